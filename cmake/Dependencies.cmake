@@ -1,0 +1,28 @@
+# Every outside library, as an imported target. packages.txt names the Debian packages that hold them.
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(fmt REQUIRED)
+find_package(glm REQUIRED)
+find_package(CLI11 REQUIRED)
+
+pkg_check_modules(sdl REQUIRED IMPORTED_TARGET sdl2)
+pkg_check_modules(sdl_image REQUIRED IMPORTED_TARGET SDL2_image)
+pkg_check_modules(sdl_mixer REQUIRED IMPORTED_TARGET SDL2_mixer)
+pkg_check_modules(sdl_ttf REQUIRED IMPORTED_TARGET SDL2_ttf)
+pkg_check_modules(gles REQUIRED IMPORTED_TARGET glesv2)
+pkg_check_modules(fontconfig REQUIRED IMPORTED_TARGET fontconfig)
+pkg_check_modules(curl REQUIRED IMPORTED_TARGET libcurl)
+pkg_check_modules(rapidjson REQUIRED IMPORTED_TARGET RapidJSON)
+pkg_check_modules(md REQUIRED IMPORTED_TARGET libmd)
+
+# The asset build.
+pkg_check_modules(rsvg REQUIRED IMPORTED_TARGET librsvg-2.0)
+pkg_check_modules(yaml REQUIRED IMPORTED_TARGET yaml-cpp)
+pkg_check_modules(vorbis REQUIRED IMPORTED_TARGET vorbisenc vorbisfile vorbis ogg)
+
+if(ZN_DEVELOPER)
+    find_package(GTest REQUIRED)
+    include(GoogleTest)
+    pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
+    find_library(ZN_CADICAL cadical REQUIRED)
+endif()
