@@ -1,0 +1,110 @@
+#include "engine/scene/Input.h"
+
+#include <algorithm>
+
+#include "engine/scene/Stage.h"
+
+namespace engine {
+
+bool Input::Claim::holds() const {
+    return listener && node && node->isInScene() && node->m_touchListener == listener;
+}
+
+// In drawing order.
+void Input::collect(Node& node, int globalZ, std::vector<std::pair<int, Node*>>& found) {
+    if (node.globalZ() != 0) globalZ = node.globalZ();
+    const auto& children = node.children();
+    auto child = children.begin();
+    for (; child != children.end() && (*child)->zOrder() < 0; ++child) collect(**child, globalZ, found);
+    if (node.m_touchListener || node.m_keyListener) found.emplace_back(globalZ, &node);
+    for (; child != children.end(); ++child) collect(**child, globalZ, found);
+}
+
+std::vector<Weak<Node>> Input::listeningNodes() {
+    Stage& stage = Stage::get();
+    std::vector<Weak<Node>> nodes;
+    for (Node* root : {&stage.overlay(), stage.isFading() ? nullptr : stage.scene()}) {
+        std::vector<std::pair<int, Node*>> found;
+        if (root) collect(*root, 0, found);
+        std::ranges::stable_sort(found, {}, &std::pair<int, Node*>::first);
+        for (auto each = found.rbegin(); each != found.rend(); ++each) nodes.emplace_back(each->second);
+    }
+    return nodes;
+}
+
+void Input::touchBegan(int id, Vec2 point) {
+    touchCancelled(id);
+    ActiveTouch active{{id, point, point, point}, {}};
+    for (const Weak<Node>& node : listeningNodes()) {
+        const CallScope scope;
+        const Claim claim{node, node ? node->m_touchListener : nullptr};
+        if (!claim.holds() || !claim.listener->began || !claim.listener->began(active.touch)) continue;
+        active.claims.push_back(claim);
+        if (claim.listener->swallows) break;
+    }
+    m_touches[id] = std::move(active);
+}
+
+void Input::touchMoved(int id, Vec2 point) {
+    const auto found = m_touches.find(id);
+    if (found == m_touches.end() || found->second.touch.position == point) return;
+    Touch& touch = found->second.touch;
+    touch.previous = std::exchange(touch.position, point);
+    deliver(found->second, &TouchListener::moved);
+}
+
+void Input::touchEnded(int id, Vec2 point) {
+    touchMoved(id, point);
+    finish(id, &TouchListener::ended);
+}
+
+void Input::touchCancelled(int id) {
+    finish(id, &TouchListener::cancelled);
+}
+
+void Input::cancelTouches() {
+    while (!m_touches.empty()) touchCancelled(m_touches.begin()->first);
+}
+
+void Input::finish(int id, Handler handler) {
+    if (auto entry = m_touches.extract(id)) deliver(std::move(entry.mapped()), handler);
+}
+
+void Input::deliver(ActiveTouch active, Handler handler) {
+    for (const Claim& claim : active.claims) {
+        if (!claim.holds()) continue;
+        const TouchListener& listener = *claim.listener;
+        const auto& callback =
+            handler == &TouchListener::cancelled && !listener.cancelled ? listener.ended : listener.*handler;
+        const CallScope scope;
+        if (callback) callback(active.touch);
+    }
+}
+
+void Input::wheel(Vec2 point, float notches) {
+    for (const Weak<Node>& node : listeningNodes()) {
+        const CallScope scope;
+        const auto listener = node ? node->m_touchListener : nullptr;
+        if (listener && (listener->wheel ? listener->wheel(point, notches) : listener->swallows)) return;
+    }
+}
+
+void Input::key(Key key) {
+    for (const Weak<Node>& node : listeningNodes()) {
+        const CallScope scope;
+        const auto handler = node && node->isInScene() ? node->m_keyListener : nullptr;
+        if (handler && (*handler)(key)) return;
+    }
+}
+
+void Input::text(std::string_view typed) {
+    const CallScope scope;
+    if (const auto receiver = m_textReceiver; wantsText()) receiver(typed);
+}
+
+void Input::setTextReceiver(Node* owner, std::function<void(std::string_view)> receiver) {
+    m_textOwner = owner;
+    m_textReceiver = std::move(receiver);
+}
+
+}  // namespace engine
