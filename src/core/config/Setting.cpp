@@ -1,0 +1,126 @@
+#include "core/config/Setting.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cstdlib>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <set>
+
+#include "base/FileIO.h"
+#include "base/Log.h"
+
+namespace core {
+namespace {
+
+struct Value {
+    std::string text;
+    std::string origin;  ///< Where it was given, for the log.
+};
+
+struct Registry {
+    std::mutex mutex;
+    std::map<std::string, Value, std::less<>> values;
+    std::set<std::string> reportedOrigins;
+};
+
+Registry& registry() {
+    // Never destroyed: the save thread may ask for the data key while statics are.
+    static auto& instance = *new Registry;
+    return instance;
+}
+
+std::string variableName(std::string_view setting) {
+    std::string name = "ZEPHYRNOOK_";
+    for (const unsigned char c : setting) name += std::isalnum(c) ? static_cast<char>(std::toupper(c)) : '_';
+    return name;
+}
+
+std::optional<Value> givenValue(std::string_view setting) {
+    const std::string variable = variableName(setting);
+    if (const char* text = std::getenv(variable.c_str())) return Value{text, variable};
+
+    const std::lock_guard lock(registry().mutex);
+    const auto found = registry().values.find(setting);
+    if (found == registry().values.end()) return std::nullopt;
+    return found->second;
+}
+
+void reportOnce(const Value& value, std::string_view setting, std::string_view expected) {
+    const std::lock_guard lock(registry().mutex);
+    if (!registry().reportedOrigins.insert(value.origin).second) return;
+    Log::warning("{}: {} must be {}; using the default", value.origin, setting, expected);
+}
+
+std::string_view stripBlanks(std::string_view text) {
+    constexpr std::string_view kBlanks = " \t\r";
+    text.remove_prefix(std::min(text.find_first_not_of(kBlanks), text.size()));
+    return text.substr(0, text.find_last_not_of(kBlanks) + 1);
+}
+
+std::map<std::string, Value, std::less<>> parseSettings(std::string_view text, const std::string& path) {
+    std::map<std::string, Value, std::less<>> values;
+    for (int number = 1; !text.empty(); ++number) {
+        const std::size_t end = std::min(text.find('\n'), text.size());
+        const std::string_view line = stripBlanks(text.substr(0, end));
+        text.remove_prefix(std::min(end + 1, text.size()));
+        if (line.empty() || line.front() == '#') continue;
+
+        const std::string origin = fmt::format("{}:{}", path, number);
+        const std::size_t equals = line.find('=');
+        if (equals == 0 || equals == line.npos) {
+            Log::warning("{}: expected \"name = value\"", origin);
+            continue;
+        }
+        const std::string name(stripBlanks(line.substr(0, equals)));
+        values[name] = {std::string(stripBlanks(line.substr(equals + 1))), origin};
+    }
+    return values;
+}
+
+}  // namespace
+
+std::string TextSetting::get() const {
+    const std::optional<Value> value = givenValue(name);
+    return value ? value->text : std::string(fallback);
+}
+
+int NumberSetting::get() const {
+    const std::optional<Value> value = givenValue(name);
+    if (!value) return fallback;
+    int number = 0;
+    const char* end = value->text.data() + value->text.size();
+    const auto parsed = std::from_chars(value->text.data(), end, number);
+    if (parsed.ec == std::errc() && parsed.ptr == end) return number;
+    reportOnce(*value, name, "a whole number");
+    return fallback;
+}
+
+bool SwitchSetting::get() const {
+    const std::optional<Value> value = givenValue(name);
+    if (!value) return fallback;
+    const std::string& text = value->text;
+    if (text == "on" || text == "true" || text == "yes" || text == "1") return true;
+    if (text == "off" || text == "false" || text == "no" || text == "0") return false;
+    reportOnce(*value, name, "on or off");
+    return fallback;
+}
+
+void loadSettingsFile(const std::string& path) {
+    const Result<std::string> text = file::exists(path) ? file::read(path) : std::string();
+    if (!text) Log::warning("{}", text.error());
+    auto values = parseSettings(text ? *text : "", path);
+
+    const std::lock_guard lock(registry().mutex);
+    registry().values = std::move(values);
+    registry().reportedOrigins.clear();
+}
+
+void overrideSetting(std::string_view name, std::string_view value) {
+    const std::lock_guard lock(registry().mutex);
+    registry().values[std::string(name)] = {std::string(value), fmt::format("option {}", name)};
+}
+
+}  // namespace core

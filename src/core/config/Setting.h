@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// Values that whoever installs the game may change: keys, addresses, ids and switches.
+///
+/// Each is declared once, beside the code that uses it, with its built-in default. The environment variable
+/// ZEPHYRNOOK_<NAME> overrides the settings file, which overrides the default. In the variable's name letters are
+/// capitals and everything but letters and digits is "_". Values are never logged. Safe on any thread.
+namespace core {
+
+/// The settings file in the writable folder.
+inline constexpr std::string_view kSettingsFileName = "zephyrnook.conf";
+
+struct TextSetting {
+    std::string_view name;
+    std::string_view fallback;
+
+    /// The value in force.
+    std::string get() const;
+};
+
+struct NumberSetting {
+    std::string_view name;
+    int fallback = 0;
+
+    /// The value in force. One that is no whole number is logged and gives the default.
+    int get() const;
+};
+
+struct SwitchSetting {
+    std::string_view name;
+    bool fallback = false;
+
+    /// The value in force: on, true, yes or 1; off, false, no or 0. Anything else is logged and gives the default.
+    bool get() const;
+};
+
+/// Replaces the file's values with the "name = value" lines at `path`. A line starting with "#" is a comment.
+/// The file is optional. A bad line is logged by number and skipped.
+void loadSettingsFile(const std::string& path);
+
+/// Gives a setting a value as a line of the file would; for command-line options and tests.
+void overrideSetting(std::string_view name, std::string_view value);
+
+}  // namespace core

@@ -1,0 +1,16 @@
+#include "core/util/CalendarDay.h"
+
+#include "base/Clock.h"
+
+namespace core {
+
+CalendarDay CalendarDay::today() {
+    return at(Clock::now());
+}
+
+CalendarDay CalendarDay::at(std::int64_t seconds) {
+    const std::tm date = Clock::local(seconds);
+    return {date.tm_year, date.tm_yday};
+}
+
+}  // namespace core
