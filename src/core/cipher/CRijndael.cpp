@@ -142,7 +142,7 @@ void CRijndael::expandKey(const char* key, int keyWords) {
     for (int i = keyWords; i < (m_rounds + 1) * columns(); ++i) {
         Word word = m_encryptionKeys[i - 1];
         if (i % keyWords == 0) {
-            word = substitute(std::rotl(word, 8)) ^ Word{roundConstant} << 24;
+            word = substitute(std::rotl(word, 8)) ^ Word { roundConstant } << 24;
             roundConstant = multiply(roundConstant, 2);
         } else if (keyWords == 8 && i % keyWords == 4) {
             word = substitute(word);

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "core/store/Key.h"
+
+/// The player's progress: text values under text keys, held in memory and usable from any thread.
+///
+/// A thread of its own writes the save file within two seconds of a change. Every value is also mirrored in the
+/// engine's settings store, from which a lost or damaged save file is rebuilt.
+class UserFileData {
+public:
+    /// The game's store, loaded on first use.
+    static UserFileData* GetInstance();
+    /// Saves, ends the save thread and destroys the game's store. The next `GetInstance` loads it afresh.
+    static void purgeInstance();
+
+    /// An empty store over the save file of the writable folder; `InitData` loads it.
+    UserFileData();
+    /// Ends the save thread without saving.
+    ~UserFileData();
+
+    /// The stored value, or the key's default.
+    int get(const Key<int>& key) const { return GetIntForKey(key.name, key.fallback); }
+    bool get(const Key<bool>& key) const { return GetBoolForKey(key.name, key.fallback); }
+    float get(const Key<float>& key) const { return GetFloatForKey(key.name, key.fallback); }
+    double get(const Key<double>& key) const { return GetDoubleForKey(key.name, key.fallback); }
+    std::string get(const Key<std::string>& key) const { return GetStringForKey(key.name, key.fallback); }
+
+    /// Stores the value.
+    void set(const Key<int>& key, int value) { SetIntForKey(key.name, value); }
+    void set(const Key<bool>& key, bool value) { SetBoolForKey(key.name, value); }
+    void set(const Key<float>& key, float value) { SetFloatForKey(key.name, value); }
+    void set(const Key<double>& key, double value) { SetDoubleForKey(key.name, value); }
+    void set(const Key<std::string>& key, std::string_view value) { SetStringForKey(key.name, value); }
+
+    /// Adds to a number in one step, stopping at the ends of an int's range. Answers the new value.
+    int add(const Key<int>& key, int amount);
+
+    /// Runs `changes` as one step: no save and no other thread sees only a part of its sets.
+    void transaction(const std::function<void()>& changes);
+
+    /// Reads a key whose name is made at run time. A text that spells no number reads as 0.
+    std::string GetStringForKey(std::string_view key, std::string_view fallback = {}) const;
+    int GetIntForKey(std::string_view key, int fallback = 0) const;
+    bool GetBoolForKey(std::string_view key, bool fallback = false) const;
+    float GetFloatForKey(std::string_view key, float fallback = 0) const;
+    double GetDoubleForKey(std::string_view key, double fallback = 0) const;
+
+    /// Writes such a key. A key with "#" or CR LF, or a value with CR LF, is refused and logged.
+    void SetStringForKey(std::string_view key, std::string_view value);
+    void SetIntForKey(std::string_view key, int value);
+    void SetBoolForKey(std::string_view key, bool value);
+    void SetFloatForKey(std::string_view key, float value);
+    void SetDoubleForKey(std::string_view key, double value);
+
+    /// Whether anything is stored under the key.
+    bool findKey(std::string_view key) const;
+    /// All entries as the text of a save file.
+    std::string Seriasize() const;
+
+    /// Makes the next save cycle write even though nothing changed. Always true.
+    bool Save();
+    /// One save cycle on the caller's thread. True when the save file holds every change made before the call.
+    bool saveNow();
+
+    /// `load`, then starts the save thread.
+    void InitData();
+    /// Fills the store from the save file, or from the mirror when that file is lost or damaged.
+    /// A file that exists but cannot be read is left for the next start, and nothing is written in this run.
+    void load();
+    /// Whether the entries were rebuilt from the mirror.
+    bool isRecovered() const;
+
+    /// Replaces all entries with those of another save file. False, with nothing changed, unless it is whole.
+    bool ReloadDataFromFile(const std::string& path);
+
+    /// Deletes the player's data from memory, the mirror and the disk. Nothing more is saved in this run.
+    void ClearAll();
+
+private:
+    struct State;
+
+    void ThreadFun();
+    bool writeSaveFile(const std::string& text);
+
+    std::unique_ptr<State> m_state;
+};
+
+namespace core {
+
+/// The game's store: `core::store().get(key::kCoins)`.
+inline UserFileData& store() {
+    return *UserFileData::GetInstance();
+}
+
+}  // namespace core
