@@ -1,0 +1,64 @@
+#include "base/NumberList.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace {
+
+std::vector<std::string_view> piecesOf(std::string_view text, char separator) {
+    std::vector<std::string_view> pieces;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find(separator, start), text.size());
+        if (end > start) pieces.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return pieces;
+}
+
+}  // namespace
+
+Result<int> parseNumber(std::string_view text) {
+    int number = 0;
+    const char* const end = text.data() + text.size();
+    const auto [stop, problem] = std::from_chars(text.data(), end, number);
+    if (problem != std::errc{} || stop != end) return fail("\"{}\" is not a number", text);
+    return number;
+}
+
+Result<Numbers> parseNumbers(std::string_view text) {
+    Numbers numbers;
+    for (const std::string_view piece : piecesOf(text, '^')) {
+        const auto number = parseNumber(piece);
+        if (!number) return number.failure();
+        numbers.push_back(*number);
+    }
+    return numbers;
+}
+
+Result<std::vector<Numbers>> parseNumberGroups(std::string_view text) {
+    std::vector<Numbers> groups;
+    for (const std::string_view piece : piecesOf(text, '|')) {
+        const auto numbers = parseNumbers(piece);
+        if (!numbers) return numbers.failure();
+        if (!numbers->empty()) groups.push_back(*numbers);
+    }
+    return groups;
+}
+
+std::string joinNumbers(std::span<const int> numbers) {
+    std::string text;
+    for (const int number : numbers) {
+        if (!text.empty()) text += '^';
+        text += std::to_string(number);
+    }
+    return text;
+}
+
+std::string joinNumberGroups(std::span<const Numbers> groups) {
+    std::string text;
+    for (const Numbers& group : groups) {
+        if (!text.empty()) text += '|';
+        text += joinNumbers(group);
+    }
+    return text;
+}

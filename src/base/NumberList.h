@@ -1,0 +1,27 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/Result.h"
+
+// The notation of level rows and resume lines: "^" between numbers, "|" between groups. Empty pieces are dropped.
+
+using Numbers = std::vector<int>;
+
+/// Reads a whole text as one decimal number.
+Result<int> parseNumber(std::string_view text);
+
+/// Reads "1^2^3". Fails on a piece that is not a number.
+Result<Numbers> parseNumbers(std::string_view text);
+
+/// Reads "1^2|3^4^5". Fails on a piece that is not a number.
+Result<std::vector<Numbers>> parseNumberGroups(std::string_view text);
+
+/// Writes "1^2^3".
+std::string joinNumbers(std::span<const int> numbers);
+
+/// Writes "1^2|3^4^5".
+std::string joinNumberGroups(std::span<const Numbers> groups);

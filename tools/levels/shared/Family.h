@@ -1,0 +1,74 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/Random.h"
+#include "base/Result.h"
+
+// What a puzzle family tells the tool about its levels. The tool does the rest: it seeds the drafts, drops copies,
+// orders by difficulty, writes the tables and proves them. Every function here is called from several threads.
+
+namespace levels {
+
+/// The columns of a level after its id.
+using Row = std::vector<std::string>;
+
+/// One try at a level, from these random numbers alone. It may come to nothing.
+using Draft = std::function<std::optional<Row>(Random&)>;
+
+struct Rating {
+    std::vector<int> difficulty;  ///< One figure for each of the family's measures. The first that differs decides.
+    std::string identity;         ///< Equal for levels that are copies of each other; see Figure.
+};
+
+/// A run of consecutive ids.
+struct Package {
+    std::string name;
+    int firstId = 0;
+    int count = 0;
+};
+
+/// Levels that are drafted alike and follow each other in play, easiest first. A batch may span packages.
+struct Batch {
+    int count = 0;
+    Draft draft;
+    int surplus = 3;  ///< This many are drafted for each one kept, and the kept ones spread evenly over them.
+};
+
+struct Table {
+    std::string file;  ///< Under assets/levels.
+    std::vector<std::string> columns;
+    std::vector<Package> packages;  ///< In the order of play.
+    std::vector<Batch> batches;     ///< In the order of play; together as many levels as the packages.
+
+    /// Levels with a job of their own, such as a tutorial, by id. Each is the easiest of a few drafts, takes a place
+    /// in its batch and stands outside the ramp.
+    std::map<int, Draft> pinned;
+
+    /// Measures a level. A failure rejects a draft.
+    std::function<Result<Rating>(const Row&)> rate;
+
+    /// Proves all that the game relies on, through the game's own rules.
+    std::function<Status(int id, const Row&)> prove;
+
+    /// Every id, in the order of play.
+    std::vector<int> ids() const;
+};
+
+struct Family {
+    std::string game;                   ///< Its logic name, such as "FLOW".
+    std::vector<std::string> measures;  ///< The names of the figures in a Rating.
+    std::vector<Table> tables;
+};
+
+/// The seven classic packages of 50 levels, in the order of play.
+std::vector<Package> classicPackages();
+
+/// Extension packages of 150 levels that share one table, given by number in the order of their ids.
+std::vector<Package> extensionPackages(const std::vector<int>& numbers);
+
+}  // namespace levels
