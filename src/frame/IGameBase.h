@@ -1,0 +1,153 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/theme/Theme.h"
+#include "engine/scene/Node.h"
+#include "frame/rules/ResumeFile.h"
+
+namespace engine {
+class Text;
+}
+namespace frame {
+class TutorialHand;
+}
+
+/// The base of every puzzle screen, and all that the in-game screen knows of one.
+///
+/// A puzzle reads and checks its level in `init`, and fails there if it cannot be played. It builds its board in
+/// `onEnter`: by then its callbacks are wired and its tutorial may have been switched off. It is as large as the
+/// screen.
+class IGameBase : public engine::Node {
+public:
+    /// What `showHint` answers. Only an applied hint is paid for.
+    static constexpr int kHintRefused = -1;
+    static constexpr int kNoHint = 0;
+    static constexpr int kHintApplied = 1;
+
+    using Callback = std::function<void()>;
+    /// Whether a hint can be given now, and whether to tell the player why not.
+    using HitFunc = std::function<void(bool usable, bool showRefusal)>;
+
+    ~IGameBase() override;
+
+    /// Follows the theme from now on. Overrides call this first.
+    virtual bool init();
+
+    // What the in-game screen asks of the puzzle.
+
+    /// Ends the tutorial for good and takes its nodes away.
+    virtual void closeTutorial();
+    /// Applies the next hint, if there is one.
+    virtual int showHint() { return kNoHint; }
+    /// Shows the hint on a board that was rebuilt for it.
+    virtual void hint() {}
+    /// Takes back the last move.
+    virtual void runRollBack() {}
+    /// Writes the position with `writeResume`.
+    virtual void saveLastStr() {}
+    /// Restores the position with `readResume`.
+    virtual void initLastByStr() {}
+    /// Called just before this screen is replaced by a fresh one of the same level.
+    virtual void replay() {}
+    /// For a puzzle that paints its own background.
+    virtual void setBgColor(Color /*color*/) {}
+    /// Hides whatever follows the finger, before a picture is taken.
+    virtual void clearBeyondLine() {}
+
+    // Wiring, before the puzzle enters the scene.
+
+    void setSuccessFunc(Callback callback) { m_successFunc = std::move(callback); }
+    /// Also reports the hint's first state through it.
+    void setHitFunc(HitFunc callback);
+    void setShowBtnActionFunc(Callback callback) { m_showBtnActionFunc = std::move(callback); }
+    void setShowReplayActionFunc(Callback start, Callback stop);
+    void setHideSkipBtFunc(Callback callback) { m_hideSkipBtFunc = std::move(callback); }
+    void setpreSuccessFunc(Callback callback) { m_preSuccessFunc = std::move(callback); }
+    void setOffsetPosY(float offset) { m_offsetPosY = offset; }
+    /// False switches the tutorial off; true changes nothing.
+    void setIfHowToPlay(bool wanted);
+
+    /// The level id, which is the key of the puzzle's level table.
+    int level() const { return m_level; }
+    bool isSolved() const { return m_ifSuccess; }
+    bool isInTutorial() const { return m_ifTutorial; }
+
+protected:
+    /// `gameName` names the puzzle in analytics.
+    IGameBase(std::string gameName, int level);
+
+    /// Starts the tutorial's step `m_tutorialStep`.
+    virtual void tutorial() {}
+    /// Reads the theme's colours; called by `init`.
+    virtual void initAllColorById(SkinModel /*model*/) {}
+    /// Repaints the board after a change of theme.
+    virtual void refreshSkin() {}
+
+    /// One finger at a time, in this node's own space, and none once the level is solved. A cancelled touch ends.
+    virtual bool onTouchBegan(const engine::Touch& /*touch*/) { return false; }
+    virtual void onTouchMoved(const engine::Touch& /*touch*/) {}
+    virtual void onTouchEnded(const engine::Touch& /*touch*/) {}
+
+    /// Marks the level as solved and reports that, once.
+    void successEvent();
+
+    /// If the tutorial is wanted, adds the hand and the title and calls `tutorial`.
+    void initTutorial();
+    /// Reports a step of the tutorial to analytics.
+    void addAnalyticsByTutorial(std::string_view step) const;
+
+    /// Saves the level id, the separator and the payload. Does nothing once the level is solved.
+    void writeResume(char separator, std::string_view payload) const;
+    /// Hands this level's saved payload to `restorer`, which must check all of it before it changes the board.
+    /// True when it was restored; a failure is logged.
+    bool readResume(char separator, const frame::ResumeFile::Restorer& restorer) const;
+
+    int m_level = 0;
+    int m_gridSize1 = 0;
+    int m_gridSize2 = 0;
+    bool m_ifSuccess = false;
+    /// How far the in-game screen has raised this node.
+    float m_offsetPosY = 0;
+    Size m_visibleSize;
+    std::string m_gameName;
+    /// For a puzzle whose hint button starts out unusable.
+    bool m_ifHintUsableAtStart = true;
+
+    // None of these is ever empty.
+    HitFunc m_hitFunc = [](bool, bool) {};
+    /// Draws attention to the hint button.
+    Callback m_showBtnActionFunc = [] {};
+    /// Start and stop the hopping of the replay button.
+    Callback m_replayActionFunc1 = [] {};
+    Callback m_replayActionFunc2 = [] {};
+    /// Brings the bottom bar back in place of the skip button, and opens the how-to-play overlay.
+    Callback m_hideSkipBtFunc = [] {};
+    /// Makes the buttons inert during a closing animation that ends in `successEvent`.
+    Callback m_preSuccessFunc = [] {};
+
+    /// Set by the puzzle's constructor for a level that has a tutorial.
+    bool m_ifTutorial = false;
+    int m_tutorialStep = 0;
+    frame::TutorialHand* m_pTutorialHand = nullptr;
+    engine::Text* m_pTutorialText = nullptr;
+    /// Any further pictures, texts and drawings of the tutorial, which go when it closes.
+    std::vector<engine::Ref<engine::Node>> m_tutorialSprites;
+
+private:
+    void followOneFinger();
+    engine::Touch localTouch(engine::Touch touch) const;
+
+    Callback m_successFunc;
+    std::optional<int> m_finger;
+};
+
+/// The `create` of a puzzle row.
+template <class Puzzle>
+engine::Ref<IGameBase> createPuzzle() {
+    return engine::make<Puzzle>();
+}
