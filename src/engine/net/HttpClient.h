@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct HttpRequest {
+    enum class Method { Get, Post };
+
+    /// Only http and https are spoken.
+    std::string url;
+    Method method = Method::Get;
+    /// Each as "Name: value".
+    std::vector<std::string> headers;
+    std::string body;
+    float timeoutSeconds = 30;
+};
+
+struct HttpResponse {
+    /// 0 when no answer came; `error` then says why.
+    int status = 0;
+    std::string body;
+    std::string error;
+
+    bool succeeded() const { return status >= 200 && status < 300; }
+};
+
+/// Sends requests in turn on a thread of its own and answers on the engine's. Certificates are checked, and redirects
+/// are not followed, so that headers reach only the host they were meant for.
+class HttpClient {
+public:
+    using Callback = std::function<void(const HttpResponse&)>;
+
+    HttpClient();
+    /// Abandons what is under way; no callback runs afterwards.
+    ~HttpClient();
+
+    /// The callback is only ever touched on the engine's thread, and may be empty.
+    void send(HttpRequest request, Callback callback);
+
+private:
+    class Worker;
+    std::unique_ptr<Worker> m_worker;
+};
+
+}  // namespace engine

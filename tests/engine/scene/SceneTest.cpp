@@ -1,0 +1,212 @@
+#include <cmath>
+
+#include <gmock/gmock.h>
+
+#include "engine/scene/Input.h"
+#include "engine/scene/Notifications.h"
+#include "engine/scene/Stage.h"
+#include "support/LogCapture.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+
+/// Calls back from each of a node's hooks.
+struct Probe : Node {
+    std::function<void()> entered = [] {};
+    std::function<void()> updated = [] {};
+    std::function<void()> destroyed = [] {};
+
+    ~Probe() override { destroyed(); }
+    void onEnter() override { entered(); }
+    void update(float) override { updated(); }
+};
+
+class Scene : public testing::Test {
+protected:
+    Scene() {
+        stage.setScene(root);
+        stage.tick();
+    }
+    ~Scene() override { stage.clear(); }
+
+    void wait(float seconds) {
+        for (long i = std::lround(seconds / kTickSeconds); i > 0; --i) stage.tick();
+    }
+    std::function<void()> note(std::string event) {
+        return [this, event] { events.push_back(event); };
+    }
+    Node* addListener(std::string name, bool swallows) {
+        Node* node = root->addChild(Node::create());
+        node->listenForTouches({.began = [this, name](const Touch&) { return events.push_back(name), true; },
+                                .ended = [this, name](const Touch&) { events.push_back(name + " ended"); },
+                                .swallows = swallows});
+        return node;
+    }
+
+    Stage& stage = Stage::get();
+    Ref<Node> root = Node::create();
+    std::vector<std::string> events;
+};
+
+TEST_F(Scene, ANodeMayRemoveItsParentInAnyCallbackAndBothGoWhenItReturns) {
+    using Hook = std::function<void(Probe&, std::function<void()>)>;
+    const Hook hooks[] = {
+        [](Probe& node, auto leave) { node.entered = leave; },
+        [](Probe& node, auto leave) { node.updated = leave, node.setUpdating(true); },
+        [](Probe& node, auto leave) { node.after(0, leave); },
+        [](Probe& node, auto leave) { node.run(act::sequence({act::call(leave), act::call(leave)})); },
+        [](Probe& node, auto leave) { node.observe("leave", leave); },
+        [](Probe& node, auto leave) { node.listenForKeys([=](Key) { return leave(), true; }); },
+        [](Probe& node, auto leave) { node.listenForTouches({.began = [=](const Touch&) { return leave(), true; }}); },
+    };
+    for (const Hook& hook : hooks) {
+        events.clear();
+        {
+            const Ref<Probe> parent = make<Probe>();
+            parent->destroyed = note("destroyed");
+            hook(*parent->addChild(make<Probe>()), [this, parent = parent.get()] {
+                parent->removeFromParent();
+                events.push_back("returned");
+            });
+            root->addChild(parent);
+        }
+        stage.tick();
+        notify("leave");
+        stage.input().key(Key::Back);
+        stage.input().touchBegan(0, {});
+        stage.input().touchEnded(0, {});
+        EXPECT_THAT(events, ElementsAre("returned", "destroyed")) << "hook " << &hook - hooks;
+    }
+}
+
+TEST_F(Scene, ActionsStartOnTheNextTickAndCarryLeftoverTime) {
+    Node* node = root->addChild(Node::create());
+    node->run(act::sequence({act::call(note("began")), act::delay(0.01f), act::moveBy(0.1f, {100, 0})}));
+    EXPECT_TRUE(events.empty());
+    stage.tick();
+    EXPECT_THAT(events, ElementsAre("began"));
+    EXPECT_NEAR(node->position().x, 15, 0.01);
+    wait(0.1f);
+    EXPECT_EQ(node->position().x, 100);
+    EXPECT_FALSE(node->hasActions());
+}
+
+TEST_F(Scene, RepeatedAndParallelActionsEndExactly) {
+    Node* node = root->addChild(Node::create());
+    const Action hop = act::together({act::moveBy(0.03f, {10, 0}), act::moveBy(0.07f, {0, 8}, Ease::BackOut)});
+    node->run(act::repeat(act::sequence({hop, act::call(note("hop"))}), 3));
+    wait(1);
+    EXPECT_EQ(events.size(), 3u);
+    EXPECT_NEAR(node->position().x, 30, 0.01);
+    EXPECT_NEAR(node->position().y, 24, 0.01);
+}
+
+TEST_F(Scene, ATickRunsActionsThenUpdatesThenTimersAlsoOnHiddenNodes) {
+    Probe* node = root->addChild(make<Probe>());
+    node->setVisible(false);
+    node->after(0, note("timer"));
+    node->updated = note("update");
+    node->setUpdating(true);
+    node->run(act::together({act::call(note("action")), act::moveBy(1, {5, 5})}));
+    stage.markDrawn();
+    stage.tick();
+    EXPECT_THAT(events, ElementsAre("action", "update", "timer"));
+    EXPECT_FALSE(stage.needsRedraw());
+}
+
+TEST_F(Scene, SchedulingAPendingKeyRestartsItsDelayAndKeepsTheFirstCallback) {
+    root->after(0.1f, "key", note("first"));
+    wait(0.075f);
+    root->after(0.1f, "key", note("second"));
+    wait(0.075f);
+    EXPECT_TRUE(events.empty());
+    wait(1);
+    EXPECT_THAT(events, ElementsAre("first"));
+}
+
+TEST_F(Scene, ADetachedNodeKeepsItsTimersForLater) {
+    Node* node = root->addChild(Node::create());
+    node->after(0.05f, note("fired"));
+    const Ref<Node> kept = node->detach();
+    wait(1);
+    EXPECT_TRUE(events.empty());
+    root->addChild(kept);
+    wait(0.05f);
+    EXPECT_THAT(events, ElementsAre("fired"));
+}
+
+TEST_F(Scene, TouchesGoFrontToBackUntilOneIsSwallowed) {
+    addListener("behind", false);
+    Node* reordered = addListener("reordered", false);
+    addListener("global", false)->setGlobalZ(1);
+    addListener("swallower", true);
+    reordered->setZOrder(0);
+    stage.input().touchBegan(0, {});
+    stage.input().cancelTouches();
+    EXPECT_THAT(events,
+                ElementsAre("global", "reordered", "swallower", "global ended", "reordered ended", "swallower ended"));
+}
+
+TEST_F(Scene, ObserversMayComeAndGoDuringDelivery) {
+    Subscription late;
+    Subscription dropped;
+    const Subscription first = subscribe("news", [&](const std::string& text) {
+        events.push_back(text);
+        dropped = {};
+        late = subscribe("news", [&](const std::string&) { events.push_back("late"); });
+    });
+    dropped = subscribe("news", [&](const std::string&) { events.push_back("dropped"); });
+    notify("news", "hello");
+    EXPECT_THAT(events, ElementsAre("hello"));
+}
+
+TEST_F(Scene, ADestructorsNotificationReachesOthersButNotItself) {
+    Probe* node = root->addChild(make<Probe>());
+    node->destroyed = [] { notify("gone"); };
+    node->observe("gone", note("self"));
+    root->observe("gone", note("other"));
+    const Weak<Node> weak(node);
+    node->removeFromParent();
+    EXPECT_THAT(events, ElementsAre("other"));
+    EXPECT_FALSE(weak);
+}
+
+TEST_F(Scene, TheOldSceneLivesThroughAFadeInWhichNoSceneIsTouched) {
+    addListener("old", true);
+    const Weak<Node> old(root.get());
+    root = Node::create();
+    addListener("new", true);
+    stage.setScene(root, 1);
+    wait(0.5f);
+    stage.input().touchBegan(0, {});
+    EXPECT_EQ(stage.shownScene(), old.get());
+    EXPECT_GT(stage.fadeCover().a, 230);
+    wait(0.55f);
+    EXPECT_FALSE(old);
+    stage.input().touchBegan(0, {});
+    EXPECT_THAT(events, ElementsAre("new"));
+}
+
+TEST_F(Scene, PointsMapThroughAnchorScaleAndClockwiseRotation) {
+    Node* node = root->addChild(Node::create());
+    node->setSize({100, 50});
+    node->setAnchor({0.5f, 0.5f});
+    node->setPosition(300, 200);
+    node->setScale(2);
+    node->setRotation(90);
+    EXPECT_LT(glm::distance(node->toWorld({100, 25}), Vec2(300, 100)), 0.01);
+    EXPECT_TRUE(node->containsWorldPoint({345, 295}));
+    EXPECT_FALSE(node->containsWorldPoint({355, 200}));
+}
+
+TEST_F(Scene, AMissingNodeIsLoggedAndStoodInFor) {
+    const LogCapture log;
+    root->get("panel/title").setVisible(false);
+    EXPECT_TRUE(log.contains("panel/title"));
+    EXPECT_TRUE(root->children().empty());
+}
+
+}  // namespace
+}  // namespace engine
