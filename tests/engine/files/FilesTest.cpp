@@ -1,9 +1,8 @@
-#include "engine/files/Files.h"
-
 #include <gmock/gmock.h>
 #include <unistd.h>
 
 #include "base/FileIO.h"
+#include "engine/files/Files.h"
 #include "engine/files/Settings.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"

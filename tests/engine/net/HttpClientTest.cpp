@@ -1,5 +1,3 @@
-#include "engine/net/HttpClient.h"
-
 #include <future>
 #include <optional>
 #include <thread>
@@ -8,6 +6,7 @@
 #include <httplib.h>
 
 #include "base/FileIO.h"
+#include "engine/net/HttpClient.h"
 #include "engine/scene/Stage.h"
 #include "support/TempFolder.h"
 

@@ -56,7 +56,9 @@ TEST_F(Scene, ANodeMayRemoveItsParentInAnyCallbackAndBothGoWhenItReturns) {
         [](Probe& node, auto leave) { node.entered = leave; },
         [](Probe& node, auto leave) { node.updated = leave, node.setUpdating(true); },
         [](Probe& node, auto leave) { node.after(0, leave); },
-        [](Probe& node, auto leave) { node.run(act::sequence({act::call(leave), act::call(leave)})); },
+        [](Probe& node, auto leave) {
+            node.run(act::sequence({act::call(leave), act::call(leave)}));
+        },
         [](Probe& node, auto leave) { node.observe("leave", leave); },
         [](Probe& node, auto leave) { node.listenForKeys([=](Key) { return leave(), true; }); },
         [](Probe& node, auto leave) { node.listenForTouches({.began = [=](const Touch&) { return leave(), true; }}); },
