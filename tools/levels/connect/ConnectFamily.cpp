@@ -36,6 +36,12 @@ Table tableOf(BoardKind kind, std::string file, std::vector<Package> packages) {
     return table;
 }
 
+/// A first lesson is over quickly.
+bool isShort(const Level& level) {
+    constexpr std::size_t kLongestPath = 8;
+    return std::ranges::all_of(level.answer, [](const flow::Path& path) { return path.size() <= kLongestPath; });
+}
+
 /// Wants levels that cross so many row and column warps, each path at most one and not at either end, so that both
 /// halves of its lesson show a stretch of path.
 auto teachingWarps(int rows, int columns) {
@@ -61,7 +67,7 @@ Table squareTable() {
         table.batches.push_back({50, draftOf({Square, size, pairs})});
     }
     table.pinned = {
-        {0, draftOf({Square, 5, {4, 4}})},
+        {0, draftOf({Square, 5, {4, 4}}, isShort)},
         {4, draftOf({Square, 5, {4, 4}}, canBeLeftUnfilled)},
         {10, draftOf({Square, 5, {4, 5}}, canBeLeftUnfilled)},
     };
@@ -76,18 +82,18 @@ Table bridgeTable() {
         {100, draftOf({Bridge, 7, {7, 9}, {2, 2}})}, {50, draftOf({Bridge, 8, {8, 10}, {2, 4}})},
         {50, draftOf({Bridge, 9, {9, 11}, {3, 4}})},
     };
-    table.pinned = {{0, draftOf({Bridge, 5, {5, 5}, {1, 1}})}};
+    table.pinned = {{0, draftOf({Bridge, 5, {5, 5}, {1, 1}}, isShort)}};
     return table;
 }
 
 Table hexagonTable() {
     Table table = tableOf(Hexagon, "FlowData_Hexagon.csv", extensionPackages({0, 1, 8}));
     table.batches = {
-        {50, draftOf({Hexagon, 5, {5, 6}})},    {100, draftOf({Hexagon, 6, {6, 7}})},
-        {100, draftOf({Hexagon, 7, {7, 9}})},   {100, draftOf({Hexagon, 8, {9, 11}})},
-        {100, draftOf({Hexagon, 9, {11, 14}})},
+        {50, draftOf({Hexagon, 5, {5, 6}})},    {100, draftOf({Hexagon, 6, {5, 7}})},
+        {100, draftOf({Hexagon, 7, {7, 8}})},   {100, draftOf({Hexagon, 8, {9, 10}})},
+        {100, draftOf({Hexagon, 9, {10, 14}})},
     };
-    table.pinned = {{0, draftOf({Hexagon, 5, {5, 5}})}};
+    table.pinned = {{0, draftOf({Hexagon, 5, {5, 5}}, isShort)}};
     return table;
 }
 
@@ -99,7 +105,7 @@ Table cubeTable() {
         {50, draftOf({Cube, 5, {8, 10}})},
         {50, draftOf({Cube, 6, {10, 13}})},
     };
-    table.pinned = {{0, draftOf({Cube, 3, {4, 4}})}};
+    table.pinned = {{0, draftOf({Cube, 3, {4, 4}}, isShort)}};
     return table;
 }
 

@@ -36,7 +36,7 @@ struct Package {
 struct Batch {
     int count = 0;
     Draft draft;
-    int surplus = 3;  ///< This many are drafted for each one kept, and the kept ones spread evenly over them.
+    int surplus = 10;  ///< This many are drafted for each one kept. The kept ones range from easiest to hardest.
 };
 
 struct Table {

@@ -32,6 +32,15 @@ int candidatesNeeded(const Table& table) {
     return total;
 }
 
+/// Which of a batch's sorted candidates takes a place in it. Random drafts are mostly easy, so the ramp strides
+/// through the easy ones and ends by taking every one of the hardest.
+std::int64_t rankFor(const Batch& batch, int place) {
+    const std::int64_t spare = batch.count * (batch.surplus - 1);
+    const std::int64_t last = std::max(batch.count - 1, 1);
+    const std::int64_t toGo = last - place;
+    return place + spare - spare * toGo * toGo / (last * last);
+}
+
 class Generator {
 public:
     Generator(const Table& table, int jobs)
@@ -65,7 +74,7 @@ private:
             gather(fmt::format("levels from {}", ids.front()), batch.draft, batch.count * batch.surplus);
         if (!candidates) return candidates.failure();
         for (int place = 0; place < batch.count; ++place) {
-            if (!m_table.pinned.contains(ids[place])) keep(ids[place], (*candidates)[place * batch.surplus]);
+            if (!m_table.pinned.contains(ids[place])) keep(ids[place], (*candidates)[rankFor(batch, place)]);
         }
         return {};
     }
