@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -50,7 +51,7 @@ public:
     float GetFloatForKey(std::string_view key, float fallback = 0) const;
     double GetDoubleForKey(std::string_view key, double fallback = 0) const;
 
-    /// Writes such a key. A key with "#" or CR LF, or a value with CR LF, is refused and logged.
+    /// Writes such a key. A "#" in the key, or CR LF or anything but UTF-8 in either, is refused and logged.
     void SetStringForKey(std::string_view key, std::string_view value);
     void SetIntForKey(std::string_view key, int value);
     void SetBoolForKey(std::string_view key, bool value);
@@ -84,8 +85,9 @@ public:
 private:
     struct State;
 
+    std::optional<std::string> find(std::string_view key) const;
+    void adoptAtStart(const std::string& text);
     void ThreadFun();
-    bool writeSaveFile(const std::string& text);
 
     std::unique_ptr<State> m_state;
 };
