@@ -1,0 +1,43 @@
+#include "core/text/Localization.h"
+
+#include "core/services/PlatformServices.h"
+#include "core/store/Keys.h"
+#include "core/store/UserFileData.h"
+#include "core/text/PlainTable.h"
+#include "core/util/CommonUtil.h"
+
+namespace game_ui {
+
+std::map<std::string, std::string, std::less<>> language_str;
+
+void Localization::loadGameStr() {
+    const Language chosen = core::store().get(key::kLanguageChosen)
+                                ? languageOfIndex(core::store().get(key::kLanguage))
+                                : languageOfDeviceCode(core::platformServices().myGetLocalLanguage());
+    m_languageIndex = static_cast<int>(chosen);
+    InitAllStringMap();
+}
+
+void Localization::setLanguage(int index) {
+    m_languageIndex = static_cast<int>(languageOfIndex(index));
+    core::store().set(key::kLanguage, m_languageIndex);
+    InitAllStringMap();
+}
+
+void Localization::InitAllStringMap() {
+    const auto column = static_cast<std::size_t>(language());
+    language_str.clear();
+    core::readPlainTable("string/StringMap.csv", column + 1, CommonUtil::CsvStringSplit,
+                         [column](core::Cells& row) { language_str.try_emplace(row[0], std::move(row[column])); });
+}
+
+std::string Localization::getLocalizationStr(std::string_view key) {
+    const auto found = language_str.find(key);
+    return found == language_str.end() ? std::string() : found->second;
+}
+
+std::string localized(std::string_view key) {
+    return CommonUtil::StringParseNewLine(Localization::getLocalizationStr(key));
+}
+
+}  // namespace game_ui
