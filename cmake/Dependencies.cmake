@@ -26,3 +26,11 @@ if(ZN_DEVELOPER)
     pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
     find_library(ZN_CADICAL cadical REQUIRED)
 endif()
+
+# Optional: only the wire to a real Java side needs a JDK. Its headers are looked for beside the compiler.
+find_package(Java 11 QUIET COMPONENTS Development)
+if(Java_FOUND)
+    file(REAL_PATH ${Java_JAVAC_EXECUTABLE} javac)
+    string(REGEX REPLACE "/bin/javac$" "" JAVA_HOME ${javac})
+    find_package(JNI QUIET COMPONENTS JVM)
+endif()

@@ -109,4 +109,4 @@ private:
     Refresh m_reFreshGame = Refresh::NeverEntered;
 };
 
-} // namespace platform
+}  // namespace platform

@@ -21,14 +21,14 @@ class Node;
 namespace msg {
 /// A rewarded video was watched to its end; the missions count it.
 inline constexpr const char* kVideoWatched = "MSG_VIDEO_WATCHED";
-} // namespace msg
+}  // namespace msg
 
 namespace platform {
 struct Services;
 
 /// Where the social login is started.
 enum class LoginPlace { Home, Settings, Pause, CloudTip };
-} // namespace platform
+}  // namespace platform
 
 /// The one gateway to the platform: ads, store, login, cloud, analytics, remote values, sharing and device facts.
 /// Queries answer at once. Everything else answers on a later frame, in the fields of `GatewayState`, in

@@ -7,7 +7,7 @@
 namespace msg {
 /// A paid result has joined `platform::PaidResults`.
 inline constexpr const char* kPaidResultWaiting = "MSG_PAID_RESULT_WAITING";
-} // namespace msg
+}  // namespace msg
 
 namespace platform {
 
@@ -26,4 +26,4 @@ public:
     static void creditAll(const std::function<void(PurchaseResult)>& credit);
 };
 
-} // namespace platform
+}  // namespace platform

@@ -5,7 +5,7 @@ namespace {
 
 constexpr jint kLocalReferences = 4;
 
-} // namespace
+}  // namespace
 
 jstring toJava(JNIEnv& env, const std::string& text) {
     if (env.ExceptionCheck() || env.PushLocalFrame(kLocalReferences) != JNI_OK) return nullptr;
@@ -34,4 +34,4 @@ std::string fromJava(JNIEnv& env, jstring text) {
     return result;
 }
 
-} // namespace platform::jni
+}  // namespace platform::jni

@@ -50,20 +50,20 @@ sdk::Value invoke(JNIEnv& env, jclass owner, const sdk::JavaMethod& method, cons
     if (env.ExceptionCheck()) return {};
 
     switch (method.signature.back()) {
-    case 'V': env.CallStaticVoidMethodA(owner, id, values.data()); return {};
-    case 'Z': return env.CallStaticBooleanMethodA(owner, id, values.data()) != JNI_FALSE;
-    case 'I': return int{env.CallStaticIntMethodA(owner, id, values.data())};
-    case 'J': return sdk::Long{env.CallStaticLongMethodA(owner, id, values.data())};
-    default: return fromJava(env, static_cast<jstring>(env.CallStaticObjectMethodA(owner, id, values.data())));
+        case 'V': env.CallStaticVoidMethodA(owner, id, values.data()); return {};
+        case 'Z': return env.CallStaticBooleanMethodA(owner, id, values.data()) != JNI_FALSE;
+        case 'I': return int{env.CallStaticIntMethodA(owner, id, values.data())};
+        case 'J': return sdk::Long{env.CallStaticLongMethodA(owner, id, values.data())};
+        default: return fromJava(env, static_cast<jstring>(env.CallStaticObjectMethodA(owner, id, values.data())));
     }
 }
 
 void logFailure(const sdk::JavaMethod& method) {
     Log::warning("Java method {}.{}{} is missing or threw", sdk::classPath(method.owner), method.code,
-                       method.signature);
+                 method.signature);
 }
 
-} // namespace
+}  // namespace
 
 JniTransport::JniTransport(JavaVM& machine, JNIEnv& env) : m_machine(machine) {
     for (const sdk::JavaMethod& method : sdk::javaMethods()) {
@@ -104,4 +104,4 @@ JNIEnv* JniTransport::environment() const {
     return static_cast<JNIEnv*>(env);
 }
 
-} // namespace platform::jni
+}  // namespace platform::jni

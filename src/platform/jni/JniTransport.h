@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/wire/Transport.h"
+#include <map>
 
 #include <jni.h>
 
-#include <map>
+#include "platform/wire/Transport.h"
 
 namespace platform::jni {
 
@@ -20,7 +20,7 @@ private:
     JNIEnv* environment() const;
 
     JavaVM& m_machine;
-    std::map<sdk::JavaClass, jclass> m_classes; // global references, kept as long as the machine runs
+    std::map<sdk::JavaClass, jclass> m_classes;  // global references, kept as long as the machine runs
 };
 
-} // namespace platform::jni
+}  // namespace platform::jni

@@ -1,10 +1,10 @@
 #include "platform/rules/AcquisitionRules.h"
 
-#include <fmt/format.h>
-#include <rapidjson/document.h>
-
 #include <algorithm>
 #include <cmath>
+
+#include <fmt/format.h>
+#include <rapidjson/document.h>
 
 namespace platform {
 namespace {
@@ -31,7 +31,7 @@ double countedRevenue(const UAEventItem& rule, const Audience& audience) {
     return sum;
 }
 
-} // namespace
+}  // namespace
 
 Revenue parseDayRevenue(const std::string& json) {
     constexpr std::array kFormats = {"fmt1", "fmt2", "fmt3"};
@@ -97,4 +97,4 @@ std::vector<UAEventItem> acquisitionRules() {
     return rules;
 }
 
-} // namespace platform
+}  // namespace platform

@@ -31,7 +31,7 @@ struct Audience {
 struct RuleMemory {
     bool sent = false;
     int steps = 0;
-    double revenue = 0; // at the last firing
+    double revenue = 0;  // at the last firing
 };
 
 /// One rule.
@@ -39,15 +39,15 @@ struct UAEventItem {
     std::string eventName;
     std::string eventCode;
     std::vector<Channel> channels;
-    std::vector<std::string> countries; // "WW" or none accepts all
-    std::vector<std::string> languages; // "all" or none accepts all
+    std::vector<std::string> countries;  // "WW" or none accepts all
+    std::vector<std::string> languages;  // "all" or none accepts all
     bool repeatable = false;
     int maxBuild = -1;
-    int levelSteps = -1;             // from 1 on, that many checks pass before one fires
-    std::array<bool, 3> useFormat{}; // the formats whose revenue counts
+    int levelSteps = -1;              // from 1 on, that many checks pass before one fires
+    std::array<bool, 3> useFormat{};  // the formats whose revenue counts
     int revenueDays = -1;
-    double minRevenueRise = -1; // above 0, the dollars that must be earned between firings
-    double windowSec = -1;      // how long after the install the rule lives
+    double minRevenueRise = -1;  // above 0, the dollars that must be earned between firings
+    double windowSec = -1;       // how long after the install the rule lives
 
     /// Whether the event carries the rise in revenue as its value.
     bool carriesValue() const { return eventName.find("bc") != std::string::npos; }
@@ -59,4 +59,4 @@ struct UAEventItem {
 /// The rules in the order in which they are checked.
 std::vector<UAEventItem> acquisitionRules();
 
-} // namespace platform
+}  // namespace platform

@@ -4,17 +4,17 @@ namespace platform {
 
 /// The moments at which a screen asks for an interstitial.
 enum class AdPlace {
-    OverHome = 1,        // home button of the level-complete screen
-    Next = 2,            // on to the next level
+    OverHome = 1,  // home button of the level-complete screen
+    Next = 2,      // on to the next level
     Replay = 3,
     PauseBack = 4,
     PauseHome = 5,
     LevelGridBack = 6,
     PackageListBack = 7,
     Resume = 8,
-    Game = 9,            // a game is chosen; the locked-game dialog
-    Package = 10,        // a package is chosen; the locked-package dialogs
-    Level = 11,          // a level is chosen
+    Game = 9,      // a game is chosen; the locked-game dialog
+    Package = 10,  // a package is chosen; the locked-package dialogs
+    Level = 11,    // a level is chosen
     Continue = 12,
     Mission = 13,
 };
@@ -22,4 +22,4 @@ enum class AdPlace {
 /// The two moments that the coverage rates count.
 enum class CoverageStep { Due = 1, Shown = 2 };
 
-} // namespace platform
+}  // namespace platform

@@ -7,14 +7,14 @@ namespace platform {
 namespace {
 
 constexpr std::size_t kBirthDateStart = 6;
-constexpr std::size_t kBirthDateLength = 8; // YYYYMMDD
+constexpr std::size_t kBirthDateLength = 8;  // YYYYMMDD
 constexpr std::int64_t kYearSeconds = 360 * 86400;
 constexpr std::int64_t kRegionOffset = 8 * 3600;
 constexpr int kPlayHour = 20;
 
 enum Weekday { kSunday = 0, kFriday = 5, kSaturday = 6 };
 
-} // namespace
+}  // namespace
 
 AgeBucket ageBucket(std::string_view identity, std::int64_t now) {
     if (identity.size() < kBirthDateStart + kBirthDateLength) return AgeBucket::Adult;
@@ -46,11 +46,12 @@ std::tm playClock(std::int64_t serverTime, std::int64_t deviceTime) {
 }
 
 bool inPlayWindow(const std::tm& time) {
-    return time.tm_hour == kPlayHour && (time.tm_wday == kFriday || time.tm_wday == kSaturday || time.tm_wday == kSunday);
+    return time.tm_hour == kPlayHour &&
+           (time.tm_wday == kFriday || time.tm_wday == kSaturday || time.tm_wday == kSunday);
 }
 
 int secondsLeftInHour(const std::tm& time) {
     return 3600 - 60 * time.tm_min;
 }
 
-} // namespace platform
+}  // namespace platform

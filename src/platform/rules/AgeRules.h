@@ -21,4 +21,4 @@ bool inPlayWindow(const std::tm& time);
 /// What is left of the hour, counted in whole minutes.
 int secondsLeftInHour(const std::tm& time);
 
-} // namespace platform
+}  // namespace platform

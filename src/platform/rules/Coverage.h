@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/rules/AdPlace.h"
-
 #include <optional>
 #include <set>
 #include <utility>
+
+#include "platform/rules/AdPlace.h"
 
 namespace platform {
 
@@ -28,4 +28,4 @@ private:
     std::set<std::pair<AdKind, CoverageStep>> m_marks;
 };
 
-} // namespace platform
+}  // namespace platform

@@ -36,4 +36,4 @@ private:
     std::set<FunnelStep> m_reached;
 };
 
-} // namespace platform
+}  // namespace platform

@@ -17,22 +17,22 @@ constexpr float kMinimumCoolDown = 30;
 
 Entry entryOf(AdPlace place) {
     switch (place) {
-    case AdPlace::Continue: return kContinueEntry;
-    case AdPlace::Replay: return kReplayEntry;
-    case AdPlace::Next: return kNextEntry;
-    case AdPlace::Mission: return kMissionEntry;
-    default: return kOtherEntry;
+        case AdPlace::Continue: return kContinueEntry;
+        case AdPlace::Replay: return kReplayEntry;
+        case AdPlace::Next: return kNextEntry;
+        case AdPlace::Mission: return kMissionEntry;
+        default: return kOtherEntry;
     }
 }
 
 const char* nameOf(AdPlace place, const char* otherwise) {
     switch (place) {
-    case AdPlace::Next: return "next";
-    case AdPlace::Replay: return "replay";
-    case AdPlace::Resume: return "resume";
-    case AdPlace::Continue: return "continue";
-    case AdPlace::Mission: return "mission";
-    default: return otherwise;
+        case AdPlace::Next: return "next";
+        case AdPlace::Replay: return "replay";
+        case AdPlace::Resume: return "resume";
+        case AdPlace::Continue: return "continue";
+        case AdPlace::Mission: return "mission";
+        default: return otherwise;
     }
 }
 
@@ -44,7 +44,7 @@ bool meets(float timer, int interval) {
     return timer >= (interval == 0 ? InterstitialPacer::kDefaultInterval : static_cast<float>(interval));
 }
 
-} // namespace
+}  // namespace
 
 void ADSTEST::setGroup(const std::string& groupText, const std::string& idText) {
     const int group = leadingNumber(groupText);
@@ -149,4 +149,4 @@ void InterstitialPacer::earn(PointRule& rule, AdPlace place) const {
     }
 }
 
-} // namespace platform
+}  // namespace platform

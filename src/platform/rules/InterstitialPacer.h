@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/rules/AdPlace.h"
-
 #include <string>
 #include <vector>
+
+#include "platform/rules/AdPlace.h"
 
 namespace platform {
 
@@ -13,8 +13,8 @@ struct ADSTEST {
 
     int testGroup = 1;
     int testId = 0;
-    std::vector<int> placeStates;    // 1 where interstitials are allowed
-    std::vector<int> placeIntervals; // seconds
+    std::vector<int> placeStates;     // 1 where interstitials are allowed
+    std::vector<int> placeIntervals;  // seconds
 
     /// Takes the group and the test id from the service's texts.
     void setGroup(const std::string& groupText, const std::string& idText);
@@ -37,8 +37,8 @@ const char* groupName(AdPlace place);
 
 /// Seconds and points gathered toward an interval. Finishing and replaying levels earn points.
 struct PointRule {
-    float coolDown = 0; // seconds since it was last settled
-    float time = 0;     // seconds carried toward the interval
+    float coolDown = 0;  // seconds since it was last settled
+    float time = 0;      // seconds carried toward the interval
     int points = 0;
 
     void advance(float dt);
@@ -90,4 +90,4 @@ private:
     bool m_countsPoints = true;
 };
 
-} // namespace platform
+}  // namespace platform

@@ -6,14 +6,14 @@ namespace platform {
 
 Grant grantOf(Product product) {
     switch (product) {
-    case Product::NoAds: return {std::nullopt, true};
-    case Product::Coins110: return {PurchaseResult::Coins110, false};
-    case Product::Coins1300: return {PurchaseResult::Coins1300, true};
-    case Product::Coins3k: return {PurchaseResult::Coins3k, true};
-    case Product::Coins6k: return {PurchaseResult::Coins6k, true};
-    case Product::StarterPack: return {PurchaseResult::StarterPack, true};
-    case Product::ChristmasPack: return {PurchaseResult::ChristmasPack, true};
-    case Product::HalloweenPack: return {PurchaseResult::HalloweenPack, true};
+        case Product::NoAds: return {std::nullopt, true};
+        case Product::Coins110: return {PurchaseResult::Coins110, false};
+        case Product::Coins1300: return {PurchaseResult::Coins1300, true};
+        case Product::Coins3k: return {PurchaseResult::Coins3k, true};
+        case Product::Coins6k: return {PurchaseResult::Coins6k, true};
+        case Product::StarterPack: return {PurchaseResult::StarterPack, true};
+        case Product::ChristmasPack: return {PurchaseResult::ChristmasPack, true};
+        case Product::HalloweenPack: return {PurchaseResult::HalloweenPack, true};
     }
     return {};
 }
@@ -36,4 +36,4 @@ int getPriceCN(std::string_view productId) {
     return 0;
 }
 
-} // namespace platform
+}  // namespace platform

@@ -38,4 +38,4 @@ std::string_view productSuffix(std::string_view productId);
 /// The fixed price in yuan; 0 for an identifier that the price list does not hold.
 int getPriceCN(std::string_view productId);
 
-} // namespace platform
+}  // namespace platform

@@ -1,9 +1,9 @@
 #include "platform/rules/PropertyJson.h"
 
+#include <cmath>
+
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
-
-#include <cmath>
 
 namespace platform {
 
@@ -32,4 +32,4 @@ std::string getJsonObject(const std::vector<std::string>& names, const std::vect
     return {buffer.GetString(), buffer.GetSize()};
 }
 
-} // namespace platform
+}  // namespace platform

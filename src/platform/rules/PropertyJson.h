@@ -15,4 +15,4 @@ std::string GetJson(const std::vector<std::string>& names, const std::vector<std
 /// The same for typed values. A number that JSON cannot hold is left out.
 std::string getJsonObject(const std::vector<std::string>& names, const std::vector<JsonObject>& values);
 
-} // namespace platform
+}  // namespace platform

@@ -20,4 +20,4 @@ inline constexpr const char* kChristmasBox = "christmasbox";
 inline constexpr const char* kUseTga = "use_tga";
 inline constexpr const char* kNewAdsType = "ab_newadstype";
 inline constexpr const char* kSortGame = "ab_sortgame";
-} // namespace platform::remote
+}  // namespace platform::remote

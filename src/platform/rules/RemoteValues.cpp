@@ -9,7 +9,7 @@ constexpr int kNotFetched = -1;
 constexpr int kOff = 2;
 constexpr int kNoDailyCap = 10000;
 
-} // namespace
+}  // namespace
 
 RemoteValues::RemoteValues(LocalTable local, Service service)
     : m_local(std::move(local)), m_service(std::move(service)) {}
@@ -54,4 +54,4 @@ int RemoteValues::fetchOnce(const std::string& key) {
     return value;
 }
 
-} // namespace platform
+}  // namespace platform

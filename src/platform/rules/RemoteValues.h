@@ -46,4 +46,4 @@ private:
     std::map<std::string, int> m_kept;
 };
 
-} // namespace platform
+}  // namespace platform

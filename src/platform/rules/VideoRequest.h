@@ -27,4 +27,4 @@ enum class VideoPlace { None, Home, Shop, Play, Double, Try, Over, Hit, End, Sub
 /// The kind of button that offers a video.
 enum class VideoButton { Home, Shop, Play, Double, Try, Over, Hit, End };
 
-} // namespace platform
+}  // namespace platform

@@ -8,7 +8,7 @@ namespace {
 std::mutex g_mutex;
 std::function<void(Report)> g_sink;
 
-} // namespace
+}  // namespace
 
 void setReportSink(std::function<void(Report)> sink) {
     const std::lock_guard lock(g_mutex);
@@ -20,4 +20,4 @@ void report(Native method, std::vector<Value> arguments) {
     if (g_sink) g_sink({method, {std::move(arguments)}});
 }
 
-} // namespace platform::sdk
+}  // namespace platform::sdk

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/wire/Value.h"
-
 #include <functional>
+
+#include "platform/wire/Value.h"
 
 /// The way back: the native methods through which the Java side reports results.
 namespace platform::sdk {
@@ -28,4 +28,4 @@ void setReportSink(std::function<void(Report)> sink);
 /// Hands a result to the receiver; without one it is dropped. Any thread may call it.
 void report(Native method, std::vector<Value> arguments = {});
 
-} // namespace platform::sdk
+}  // namespace platform::sdk

@@ -1,17 +1,19 @@
 #pragma once
 
-#include "platform/wire/Transport.h"
-
 #include <type_traits>
+
+#include "platform/wire/Transport.h"
 
 /// The wrappers: one callable for each Java method, such as `sdk::purchase(id, kind)`. They keep no state.
 /// Only the gateway uses them; screens go through `MySdkTool`.
 namespace platform::sdk {
 
-template <class Type> struct Wrapper;
+template <class Type>
+struct Wrapper;
 
 /// Gives a row of the method table its C++ type.
-template <class Answer, class... Parameters> struct Wrapper<Answer(Parameters...)> {
+template <class Answer, class... Parameters>
+struct Wrapper<Answer(Parameters...)> {
     Method method;
 
     Answer operator()(const Parameters&... parameters) const {
@@ -31,4 +33,4 @@ inline void emailTo(const Text& address, const Text& body) {
     sendMailUrl(address, "", body, "");
 }
 
-} // namespace platform::sdk
+}  // namespace platform::sdk

@@ -5,18 +5,28 @@
 namespace platform::sdk {
 namespace {
 
-template <class Type> constexpr const char* kJniType = nullptr;
-template <> constexpr const char* kJniType<void> = "V";
-template <> constexpr const char* kJniType<bool> = "Z";
-template <> constexpr const char* kJniType<int> = "I";
-template <> constexpr const char* kJniType<Long> = "J";
-template <> constexpr const char* kJniType<float> = "F";
-template <> constexpr const char* kJniType<double> = "D";
-template <> constexpr const char* kJniType<Text> = "Ljava/lang/String;";
-template <> constexpr const char* kJniType<Texts> = "[Ljava/lang/String;";
+template <class Type>
+constexpr const char* kJniType = nullptr;
+template <>
+constexpr const char* kJniType<void> = "V";
+template <>
+constexpr const char* kJniType<bool> = "Z";
+template <>
+constexpr const char* kJniType<int> = "I";
+template <>
+constexpr const char* kJniType<Long> = "J";
+template <>
+constexpr const char* kJniType<float> = "F";
+template <>
+constexpr const char* kJniType<double> = "D";
+template <>
+constexpr const char* kJniType<Text> = "Ljava/lang/String;";
+template <>
+constexpr const char* kJniType<Texts> = "[Ljava/lang/String;";
 
-template <class Answer, class... Parameters> std::string signatureOf(Answer (*)(Parameters...)) {
-    return (std::string("(") + ... + kJniType<Parameters>) + ")" + kJniType<Answer>;
+template <class Answer, class... Parameters>
+std::string signatureOf(Answer (*)(Parameters...)) {
+    return (std::string("(") + ... + kJniType<Parameters>)+")" + kJniType<Answer>;
 }
 
 std::mutex g_mutex;
@@ -27,7 +37,7 @@ std::shared_ptr<Transport> currentTransport() {
     return g_transport;
 }
 
-} // namespace
+}  // namespace
 
 std::span<const JavaMethod> javaMethods() {
     static const JavaMethod table[] = {
@@ -41,11 +51,11 @@ std::span<const JavaMethod> javaMethods() {
 
 const char* classPath(JavaClass owner) {
     switch (owner) {
-    case JavaClass::Sdk: return "com/dvxr/sdk/base/QLSDK";
-    case JavaClass::Activity: return ZN_ACTIVITY_PACKAGE "/" ZN_ACTIVITY_CLASS;
-    case JavaClass::PrivacyWeb: return "com/orbilax/privacywebtoolsC/WebViewToolsWrapper";
-    case JavaClass::RegionalStore: return ZN_ACTIVITY_PACKAGE "/SDKFUNCToZH";
-    case JavaClass::AmazonStore: return "com/dvxraws/sdk/base/QLAWSIAP";
+        case JavaClass::Sdk: return "com/dvxr/sdk/base/QLSDK";
+        case JavaClass::Activity: return ZN_ACTIVITY_PACKAGE "/" ZN_ACTIVITY_CLASS;
+        case JavaClass::PrivacyWeb: return "com/orbilax/privacywebtoolsC/WebViewToolsWrapper";
+        case JavaClass::RegionalStore: return ZN_ACTIVITY_PACKAGE "/SDKFUNCToZH";
+        case JavaClass::AmazonStore: return "com/dvxraws/sdk/base/QLAWSIAP";
     }
     return "";
 }
@@ -60,4 +70,4 @@ Value call(Method method, const Arguments& arguments) {
     return transport ? transport->call(javaMethods()[static_cast<std::size_t>(method)], arguments) : Value();
 }
 
-} // namespace platform::sdk
+}  // namespace platform::sdk

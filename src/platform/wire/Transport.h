@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/wire/Value.h"
-
 #include <memory>
 #include <span>
+
+#include "platform/wire/Value.h"
 
 namespace platform::sdk {
 
@@ -47,4 +47,4 @@ void setTransport(std::shared_ptr<Transport> transport);
 /// The one routine behind all wrappers. Any thread may call it.
 Value call(Method method, const Arguments& arguments);
 
-} // namespace platform::sdk
+}  // namespace platform::sdk

@@ -8,7 +8,7 @@
 namespace platform::sdk {
 
 using Long = std::int64_t;
-using Text = std::string; // UTF-8
+using Text = std::string;  // UTF-8
 using Texts = std::vector<std::string>;
 
 /// Anything that crosses to or from the Java side. The empty state stands for "no answer".
@@ -26,4 +26,4 @@ struct Arguments {
     bool operator==(const Arguments&) const = default;
 };
 
-} // namespace platform::sdk
+}  // namespace platform::sdk

@@ -1,8 +1,8 @@
+#include <thread>
+
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <jni.h>
-
-#include <thread>
 
 #include "platform/jni/JniTransport.h"
 #include "platform/wire/Natives.h"
@@ -53,17 +53,40 @@ protected:
 };
 
 /// A value of each type, and how Java prints it.
-template <class Type> std::pair<Type, std::string> sample();
-template <> std::pair<bool, std::string> sample() { return {true, "true"}; }
-template <> std::pair<int, std::string> sample() { return {kInt, "-7"}; }
-template <> std::pair<sdk::Long, std::string> sample() { return {kLong, "1099511627776"}; }
-template <> std::pair<float, std::string> sample() { return {1.5f, "1.5"}; }
-template <> std::pair<double, std::string> sample() { return {0.1, "0.1"}; }
-template <> std::pair<sdk::Text, std::string> sample() { return {kText, kTextAsSeen}; }
-template <> std::pair<sdk::Texts, std::string> sample() { return {{"a", kText}, fmt::format("[a, {}]", kTextAsSeen)}; }
+template <class Type>
+std::pair<Type, std::string> sample();
+template <>
+std::pair<bool, std::string> sample() {
+    return {true, "true"};
+}
+template <>
+std::pair<int, std::string> sample() {
+    return {kInt, "-7"};
+}
+template <>
+std::pair<sdk::Long, std::string> sample() {
+    return {kLong, "1099511627776"};
+}
+template <>
+std::pair<float, std::string> sample() {
+    return {1.5f, "1.5"};
+}
+template <>
+std::pair<double, std::string> sample() {
+    return {0.1, "0.1"};
+}
+template <>
+std::pair<sdk::Text, std::string> sample() {
+    return {kText, kTextAsSeen};
+}
+template <>
+std::pair<sdk::Texts, std::string> sample() {
+    return {{"a", kText}, fmt::format("[a, {}]", kTextAsSeen)};
+}
 
 /// Calls a wrapper with samples, checks its answer, and returns the arguments as Java should have seen them.
-template <class Answer, class... Parameters> std::string exercise(sdk::Wrapper<Answer(Parameters...)> wrapper) {
+template <class Answer, class... Parameters>
+std::string exercise(sdk::Wrapper<Answer(Parameters...)> wrapper) {
     if constexpr (std::is_void_v<Answer>) {
         wrapper(sample<Parameters>().first...);
     } else {
@@ -138,4 +161,4 @@ TEST_F(Jni, AMissingMethodAnExceptionAndNullAllAnswerNothing) {
     EXPECT_EQ(sdk::getVersionName(), "");
 }
 
-} // namespace
+}  // namespace

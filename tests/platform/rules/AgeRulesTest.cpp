@@ -1,13 +1,13 @@
-#include "platform/rules/AgeRules.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/rules/AgeRules.h"
 
 using namespace platform;
 
 namespace {
 
 constexpr std::int64_t kYear = 360 * 86400;
-constexpr std::int64_t kSaturdayNoonUtc = 1704542400; // 2024-01-06, 20:00 in the region
+constexpr std::int64_t kSaturdayNoonUtc = 1704542400;  // 2024-01-06, 20:00 in the region
 
 void useZone(const char* zone) {
     setenv("TZ", zone, 1);
@@ -39,4 +39,4 @@ TEST(AgeRules, TheServersTimeOpensTheWindowWhateverTheDevicesZone) {
     }
 }
 
-} // namespace
+}  // namespace

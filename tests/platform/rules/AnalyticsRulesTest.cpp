@@ -48,16 +48,16 @@ TEST(DayRevenue, WhateverHasTheWrongShapeCountsZero) {
 TEST(PropertyJson, EscapesTextsKeepsOrderAndStopsAtTheShorterList) {
     EXPECT_EQ(GetJson({"b", "a", "c"}, {"say \"é\"\n", "1"}), R"({"b":"say \"é\"\n","a":"1"})");
     EXPECT_EQ(GetJson({}, {"x"}), "{}");
-    EXPECT_EQ(getJsonObject({"value", "n", "currency"}, {0.05, 2.0, "USD"}), R"({"value":0.05,"n":2.0,"currency":"USD"})");
+    EXPECT_EQ(getJsonObject({"value", "n", "currency"}, {0.05, 2.0, "USD"}),
+              R"({"value":0.05,"n":2.0,"currency":"USD"})");
 }
 
 TEST(Funnel, AnAdStepReplacesAnotherOnlyTheFirstTime) {
     using enum FunnelStep;
     const std::pair<FunnelStep, FunnelStep> steps[] = {
-        {GameChosen, GameChosen},           {FirstEvent, FirstEvent},
-        {InterstitialDue, InterstitialDue}, {VideoWatched, VideoWatched},
-        {InterstitialDue, VideoWatched},    {BackHome, BackHome},
-        {FirstEvent, BackHome},             {InterstitialDue, InterstitialDue}};
+        {GameChosen, GameChosen},     {FirstEvent, FirstEvent},          {InterstitialDue, InterstitialDue},
+        {VideoWatched, VideoWatched}, {InterstitialDue, VideoWatched},   {BackHome, BackHome},
+        {FirstEvent, BackHome},       {InterstitialDue, InterstitialDue}};
     Funnel funnel;
     for (const auto& [reached, kept] : steps) {
         funnel.reach(reached);
@@ -65,4 +65,4 @@ TEST(Funnel, AnAdStepReplacesAnotherOnlyTheFirstTime) {
     }
 }
 
-} // namespace
+}  // namespace

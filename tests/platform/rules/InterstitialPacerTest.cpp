@@ -1,6 +1,6 @@
-#include "platform/rules/InterstitialPacer.h"
-
 #include <gmock/gmock.h>
+
+#include "platform/rules/InterstitialPacer.h"
 
 using namespace platform;
 using testing::ElementsAre;
@@ -75,4 +75,4 @@ TEST(AdsTest, TextsOutOfRangeGiveEachEntrysDefault) {
     EXPECT_EQ(interval, 90);
 }
 
-} // namespace
+}  // namespace

@@ -1,6 +1,6 @@
-#include "platform/rules/RemoteValues.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/rules/RemoteValues.h"
 
 using namespace platform;
 using namespace platform::remote;
@@ -49,4 +49,4 @@ TEST_F(RemoteValuesTest, ADailyCapBelowOneMeansNoCap) {
     }
 }
 
-} // namespace
+}  // namespace
