@@ -1,0 +1,141 @@
+#include "engine/graphics/Batcher.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/graphics/Texture.h"
+
+namespace engine {
+namespace {
+
+constexpr int kGridRows = 96;
+/// A draw call is saved when that costs fewer extra texture reads than this share of the target has pixels.
+constexpr double kCallCostInTargets = 0.08;
+constexpr int kNoSlot = -1;
+
+std::int64_t pixelsOf(const Primitive& primitive) {
+    return std::int64_t{primitive.bounds.width()} * primitive.bounds.height();
+}
+
+int slotOf(const Batch& batch, const Texture* texture) {
+    for (int slot = 0; slot < batch.textureCount; ++slot) {
+        if (batch.textures[slot].get() == texture) return slot;
+    }
+    return kNoSlot;
+}
+
+/// The slot of `texture` in `batch`, which gains it when needed.
+int bind(Batch& batch, Texture* texture) {
+    if (!texture) return kNoSlot;
+    if (const int slot = slotOf(batch, texture); slot != kNoSlot) return slot;
+    batch.textures[batch.textureCount] = texture->shared_from_this();
+    return batch.textureCount++;
+}
+
+void copyVertices(std::span<const Vertex> from, int slot, Vertex* to) {
+    decltype(Vertex::source) source{};
+    if (slot != kNoSlot) source[slot] = 255;
+    for (const Vertex& vertex : from) {
+        *to = vertex;
+        (to++)->source = source;
+    }
+}
+
+void appendToShape(const Primitive& primitive, std::span<const Vertex> own, DrawList& list) {
+    std::vector<Batch>& shape = list.masks[primitive.shapeOf].shape;
+    const int first = static_cast<int>(list.vertices.size());
+    const bool continues = !shape.empty() && shape.back().textures[0].get() == primitive.texture &&
+                           shape.back().firstVertex + shape.back().vertexCount == first;
+    if (!continues) shape.emplace_back().firstVertex = first;
+    shape.back().vertexCount += primitive.vertexCount;
+    list.vertices.resize(first + own.size());
+    copyVertices(own, bind(shape.back(), primitive.texture), &list.vertices[first]);
+}
+
+}  // namespace
+
+void Batcher::pack(std::span<const Primitive> primitives, std::span<const Vertex> vertices, DrawList& list) {
+    m_cellSize = std::max(list.width, list.height) / kGridRows + 1;
+    m_columns = list.width / m_cellSize + 1;
+    m_callCost = static_cast<std::int64_t>(kCallCostInTargets * list.width * list.height);
+    m_topBatch.assign(m_columns * (list.height / m_cellSize + 1), 0);
+    m_batchPixels.clear();
+    m_placements.clear();
+    list.batches.clear();
+
+    for (const Primitive& primitive : primitives) {
+        m_placements.push_back(primitive.shapeOf == kNoMask ? place(primitive, list.batches) : Placement{});
+    }
+    int total = 0;
+    for (Batch& batch : list.batches) {
+        batch.firstVertex = total;
+        total += std::exchange(batch.vertexCount, 0);
+    }
+    list.vertices.resize(total);
+    for (size_t i = 0; i < primitives.size(); ++i) {
+        const Primitive& primitive = primitives[i];
+        const auto own = vertices.subspan(primitive.firstVertex, primitive.vertexCount);
+        if (primitive.shapeOf != kNoMask) {
+            appendToShape(primitive, own, list);
+            continue;
+        }
+        Batch& batch = list.batches[m_placements[i].batch];
+        copyVertices(own, m_placements[i].slot, &list.vertices[batch.firstVertex + batch.vertexCount]);
+        batch.vertexCount += primitive.vertexCount;
+    }
+}
+
+Batcher::Placement Batcher::place(const Primitive& primitive, std::vector<Batch>& batches) {
+    const PixelBox cells = cellsUnder(primitive.bounds);
+    const int index = cheapestBatch(primitive, topBatchIn(cells), batches);
+    if (index == static_cast<int>(batches.size())) {
+        batches.emplace_back().clip = primitive.clip;
+        m_batchPixels.push_back(0);
+    }
+    cover(cells, index);
+    m_batchPixels[index] += pixelsOf(primitive);
+    batches[index].vertexCount += primitive.vertexCount;
+    return {index, bind(batches[index], primitive.texture)};
+}
+
+int Batcher::cheapestBatch(const Primitive& primitive, int earliest, const std::vector<Batch>& batches) const {
+    const int count = static_cast<int>(batches.size());
+    const int ownTextures = primitive.texture ? 1 : 0;
+    int best = count;
+    std::int64_t bestCost = m_callCost;
+    for (int index = earliest; index < count && bestCost > 0; ++index) {
+        const Batch& batch = batches[index];
+        if (batch.clip != primitive.clip) continue;
+        const int added = primitive.texture && slotOf(batch, primitive.texture) == kNoSlot ? 1 : 0;
+        if (batch.textureCount + added > kTexturesPerBatch) continue;
+        const std::int64_t extraReads =
+            m_batchPixels[index] * added + pixelsOf(primitive) * (batch.textureCount + added - ownTextures);
+        if (extraReads < bestCost) {
+            best = index;
+            bestCost = extraReads;
+        }
+    }
+    return best;
+}
+
+PixelBox Batcher::cellsUnder(const PixelBox& bounds) const {
+    return {bounds.left / m_cellSize, bounds.bottom / m_cellSize, (bounds.right - 1) / m_cellSize + 1,
+            (bounds.top - 1) / m_cellSize + 1};
+}
+
+int Batcher::topBatchIn(const PixelBox& cells) const {
+    std::int16_t top = 0;
+    for (int row = cells.bottom; row < cells.top; ++row) {
+        const std::int16_t* line = &m_topBatch[row * m_columns];
+        for (int column = cells.left; column < cells.right; ++column) top = std::max(top, line[column]);
+    }
+    return top;
+}
+
+void Batcher::cover(const PixelBox& cells, int batch) {
+    for (int row = cells.bottom; row < cells.top; ++row) {
+        std::fill_n(&m_topBatch[row * m_columns + cells.left], cells.width(), static_cast<std::int16_t>(batch));
+    }
+}
+
+}  // namespace engine

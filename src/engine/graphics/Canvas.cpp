@@ -1,0 +1,173 @@
+#include "engine/graphics/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/graphics/ShapeAtlas.h"
+#include "engine/graphics/Triangulation.h"
+
+namespace engine {
+namespace {
+
+constexpr float kQuarterTurn = std::numbers::pi_v<float> / 2;
+/// Keeps the fringe of a sharp corner from growing into a spike.
+constexpr float kLeastMiterDivisor = 0.25f;
+
+/// Enough straight pieces for a quarter circle to look round.
+int piecesPerQuarter(float radius) {
+    return static_cast<int>(std::clamp(1.5f * std::sqrt(std::max(0.f, radius)), 2.f, 32.f));
+}
+
+Vec2 direction(float angle) {
+    return {std::cos(angle), std::sin(angle)};
+}
+
+/// For each point of a counter-clockwise outline, the step that moves both of its edges outward by 1.
+std::vector<Vec2> outwardSteps(const std::vector<Vec2>& points) {
+    const auto normal = [](Vec2 from, Vec2 to) { return glm::normalize(Vec2(to.y - from.y, from.x - to.x)); };
+    std::vector<Vec2> steps;
+    for (size_t i = 0, count = points.size(); i < count; ++i) {
+        const Vec2 before = normal(points[(i + count - 1) % count], points[i]);
+        const Vec2 after = normal(points[i], points[(i + 1) % count]);
+        steps.push_back((before + after) / std::max(kLeastMiterDivisor, 1 + glm::dot(before, after)));
+    }
+    return steps;
+}
+
+}  // namespace
+
+void Canvas::clear() {
+    if (!m_shapes.empty()) markChanged();
+    m_shapes.clear();
+}
+
+void Canvas::drawDot(Vec2 center, float radius, Color color) {
+    drawSegment(center, center, radius, color);
+}
+
+void Canvas::drawSegment(Vec2 from, Vec2 to, float radius, Color color) {
+    if (radius <= 0) return;
+    m_shapes.emplace_back(Segment{from, to, radius, color});
+    markChanged();
+}
+
+void Canvas::drawPolyline(std::span<const Vec2> points, float radius, Color color, bool closed) {
+    for (size_t i = 1; i < points.size(); ++i) drawSegment(points[i - 1], points[i], radius, color);
+    if (closed && points.size() > 2) drawSegment(points.back(), points.front(), radius, color);
+}
+
+void Canvas::drawCircle(Vec2 center, float radius, float lineRadius, Color color) {
+    struct Ring {
+        float radius;
+        float fringe;
+        Color color;
+    };
+    const float inner = radius - lineRadius, outer = radius + lineRadius;
+    const Color clear = color.withAlpha(0);
+    const Ring rings[] = {{inner, -0.5f, clear}, {inner, 0.5f, color}, {outer, -0.5f, color}, {outer, 0.5f, clear}};
+    const int pieces = piecesPerQuarter(outer);
+    Mesh mesh;
+    const auto add = [&](int piece, const Ring& ring) {
+        const Vec2 outward = direction(kQuarterTurn * (piece % (4 * pieces)) / pieces);
+        mesh.corners.push_back({center + outward * ring.radius, ring.color});
+        mesh.fringe.push_back(outward * ring.fringe);
+    };
+    for (int piece = 0; piece < 4 * pieces; ++piece) {
+        for (size_t band = 0; band + 1 < std::size(rings); ++band) {
+            for (const auto& [next, out] : {std::pair{0, 0}, {0, 1}, {1, 1}, {0, 0}, {1, 1}, {1, 0}}) {
+                add(piece + next, rings[band + out]);
+            }
+        }
+    }
+    m_shapes.emplace_back(std::move(mesh));
+    markChanged();
+}
+
+void Canvas::fillRect(const Rect& rect, Color color) {
+    const Corner a{rect.origin(), color}, b{{rect.right(), rect.y}, color};
+    const Corner c{{rect.right(), rect.top()}, color}, d{{rect.x, rect.top()}, color};
+    drawTriangles({a, b, c, a, c, d});
+}
+
+void Canvas::fillRoundedRect(const Rect& rect, float cornerRadius, Color color) {
+    const float radius = std::max(0.f, std::min({cornerRadius, rect.width / 2, rect.height / 2}));
+    const Rect core = rect.grown(-radius);
+    const Vec2 centers[] = {{core.right(), core.top()}, {core.x, core.top()}, core.origin(), {core.right(), core.y}};
+    const int pieces = piecesPerQuarter(radius);
+    std::vector<Vec2> outline;
+    for (int corner = 0; corner < 4; ++corner) {
+        for (int piece = 0; piece <= pieces; ++piece) {
+            outline.push_back(centers[corner] + radius * direction(kQuarterTurn * (corner * pieces + piece) / pieces));
+        }
+    }
+    fillPolygon(outline, color);
+}
+
+void Canvas::fillPolygon(std::span<const Vec2> outline, Color color) {
+    const std::vector<Vec2> points = normalizedOutline(outline);
+    if (points.size() < 3) return;
+    const std::vector<Vec2> outward = outwardSteps(points);
+
+    // The body stops half a pixel inside the outline, and a band fades from there to half a pixel outside.
+    Mesh mesh;
+    const auto add = [&](size_t index, bool outside) {
+        mesh.corners.push_back({points[index], outside ? color.withAlpha(0) : color});
+        mesh.fringe.push_back(outward[index] * (outside ? 0.5f : -0.5f));
+    };
+    for (const int index : triangulate(points)) add(index, false);
+    for (size_t from = 0; from < points.size(); ++from) {
+        const size_t to = (from + 1) % points.size();
+        for (const auto& [index, outside] :
+             {std::pair{from, false}, {from, true}, {to, true}, {from, false}, {to, true}, {to, false}}) {
+            add(index, outside);
+        }
+    }
+    m_shapes.emplace_back(std::move(mesh));
+    markChanged();
+}
+
+void Canvas::drawTriangles(std::vector<Corner> corners, std::shared_ptr<Texture> texture) {
+    m_shapes.emplace_back(Mesh{std::move(corners), std::move(texture)});
+    markChanged();
+}
+
+void Canvas::draw(Renderer& renderer, const Affine& world) {
+    if (m_shapes.empty()) return;
+    const float pixelsPerUnit = renderer.pixelsPerUnit(world);
+    if (pixelsPerUnit <= 0) return;
+    for (const auto& shape : m_shapes) {
+        std::visit([&](const auto& each) { drawShape(renderer, world, pixelsPerUnit, each); }, shape);
+    }
+}
+
+// A segment is a disc cut in two, with its middle column stretched between the halves.
+void Canvas::drawShape(Renderer& renderer, const Affine& world, float pixelsPerUnit, const Segment& segment) {
+    // A line thinner than a pixel would break up, so it is drawn a pixel wide and fainter.
+    const float radius = std::max(segment.radius, 0.5f / pixelsPerUnit);
+    const Color color = segment.color.withAlpha(static_cast<int>(segment.color.a * (segment.radius / radius)));
+    const ShapeAtlas::Shape& disc = shapeAtlas().disc(radius * pixelsPerUnit);
+    const float length = glm::distance(segment.from, segment.to);
+    const Vec2 along = radius * (length > 0 ? (segment.to - segment.from) / length : Vec2(1, 0));
+    const Affine placed = world * Affine{along.x, along.y, -along.y, along.x, segment.from.x, segment.from.y};
+
+    const auto strip = [&](float left, float right, float uLeft, float uRight) {
+        renderer.drawQuad(placed, {left, disc.rect.y, right - left, disc.rect.height}, disc.texture,
+                          {uLeft, disc.uvBottomLeft.y}, {uRight, disc.uvTopRight.y}, color);
+    };
+    if (length == 0) return strip(disc.rect.x, disc.rect.right(), disc.uvBottomLeft.x, disc.uvTopRight.x);
+    const float end = length / radius;
+    const float uMiddle = (disc.uvBottomLeft.x + disc.uvTopRight.x) / 2;
+    strip(disc.rect.x, 0, disc.uvBottomLeft.x, uMiddle);
+    strip(0, end, uMiddle, uMiddle);
+    strip(end, end + disc.rect.right(), uMiddle, disc.uvTopRight.x);
+}
+
+void Canvas::drawShape(Renderer& renderer, const Affine& world, float pixelsPerUnit, const Mesh& mesh) {
+    if (mesh.fringe.empty()) return renderer.drawTriangles(world, mesh.corners, mesh.texture.get());
+    std::vector<Corner> corners = mesh.corners;
+    for (size_t i = 0; i < corners.size(); ++i) corners[i].position += mesh.fringe[i] / pixelsPerUnit;
+    renderer.drawTriangles(world, corners);
+}
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <variant>
+#include <vector>
+
+#include "engine/graphics/Renderer.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+/// Keeps shapes, in its own space, and draws them in the order given with edges that are smooth at any scale.
+/// Colours may be translucent, and are tinted by the node's colour and opacity.
+class Canvas : public Node {
+public:
+    static Ref<Canvas> create() { return make<Canvas>(); }
+
+    void clear();
+    bool empty() const { return m_shapes.empty(); }
+
+    void drawDot(Vec2 center, float radius, Color color);
+    /// A line with round ends, `2 * radius` wide.
+    void drawSegment(Vec2 from, Vec2 to, float radius, Color color);
+    /// Segments from point to point, and back to the first when `closed`.
+    void drawPolyline(std::span<const Vec2> points, float radius, Color color, bool closed = false);
+    /// The outline of a circle, `2 * lineRadius` wide.
+    void drawCircle(Vec2 center, float radius, float lineRadius, Color color);
+
+    /// With hard edges, so that neighbours meet without a seam.
+    void fillRect(const Rect& rect, Color color);
+    void fillRoundedRect(const Rect& rect, float cornerRadius, Color color);
+    /// Convex or not, in either direction, as long as the outline does not cross itself.
+    void fillPolygon(std::span<const Vec2> outline, Color color);
+    /// Three corners for each triangle, with hard edges; a null texture fills them.
+    void drawTriangles(std::vector<Corner> corners, std::shared_ptr<Texture> texture = nullptr);
+
+    void draw(Renderer& renderer, const Affine& world) override;
+
+private:
+    struct Segment {
+        Vec2 from;
+        Vec2 to;
+        float radius;
+        Color color;
+    };
+
+    struct Mesh {
+        std::vector<Corner> corners;
+        std::shared_ptr<Texture> texture;
+        /// For a mesh with smooth edges: which way each corner moves, per pixel, to form the edge's fade.
+        std::vector<Vec2> fringe;
+    };
+
+    static void drawShape(Renderer& renderer, const Affine& world, float pixelsPerUnit, const Segment& segment);
+    static void drawShape(Renderer& renderer, const Affine& world, float pixelsPerUnit, const Mesh& mesh);
+
+    std::vector<std::variant<Segment, Mesh>> m_shapes;
+};
+
+}  // namespace engine

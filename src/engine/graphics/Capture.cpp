@@ -1,0 +1,46 @@
+#include "engine/graphics/Capture.h"
+
+#include <cmath>
+
+#include "engine/graphics/Device.h"
+#include "engine/graphics/Renderer.h"
+#include "engine/scene/Stage.h"
+
+namespace engine {
+namespace {
+
+constexpr float kLargestSide = 8192;
+
+Result<Image::Header> pixelSize(Size size, float pixelsPerUnit) {
+    const float width = std::round(size.width * pixelsPerUnit);
+    const float height = std::round(size.height * pixelsPerUnit);
+    const bool possible = width >= 1 && height >= 1 && width <= kLargestSide && height <= kLargestSide;
+    if (!possible) return fail("cannot take a picture of {} by {} pixels", width, height);
+    return Image::Header{static_cast<int>(width), static_cast<int>(height), pixelsPerUnit};
+}
+
+Result<Image> develop(const DrawList& list) {
+    const Result<Device*> found = device();
+    if (!found) return found.failure();
+    Device& target = **found;
+    const Status drawn = target.drawOffscreen(list);
+    Result<Image> image = drawn ? Result(target.readOffscreen()) : drawn.failure();
+    target.releaseOffscreen();
+    return image;
+}
+
+}  // namespace
+
+Result<Image> capture(Node& node, const Rect& area, float pixelsPerUnit, Color background) {
+    const auto size = pixelSize(area.size(), pixelsPerUnit);
+    if (!size) return size.failure();
+    return develop(Renderer().record(node, area, size->width, size->height, background));
+}
+
+Result<Image> captureScreen(float pixelsPerUnit) {
+    const auto size = pixelSize(Stage::get().size(), pixelsPerUnit);
+    if (!size) return size.failure();
+    return develop(Renderer().record(Stage::get(), size->width, size->height));
+}
+
+}  // namespace engine

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class Texture;
+
+/// Red, green, blue and alpha, with the colour already multiplied by the alpha. Colour with zero alpha adds light.
+using Premultiplied = std::array<std::uint8_t, 4>;
+
+/// How many textures one draw call can read. A software rasteriser pays for all of them at every pixel.
+inline constexpr int kTexturesPerBatch = 2;
+
+/// A corner of a triangle, in pixels of the target from its bottom left.
+struct Vertex {
+    float x = 0, y = 0, u = 0, v = 0;
+    Premultiplied color{};
+    /// 255 for the texture of the batch that this vertex reads; all zero for a plain fill.
+    std::array<std::uint8_t, kTexturesPerBatch> source{};
+};
+
+/// Whole pixels from (left, bottom) up to, and without, (right, top).
+struct PixelBox {
+    int left = 0, bottom = 0, right = 0, top = 0;
+
+    int width() const { return right - left; }
+    int height() const { return top - bottom; }
+    bool empty() const { return right <= left || top <= bottom; }
+    PixelBox intersection(const PixelBox& other) const;
+    bool operator==(const PixelBox&) const = default;
+};
+
+inline constexpr int kNoMask = -1;
+
+/// Where drawing is let through.
+struct Clip {
+    PixelBox box;
+    /// Index into `DrawList::masks`.
+    int mask = kNoMask;
+
+    bool operator==(const Clip&) const = default;
+};
+
+/// The triangles of one draw call.
+struct Batch {
+    std::array<std::shared_ptr<Texture>, kTexturesPerBatch> textures;
+    int textureCount = 0;
+    Clip clip;
+    int firstVertex = 0;
+    int vertexCount = 0;
+};
+
+/// A stencil shape. It narrows what its parent lets through.
+struct Mask {
+    int parent = kNoMask;
+    bool inverted = false;
+    /// The shape is where its alpha is above this.
+    float alphaThreshold = 0;
+    std::vector<Batch> shape;
+};
+
+/// One frame, ready for a Device. Making it needs no graphics context.
+struct DrawList {
+    int width = 0;
+    int height = 0;
+    Premultiplied background{};
+    std::vector<Vertex> vertices;
+    std::vector<Batch> batches;
+    std::vector<Mask> masks;
+
+    /// The batches and the stencil shapes together.
+    int drawCalls() const;
+};
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "base/Color.h"
+#include "base/Result.h"
+
+namespace engine {
+
+/// Pixels in main memory: four bytes each in the order of Color, rows from the top.
+class Image {
+public:
+    /// What a PNG file says of itself before its pixels.
+    struct Header {
+        int width = 0;
+        int height = 0;
+        /// Pixels per design unit, from the file's "scale" text.
+        float scale = 1;
+    };
+
+    Image() = default;
+    Image(int width, int height, Color fill = {0, 0, 0, 0});
+
+    static Result<Header> readHeader(const std::string& path);
+    static Result<Image> loadPng(const std::string& path);
+    /// Replaces the file in one step.
+    Status savePng(const std::string& path) const;
+
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+    bool empty() const { return m_pixels.empty(); }
+
+    /// The pixel `x` from the left and `y` from the top.
+    Color& at(int x, int y) { return m_pixels[static_cast<size_t>(y) * m_width + x]; }
+    const Color& at(int x, int y) const { return m_pixels[static_cast<size_t>(y) * m_width + x]; }
+    std::vector<Color>& pixels() { return m_pixels; }
+    const std::vector<Color>& pixels() const { return m_pixels; }
+
+    /// Copies `other` over this picture with its top left corner at (x, y); what falls outside is left out.
+    void paste(const Image& other, int x, int y);
+    /// A copy `factor` times smaller each way, every pixel the mean of those it stands for.
+    Image shrunk(int factor) const;
+    void flipVertically();
+
+    /// Multiplies the colours by their alpha, as textures hold them, and back.
+    void premultiply();
+    void unpremultiply();
+
+private:
+    int m_width = 0;
+    int m_height = 0;
+    std::vector<Color> m_pixels;
+};
+
+}  // namespace engine

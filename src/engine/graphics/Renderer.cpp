@@ -1,0 +1,190 @@
+#include "engine/graphics/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include <glm/common.hpp>
+
+#include "engine/graphics/ShapeAtlas.h"
+#include "engine/graphics/SpriteFrame.h"
+#include "engine/scene/Stage.h"
+
+namespace engine {
+namespace {
+
+Premultiplied premultiplied(Color color, Blend blend = Blend::Normal) {
+    const auto scaled = [&](int channel) { return static_cast<std::uint8_t>((channel * color.a + 127) / 255); };
+    return {scaled(color.r), scaled(color.g), scaled(color.b), blend == Blend::Additive ? std::uint8_t{0} : color.a};
+}
+
+/// The pixels whose centres lie between two corners. Wild and undefined coordinates stay within the range of an int.
+PixelBox pixelsBetween(Vec2 low, Vec2 high) {
+    static constexpr float kFar = 1e6f;
+    const auto edge = [](float value) { return value > 0 ? static_cast<int>(std::min(value, kFar) + 0.5f) : 0; };
+    return {edge(low.x), edge(low.y), edge(high.x), edge(high.y)};
+}
+
+}  // namespace
+
+const DrawList& Renderer::record(const Stage& stage, int width, int height) {
+    const Rect screen{0, 0, stage.size().width, stage.size().height};
+    begin(screen, width, height, Color::black());
+    if (Node* scene = stage.shownScene(); scene && scene->isVisible()) drawLayer(*scene, scene->transform());
+    m_current = {};
+    fillRect({}, screen, stage.fadeCover());
+    if (stage.overlay().isVisible()) drawLayer(stage.overlay(), stage.overlay().transform());
+    return finish();
+}
+
+const DrawList& Renderer::record(Node& node, const Rect& area, int width, int height, Color background) {
+    begin(area, width, height, background);
+    drawLayer(node, {});
+    return finish();
+}
+
+void Renderer::begin(const Rect& area, int width, int height, Color background) {
+    const Vec2 scale = Vec2(width, height) / area.size().corner();
+    m_view = {.a = scale.x, .d = scale.y, .tx = -area.x * scale.x, .ty = -area.y * scale.y};
+    m_list.width = width;
+    m_list.height = height;
+    m_list.background = premultiplied(background);
+    m_list.masks.clear();
+    m_clips.assign(1, {.clip = {.box = {0, 0, width, height}}});
+    m_vertices.clear();
+    m_primitives.clear();
+    shapeAtlas().trim();
+}
+
+void Renderer::drawLayer(Node& root, const Affine& world) {
+    const size_t first = m_primitives.size();
+    visit(root, world, {});
+    const auto layer = std::span(m_primitives).subspan(first);
+    if (!std::ranges::is_sorted(layer, {}, &Primitive::globalZ)) std::ranges::stable_sort(layer, {}, &Primitive::globalZ);
+}
+
+const DrawList& Renderer::finish() {
+    m_batcher.pack(m_primitives, m_vertices, m_list);
+    return m_list;
+}
+
+void Renderer::visitChild(Node& child, const Affine& parentWorld, Inherited inherited) {
+    if (child.isVisible() && &child != m_clips.back().shape) visit(child, parentWorld * child.transform(), inherited);
+}
+
+void Renderer::visit(Node& node, const Affine& world, Inherited inherited) {
+    const Inherited own{node.color().withAlpha(node.opacity()) * inherited.tint,
+                        node.globalZ() != 0 ? node.globalZ() : inherited.globalZ};
+    const Color handedDown = node.cascadesColor() ? own.tint : Color::white();
+    const Inherited below{handedDown.withAlpha(node.cascadesOpacity() ? own.tint.a : 255), own.globalZ};
+
+    node.beginDraw(*this, world);
+    if (!m_clips.back().clip.box.empty()) {
+        const std::vector<Ref<Node>>& children = node.children();
+        auto child = children.begin();
+        for (; child != children.end() && (*child)->zOrder() < 0; ++child) visitChild(**child, world, below);
+        m_current = own;
+        if (own.tint.a > 0) node.draw(*this, world);
+        for (; child != children.end(); ++child) visitChild(**child, world, below);
+    }
+    node.endDraw(*this);
+}
+
+float Renderer::pixelsPerUnit(const Affine& world) const {
+    const Affine toPixels = m_view * world;
+    return std::max(glm::length(Vec2(toPixels.a, toPixels.b)), glm::length(Vec2(toPixels.c, toPixels.d)));
+}
+
+bool Renderer::canShow(const Affine& world, const Rect& rect) const {
+    const Rect box = (m_view * world).apply(rect);
+    return !visiblePart(box.origin(), {box.right(), box.top()}).empty();
+}
+
+void Renderer::fillRect(const Affine& world, const Rect& rect, Color color) {
+    drawQuad(world, rect, nullptr, {}, {}, color);
+}
+
+void Renderer::drawFrame(const Affine& world, const SpriteFrame& frame, const Rect& rect, Color color, Blend blend) {
+    if (!frame) return;
+    const Vec2 stretch = rect.size().corner() / frame.size.corner();
+    const Vec2 origin = rect.origin() + frame.trimmed.origin() * stretch;
+    drawQuad(world, {origin.x, origin.y, frame.trimmed.width * stretch.x, frame.trimmed.height * stretch.y},
+             frame.texture.get(), frame.uvBottomLeft, frame.uvTopRight, color, blend);
+}
+
+void Renderer::drawQuad(const Affine& world, const Rect& rect, Texture* texture, Vec2 uvBottomLeft, Vec2 uvTopRight,
+                        Color color, Blend blend) {
+    color = color * m_current.tint;
+    if (color.a == 0 || rect.width == 0 || rect.height == 0) return;
+    const Affine toPixels = m_view * world;
+    const Vec2 a = toPixels.apply(rect.origin());
+    const Vec2 b = toPixels.apply(Vec2(rect.right(), rect.y));
+    const Vec2 c = toPixels.apply(Vec2(rect.right(), rect.top()));
+    const Vec2 d = toPixels.apply(Vec2(rect.x, rect.top()));
+    const PixelBox bounds =
+        visiblePart(glm::min(glm::min(a, b), glm::min(c, d)), glm::max(glm::max(a, b), glm::max(c, d)));
+    if (bounds.empty()) return;
+
+    const Premultiplied tint = premultiplied(color, blend);
+    const Vertex bottomLeft{a.x, a.y, uvBottomLeft.x, uvBottomLeft.y, tint};
+    const Vertex bottomRight{b.x, b.y, uvTopRight.x, uvBottomLeft.y, tint};
+    const Vertex topRight{c.x, c.y, uvTopRight.x, uvTopRight.y, tint};
+    const Vertex topLeft{d.x, d.y, uvBottomLeft.x, uvTopRight.y, tint};
+    const size_t first = m_vertices.size();
+    m_vertices.insert(m_vertices.end(), {bottomLeft, bottomRight, topRight, bottomLeft, topRight, topLeft});
+    commit(texture, first, bounds);
+}
+
+void Renderer::drawTriangles(const Affine& world, std::span<const Corner> corners, Texture* texture) {
+    const Affine toPixels = m_view * world;
+    const size_t first = m_vertices.size();
+    Vec2 low(std::numeric_limits<float>::max());
+    Vec2 high = -low;
+    for (const Corner& corner : corners.first(corners.size() / 3 * 3)) {
+        const Vec2 point = toPixels.apply(corner.position);
+        low = glm::min(low, point);
+        high = glm::max(high, point);
+        m_vertices.push_back({point.x, point.y, corner.uv.x, corner.uv.y, premultiplied(corner.color * m_current.tint)});
+    }
+    if (const PixelBox bounds = visiblePart(low, high); !bounds.empty()) commit(texture, first, bounds);
+}
+
+PixelBox Renderer::visiblePart(Vec2 low, Vec2 high) const {
+    // An edge right on a pixel's centre may go either way.
+    constexpr float kSlack = 0.01f;
+    return pixelsBetween(low - kSlack, high + kSlack).intersection(m_clips.back().clip.box);
+}
+
+void Renderer::commit(Texture* texture, size_t firstVertex, const PixelBox& bounds) {
+    m_primitives.push_back({.texture = texture,
+                            .firstVertex = static_cast<int>(firstVertex),
+                            .vertexCount = static_cast<int>(m_vertices.size() - firstVertex),
+                            .bounds = bounds,
+                            .clip = m_clips.back().clip,
+                            .globalZ = m_current.globalZ,
+                            .shapeOf = m_shapeOf});
+}
+
+void Renderer::pushClip(const Affine& world, const Rect& rect) {
+    const Rect box = (m_view * world).apply(rect);
+    ClipLevel level = m_clips.back();
+    level.clip.box = pixelsBetween(box.origin(), {box.right(), box.top()}).intersection(level.clip.box);
+    m_clips.push_back(level);
+}
+
+void Renderer::pushMask(const Affine& world, Node& shape, bool inverted, float alphaThreshold) {
+    const Clip outer = m_clips.back().clip;
+    const int mask = static_cast<int>(m_list.masks.size());
+    m_list.masks.push_back({.parent = outer.mask, .inverted = inverted, .alphaThreshold = alphaThreshold});
+
+    const int outerShape = std::exchange(m_shapeOf, mask);
+    visitChild(shape, world, {});
+    m_shapeOf = outerShape;
+    m_clips.push_back({{outer.box, mask}, &shape});
+}
+
+void Renderer::popClip() {
+    if (m_clips.size() > 1) m_clips.pop_back();
+}
+
+}  // namespace engine

@@ -1,0 +1,137 @@
+#include "engine/graphics/SpriteFrameCache.h"
+
+#include "base/Log.h"
+#include "engine/files/Files.h"
+#include "engine/graphics/Records.h"
+#include "engine/graphics/TextureCache.h"
+
+namespace engine {
+namespace {
+
+constexpr std::string_view kIndexAsset = "sheets.index";
+constexpr size_t kFrameNumbers = 8;
+constexpr size_t kInsetNumbers = 4;
+
+struct Page {
+    std::shared_ptr<Texture> texture;
+    float pixelsPerUnit = 1;
+};
+
+using Sheet = std::vector<std::pair<std::string, SpriteFrame>>;
+
+Result<SpriteFrame> frameOf(const Page& page, const std::vector<float>& numbers) {
+    if (!page.texture) return fail("a frame comes before any texture");
+    if (numbers.size() != kFrameNumbers && numbers.size() != kFrameNumbers + kInsetNumbers) {
+        return fail("a frame needs 8 or 12 numbers");
+    }
+    const Rect pixels{numbers[0], numbers[1], numbers[2], numbers[3]};
+    const Vec2 margin{numbers[4], numbers[5]};
+    const Size size{numbers[6], numbers[7]};
+    const Vec2 pageSize(page.texture->pixelWidth(), page.texture->pixelHeight());
+    if (pixels.width <= 0 || pixels.height <= 0 || size.width <= 0 || size.height <= 0) return fail("a frame is empty");
+    if (pixels.x < 0 || pixels.y < 0 || pixels.right() > pageSize.x || pixels.top() > pageSize.y) {
+        return fail("a frame lies outside its texture");
+    }
+
+    // A picture stored at another scale was rounded up to whole pixels, which must not make it larger.
+    const float width = std::min(pixels.width / page.pixelsPerUnit, size.width - margin.x);
+    const float height = std::min(pixels.height / page.pixelsPerUnit, size.height - margin.y);
+    // A single pixel is read at its centre, so that however far it is stretched nothing bleeds in.
+    const Vec2 inset(pixels.width == 1 ? 0.5f : 0, pixels.height == 1 ? 0.5f : 0);
+    SpriteFrame frame{.texture = page.texture,
+                      .uvBottomLeft = Vec2(pixels.x + inset.x, pixels.top() - inset.y) / pageSize,
+                      .uvTopRight = Vec2(pixels.right() - inset.x, pixels.y + inset.y) / pageSize,
+                      .size = size,
+                      .trimmed = {margin.x, size.height - margin.y - height, width, height}};
+    if (numbers.size() > kFrameNumbers) frame.insets = {numbers[8], numbers[9], numbers[10], numbers[11]};
+    return frame;
+}
+
+Status addRecord(const Record& record, Page& page, Sheet& sheet) {
+    const Result<std::vector<float>> numbers = record.numbers(1);
+    if (!numbers) return numbers.failure();
+    if (record.keyword == "texture" && numbers->size() == 1 && numbers->front() > 0) {
+        page = {textures().get(std::string(record.words[0])), numbers->front()};
+        return page.texture ? Status() : fail("its texture cannot be read");
+    }
+    if (record.keyword != "frame") return fail("neither a texture with its scale nor a frame");
+    const Result<SpriteFrame> frame = frameOf(page, *numbers);
+    if (!frame) return frame.failure();
+    sheet.emplace_back(record.words[0], *frame);
+    return {};
+}
+
+Result<Sheet> readSheet(const std::string& name) {
+    const Result<std::string> text = files::readAsset(name);
+    if (!text) return text.failure();
+    Sheet sheet;
+    Page page;
+    for (const Record& record : splitRecords(*text)) {
+        if (const Status added = addRecord(record, page, sheet); !added) {
+            return fail("line {}: {}", record.line, added.error());
+        }
+    }
+    return sheet;
+}
+
+}  // namespace
+
+SpriteFrame SpriteFrameCache::get(const std::string& name) {
+    if (const SpriteFrame* frame = findInSheets(name)) return *frame;
+    return SpriteFrame::whole(textures().get(name));
+}
+
+bool SpriteFrameCache::exists(const std::string& name) {
+    return !name.empty() && (findInSheets(name) || textures().contains(name) || files::hasAsset(name));
+}
+
+bool SpriteFrameCache::addSheet(const std::string& sheet) {
+    if (hasSheet(sheet)) return true;
+    Result<Sheet> read = readSheet(sheet);
+    if (!read) {
+        Log::error("cannot load the sheet {}: {}", sheet, read.error());
+        return false;
+    }
+    for (auto& [name, frame] : *read) m_frames[name] = {std::move(frame), sheet};
+    m_sheets.insert(sheet);
+    return true;
+}
+
+void SpriteFrameCache::removeSheet(const std::string& sheet) {
+    if (m_sheets.erase(sheet) == 0) return;
+    std::erase_if(m_frames, [&](const auto& entry) { return entry.second.sheet == sheet; });
+}
+
+void SpriteFrameCache::clear() {
+    *this = {};
+}
+
+const SpriteFrame* SpriteFrameCache::findInSheets(const std::string& name) {
+    auto entry = m_frames.find(name);
+    if (entry == m_frames.end()) {
+        if (!m_sheetOfFrame) loadIndex();
+        const auto listed = m_sheetOfFrame->find(name);
+        if (listed == m_sheetOfFrame->end()) return nullptr;
+        // The sheet may be loaded and have lost this frame with another sheet that had one of the same name.
+        removeSheet(listed->second);
+        addSheet(listed->second);
+        entry = m_frames.find(name);
+    }
+    return entry == m_frames.end() ? nullptr : &entry->second.frame;
+}
+
+void SpriteFrameCache::loadIndex() {
+    m_sheetOfFrame.emplace();
+    const Result<std::string> text = files::readAsset(kIndexAsset);
+    if (!text) return;
+    for (const Record& record : splitRecords(*text)) {
+        if (!record.words.empty()) m_sheetOfFrame->emplace(record.keyword, record.words[0]);
+    }
+}
+
+SpriteFrameCache& spriteFrames() {
+    static SpriteFrameCache instance;
+    return instance;
+}
+
+}  // namespace engine

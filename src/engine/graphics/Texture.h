@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "base/Geometry.h"
+#include "engine/graphics/Image.h"
+
+namespace engine {
+
+/// A picture that can be drawn. One that comes from a file holds no pixels: the device decodes it when it is first
+/// drawn, and may let go of it again when memory is short.
+class Texture : public std::enable_shared_from_this<Texture> {
+public:
+    enum class Format { Rgba8888, Rgba4444 };
+
+    /// The rows from `first` up to, and without, `end`.
+    struct Rows {
+        int first = 0;
+        int end = 0;
+    };
+
+    /// Reads only the file's header.
+    static Result<std::shared_ptr<Texture>> fromFile(const std::string& path, Format format = Format::Rgba8888);
+    /// `scale` is the picture's pixels per design unit.
+    static std::shared_ptr<Texture> fromImage(Image image, float scale = 1);
+
+    int pixelWidth() const { return m_header.width; }
+    int pixelHeight() const { return m_header.height; }
+    /// In design units.
+    Size size() const { return {m_header.width / m_header.scale, m_header.height / m_header.scale}; }
+    Format format() const { return m_format; }
+
+    /// Overwrites a part of a texture made from an image. `patch` is premultiplied.
+    void paste(const Image& patch, int x, int y);
+
+    /// For the device: the premultiplied pixels of a texture made from an image; empty for one from a file.
+    const Image& heldPixels() const { return m_pixels; }
+    /// For the device: the premultiplied pixels of the file. A damaged file is logged and gives a clear pixel.
+    Image decode() const;
+    /// For the device: the rows pasted over since the last call.
+    Rows takeChangedRows();
+
+private:
+    Texture() = default;
+
+    Image::Header m_header;
+    Format m_format = Format::Rgba8888;
+    std::string m_path;
+    Image m_pixels;
+    Rows m_changed;
+};
+
+}  // namespace engine

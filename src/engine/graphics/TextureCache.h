@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "engine/graphics/Texture.h"
+
+namespace engine {
+
+/// One texture for each picture file. Entries are cheap; the device decides which pixels stay in memory.
+class TextureCache {
+public:
+    /// The texture of an asset, or of a file given by its absolute path. Logs and gives null when it cannot be read.
+    std::shared_ptr<Texture> get(const std::string& name);
+    bool contains(const std::string& name) const { return m_textures.contains(name); }
+
+    /// Forgets a texture. Its memory is released once no node draws it.
+    void remove(const std::string& name) { m_textures.erase(name); }
+    /// Releases every texture that nothing else holds.
+    void removeUnused();
+    void clear() { m_textures.clear(); }
+
+    /// The format of textures loaded from now on. Rgba4444 halves their memory.
+    void setFormat(Texture::Format format) { m_format = format; }
+    Texture::Format format() const { return m_format; }
+
+private:
+    std::unordered_map<std::string, std::shared_ptr<Texture>> m_textures;
+    Texture::Format m_format = Texture::Format::Rgba8888;
+};
+
+TextureCache& textures();
+
+}  // namespace engine

@@ -1,0 +1,87 @@
+#include "engine/graphics/gl/GlProgram.h"
+
+#include <string>
+
+namespace engine {
+namespace {
+
+constexpr const char* kVertexShader = R"(
+uniform vec2 pixelSize;
+attribute vec2 position;
+attribute vec2 textureCoordinates;
+attribute vec4 tint;
+attribute vec2 source;
+varying vec2 uv;
+varying vec4 color;
+varying vec2 weights;
+
+void main() {
+    gl_Position = vec4(position * pixelSize - 1.0, 0.0, 1.0);
+    uv = textureCoordinates;
+    color = tint;
+    weights = source;
+})";
+
+constexpr const char* kFragmentShader = R"(
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+precision highp float;
+#else
+precision mediump float;
+#endif
+uniform sampler2D first;
+uniform sampler2D second;
+uniform float alphaThreshold;
+varying vec2 uv;
+varying vec4 color;
+varying vec2 weights;
+
+void main() {
+    vec4 texel = vec4(1.0);
+#if TEXTURES > 0
+    texel = mix(texel, texture2D(first, uv), weights.x);
+#endif
+#if TEXTURES > 1
+    texel = mix(texel, texture2D(second, uv), weights.y);
+#endif
+    gl_FragColor = texel * color;
+#if CUTS
+    if (gl_FragColor.a <= alphaThreshold) discard;
+#endif
+})";
+
+void attach(GLuint program, GLenum type, const std::string& source) {
+    const GLuint shader = glCreateShader(type);
+    const char* text = source.c_str();
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+}
+
+}  // namespace
+
+Result<GlProgram> GlProgram::build(int textures, bool cuts) {
+    const GLuint name = glCreateProgram();
+    attach(name, GL_VERTEX_SHADER, kVertexShader);
+    attach(name, GL_FRAGMENT_SHADER,
+           fmt::format("#define TEXTURES {}\n#define CUTS {:d}\n{}", textures, cuts, kFragmentShader));
+    glBindAttribLocation(name, Position, "position");
+    glBindAttribLocation(name, TextureCoordinates, "textureCoordinates");
+    glBindAttribLocation(name, Tint, "tint");
+    glBindAttribLocation(name, Source, "source");
+    glLinkProgram(name);
+
+    GLint linked = GL_FALSE;
+    glGetProgramiv(name, GL_LINK_STATUS, &linked);
+    if (!linked) {
+        char reason[256] = "";
+        glGetProgramInfoLog(name, sizeof reason, nullptr, reason);
+        glDeleteProgram(name);
+        return fail("the graphics driver rejects a shader: {}", reason);
+    }
+    glUseProgram(name);
+    glUniform1i(glGetUniformLocation(name, "second"), 1);
+    return GlProgram{name, glGetUniformLocation(name, "pixelSize"), glGetUniformLocation(name, "alphaThreshold")};
+}
+
+}  // namespace engine

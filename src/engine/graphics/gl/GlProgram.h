@@ -1,0 +1,23 @@
+#pragma once
+
+#include <GLES2/gl2.h>
+
+#include "base/Result.h"
+
+namespace engine {
+
+/// The shader for batches of one number of textures. Each variant does the least it can, since on a software
+/// rasteriser every instruction is paid for at every pixel.
+struct GlProgram {
+    enum Attribute : GLuint { Position, TextureCoordinates, Tint, Source };
+
+    GLuint name = 0;
+    /// Uniform: maps pixels to the range from 0 to 2.
+    GLint pixelSize = -1;
+    /// Uniform of the variants that cut: fragments whose alpha is not above it are dropped.
+    GLint alphaThreshold = -1;
+
+    static Result<GlProgram> build(int textures, bool cuts);
+};
+
+}  // namespace engine

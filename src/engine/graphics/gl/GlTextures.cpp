@@ -1,0 +1,109 @@
+#include "engine/graphics/gl/GlTextures.h"
+
+#include <algorithm>
+
+#include "engine/graphics/DrawList.h"
+#include "engine/graphics/Texture.h"
+
+namespace engine {
+namespace {
+
+/// Beyond this, the textures drawn longest ago make way. They are decoded again when they are next drawn.
+constexpr size_t kBudgetBytes = 40u << 20;
+
+std::vector<std::uint16_t> packTo4444(const Image& image) {
+    const auto nibble = [](int channel) { return (channel + 8) / 17; };
+    std::vector<std::uint16_t> packed;
+    packed.reserve(image.pixels().size());
+    for (const Color pixel : image.pixels()) {
+        packed.push_back(nibble(pixel.r) << 12 | nibble(pixel.g) << 8 | nibble(pixel.b) << 4 | nibble(pixel.a));
+    }
+    return packed;
+}
+
+void upload(const Image& image, Texture::Format format) {
+    const auto send = [&](GLenum type, const void* pixels) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width(), image.height(), 0, GL_RGBA, type, pixels);
+    };
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 2);
+    if (format == Texture::Format::Rgba4444) {
+        send(GL_UNSIGNED_SHORT_4_4_4_4, packTo4444(image).data());
+    } else {
+        send(GL_UNSIGNED_BYTE, image.pixels().data());
+    }
+}
+
+size_t bytesOf(const Texture& texture) {
+    const size_t bytesPerPixel = texture.format() == Texture::Format::Rgba4444 ? 2 : 4;
+    return bytesPerPixel * texture.pixelWidth() * texture.pixelHeight();
+}
+
+}  // namespace
+
+GlTextures::~GlTextures() {
+    for (const Copy& copy : m_copies) glDeleteTextures(1, &copy.name);
+}
+
+GLuint GlTextures::create() {
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return name;
+}
+
+void GlTextures::beginFrame(const DrawList& list) {
+    ++m_frame;
+    std::erase_if(m_copies, [](const Copy& copy) {
+        if (!copy.texture.expired()) return false;
+        glDeleteTextures(1, &copy.name);
+        return true;
+    });
+    for (const Batch& batch : list.batches) {
+        for (int slot = 0; slot < batch.textureCount; ++slot) {
+            if (Copy* copy = find(batch.textures[slot])) copy->lastFrame = m_frame;
+        }
+    }
+}
+
+void GlTextures::bind(const std::shared_ptr<Texture>& texture) {
+    const Texture::Rows changed = texture->takeChangedRows();
+    const Image& held = texture->heldPixels();
+    if (Copy* copy = find(texture)) {
+        copy->lastFrame = m_frame;
+        glBindTexture(GL_TEXTURE_2D, copy->name);
+        if (changed.first < changed.end) {
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, changed.first, held.width(), changed.end - changed.first, GL_RGBA,
+                            GL_UNSIGNED_BYTE, &held.at(0, changed.first));
+        }
+        return;
+    }
+    makeRoom(bytesOf(*texture));
+    m_copies.push_back({texture, create(), bytesOf(*texture), m_frame});
+    if (held.empty()) {
+        upload(texture->decode(), texture->format());
+    } else {
+        upload(held, texture->format());
+    }
+}
+
+GlTextures::Copy* GlTextures::find(const std::shared_ptr<Texture>& texture) {
+    const auto copy = std::ranges::find_if(m_copies, [&](const Copy& each) { return each.texture.lock() == texture; });
+    return copy == m_copies.end() ? nullptr : &*copy;
+}
+
+void GlTextures::makeRoom(size_t bytes) {
+    for (const Copy& copy : m_copies) bytes += copy.bytes;
+    while (bytes > kBudgetBytes && !m_copies.empty()) {
+        const auto oldest = std::ranges::min_element(m_copies, {}, &Copy::lastFrame);
+        if (oldest->lastFrame == m_frame) return;
+        bytes -= oldest->bytes;
+        glDeleteTextures(1, &oldest->name);
+        m_copies.erase(oldest);
+    }
+}
+
+}  // namespace engine

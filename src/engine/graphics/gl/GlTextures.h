@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include <GLES2/gl2.h>
+
+namespace engine {
+
+class Texture;
+struct DrawList;
+
+/// The GL copies of textures: made on first use, and dropped when their texture is gone or memory is short.
+class GlTextures {
+public:
+    GlTextures() = default;
+    GlTextures(const GlTextures&) = delete;
+    GlTextures& operator=(const GlTextures&) = delete;
+    ~GlTextures();
+
+    /// Frees the copies whose textures are gone and marks those that this frame draws, which are never dropped.
+    void beginFrame(const DrawList& list);
+    /// Binds `texture` to the active unit.
+    void bind(const std::shared_ptr<Texture>& texture);
+
+    /// A new GL texture, bound, that is sampled smoothly and not repeated.
+    static GLuint create();
+
+private:
+    struct Copy {
+        std::weak_ptr<Texture> texture;
+        GLuint name = 0;
+        size_t bytes = 0;
+        std::uint64_t lastFrame = 0;
+    };
+
+    Copy* find(const std::shared_ptr<Texture>& texture);
+    void makeRoom(size_t bytes);
+
+    std::vector<Copy> m_copies;
+    std::uint64_t m_frame = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,86 @@
+#include "engine/graphics/text/Font.h"
+
+#include <cmath>
+
+#include <freetype/freetype.h>
+#include <freetype/ftadvanc.h>
+#include <freetype/ftglyph.h>
+#include <freetype/ftstroke.h>
+
+namespace engine {
+namespace {
+
+/// Lives as long as the process, since fonts are held by other statics.
+FT_Library library() {
+    static const FT_Library instance = [] {
+        FT_Library created = nullptr;
+        FT_Init_FreeType(&created);
+        return created;
+    }();
+    return instance;
+}
+
+FT_F26Dot6 toFixed(float pixels) {
+    return std::lround(pixels * 64);
+}
+
+void grow(FT_Glyph& glyph, float pixels) {
+    FT_Stroker stroker = nullptr;
+    if (FT_Stroker_New(library(), &stroker)) return;
+    FT_Stroker_Set(stroker, toFixed(pixels), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+    FT_Glyph_StrokeBorder(&glyph, stroker, false, true);
+    FT_Stroker_Done(stroker);
+}
+
+Bitmap toBitmap(const FT_BitmapGlyphRec& glyph) {
+    const FT_Bitmap& coverage = glyph.bitmap;
+    Bitmap bitmap{Image(static_cast<int>(coverage.width), static_cast<int>(coverage.rows)), glyph.left, glyph.top};
+    for (int y = 0; y < bitmap.image.height(); ++y) {
+        for (int x = 0; x < bitmap.image.width(); ++x) {
+            const std::uint8_t alpha = coverage.buffer[y * coverage.pitch + x];
+            bitmap.image.at(x, y) = {alpha, alpha, alpha, alpha};
+        }
+    }
+    return bitmap;
+}
+
+}  // namespace
+
+Result<std::unique_ptr<Font>> Font::open(const std::string& path, int faceIndex) {
+    FT_Face face = nullptr;
+    if (FT_New_Face(library(), path.c_str(), faceIndex, &face)) return fail("cannot read the font {}", path);
+    std::unique_ptr<Font> font(new Font(face));
+    if (!FT_IS_SCALABLE(face)) return fail("the font {} has no outlines", path);
+    return font;
+}
+
+Font::~Font() {
+    FT_Done_Face(m_face);
+}
+
+unsigned Font::glyphOf(char32_t character) const {
+    return FT_Get_Char_Index(m_face, character);
+}
+
+float Font::advance(unsigned glyph) const {
+    FT_Fixed units = 0;
+    FT_Get_Advance(m_face, glyph, FT_LOAD_NO_SCALE, &units);
+    return static_cast<float>(units) / m_face->units_per_EM;
+}
+
+Bitmap Font::rasterize(unsigned glyph, float pixels, float outline) const {
+    FT_Glyph shape = nullptr;
+    if (FT_Set_Char_Size(m_face, 0, toFixed(pixels), 0, 0) ||
+        FT_Load_Glyph(m_face, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) || FT_Get_Glyph(m_face->glyph, &shape)) {
+        return {};
+    }
+    if (outline > 0) grow(shape, outline);
+    Bitmap bitmap;
+    if (!FT_Glyph_To_Bitmap(&shape, FT_RENDER_MODE_NORMAL, nullptr, true)) {
+        bitmap = toBitmap(*reinterpret_cast<FT_BitmapGlyph>(shape));
+    }
+    FT_Done_Glyph(shape);
+    return bitmap;
+}
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "base/Result.h"
+#include "engine/graphics/Image.h"
+
+struct FT_FaceRec_;
+
+namespace engine {
+
+/// A shape as premultiplied white pixels, and where its top left corner lies from its origin (y up).
+struct Bitmap {
+    Image image;
+    int left = 0;
+    int top = 0;
+};
+
+/// One typeface from a font file.
+class Font {
+public:
+    /// `faceIndex` picks a face of a collection.
+    static Result<std::unique_ptr<Font>> open(const std::string& path, int faceIndex = 0);
+    Font(const Font&) = delete;
+    Font& operator=(const Font&) = delete;
+    ~Font();
+
+    /// The font's number for a character; 0, its placeholder glyph, when it lacks it.
+    unsigned glyphOf(char32_t character) const;
+    /// How far the pen moves after a glyph, at a font size of 1.
+    float advance(unsigned glyph) const;
+    /// A glyph at a font size of `pixels`, grown all round by `outline` pixels.
+    Bitmap rasterize(unsigned glyph, float pixels, float outline) const;
+
+private:
+    explicit Font(FT_FaceRec_* face) : m_face(face) {}
+
+    FT_FaceRec_* m_face;
+};
+
+}  // namespace engine

@@ -1,0 +1,104 @@
+#include "engine/graphics/text/Paragraph.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace engine {
+namespace {
+
+constexpr char32_t kReplacement = U'\uFFFD';
+constexpr std::u32string_view kNeverFirst = U"、。，．！？：；）」』】》〉”’…ー～・々ぁぃぅぇぉっゃゅょァィゥェォッャュョ,.!?:;)%";
+constexpr std::u32string_view kNeverLast = U"（「『【《〈“‘(";
+
+/// Takes the first character off `text`.
+char32_t takeCharacter(std::string_view& text) {
+    const auto lead = static_cast<unsigned char>(text.front());
+    text.remove_prefix(1);
+    const int length = std::countl_one(lead);
+    if (length == 0) return lead;
+    if (length == 1 || length > 4) return kReplacement;
+    char32_t character = lead & (0x7F >> length);
+    for (int i = 1; i < length; ++i) {
+        if (text.empty() || (text.front() & 0xC0) != 0x80) return kReplacement;
+        character = character << 6 | (text.front() & 0x3F);
+        text.remove_prefix(1);
+    }
+    return character;
+}
+
+/// Scripts that are written without spaces. Korean is not one of them.
+bool isUnspaced(char32_t character) {
+    return (character >= 0x2E80 && character <= 0x9FFF) || (character >= 0xF900 && character <= 0xFAFF) ||
+           (character >= 0xFF00 && character <= 0xFFEF);
+}
+
+bool among(std::u32string_view set, char32_t character) {
+    return set.find(character) != std::u32string_view::npos;
+}
+
+}  // namespace
+
+Paragraph::Paragraph(std::string_view text, const Font* font) {
+    while (!text.empty()) {
+        const char32_t character = takeCharacter(text);
+        if (character == U'\n') {
+            m_letters.push_back({character, {}});
+        } else if (character >= U' ') {
+            m_letters.push_back({character, fonts().glyph(font, character)});
+        }
+    }
+}
+
+Paragraph::Lines Paragraph::breakLines(float maxWidth) const {
+    Lines result;
+    const int count = static_cast<int>(m_letters.size());
+    int first = 0;
+    int lastBreak = 0;
+    float width = 0;
+    const auto endLine = [&](int end, int next) {
+        result.lines.push_back(lineOf(first, end));
+        result.width = std::max(result.width, result.lines.back().width);
+        first = next;
+        width = 0;
+    };
+    for (int index = 0; index < count;) {
+        const Letter& letter = m_letters[index];
+        if (letter.character == U'\n') {
+            endLine(index, index + 1);
+            index = lastBreak = first;
+            continue;
+        }
+        if (index > first && mayBreakBefore(index)) lastBreak = index;
+        width += letter.glyph.advance;
+        if (width <= maxWidth || letter.character == U' ' || index == first) {
+            ++index;
+            continue;
+        }
+        if (lastBreak == first) {
+            result.cutsWord = true;
+            lastBreak = index;
+        }
+        endLine(lastBreak, lastBreak);
+        index = first;
+    }
+    if (count > 0) endLine(count, count);
+    return result;
+}
+
+bool Paragraph::mayBreakBefore(int index) const {
+    const char32_t before = m_letters[index - 1].character;
+    const char32_t after = m_letters[index].character;
+    if (after == U' ' || among(kNeverFirst, after) || among(kNeverLast, before)) return false;
+    const bool hyphenInWord = before == U'-' && index > 1 && m_letters[index - 2].character != U' ';
+    return before == U' ' || hyphenInWord || isUnspaced(before) || isUnspaced(after);
+}
+
+Paragraph::Line Paragraph::lineOf(int first, int end) const {
+    const bool isLast = end == static_cast<int>(m_letters.size());
+    while (!isLast && end > first && m_letters[end - 1].character == U' ') --end;
+    Line line{first, end};
+    for (int index = first; index < end; ++index) line.width += m_letters[index].glyph.advance;
+    return line;
+}
+
+}  // namespace engine
