@@ -30,7 +30,8 @@ Image Image::shrunk(int factor) const {
                 blue += pixel.b * pixel.a;
                 alpha += pixel.a;
             }
-            if (alpha > 0) small.at(x, y) = Color::rgb(red / alpha, green / alpha, blue / alpha, alpha / factor / factor);
+            if (alpha > 0)
+                small.at(x, y) = Color::rgb(red / alpha, green / alpha, blue / alpha, alpha / factor / factor);
         }
     }
     return small;

@@ -106,7 +106,8 @@ void Label::shape() {
 void Label::layOut() {
     const float least = std::max(1.f, m_minFontSize > 0 ? m_minFontSize : m_fontSize * kDefaultLeastShare);
     float fontSize = std::max(1.f, m_fontSize);
-    while ((m_overflows = !tryFontSize(fontSize)) && fontSize > least) fontSize = std::max(least, fontSize * kShrinkStep);
+    while ((m_overflows = !tryFontSize(fontSize)) && fontSize > least)
+        fontSize = std::max(least, fontSize * kShrinkStep);
 
     m_laidOutSize = {m_box.width > 0 ? m_box.width : m_lines.width * m_shownSize,
                      m_box.height > 0 ? m_box.height : lineCount() * kLineHeight * m_shownSize};

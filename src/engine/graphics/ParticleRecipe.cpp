@@ -19,9 +19,10 @@ constexpr std::pair<std::string_view, float Recipe::*> kSingles[] = {
 };
 
 constexpr std::pair<std::string_view, Vec2 Recipe::*> kPairs[] = {
-    {"life", &Recipe::life},         {"angle", &Recipe::angle}, {"speed", &Recipe::speed}, {"size", &Recipe::size},
-    {"rotation", &Recipe::rotation}, {"spin", &Recipe::spin},   {"area", &Recipe::area},   {"gravity", &Recipe::gravity},
-    {"sway", &Recipe::sway},         {"fade", &Recipe::fade},
+    {"life", &Recipe::life}, {"angle", &Recipe::angle},       {"speed", &Recipe::speed},
+    {"size", &Recipe::size}, {"rotation", &Recipe::rotation}, {"spin", &Recipe::spin},
+    {"area", &Recipe::area}, {"gravity", &Recipe::gravity},   {"sway", &Recipe::sway},
+    {"fade", &Recipe::fade},
 };
 
 Status readColors(const Record& record, Recipe& recipe) {
@@ -30,7 +31,8 @@ Status readColors(const Record& record, Recipe& recipe) {
         const bool hasAlpha = word.size() == std::string_view("#rrggbbaa").size();
         const bool shaped = word.starts_with('#') && (hasAlpha || word.size() == std::string_view("#rrggbb").size());
         std::uint32_t value = 0;
-        if (!shaped || std::from_chars(word.data() + 1, end, value, 16).ptr != end) return fail("\"{}\" is no colour", word);
+        if (!shaped || std::from_chars(word.data() + 1, end, value, 16).ptr != end)
+            return fail("\"{}\" is no colour", word);
         recipe.colors.push_back(hasAlpha ? Color::hex(value >> 8).withAlpha(value & 0xFF) : Color::hex(value));
     }
     return {};

@@ -45,10 +45,13 @@ void RadialProgress::draw(Renderer& renderer, const Affine& world) {
     const SpriteFrame& picture = frame();
     if (!picture) return;
     const Rect held = picture.trimmed;
-    const std::vector<Vec2> outline{held.origin(), {held.right(), held.y}, {held.right(), held.top()}, {held.x, held.top()}};
+    const std::vector<Vec2> outline{
+        held.origin(), {held.right(), held.y}, {held.right(), held.top()}, {held.x, held.top()}};
     const Vec2 center = picture.size.center();
     const Vec2 stretch = size().corner() / picture.size.corner();
-    const auto onward = [&](float angle) { return Vec2(m_clockwise ? std::cos(angle) : -std::cos(angle), -std::sin(angle)); };
+    const auto onward = [&](float angle) {
+        return Vec2(m_clockwise ? std::cos(angle) : -std::cos(angle), -std::sin(angle));
+    };
 
     const float sweep = kFullTurn * m_percent / 100;
     std::vector<Corner> corners;

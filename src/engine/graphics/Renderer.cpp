@@ -60,7 +60,8 @@ void Renderer::drawLayer(Node& root, const Affine& world) {
     const size_t first = m_primitives.size();
     visit(root, world, {});
     const auto layer = std::span(m_primitives).subspan(first);
-    if (!std::ranges::is_sorted(layer, {}, &Primitive::globalZ)) std::ranges::stable_sort(layer, {}, &Primitive::globalZ);
+    if (!std::ranges::is_sorted(layer, {}, &Primitive::globalZ))
+        std::ranges::stable_sort(layer, {}, &Primitive::globalZ);
 }
 
 const DrawList& Renderer::finish() {
@@ -144,7 +145,8 @@ void Renderer::drawTriangles(const Affine& world, std::span<const Corner> corner
         const Vec2 point = toPixels.apply(corner.position);
         low = glm::min(low, point);
         high = glm::max(high, point);
-        m_vertices.push_back({point.x, point.y, corner.uv.x, corner.uv.y, premultiplied(corner.color * m_current.tint)});
+        m_vertices.push_back(
+            {point.x, point.y, corner.uv.x, corner.uv.y, premultiplied(corner.color * m_current.tint)});
     }
     if (const PixelBox bounds = visiblePart(low, high); !bounds.empty()) commit(texture, first, bounds);
 }

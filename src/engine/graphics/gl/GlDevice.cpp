@@ -15,7 +15,8 @@ constexpr GLuint kStencilBits = 8;
 void describe(GlProgram::Attribute attribute, int components, GLenum type, size_t offset) {
     glEnableVertexAttribArray(attribute);
     // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes buffer offsets as pointers.
-    glVertexAttribPointer(attribute, components, type, type != GL_FLOAT, sizeof(Vertex), reinterpret_cast<void*>(offset));
+    glVertexAttribPointer(attribute, components, type, type != GL_FLOAT, sizeof(Vertex),
+                          reinterpret_cast<void*>(offset));
 }
 
 void clearTo(Premultiplied color) {
@@ -56,7 +57,8 @@ public:
     }
 
     Status drawOffscreen(const DrawList& list) override {
-        if (list.width != m_offscreen.width || list.height != m_offscreen.height) createOffscreen(list.width, list.height);
+        if (list.width != m_offscreen.width || list.height != m_offscreen.height)
+            createOffscreen(list.width, list.height);
         glBindFramebuffer(GL_FRAMEBUFFER, m_offscreen.framebuffer);
         if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
             return fail("the graphics driver cannot draw a picture of {} by {} pixels", list.width, list.height);
@@ -115,7 +117,9 @@ private:
         const bool hasBars = x > 0 || y > 0;
         clearTo(hasBars ? surround : list.background);
         glEnable(GL_SCISSOR_TEST);
-        const auto scissor = [&](const PixelBox& box) { glScissor(x + box.left, y + box.bottom, box.width(), box.height()); };
+        const auto scissor = [&](const PixelBox& box) {
+            glScissor(x + box.left, y + box.bottom, box.width(), box.height());
+        };
         const PixelBox whole{0, 0, list.width, list.height};
         scissor(whole);
         if (hasBars) clearTo(list.background);

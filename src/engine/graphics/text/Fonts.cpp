@@ -35,8 +35,9 @@ struct FontFile {
 FontFile matchSystemFont(const char* family, char32_t character) {
     FcCharSet* characters = FcCharSetCreate();
     FcCharSetAddChar(characters, character);
-    FcPattern* wanted = FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, family, FC_WEIGHT, FcTypeInteger, FC_WEIGHT_BOLD,
-                                       FC_CHARSET, FcTypeCharSet, characters, FC_OUTLINE, FcTypeBool, FcTrue, nullptr);
+    FcPattern* wanted =
+        FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, family, FC_WEIGHT, FcTypeInteger, FC_WEIGHT_BOLD, FC_CHARSET,
+                       FcTypeCharSet, characters, FC_OUTLINE, FcTypeBool, FcTrue, nullptr);
     FcConfigSubstitute(nullptr, wanted, FcMatchPattern);
     FcDefaultSubstitute(wanted);
 

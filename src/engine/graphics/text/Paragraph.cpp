@@ -7,7 +7,8 @@ namespace engine {
 namespace {
 
 constexpr char32_t kReplacement = U'\uFFFD';
-constexpr std::u32string_view kNeverFirst = U"、。，．！？：；）」』】》〉”’…ー～・々ぁぃぅぇぉっゃゅょァィゥェォッャュョ,.!?:;)%";
+constexpr std::u32string_view kNeverFirst =
+    U"、。，．！？：；）」』】》〉”’…ー～・々ぁぃぅぇぉっゃゅょァィゥェォッャュョ,.!?:;)%";
 constexpr std::u32string_view kNeverLast = U"（「『【《〈“‘(";
 
 /// Takes the first character off `text`.

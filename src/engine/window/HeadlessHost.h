@@ -1,0 +1,74 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/audio/RecordingAudio.h"
+#include "engine/graphics/Image.h"
+#include "engine/scene/Touch.h"
+#include "engine/window/Lifecycle.h"
+
+namespace engine {
+
+/// Runs the engine without a display, on a virtual clock, as fast as the machine allows. No graphics context exists
+/// until a picture is asked for. There is one at a time, and it leaves the stage empty.
+///
+/// Single touches, a second finger, a cancel, the wheel and text go straight to `Stage::get().input()`; dates to
+/// `Clock::set`.
+class HeadlessHost {
+public:
+    /// What drawing one frame took.
+    struct Frame {
+        /// False when nothing had changed; all else is then 0.
+        bool drawn = false;
+        int drawCalls = 0;
+        /// Walking the tree and batching.
+        double recordMs = 0;
+        /// The driver and the rasteriser.
+        double rasterMs = 0;
+    };
+
+    /// `pixels` is the size of the pretended screen. The clock stops where it is, and moves with the ticks from there.
+    explicit HeadlessHost(Size pixels = {540, 960});
+    ~HeadlessHost();
+
+    /// Optional: without an application the host runs whatever is put on the stage. The application must outlive the
+    /// host, or be closed first.
+    Status start(Application& application) { return m_lifecycle.start(application); }
+    void enterBackground() { m_lifecycle.setInBackground(true); }
+    void enterForeground() { m_lifecycle.setInBackground(false); }
+    /// Closes the application and empties the stage.
+    void close() { m_lifecycle.close(); }
+
+    /// In the background only the clock moves.
+    void tick();
+    /// Ticks for that long, rounded up.
+    void wait(float seconds);
+    /// Ticks until `condition` holds; false when it does not within the time.
+    bool waitUntil(const std::function<bool()>& condition, float timeoutSeconds = 10);
+
+    /// Touches down and lifts, with a tick after each. Points are in design units.
+    void tap(Vec2 point);
+    /// Touches down on the first point, jumps to each of the others and lifts, with a tick after each.
+    void drag(const std::vector<Vec2>& points);
+    /// Presses a key and ticks.
+    void press(Key key);
+
+    /// The screen as it is now.
+    Result<Image> screenshot();
+    /// Draws as the window would, so only when something has changed, and keeps no picture.
+    Result<Frame> drawFrame();
+
+    /// What was played.
+    RecordingAudio& audio() { return m_audio; }
+
+private:
+    struct Graphics;
+
+    std::unique_ptr<Graphics> m_graphics;
+    RecordingAudio m_audio;
+    Lifecycle m_lifecycle;
+};
+
+}  // namespace engine

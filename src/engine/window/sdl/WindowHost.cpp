@@ -1,0 +1,170 @@
+#include <algorithm>
+#include <chrono>
+
+#include <SDL.h>
+
+#include "engine/audio/sdl/SdlAudio.h"
+#include "engine/graphics/Renderer.h"
+#include "engine/scene/Input.h"
+#include "engine/scene/Stage.h"
+#include "engine/window/Letterbox.h"
+#include "engine/window/Lifecycle.h"
+#include "engine/window/sdl/GlWindow.h"
+
+namespace engine {
+namespace {
+
+using Time = std::chrono::steady_clock;
+
+constexpr auto kTick = std::chrono::round<std::chrono::microseconds>(std::chrono::duration<float>(kTickSeconds));
+/// After a longer stall the lost time is given up, so that animations do not leap.
+constexpr int kMostTicksPerFrame = 4;
+constexpr int kMouseTouch = 0;
+
+class WindowHost {
+public:
+    explicit WindowHost(GlWindow& window) : m_window(window), m_audio(createSdlAudio()) {
+        setAudio(m_audio.get());
+        setDeviceSource([&window] { return &window.device(); });
+    }
+
+    ~WindowHost() {
+        m_lifecycle.close();
+        setDeviceSource({});
+        setAudio(nullptr);
+    }
+
+    Status run(Application& application) {
+        if (Status started = m_lifecycle.start(application); !started) return started;
+        m_nextTick = Time::now();
+        while (!m_stage.quitRequested()) {
+            if (!m_lifecycle.isInBackground()) {
+                runDueTicks();
+                if (m_stage.needsRedraw()) draw();
+                followTextEntry();
+            }
+            handleEventsUntilNextTick();
+        }
+        return {};
+    }
+
+private:
+    void runDueTicks() {
+        const Time::time_point now = Time::now();
+        m_nextTick = std::max(m_nextTick, now - (kMostTicksPerFrame - 1) * kTick);
+        for (; m_nextTick <= now && !m_stage.quitRequested(); m_nextTick += kTick) m_stage.tick();
+    }
+
+    void draw() {
+        const PixelBox box = viewport();
+        if (box.empty()) return;
+        m_window.device().drawToWindow(m_renderer.record(m_stage, box.width(), box.height()), box.left, box.bottom);
+        SDL_GL_SwapWindow(m_window.handle());
+        m_stage.markDrawn();
+    }
+
+    void followTextEntry() {
+        const bool wanted = m_stage.input().wantsText();
+        if (wanted != static_cast<bool>(SDL_IsTextInputActive())) (wanted ? SDL_StartTextInput : SDL_StopTextInput)();
+    }
+
+    void handleEventsUntilNextTick() {
+        SDL_Event event;
+        do {
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(m_nextTick - Time::now()).count();
+            const int timeout =
+                m_lifecycle.isInBackground() ? -1 : static_cast<int>(std::max<decltype(+left)>(left, 0));
+            if (!SDL_WaitEventTimeout(&event, timeout)) return;
+            do handle(event);
+            while (SDL_PollEvent(&event));
+        } while (!m_stage.quitRequested() && Time::now() < m_nextTick);
+    }
+
+    void handle(const SDL_Event& event) {
+        Input& input = m_stage.input();
+        switch (event.type) {
+            case SDL_QUIT: return m_stage.quit();
+            case SDL_WINDOWEVENT: return handleWindow(event.window);
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP: return handleButton(event.button);
+            case SDL_MOUSEMOTION:
+                m_pointer = toStage(event.motion.x, event.motion.y);
+                return input.touchMoved(kMouseTouch, m_pointer);
+            case SDL_MOUSEWHEEL: return input.wheel(m_pointer, event.wheel.preciseY);
+            case SDL_KEYDOWN: return handleKey(event.key);
+            case SDL_TEXTINPUT: return input.text(event.text.text);
+            default: return;
+        }
+    }
+
+    void handleWindow(const SDL_WindowEvent& event) {
+        switch (event.event) {
+            case SDL_WINDOWEVENT_FOCUS_LOST: return m_stage.input().cancelTouches();
+            case SDL_WINDOWEVENT_MINIMIZED: return m_lifecycle.setInBackground(true);
+            case SDL_WINDOWEVENT_SHOWN:
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_MAXIMIZED:
+            case SDL_WINDOWEVENT_FOCUS_GAINED: return m_lifecycle.setInBackground(false);
+            case SDL_WINDOWEVENT_EXPOSED:
+            case SDL_WINDOWEVENT_SIZE_CHANGED: return m_stage.requestRedraw();
+            default: return;
+        }
+    }
+
+    void handleButton(const SDL_MouseButtonEvent& event) {
+        if (event.button != SDL_BUTTON_LEFT) return;
+        m_pointer = toStage(event.x, event.y);
+        if (event.state == SDL_RELEASED) {
+            m_stage.input().touchEnded(kMouseTouch, m_pointer);
+        } else if (m_stage.overlay().localBounds().contains(m_pointer)) {
+            m_stage.input().touchBegan(kMouseTouch, m_pointer);
+        }
+    }
+
+    void handleKey(const SDL_KeyboardEvent& event) {
+        const SDL_Keycode key = event.keysym.sym;
+        if (key == SDLK_BACKSPACE) m_stage.input().key(Key::Backspace);
+        if (event.repeat) return;
+        if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) m_stage.input().key(Key::Back);
+        if (key == SDLK_RETURN || key == SDLK_KP_ENTER) m_stage.input().key(Key::Enter);
+    }
+
+    glm::ivec2 pixelSize() const {
+        glm::ivec2 size;
+        SDL_GL_GetDrawableSize(m_window.handle(), &size.x, &size.y);
+        return size;
+    }
+
+    PixelBox viewport() const {
+        const glm::ivec2 size = pixelSize();
+        return letterbox(m_stage.size(), size.x, size.y);
+    }
+
+    /// From the window's points, which count down and may be several pixels each.
+    Vec2 toStage(int x, int y) const {
+        glm::ivec2 points;
+        SDL_GetWindowSize(m_window.handle(), &points.x, &points.y);
+        const Vec2 pixel = Vec2(x + 0.5f, points.y - y - 0.5f) * Vec2(pixelSize()) / Vec2(points);
+        const PixelBox box = viewport();
+        return (pixel - Vec2(box.left, box.bottom)) * m_stage.size().corner() / Vec2(box.width(), box.height());
+    }
+
+    GlWindow& m_window;
+    Stage& m_stage = Stage::get();
+    std::unique_ptr<Audio> m_audio;
+    Renderer m_renderer;
+    Lifecycle m_lifecycle;
+    Time::time_point m_nextTick;
+    Vec2 m_pointer{};
+};
+
+}  // namespace
+
+Status runInWindow(Application& application, const WindowOptions& options) {
+    const Result<std::unique_ptr<GlWindow>> window = GlWindow::open(options);
+    if (!window) return window.failure();
+    Stage::get().setFrameSize({static_cast<float>(options.width), static_cast<float>(options.height)});
+    return WindowHost(**window).run(application);
+}
+
+}  // namespace engine
