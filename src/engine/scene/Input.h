@@ -26,6 +26,7 @@ public:
 
     /// Sends typed text to `receiver` for as long as `owner` is in the scene, or until it is called with null.
     void setTextReceiver(Node* owner, std::function<void(std::string_view)> receiver);
+    Node* textOwner() const { return m_textOwner.get(); }
     /// The host turns its text entry on while this holds.
     bool wantsText() const { return m_textOwner && m_textOwner->isInScene(); }
 

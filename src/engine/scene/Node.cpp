@@ -197,6 +197,10 @@ void Node::setRotation(float degrees) {
     if (std::exchange(m_rotation, degrees) != degrees) moved();
 }
 
+void Node::setZoom(float zoom) {
+    if (std::exchange(m_zoom, zoom) != zoom) moved();
+}
+
 const Affine& Node::transform() const {
     if (std::exchange(m_transformStale, false)) {
         const float cos = m_rotation == 0 ? 1 : std::cos(glm::radians(m_rotation));
@@ -205,6 +209,10 @@ const Affine& Node::transform() const {
         const Vec2 origin = m_position - m_transform.apply(m_anchor * m_size.corner());
         m_transform.tx = origin.x;
         m_transform.ty = origin.y;
+        if (m_zoom != 1) {
+            const Vec2 shift = m_size.center() * (1 - m_zoom);
+            m_transform = m_transform * Affine{m_zoom, 0, 0, m_zoom, shift.x, shift.y};
+        }
     }
     return m_transform;
 }

@@ -199,6 +199,9 @@ protected:
 
     /// Asks for a new frame if this node is on show.
     void markChanged() const;
+    /// A further scale about the middle of the size, which leaves `scale` to the game and its timelines.
+    float zoom() const { return m_zoom; }
+    void setZoom(float zoom);
 
 private:
     friend class Input;
@@ -229,6 +232,7 @@ private:
     Vec2 m_scale{1, 1};
     Size m_size;
     float m_rotation = 0;
+    float m_zoom = 1;
     mutable Affine m_transform;
 
     Color m_color;
