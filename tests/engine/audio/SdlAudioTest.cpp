@@ -1,0 +1,83 @@
+#include "engine/audio/sdl/SdlAudio.h"
+
+#include <cstdlib>
+
+#include <gtest/gtest.h>
+
+#include "base/FileIO.h"
+#include "engine/files/Files.h"
+#include "support/LogCapture.h"
+#include "support/TempFolder.h"
+
+namespace engine {
+namespace {
+
+using State = Audio::State;
+
+/// A minute of silence: long enough never to end during a test.
+std::string silentWave() {
+    constexpr std::uint32_t kRate = 44100, kBytes = kRate * 60;
+    const auto word = [](std::uint32_t value) { return std::string(reinterpret_cast<const char*>(&value), sizeof value); };
+    constexpr std::uint32_t kMonoPcm = 0x00010001, kOneByteOfEightBits = 0x00080001;
+    return "RIFF" + word(36 + kBytes) + "WAVEfmt " + word(16) + word(kMonoPcm) + word(kRate) + word(kRate) +
+           word(kOneByteOfEightBits) + "data" + word(kBytes) + std::string(kBytes, '\x80');
+}
+
+class SdlAudioTest : public testing::Test {
+protected:
+    SdlAudioTest() {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        files::setAssetFolder(m_assets.path());
+        EXPECT_TRUE(file::write(m_assets / "long.wav", silentWave()));
+    }
+
+    TempFolder m_assets;
+    std::unique_ptr<Audio> m_audio = createSdlAudio();
+};
+
+TEST_F(SdlAudioTest, EffectsAndMusicArePausedAndStoppedApart) {
+    const EffectId first = m_audio->playEffect("long.wav");
+    const EffectId second = m_audio->playEffect("long.wav");
+    m_audio->playMusic("long.wav", true);
+    m_audio->setEffectPaused(first, true);
+    EXPECT_EQ(m_audio->effectState(first), State::Paused);
+    EXPECT_EQ(m_audio->effectState(second), State::Playing);
+
+    m_audio->stopAllEffects();
+    EXPECT_EQ(m_audio->effectState(second), State::Stopped);
+    EXPECT_EQ(m_audio->musicState(), State::Playing);
+    m_audio->setMusicPaused(true);
+    EXPECT_EQ(m_audio->musicState(), State::Paused);
+    m_audio->playMusic("long.wav", true);
+    EXPECT_EQ(m_audio->musicState(), State::Playing);
+}
+
+TEST_F(SdlAudioTest, ACrowdOfEffectsPushesOutTheOldestButNoLoopAndStaleIdsAreHarmless) {
+    const EffectId loop = m_audio->playEffect("long.wav", true);
+    const EffectId oldest = m_audio->playEffect("long.wav");
+    std::vector<EffectId> crowd(100);
+    for (EffectId& id : crowd) id = m_audio->playEffect("long.wav");
+    EXPECT_EQ(m_audio->effectState(oldest), State::Stopped);
+    for (size_t i = 0; i < crowd.size() / 2; ++i) m_audio->stopEffect(crowd[i]);
+    EXPECT_EQ(m_audio->effectState(loop), State::Playing);
+    EXPECT_EQ(m_audio->effectState(crowd.back()), State::Playing);
+}
+
+TEST_F(SdlAudioTest, ADamagedSoundIsLoggedOnce) {
+    ASSERT_TRUE(file::write(m_assets / "bad.ogg", "OggS and nothing more"));
+    const LogCapture log;
+    for (const char* path : {"bad.ogg", "bad.ogg", ""}) EXPECT_EQ(m_audio->playEffect(path), kNoEffect);
+    EXPECT_TRUE(log.contains("bad.ogg"));
+    EXPECT_EQ(log.problems().size(), 1u);
+}
+
+TEST_F(SdlAudioTest, WithoutADeviceItIsSilentAndLogsNoError) {
+    setenv("SDL_AUDIODRIVER", "absent", 1);
+    EXPECT_EQ(m_audio->playEffect("long.wav"), kNoEffect);
+    m_audio->playMusic("long.wav", true);
+    m_audio->setAllEffectsPaused(true);
+    EXPECT_EQ(m_audio->musicState(), State::Stopped);
+}
+
+}  // namespace
+}  // namespace engine

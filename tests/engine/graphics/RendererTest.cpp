@@ -1,0 +1,166 @@
+#include "base/Random.h"
+#include "engine/graphics/Canvas.h"
+#include "engine/graphics/Capture.h"
+#include "engine/graphics/Clipping.h"
+#include "engine/graphics/ColorRect.h"
+#include "engine/graphics/Label.h"
+#include "engine/graphics/PixelTest.h"
+#include "engine/graphics/Sprite.h"
+
+namespace engine {
+namespace {
+
+class RendererTest : public PixelTest {
+protected:
+    static SpriteFrame plain(Color color) { return SpriteFrame::whole(Texture::fromImage(Image(10, 10, color))); }
+    static Ref<ColorRect> cover(Color color) { return ColorRect::create(color, {kSide, kSide}); }
+};
+
+TEST_F(RendererTest, GlobalZOverridesTheTreeButStaysBelowTheOverlay) {
+    Node* raised = add(Node::create());
+    raised->setGlobalZ(1);
+    raised->addChild(ColorRect::create(kRed, {20, 20}));
+    add(cover(kGreen))->addChild(cover(kWhite), -1);
+    Stage::get().overlay().addChild(ColorRect::create(kBlue, {10, 10}));
+    shoot();
+    EXPECT_EQ(pixel(5, 5), kBlue);
+    EXPECT_EQ(pixel(15, 15), kRed);
+    EXPECT_EQ(pixel(25, 25), kGreen);
+}
+
+TEST_F(RendererTest, BatchingNeverChangesWhatIsOnTop) {
+    const Color colors[] = {kRed, kGreen, kBlue, kWhite, Color::hex(0xffff00)};
+    std::vector<SpriteFrame> frames;
+    for (const Color color : colors) frames.push_back(plain(color));
+    Random random(7);
+    Image expected(kSide, kSide, kBlack);
+    for (int i = 0; i < 400; ++i) {
+        const int kind = random.below(std::size(colors));
+        const int x = random.between(-10, kSide), y = random.between(-10, kSide), side = random.between(1, 30);
+        Node* node = random.chance(0.2f) ? static_cast<Node*>(add(cover(colors[kind]))) : add(Sprite::create(frames[kind]));
+        node->setAnchor({0, 0});
+        node->setPosition(x, y);
+        node->setSize(Size(side, side));
+        expected.paste(Image(side, side, colors[kind]), x, kSide - y - side);
+    }
+    shoot();
+    EXPECT_TRUE(m_shot.pixels() == expected.pixels());
+}
+
+TEST_F(RendererTest, CardsOfSeveralTexturesAndTextShareTheirDrawCalls) {
+    const SpriteFrame layers[] = {plain(kRed), plain(kGreen), plain(kBlue)};
+    for (int i = 0; i < 25; ++i) {
+        const Vec2 place = Vec2(i % 5, i / 5) * 40.f + 20.f;
+        for (const SpriteFrame& layer : layers) add(Sprite::create(layer), place)->setScale(3);
+        add(Label::create("7", 20), place);
+    }
+    EXPECT_LE(drawCalls(), 4);
+}
+
+TEST_F(RendererTest, WhatCannotBeSeenIsNotDrawn) {
+    add(Sprite::create(plain(kRed)), {-6, 100});
+    add(Sprite::create(plain(kRed)), {100, 100})->setOpacity(0);
+    add(Sprite::create(plain(kRed)), {100, 100})->setScale(0);
+    add(ClipRect::create({50, 50}))->addChild(Label::create("far", 20))->setPosition(150, 150);
+    add(Label::create("lost", 20), {std::nanf(""), 1e30f});
+    EXPECT_EQ(drawCalls(), 0);
+}
+
+TEST_F(RendererTest, NestedClipsIntersectAndEndWithTheirNode) {
+    ClipRect* outer = add(ClipRect::create({100, 100}), {20, 20});
+    ClipRect* inner = outer->addChild(ClipRect::create({100, 100}));
+    inner->setPosition(70, 50);
+    inner->addChild(cover(kRed))->setGlobalZ(5);
+    add(ColorRect::create(kGreen, {10, 10}), {180, 180});
+    shoot();
+    EXPECT_EQ(countOf(kRed), 30 * 50);
+    EXPECT_EQ(pixel(90, 70), kRed);
+    EXPECT_EQ(countOf(kGreen), 100);
+}
+
+TEST_F(RendererTest, StencilsCutByAlphaInvertAndNest) {
+    Image shape(100, 100, kWhite.withAlpha(100));
+    shape.paste(Image(60, 60, kWhite), 20, 20);
+    const Ref<Sprite> stencil = Sprite::create(SpriteFrame::whole(Texture::fromImage(shape)));
+    stencil->setPosition(100, 100);
+    ClipStencil* clip = add(ClipStencil::create(stencil));
+    clip->addChild(cover(kRed));
+    shoot();
+    EXPECT_EQ(countOf(kRed), 60 * 60);
+
+    clip->setInverted(true);
+    clip->addChild(ClipStencil::create(ColorRect::create(kWhite, {100, kSide})))->addChild(cover(kGreen));
+    add(ColorRect::create(kBlue, {10, 10}), {95, 95});
+    shoot();
+    EXPECT_EQ(countOf(kGreen), (kSide * kSide - 60 * 60) / 2);
+    EXPECT_EQ(countOf(kRed), (kSide * kSide - 60 * 60) / 2);
+    EXPECT_EQ(countOf(kBlue), 100);
+    EXPECT_EQ(countOf(kBlack), 60 * 60 - 100);
+}
+
+TEST_F(RendererTest, CapturesANodeOutsideAnySceneWithItsTransparency) {
+    const Ref<Node> node = Node::create();
+    node->setPosition(500, 500);
+    node->addChild(ColorRect::create(kRed.withAlpha(128), {20, 20}));
+    const Result<Image> image = capture(*node, {10, 10, 20, 30}, 2);
+    ASSERT_TRUE(image) << image.error();
+    ASSERT_EQ(image->height(), 60);
+    EXPECT_THAT(image->at(19, 40), LooksLike(kRed.withAlpha(128)));
+    EXPECT_EQ(image->at(20, 40).a, 0);
+    EXPECT_EQ(image->at(19, 39).a, 0);
+    EXPECT_FALSE(capture(*node, {}));
+}
+
+TEST_F(RendererTest, AFadeDipsThroughItsColour) {
+    add(cover(kRed));
+    Stage::get().setScene(cover(kGreen), 1);
+    m_host.wait(0.275f);
+    shoot();
+    EXPECT_THAT(pixel(0, 0), LooksLike(Color::rgb(128, 0, 0)));
+}
+
+/// The area that white shapes cover on black, counting partly covered pixels by their share.
+float inkIn(const Image& image) {
+    float ink = 0;
+    for (const Color pixel : image.pixels()) ink += pixel.r / 255.f;
+    return ink;
+}
+
+TEST_F(RendererTest, CanvasShapesCoverTheirTrueAreaWithSmoothEdgesAtAnyScale) {
+    constexpr float kPi = 3.14159f;
+    const Vec2 concave[] = {{-20, -20}, {-20, 20}, {0, 20}, {0, 0}, {20, 0}, {20, -20}, {0, -20}, {-20, -20}};
+    const std::pair<std::function<void(Canvas&)>, float> cases[] = {
+        {[](Canvas& c) { c.drawDot({}, 15, kWhite); }, kPi * 15 * 15},
+        {[](Canvas& c) { c.drawSegment({-15, -20}, {15, 20}, 4, kWhite); }, 50 * 8 + kPi * 4 * 4},
+        {[](Canvas& c) { c.drawCircle({}, 20, 2, kWhite); }, 2 * kPi * 20 * 4},
+        {[](Canvas& c) { c.fillRoundedRect({-20, -10, 40, 20}, 10, kWhite); }, 20 * 20 + kPi * 10 * 10},
+        {[&](Canvas& c) { c.fillPolygon(concave, kWhite); }, 3 * 20 * 20},
+    };
+    Canvas* canvas = add(Canvas::create(), {100, 100});
+    canvas->setRotation(10);
+    for (const auto& [paint, area] : cases) {
+        canvas->clear();
+        paint(*canvas);
+        for (const float scale : {0.6f, 3.f}) {
+            canvas->setScale(scale);
+            shoot();
+            EXPECT_NEAR(inkIn(m_shot) / (scale * scale), area, area * 0.03f) << scale;
+            const int edgePixels = kSide * kSide - countOf(kBlack) - countOf(kWhite);
+            EXPECT_GT(edgePixels, 60 * scale) << area;
+            EXPECT_LT(edgePixels, 500 * scale) << area;
+        }
+    }
+}
+
+TEST_F(RendererTest, CanvasTrianglesShowTheirTexture) {
+    add(Canvas::create())
+        ->drawTriangles({{{0, 0}, kWhite, {0, 1}}, {{200, 0}, kWhite, {1, 1}}, {{0, 200}, kWhite, {0, 0}}},
+                        Texture::fromImage(quarters(40)));
+    shoot();
+    EXPECT_EQ(pixel(20, 150), kRed);
+    EXPECT_EQ(pixel(150, 20), kWhite);
+    EXPECT_EQ(pixel(150, 150), kBlack);
+}
+
+}  // namespace
+}  // namespace engine

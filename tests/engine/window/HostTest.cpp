@@ -1,0 +1,128 @@
+#include <cstdlib>
+
+#include <SDL.h>
+#include <gmock/gmock.h>
+
+#include "base/Clock.h"
+#include "engine/graphics/Label.h"
+#include "engine/scene/Stage.h"
+#include "engine/window/HeadlessHost.h"
+#include "engine/window/Window.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+
+/// Notes all that reaches it, and runs `script` once its scene is up.
+class Witness : public Application {
+public:
+    Status start() override {
+        Stage::get().setDesignHeight(400);
+        const Ref<Node> scene = Node::create();
+        const auto noting = [this](const char* what) {
+            return [this, what](const Touch& touch) {
+                seen.push_back(fmt::format("{} {:.0f} {:.0f}", what, touch.position.x, touch.position.y));
+                return true;
+            };
+        };
+        scene->listenForTouches(
+            {.began = noting("down"), .moved = noting("move"), .ended = noting("up"), .cancelled = noting("cancel")});
+        scene->listenForKeys([this](Key key) {
+            seen.emplace_back(key == Key::Back ? "back" : "key");
+            return true;
+        });
+        scene->after(0, script);
+        Stage::get().setScene(scene);
+        return {};
+    }
+    void enterBackground() override { seen.emplace_back("background"); }
+    void enterForeground() override { seen.emplace_back("foreground"); }
+    void close() override { seen.emplace_back(Stage::get().scene() ? "close" : "close without a scene"); }
+
+    std::function<void()> script = [] {};
+    std::vector<std::string> seen;
+};
+
+void push(SDL_Event event) {
+    SDL_PushEvent(&event);
+}
+
+void pushButton(Uint8 state, int x, int y) {
+    const Uint32 type = state == SDL_PRESSED ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    push({.button = {.type = type, .button = SDL_BUTTON_LEFT, .state = state, .x = x, .y = y}});
+}
+
+void pushWindow(Uint8 what) {
+    push({.window = {.type = SDL_WINDOWEVENT, .event = what}});
+}
+
+TEST(WindowTest, CarriesTheMouseKeysAndWindowEventsThroughALetterbox) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    Witness witness;
+    witness.script = [] {
+        // The 200 by 400 stage now lies between bars of 100 pixels, at two units a pixel.
+        SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), 300, 200);
+        pushButton(SDL_PRESSED, 50, 100);
+        pushButton(SDL_RELEASED, 50, 100);
+        pushButton(SDL_PRESSED, 110, 10);
+        push({.motion = {.type = SDL_MOUSEMOTION, .x = 120, .y = 10}});
+        pushWindow(SDL_WINDOWEVENT_FOCUS_LOST);
+        pushButton(SDL_RELEASED, 120, 10);
+        push({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_ESCAPE}}});
+        push({.key = {.type = SDL_KEYDOWN, .repeat = 1, .keysym = {.sym = SDLK_ESCAPE}}});
+        pushWindow(SDL_WINDOWEVENT_MINIMIZED);
+        pushWindow(SDL_WINDOWEVENT_RESTORED);
+        pushWindow(SDL_WINDOWEVENT_FOCUS_GAINED);
+        push({.type = SDL_QUIT});
+    };
+    const Status ran = runInWindow(witness, {.width = 100, .height = 200, .icon = ""});
+    ASSERT_TRUE(ran) << ran.error();
+    EXPECT_THAT(witness.seen, ElementsAre("down 21 379", "move 41 379", "cancel 41 379", "back", "background",
+                                          "foreground", "close"));
+}
+
+TEST(WindowTest, WithoutADisplayItSaysSo) {
+    unsetenv("DISPLAY");
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    Witness witness;
+    EXPECT_THAT(runInWindow(witness, {}).error(), testing::HasSubstr("cannot open a display"));
+    EXPECT_THAT(witness.seen, testing::IsEmpty());
+}
+
+TEST(HeadlessHostTest, InTheBackgroundOnlyTheClockMoves) {
+    Witness witness;
+    witness.script = [] { audio().playEffect("hello.ogg"); };
+    HeadlessHost host;
+    Clock::set(1000);
+    ASSERT_TRUE(host.start(witness));
+    host.tick();
+    host.enterBackground();
+    host.wait(60);
+    EXPECT_EQ(Clock::now(), 1060);
+    EXPECT_THAT(host.audio().played(), testing::IsEmpty());
+
+    host.enterForeground();
+    host.drag({{1, 2}, {30, 40}});
+    host.close();
+    EXPECT_THAT(host.audio().played(), ElementsAre("hello.ogg"));
+    EXPECT_THAT(witness.seen, ElementsAre("background", "foreground", "down 1 2", "move 30 40", "up 30 40", "close"));
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u) << "no picture was asked for";
+}
+
+TEST(HeadlessHostTest, DrawsOnlyAfterAChange) {
+    HeadlessHost host;
+    const Ref<Label> label = Label::create("1", 40);
+    Stage::get().setScene(Node::create());
+    host.tick();
+    Stage::get().scene()->addChild(label);
+    EXPECT_TRUE(host.drawFrame()->drawn);
+    label->setText("1");
+    host.wait(1);
+    EXPECT_FALSE(host.drawFrame()->drawn);
+    label->setText("2");
+    EXPECT_TRUE(host.drawFrame()->drawn);
+}
+
+}  // namespace
+}  // namespace engine
