@@ -1,10 +1,9 @@
-#include "engine/audio/sdl/SdlAudio.h"
-
 #include <cstdlib>
 
 #include <gtest/gtest.h>
 
 #include "base/FileIO.h"
+#include "engine/audio/sdl/SdlAudio.h"
 #include "engine/files/Files.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
@@ -17,7 +16,9 @@ using State = Audio::State;
 /// A minute of silence: long enough never to end during a test.
 std::string silentWave() {
     constexpr std::uint32_t kRate = 44100, kBytes = kRate * 60;
-    const auto word = [](std::uint32_t value) { return std::string(reinterpret_cast<const char*>(&value), sizeof value); };
+    const auto word = [](std::uint32_t value) {
+        return std::string(reinterpret_cast<const char*>(&value), sizeof value);
+    };
     constexpr std::uint32_t kMonoPcm = 0x00010001, kOneByteOfEightBits = 0x00080001;
     return "RIFF" + word(36 + kBytes) + "WAVEfmt " + word(16) + word(kMonoPcm) + word(kRate) + word(kRate) +
            word(kOneByteOfEightBits) + "data" + word(kBytes) + std::string(kBytes, '\x80');

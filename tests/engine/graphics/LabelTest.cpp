@@ -1,8 +1,7 @@
-#include "engine/graphics/Label.h"
-
 #include <glm/common.hpp>
 
 #include "engine/graphics/Capture.h"
+#include "engine/graphics/Label.h"
 #include "engine/graphics/PixelTest.h"
 #include "support/LogCapture.h"
 

@@ -1,5 +1,4 @@
 #include "engine/graphics/Particles.h"
-
 #include "engine/graphics/PixelTest.h"
 #include "support/LogCapture.h"
 

@@ -37,7 +37,8 @@ TEST_F(RendererTest, BatchingNeverChangesWhatIsOnTop) {
     for (int i = 0; i < 400; ++i) {
         const int kind = random.below(std::size(colors));
         const int x = random.between(-10, kSide), y = random.between(-10, kSide), side = random.between(1, 30);
-        Node* node = random.chance(0.2f) ? static_cast<Node*>(add(cover(colors[kind]))) : add(Sprite::create(frames[kind]));
+        Node* node =
+            random.chance(0.2f) ? static_cast<Node*>(add(cover(colors[kind]))) : add(Sprite::create(frames[kind]));
         node->setAnchor({0, 0});
         node->setPosition(x, y);
         node->setSize(Size(side, side));
@@ -131,9 +132,15 @@ TEST_F(RendererTest, CanvasShapesCoverTheirTrueAreaWithSmoothEdgesAtAnyScale) {
     const Vec2 concave[] = {{-20, -20}, {-20, 20}, {0, 20}, {0, 0}, {20, 0}, {20, -20}, {0, -20}, {-20, -20}};
     const std::pair<std::function<void(Canvas&)>, float> cases[] = {
         {[](Canvas& c) { c.drawDot({}, 15, kWhite); }, kPi * 15 * 15},
-        {[](Canvas& c) { c.drawSegment({-15, -20}, {15, 20}, 4, kWhite); }, 50 * 8 + kPi * 4 * 4},
+        {[](Canvas& c) {
+             c.drawSegment({-15, -20}, {15, 20}, 4, kWhite);
+         },
+         50 * 8 + kPi * 4 * 4},
         {[](Canvas& c) { c.drawCircle({}, 20, 2, kWhite); }, 2 * kPi * 20 * 4},
-        {[](Canvas& c) { c.fillRoundedRect({-20, -10, 40, 20}, 10, kWhite); }, 20 * 20 + kPi * 10 * 10},
+        {[](Canvas& c) {
+             c.fillRoundedRect({-20, -10, 40, 20}, 10, kWhite);
+         },
+         20 * 20 + kPi * 10 * 10},
         {[&](Canvas& c) { c.fillPolygon(concave, kWhite); }, 3 * 20 * 20},
     };
     Canvas* canvas = add(Canvas::create(), {100, 100});

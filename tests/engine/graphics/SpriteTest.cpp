@@ -1,10 +1,9 @@
-#include "engine/graphics/Sprite.h"
-
 #include <zlib.h>
 
 #include "engine/graphics/NineSlice.h"
 #include "engine/graphics/PixelTest.h"
 #include "engine/graphics/RadialProgress.h"
+#include "engine/graphics/Sprite.h"
 #include "support/LogCapture.h"
 
 namespace engine {

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "base/Result.h"
+
+namespace bench {
+
+/// A group of figures that are measured together. Each runs in a process of its own, so that it starts cold and its
+/// memory is its own.
+struct Benchmark {
+    std::string_view name;
+    Status (*run)();
+};
+
+/// Prints one `name value unit` line.
+void report(std::string_view name, double value, std::string_view unit);
+
+/// The value that `percent` of the samples do not exceed; 0 without samples.
+double percentile(std::vector<double> samples, double percent);
+
+}  // namespace bench
