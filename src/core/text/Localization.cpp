@@ -5,8 +5,22 @@
 #include "core/store/UserFileData.h"
 #include "core/text/PlainTable.h"
 #include "core/util/CommonUtil.h"
+#include "engine/graphics/text/Fonts.h"
 
 namespace game_ui {
+namespace {
+
+/// Japanese, Korean and the two Chinese scripts draw some of the characters that they share differently.
+const char* scriptOf(Language language) {
+    switch (language) {
+        case Language::Japanese: return "ja";
+        case Language::Korean: return "ko";
+        case Language::TraditionalChinese: return "zh-tw";
+        default: return "zh-cn";
+    }
+}
+
+}  // namespace
 
 std::map<std::string, std::string, std::less<>> language_str;
 
@@ -26,6 +40,7 @@ void Localization::setLanguage(int index) {
 
 void Localization::InitAllStringMap() {
     const auto column = static_cast<std::size_t>(language());
+    engine::fonts().setLanguage(scriptOf(language()));
     language_str.clear();
     core::readPlainTable("string/StringMap.csv", column + 1, CommonUtil::CsvStringSplit,
                          [column](core::Cells& row) { language_str.try_emplace(row[0], std::move(row[column])); });
