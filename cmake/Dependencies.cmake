@@ -18,6 +18,7 @@ pkg_check_modules(md REQUIRED IMPORTED_TARGET libmd)
 # The asset build.
 pkg_check_modules(rsvg REQUIRED IMPORTED_TARGET librsvg-2.0)
 pkg_check_modules(yaml REQUIRED IMPORTED_TARGET yaml-cpp)
+pkg_check_modules(zlib REQUIRED IMPORTED_TARGET zlib)
 pkg_check_modules(vorbis REQUIRED IMPORTED_TARGET vorbisenc vorbisfile vorbis ogg)
 
 if(ZN_DEVELOPER)
