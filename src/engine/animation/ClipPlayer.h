@@ -24,7 +24,7 @@ public:
     void start(const FrameRange& range, bool looping);
     /// Poses a frame of the range, with no events.
     void seek(float frame);
-    /// Plays `range`, from other nodes' plan of the same animation, from where the playhead is.
+    /// After binding other nodes: carries on from the playhead in their range of the same animation.
     void resume(const FrameRange& range);
     void stop();
     /// Takes back what the clip did to the nodes.
@@ -38,6 +38,7 @@ public:
     float frame() const { return m_frame; }
 
 private:
+    void adopt(Node& node);
     const Clip* clip() const;
     bool moveTo(float frame, const EventHandler& onEvent);
     void pose();

@@ -12,7 +12,8 @@
 namespace engine {
 
 /// A keyframed tree of sprites and texts, with skins and named animations. It has no size; its position is the origin
-/// of the drawing. Its tint and opacity reach all its parts, and `find` reaches them by name until the skin changes.
+/// of the drawing. Its tint reaches its parts, except those inside a part with a colour of its own.
+/// `find` reaches them by name until the skin changes.
 class Skeleton : public Node {
 public:
     using Handler = std::function<void(const std::string& name)>;
@@ -64,6 +65,7 @@ private:
     bool checkAnimation(std::string_view name) const;
     void wear(const TreePlan& skin);
     void begin(const Queued& next);
+    void beginQueued();
 
     std::string m_file;
     std::shared_ptr<const Blueprint> m_blueprint;
@@ -73,6 +75,7 @@ private:
     std::string m_animation;
     std::deque<Queued> m_queue;
     float m_elapsed = 0;  ///< seconds since the current animation started
+    int m_starts = 0;
     float m_timeScale = 1;
     Handler m_onEvent;
     Handler m_onComplete;

@@ -44,7 +44,7 @@ public:
     void onLastFrame(Callback handler) { m_onLastFrame = std::move(handler); }
 
 private:
-    const FrameRange& rangeNamed(std::string_view range) const;
+    FrameRange rangeNamed(std::string_view range) const;
     void start(float first, float last, bool looping, Callback done);
     void advance(float seconds);
 

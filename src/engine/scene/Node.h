@@ -16,6 +16,7 @@ namespace engine {
 
 class Renderer;
 class Schedule;
+struct NodeOrigin;
 
 /// One element of the scene tree. A parent owns its children; a node's actions, timers, listeners and observers end
 /// with it, so their closures may capture `this`.
@@ -84,6 +85,9 @@ public:
     /// Free texts that a layout or the game attaches to a node; empty when not set.
     std::string_view property(std::string_view key) const;
     void setProperty(std::string_view key, std::string_view value);
+    /// The plan that a layout or skeleton built this node from; null for any other node.
+    NodeOrigin* origin() const { return m_origin.get(); }
+    void setOrigin(std::shared_ptr<NodeOrigin> origin) { m_origin = std::move(origin); }
 
     /// Children below 0 are drawn behind their parent. Among equals, the one added or reordered last is on top.
     int zOrder() const { return m_z; }
@@ -245,6 +249,7 @@ private:
     mutable bool m_orderStale = false;
 
     std::unique_ptr<Schedule> m_schedule;
+    std::shared_ptr<NodeOrigin> m_origin;
     std::shared_ptr<const TouchListener> m_touchListener;
     std::shared_ptr<const std::function<bool(Key)>> m_keyListener;
     /// What few nodes have: properties, observers and stand-ins.

@@ -114,6 +114,9 @@ private:
         m_plan.visible = !m_element.has("visible") || m_element["visible"].truth();
         m_plan.tintsChildren = m_element["tintChildren"].truth();
         m_plan.takesTouches = m_element["touch"].truth();
+        if (m_plan.takesTouches && (m_plan.kind == Kind::Sprite || m_plan.kind == Kind::Text)) {
+            throw Fault(m_element["touch"].where(), "sprites and texts take no touches; use an image or a button");
+        }
         m_plan.clips = m_element["clip"].truth();
         m_plan.additive = choice(m_element["blend"], {"", "add"}) == 1;
         const int flip = choice(m_element["flip"], {"", "x", "y", "xy"});
