@@ -5,6 +5,7 @@
 #include <freetype/freetype.h>
 #include <freetype/ftadvanc.h>
 #include <freetype/ftglyph.h>
+#include <freetype/ftoutln.h>
 #include <freetype/ftstroke.h>
 
 namespace engine {
@@ -22,6 +23,13 @@ FT_Library library() {
 
 FT_F26Dot6 toFixed(float pixels) {
     return std::lround(pixels * 64);
+}
+
+void thicken(FT_Glyph glyph, float pixels) {
+    if (glyph->format != FT_GLYPH_FORMAT_OUTLINE) return;
+    FT_Outline& outline = reinterpret_cast<FT_OutlineGlyph>(glyph)->outline;
+    FT_Outline_Embolden(&outline, toFixed(pixels));
+    FT_Outline_Translate(&outline, -toFixed(pixels / 2), -toFixed(pixels / 2));
 }
 
 void grow(FT_Glyph& glyph, float pixels) {
@@ -58,6 +66,10 @@ Font::~Font() {
     FT_Done_Face(m_face);
 }
 
+std::string_view Font::family() const {
+    return m_face->family_name ? m_face->family_name : "";
+}
+
 unsigned Font::glyphOf(char32_t character) const {
     return FT_Get_Char_Index(m_face, character);
 }
@@ -74,6 +86,7 @@ Bitmap Font::rasterize(unsigned glyph, float pixels, float outline) const {
         FT_Load_Glyph(m_face, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) || FT_Get_Glyph(m_face->glyph, &shape)) {
         return {};
     }
+    if (m_extraWeight > 0) thicken(shape, m_extraWeight * pixels);
     if (outline > 0) grow(shape, outline);
     Bitmap bitmap;
     if (!FT_Glyph_To_Bitmap(&shape, FT_RENDER_MODE_NORMAL, nullptr, true)) {

@@ -26,6 +26,10 @@ public:
     Font& operator=(const Font&) = delete;
     ~Font();
 
+    std::string_view family() const;
+    /// Thickens every stroke by this share of the font size. Advances stay as they are.
+    void setExtraWeight(float share) { m_extraWeight = share; }
+
     /// The font's number for a character; 0, its placeholder glyph, when it lacks it.
     unsigned glyphOf(char32_t character) const;
     /// How far the pen moves after a glyph, at a font size of 1.
@@ -37,6 +41,7 @@ private:
     explicit Font(FT_FaceRec_* face) : m_face(face) {}
 
     FT_FaceRec_* m_face;
+    float m_extraWeight = 0;
 };
 
 }  // namespace engine

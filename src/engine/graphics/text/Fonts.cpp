@@ -14,6 +14,8 @@ constexpr const char* kDefaultFamily = "Quicksand";
 /// As round as the default font, and it has Cyrillic and Greek.
 constexpr const char* kFallbackAsset = "fonts/fallback.ttf";
 constexpr const char* kFallbackFamily = "Comfortaa";
+/// Even its bold is lighter than the default font, next to whose digits it stands.
+constexpr float kFallbackExtraWeight = 0.022f;
 
 const char* familyFor(const std::string& language) {
     if (language == "ja") return "Noto Sans CJK JP";
@@ -87,6 +89,7 @@ const Font* Fonts::open(const std::string& path, int faceIndex) {
         Result<std::unique_ptr<Font>> font = Font::open(path, faceIndex);
         if (font) {
             entry->second = std::move(*font);
+            if (entry->second->family() == kFallbackFamily) entry->second->setExtraWeight(kFallbackExtraWeight);
         } else {
             Log::error("{}", font.error());
         }
