@@ -8,6 +8,7 @@
 #include "engine/scene/Stage.h"
 #include "engine/window/HeadlessHost.h"
 #include "engine/window/Window.h"
+#include "support/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -83,8 +84,9 @@ TEST(WindowTest, CarriesTheMouseKeysAndWindowEventsThroughALetterbox) {
 }
 
 TEST(WindowTest, WithoutADisplayItSaysSo) {
-    unsetenv("DISPLAY");
-    setenv("SDL_VIDEODRIVER", "x11", 1);
+    const TempFolder noSockets;
+    setenv("XDG_RUNTIME_DIR", noSockets.path().c_str(), 1);
+    for (const char* name : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"}) unsetenv(name);
     Witness witness;
     EXPECT_THAT(runInWindow(witness, {}).error(), testing::HasSubstr("cannot open a display"));
     EXPECT_THAT(witness.seen, testing::IsEmpty());
