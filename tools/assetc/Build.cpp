@@ -4,6 +4,7 @@
 
 #include "assetc/layout/Blueprints.h"
 #include "assetc/layout/Particles.h"
+#include "assetc/sound/Recipes.h"
 #include "assetc/tables/DataTables.h"
 #include "base/FileIO.h"
 
@@ -73,6 +74,7 @@ Report build(const std::string& root, const RunOptions& options) {
     for (const char* folder : {"/tables", "/levels"}) {
         for (const SourceFile& source : readSources(root + folder, ".csv")) jobs.push_back(dataTableJob(source));
     }
+    append(jobs, soundJobs(readSources(root + "/sounds", ".yaml")));
     jobs.push_back(texts.job());
     append(jobs, themes.colorJobs());
     append(jobs, themes.skinJobs(readSources(root + "/skins", ".csv")));

@@ -9,6 +9,7 @@ namespace assetc {
 namespace {
 
 using Names = std::set<std::string, std::less<>>;
+using Arguments = std::function<Value(const std::string&)>;
 
 constexpr int kDeepestComponent = 32;
 
@@ -108,16 +109,24 @@ class Expander {
 public:
     Expander(const Library& library, const Scope& fileScope) : m_library(library), m_fileScope(fileScope) {}
 
-    /// Adds what `source` says to the element. `depth` counts the components that it lies in.
-    void apply(Element& element, const Value& source, const Scope& scope, int depth) const {
+    /// Adds what `source` says to the element, and returns the parameters of the components that it used. `depth`
+    /// counts the components that it lies in. When `source` is a component, `passed` is what its user gave.
+    Names apply(Element& element, const Value& source, const Scope& scope, int depth,
+                const Arguments& passed = {}) const {
+        const auto arguments = [&](const std::string& name) {
+            const Value own = scope.substitute(source[name]);
+            if (!passed) return own;
+            if (isParameter(source, name)) return own.given() ? own : *scope.find(name);
+            const Value outer = passed(name);
+            return outer.given() ? outer : own;
+        };
         const Value use = scope.substitute(source["use"]);
-        const Value component = use.given() ? m_library.component(use) : Value();
-        if (use.given()) applyComponent(element, component, source, scope, depth);
+        const Names parameters = use.given() ? applyComponent(element, use, arguments, depth) : Names();
 
         Attributes attributes;
         for (const auto& [key, value] : source.entries()) {
             const std::string& name = key.text();
-            if (kDirectives.contains(name) || isParameter(component, name)) continue;
+            if (kDirectives.contains(name) || parameters.contains(name)) continue;
             if (name.starts_with('/')) {
                 addChildren(element, key, value, scope, depth);
             } else if (kTables.contains(name)) {
@@ -129,24 +138,26 @@ public:
         setAttributes(element, attributes);
         const Value slot = scope.substitute(source["slot"]);
         if (slot.given()) element.slot = fullPath(element, slot.text(), slot.where());
+        return parameters;
     }
 
 private:
-    void applyComponent(Element& element, const Value& component, const Value& user, const Scope& scope,
-                        int depth) const {
-        const Where& where = user["use"].where();
+    Names applyComponent(Element& element, const Value& use, const Arguments& arguments, int depth) const {
+        const Value& component = m_library.component(use);
+        const Where& where = use.where();
         if (depth > kDeepestComponent) throw Fault(where, "the component uses itself without end");
         try {
             Scope inner(&m_fileScope);
-            bindParameters(
-                component, [&](const std::string& name) { return scope.substitute(user[name]); }, inner);
+            bindParameters(component, arguments, inner);
             inner.let(component["let"]);
-            apply(element, component, inner, depth + 1);
+            Names parameters = apply(element, component, inner, depth + 1, arguments);
+            for (const Value::Entry& own : component["params"].entries()) parameters.insert(own.key.text());
+            markInherited(element);
+            return parameters;
         } catch (const Fault& fault) {
             if (depth > 0) throw;
             throw fault.usedAt(where);
         }
-        markInherited(element);
     }
 
     void addChildren(Element& root, const Value& key, const Value& source, const Scope& outer, int depth) const {
