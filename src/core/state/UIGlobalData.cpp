@@ -13,9 +13,9 @@
 #include "core/store/StoredDate.h"
 #include "core/store/UserFileData.h"
 #include "core/util/Clamp.h"
+#include "engine/animation/NodeBuilder.h"
 #include "engine/graphics/Label.h"
 #include "engine/scene/Notifications.h"
-#include "engine/widgets/Button.h"
 
 namespace game_ui {
 namespace {
@@ -62,11 +62,8 @@ void translateDescendants(engine::Node& root, const std::string& prefix) {
     root.forEachNode([&](engine::Node& node) {
         const std::string text = localized(fmt::format("{}_{}", prefix, node.tag()));
         if (&node == &root || text.empty()) return;
-        if (auto* label = dynamic_cast<engine::Label*>(&node)) {
-            label->setFont({});
-            label->setText(text);
-        }
-        if (auto* button = dynamic_cast<engine::Button*>(&node)) button->title().setText(text);
+        if (auto* label = dynamic_cast<engine::Label*>(&node)) label->setFont({});
+        engine::setCaption(node, text);
     });
 }
 

@@ -6,6 +6,8 @@
 #include "core/text/PlainTable.h"
 #include "core/theme/SkinParam.h"
 #include "core/util/CommUtils.h"
+#include "engine/animation/NodeBuilder.h"
+#include "engine/animation/Skeleton.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpriteFrameCache.h"
 
@@ -57,11 +59,18 @@ constexpr TitleDecoration kDecorations[] = {
     {Theme::Wood, -45, "theme/woody/titlbg.png"},
 };
 
+engine::Ref<engine::Node> createDecoration(const TitleDecoration& decoration) {
+    if (!decoration.animation) return engine::Sprite::create(decoration.file);
+    auto skeleton = engine::Skeleton::create(decoration.file, decoration.scale);
+    skeleton->play(decoration.animation, true);
+    return skeleton;
+}
+
 void decorate(engine::Node& holder, Theme theme, bool holiday) {
     holder.removeAllChildren();
     for (const TitleDecoration& decoration : kDecorations) {
-        if (decoration.theme != theme || (decoration.holidayOnly && !holiday) || decoration.animation) continue;
-        holder.addChild(engine::Sprite::create(decoration.file))->setPositionY(decoration.y);
+        if (decoration.theme != theme || (decoration.holidayOnly && !holiday)) continue;
+        holder.addChild(createDecoration(decoration))->setPositionY(decoration.y);
     }
 }
 
@@ -115,7 +124,7 @@ void Themes::setTitleSkin(engine::Node* title, bool holiday) const {
     if (!board) return;
     if (engine::Node* holder = board->child("titileSkinRoot")) decorate(*holder, theme(), holiday);
     for (const char* name : {"mid", "board_bottom"}) {
-        if (engine::Node* part = board->child(name)) part->setColor(getThemeColor(ThemeColor::PopupBody));
+        if (engine::Node* part = board->child(name)) engine::paint(*part, getThemeColor(ThemeColor::PopupBody));
     }
 }
 

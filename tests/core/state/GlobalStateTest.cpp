@@ -167,6 +167,7 @@ TEST_F(GlobalState, ATitleWearsOneDecorationAndNeedsNoSiblings) {
 
     const engine::Node* holder = addNamed(*board, engine::Node::create(), "titileSkinRoot");
     globalData().setTitleSkin(title, true);
+    EXPECT_EQ(holder->children().size(), 2U);
     globalData().WidgetTextLocal(board.get(), "news");
     ASSERT_EQ(holder->children().size(), 1U);
     EXPECT_EQ(holder->children()[0]->position().y, -7);
