@@ -10,7 +10,7 @@ namespace {
 using flow::Colour;
 using flow::kNoColour;
 using flow::kNoNode;
-using flow::Node;
+using flow::NodeId;
 
 constexpr int kBranchLimit = 2000;
 
@@ -18,7 +18,7 @@ constexpr int kBranchLimit = 2000;
 class Position {
 public:
     Position(const Edges& edges, const flow::Paths& dots) : m_edges(&edges), m_isOpen(edges.count(), true) {
-        for (Node node = 0; node < std::ssize(edges.at); ++node) {
+        for (NodeId node = 0; node < std::ssize(edges.at); ++node) {
             const int open = static_cast<int>(edges.at[node].size());
             m_nodes.push_back({dots.isDot(node) ? 1 : 2, open, node, dots.colourAt(node)});
             m_changed.push_back(node);
@@ -28,7 +28,7 @@ public:
     /// Decides all that follows from the changes so far. False on a contradiction.
     bool deduce() {
         while (!m_changed.empty()) {
-            const Node node = m_changed.back();
+            const NodeId node = m_changed.back();
             m_changed.pop_back();
             if (!deduceAt(node)) return false;
         }
@@ -38,8 +38,8 @@ public:
     /// An open edge where there is least choice, at the end of a coloured strand if possible; -1 when solved.
     int edgeToGuess() const {
         const auto choices = [](const NodeState& node) { return 2 * node.open + (node.colour == kNoColour ? 3 : 0); };
-        Node best = kNoNode;
-        for (Node node = 0; node < std::ssize(m_nodes); ++node) {
+        NodeId best = kNoNode;
+        for (NodeId node = 0; node < std::ssize(m_nodes); ++node) {
             if (m_nodes[node].needed == 0) continue;
             if (best == kNoNode || choices(m_nodes[node]) < choices(m_nodes[best])) best = node;
         }
@@ -52,7 +52,7 @@ public:
 
     void reject(int edge) {
         m_isOpen[edge] = false;
-        for (const Node node : {m_edges->all[edge].a, m_edges->all[edge].b}) {
+        for (const NodeId node : {m_edges->all[edge].a, m_edges->all[edge].b}) {
             --m_nodes[node].open;
             m_changed.push_back(node);
         }
@@ -62,14 +62,14 @@ public:
     void choose(int edge) {
         reject(edge);
         const auto [a, b] = m_edges->all[edge];
-        const Node endOfA = m_nodes[a].otherEnd;
-        const Node endOfB = m_nodes[b].otherEnd;
+        const NodeId endOfA = m_nodes[a].otherEnd;
+        const NodeId endOfB = m_nodes[b].otherEnd;
         const Colour colour = std::max(m_nodes[a].colour, m_nodes[b].colour);
         --m_nodes[a].needed;
         --m_nodes[b].needed;
         m_nodes[endOfA].otherEnd = endOfB;
         m_nodes[endOfB].otherEnd = endOfA;
-        for (const Node end : {endOfA, endOfB}) {
+        for (const NodeId end : {endOfA, endOfB}) {
             m_nodes[end].colour = colour;
             m_changed.push_back(end);
         }
@@ -79,7 +79,7 @@ private:
     struct NodeState {
         int needed;     ///< Edges still to choose.
         int open;       ///< Edges still undecided.
-        Node otherEnd;  ///< Of its strand. This and the colour hold only while the node is an end.
+        NodeId otherEnd;  ///< Of its strand. This and the colour hold only while the node is an end.
         Colour colour;
     };
 
@@ -91,7 +91,7 @@ private:
         return a.colour == b.colour || a.colour == kNoColour || b.colour == kNoColour;
     }
 
-    bool deduceAt(Node node) {
+    bool deduceAt(NodeId node) {
         int allowed = -1;
         for (const int edge : m_edges->at[node]) {
             if (!m_isOpen[edge]) continue;
@@ -110,7 +110,7 @@ private:
     const Edges* m_edges;
     std::vector<std::uint8_t> m_isOpen;
     std::vector<NodeState> m_nodes;
-    std::vector<Node> m_changed;
+    std::vector<NodeId> m_changed;
 };
 
 struct Tally {

@@ -48,7 +48,7 @@ Row rowOf(const Board& board, const std::vector<Path>& answer, Numbers extras) {
     std::vector<Numbers> paths;
     for (const Path& path : answer) {
         Numbers& tags = paths.emplace_back();
-        for (const Node node : path) tags.push_back(board.cell(node).tag);
+        for (const NodeId node : path) tags.push_back(board.cell(node).tag);
         dots.push_back({tags.front(), tags.back()});
     }
     const Numbers size(board.kind() == BoardKind::Hexagon ? 2 : 1, board.columns());

@@ -9,13 +9,13 @@ namespace levels {
 /// The links of a board, numbered. A solution is a choice of them: one at each dot and two at every other node.
 struct Edges {
     struct Edge {
-        flow::Node a;
-        flow::Node b;
+        flow::NodeId a;
+        flow::NodeId b;
     };
 
     explicit Edges(const flow::Board& board) : at(board.nodeCount()) {
-        for (flow::Node a = 0; a < board.nodeCount(); ++a) {
-            for (const flow::Node b : board.cell(a).neighbours) {
+        for (flow::NodeId a = 0; a < board.nodeCount(); ++a) {
+            for (const flow::NodeId b : board.cell(a).neighbours) {
                 if (b < a) continue;
                 at[a].push_back(count());
                 at[b].push_back(count());
@@ -25,7 +25,7 @@ struct Edges {
     }
 
     int count() const { return static_cast<int>(all.size()); }
-    flow::Node across(int edge, flow::Node from) const { return all[edge].a + all[edge].b - from; }
+    flow::NodeId across(int edge, flow::NodeId from) const { return all[edge].a + all[edge].b - from; }
 
     std::vector<Edge> all;
     std::vector<std::vector<int>> at;  ///< For each node, the numbers of its edges.

@@ -13,7 +13,7 @@ using flow::BoardKind;
 using flow::Cell;
 using flow::Flow3dDir;
 using flow::Level;
-using flow::Node;
+using flow::NodeId;
 using flow::Path;
 
 enum Role { Outline, Dots, Bridge, Warp };
@@ -28,7 +28,7 @@ Point pointOnCube(const Cell& cell, int size) {
     return project(inwards(cell.column), outwards(cell.row), 0);
 }
 
-Point pointOf(const Board& board, Node node) {
+Point pointOf(const Board& board, NodeId node) {
     const Cell& cell = board.cell(node);
     if (board.kind() == BoardKind::Cube) return pointOnCube(cell, board.columns());
     if (board.kind() == BoardKind::Hexagon) return {cell.column, cell.row - cell.column / 2};
@@ -42,7 +42,7 @@ std::string identityOf(const Level& level) {
     const bool sixfold = board.kind() == BoardKind::Hexagon || board.kind() == BoardKind::Cube;
     Figure figure(sixfold ? Lattice::Hexagonal : Lattice::Square);
     std::vector<Point> outline;
-    for (Node node = 0; node < board.nodeCount(); ++node) outline.push_back(pointOf(board, node));
+    for (NodeId node = 0; node < board.nodeCount(); ++node) outline.push_back(pointOf(board, node));
     figure.add(Outline, outline);
     for (const flow::Pair& pair : level.pairs)
         figure.add(Dots, {pointOf(board, pair.first), pointOf(board, pair.second)});
@@ -109,7 +109,7 @@ bool canBeLeftUnfilled(const Level& level) {
             for (const Path* path : {&first, &second}) trial.lay({path->front()});
             for (const Path* path : {&first, &second}) {
                 const flow::Colour colour = trial.colourAt(path->front());
-                for (const Node node : findPathItem(level.board, trial, path->front(), path->back())) {
+                for (const NodeId node : findPathItem(level.board, trial, path->front(), path->back())) {
                     trial.extend(colour, node);
                 }
             }

@@ -11,7 +11,7 @@ namespace levels {
 namespace {
 
 using flow::Colour;
-using flow::Node;
+using flow::NodeId;
 
 constexpr int kSatisfiable = 10;
 
@@ -20,7 +20,7 @@ class Formula {
 public:
     explicit Formula(const flow::Level& level) : m_level(level), m_dots(level.blank()), m_edges(level.board) {
         m_solver.set("quiet", 1);
-        for (Node node = 0; node < level.board.nodeCount(); ++node) {
+        for (NodeId node = 0; node < level.board.nodeCount(); ++node) {
             requireDegree(node, m_dots.isDot(node) ? 1 : 2);
             requireOneColour(node);
         }
@@ -47,9 +47,9 @@ public:
 
 private:
     static int chosen(int edge) { return 1 + edge; }
-    int has(Node node, Colour colour) const { return 1 + m_edges.count() + node * m_dots.colourCount() + colour; }
+    int has(NodeId node, Colour colour) const { return 1 + m_edges.count() + node * m_dots.colourCount() + colour; }
 
-    int edgeBetween(Node a, Node b) const {
+    int edgeBetween(NodeId a, NodeId b) const {
         return *std::ranges::find_if(m_edges.at[a], [&](int edge) { return m_edges.across(edge, a) == b; });
     }
 
@@ -59,7 +59,7 @@ private:
     }
 
     /// Of any degree + 1 edges one is not chosen; of any that leave out only degree - 1, one is.
-    void requireDegree(Node node, int degree) {
+    void requireDegree(NodeId node, int degree) {
         const std::vector<int>& edges = m_edges.at[node];
         const int count = static_cast<int>(edges.size());
         const auto addSubset = [&](unsigned subset, int sign) {
@@ -74,9 +74,9 @@ private:
         }
     }
 
-    void requireOneColour(Node node) {
+    void requireOneColour(NodeId node) {
         if (m_dots.isDot(node)) addClause({has(node, m_dots.colourAt(node))});
-        const Node otherHalf = m_level.board.cell(node).otherHalf;
+        const NodeId otherHalf = m_level.board.cell(node).otherHalf;
         for (Colour colour = 0; colour < m_dots.colourCount(); ++colour) {
             for (Colour other = 0; other < colour; ++other) addClause({-has(node, colour), -has(node, other)});
             if (otherHalf != flow::kNoNode) addClause({-has(node, colour), -has(otherHalf, colour)});
@@ -94,13 +94,13 @@ private:
     }
 
     /// The nodes along the chosen edges from `start`, as far as they are not visited yet.
-    flow::Path follow(Node start, std::vector<bool>& visited) {
+    flow::Path follow(NodeId start, std::vector<bool>& visited) {
         flow::Path strand;
-        for (Node node = start; !visited[node];) {
+        for (NodeId node = start; !visited[node];) {
             visited[node] = true;
             strand.push_back(node);
             for (const int edge : m_edges.at[strand.back()]) {
-                const Node next = m_edges.across(edge, strand.back());
+                const NodeId next = m_edges.across(edge, strand.back());
                 if (m_solver.val(chosen(edge)) > 0 && !visited[next]) node = next;
             }
         }
@@ -113,7 +113,7 @@ private:
         for (const flow::Pair& pair : m_level.pairs) follow(pair.first, visited);
         const auto unvisited = std::find(visited.begin(), visited.end(), false);
         if (unvisited == visited.end()) return {};
-        flow::Path loop = follow(static_cast<Node>(unvisited - visited.begin()), visited);
+        flow::Path loop = follow(static_cast<NodeId>(unvisited - visited.begin()), visited);
         loop.push_back(loop.front());
         return loop;
     }

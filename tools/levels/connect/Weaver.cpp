@@ -6,7 +6,7 @@ namespace levels {
 namespace {
 
 using flow::Board;
-using flow::Node;
+using flow::NodeId;
 using flow::Path;
 
 constexpr std::size_t kShortestPath = 3;
@@ -16,7 +16,7 @@ constexpr int kMovesPerNode = 400;
 class Weaver {
 public:
     Weaver(const Board& board, int pairs, Random& random) : m_board(board), m_pairs(pairs), m_random(random) {
-        for (Node node = 0; node < board.nodeCount(); ++node) {
+        for (NodeId node = 0; node < board.nodeCount(); ++node) {
             m_paths.push_back({node});
             m_owner.push_back(node);
         }
@@ -44,7 +44,7 @@ private:
         const int taker = m_random.below(pathCount());
         Path& path = m_paths[taker];
         if (m_random.below(2) == 0) std::ranges::reverse(path);
-        const Node next = m_random.pick(m_board.cell(path.back()).neighbours);
+        const NodeId next = m_random.pick(m_board.cell(path.back()).neighbours);
         const int giver = m_owner[next];
         if (giver == taker) return false;
 
@@ -63,10 +63,10 @@ private:
         return true;
     }
 
-    bool wouldTouchItself(int taker, std::span<const Node> added) const {
-        const auto isTakers = [&](Node node) { return node != flow::kNoNode && m_owner[node] == taker; };
+    bool wouldTouchItself(int taker, std::span<const NodeId> added) const {
+        const auto isTakers = [&](NodeId node) { return node != flow::kNoNode && m_owner[node] == taker; };
         int contacts = 0;
-        for (const Node node : added) {
+        for (const NodeId node : added) {
             if (isTakers(m_board.cell(node).otherHalf)) return true;
             contacts += static_cast<int>(std::ranges::count_if(m_board.cell(node).neighbours, isTakers));
         }
@@ -75,7 +75,7 @@ private:
 
     void remove(int index) {
         std::swap(m_paths[index], m_paths.back());
-        for (const Node node : m_paths[index]) m_owner[node] = index;
+        for (const NodeId node : m_paths[index]) m_owner[node] = index;
         m_paths.pop_back();
     }
 

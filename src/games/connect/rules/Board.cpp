@@ -63,7 +63,7 @@ Result<Board> Board::withBridges(int size, std::span<const int> bridgeTags) {
     auto board = grid(BoardKind::Bridge, size, 2);
     if (!board) return board;
     for (const int tag : bridgeTags) {
-        const Node node = board->getItemByTag(tag);
+        const NodeId node = board->getItemByTag(tag);
         if (node == kNoNode) return fail("the bridge {} is off the board", tag);
         if (board->isBridge(node)) return fail("the bridge {} is listed twice", tag);
         if (board->cell(node).neighbours.size() < kGridSteps.size()) {
@@ -101,7 +101,7 @@ Result<Board> Board::withWarps(int size, std::span<const int> warpTags) {
     if (!board) return board;
     const int last = size - 1;
     for (const int tag : warpTags) {
-        const Node node = board->getItemByTag(tag);
+        const NodeId node = board->getItemByTag(tag);
         if (node == kNoNode) return fail("the warp {} is off the board", tag);
         const int row = board->cell(node).row;
         const int column = board->cell(node).column;
@@ -114,7 +114,7 @@ Result<Board> Board::withWarps(int size, std::span<const int> warpTags) {
 }
 
 void Board::addFace(Flow3dDir face) {
-    const Node first = nodeCount();
+    const NodeId first = nodeCount();
     const bool flatTop = m_kind == BoardKind::Hexagon && m_columns % 2 == 1;
     for (int row = 0; row < m_rows; ++row) {
         for (int column = 0; column < m_columns; ++column) {
@@ -126,18 +126,18 @@ void Board::addFace(Flow3dDir face) {
     }
     for (Cell& cell : std::span(m_cells).subspan(first)) {
         for (const Offset step : stepsFrom(m_kind, cell)) {
-            const Node neighbour = at(cell.row + step.rows, cell.column + step.columns, face);
+            const NodeId neighbour = at(cell.row + step.rows, cell.column + step.columns, face);
             if (neighbour != kNoNode) cell.neighbours.push_back(neighbour);
         }
     }
 }
 
-void Board::addBridge(Node vertical) {
-    const Node horizontal = nodeCount();
+void Board::addBridge(NodeId vertical) {
+    const NodeId horizontal = nodeCount();
     const Cell whole = cell(vertical);
     m_cells.push_back({whole.tag, whole.row, whole.column, whole.face, vertical, {}});
     m_cells[vertical].otherHalf = horizontal;
-    for (const Node neighbour : whole.neighbours) {
+    for (const NodeId neighbour : whole.neighbours) {
         if (cell(neighbour).row != whole.row) continue;
         std::erase(m_cells[vertical].neighbours, neighbour);
         std::erase(m_cells[neighbour].neighbours, vertical);
@@ -145,48 +145,48 @@ void Board::addBridge(Node vertical) {
     }
 }
 
-void Board::addWarp(WarpsDirection side, Node near, Node far) {
+void Board::addWarp(WarpsDirection side, NodeId near, NodeId far) {
     m_warpCells.push_back({side, near, far});
     link(near, far);
 }
 
-void Board::link(Node a, Node b) {
+void Board::link(NodeId a, NodeId b) {
     if (linked(a, b)) return;
     m_cells[a].neighbours.push_back(b);
     m_cells[b].neighbours.push_back(a);
 }
 
-Node Board::getItemByTag(int tag) const {
+NodeId Board::getItemByTag(int tag) const {
     return tag >= 0 && tag < std::ssize(m_nodeOfTag) ? m_nodeOfTag[tag] : kNoNode;
 }
 
-Node Board::at(int row, int column, Flow3dDir face) const {
+NodeId Board::at(int row, int column, Flow3dDir face) const {
     if (row < 0 || row >= m_rows || column < 0 || column >= m_columns) return kNoNode;
     return getItemByTag((static_cast<int>(face) * m_rows + row) * m_columns + column);
 }
 
-bool Board::linked(Node a, Node b) const {
+bool Board::linked(NodeId a, NodeId b) const {
     return std::ranges::count(cell(a).neighbours, b) > 0;
 }
 
-bool Board::ifRectAround(Node a, Node b) const {
-    const auto leadsToB = [&](Node from) { return linked(from, halfEnteredFrom(from, b)); };
+bool Board::ifRectAround(NodeId a, NodeId b) const {
+    const auto leadsToB = [&](NodeId from) { return linked(from, halfEnteredFrom(from, b)); };
     return leadsToB(a) || (isBridge(a) && leadsToB(cell(a).otherHalf));
 }
 
-bool Board::isWarp(Node a, Node b) const {
+bool Board::isWarp(NodeId a, NodeId b) const {
     const int distance = std::abs(cell(a).row - cell(b).row) + std::abs(cell(a).column - cell(b).column);
     return m_kind == BoardKind::Warps && distance > 1;
 }
 
-Node Board::halfEnteredFrom(Node from, Node node) const {
+NodeId Board::halfEnteredFrom(NodeId from, NodeId node) const {
     return isBridge(node) && linked(from, cell(node).otherHalf) ? cell(node).otherHalf : node;
 }
 
 Result<Path> Board::pathOf(std::span<const int> tags) const {
     Path path;
     for (const int tag : tags) {
-        const Node node = getItemByTag(tag);
+        const NodeId node = getItemByTag(tag);
         if (node == kNoNode) return fail("the cell {} is off the board", tag);
         path.push_back(path.empty() ? node : halfEnteredFrom(path.back(), node));
     }

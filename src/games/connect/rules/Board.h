@@ -8,11 +8,11 @@
 namespace flow {
 
 /// A place that one path can occupy: its index in Board::cells(). Resume lines store these numbers.
-using Node = int;
-inline constexpr Node kNoNode = -1;
+using NodeId = int;
+inline constexpr NodeId kNoNode = -1;
 
 /// Nodes in the order in which a path visits them.
-using Path = std::vector<Node>;
+using Path = std::vector<NodeId>;
 
 enum class BoardKind { Square, Bridge, Hexagon, Cube, Warps };
 
@@ -27,15 +27,15 @@ struct Cell {
     int row = 0;  ///< From the bottom.
     int column = 0;
     Flow3dDir face = Flow3dDir::Left;
-    Node otherHalf = kNoNode;      ///< Set on both halves of a bridge.
-    std::vector<Node> neighbours;  ///< In the order in which a route search tries them.
+    NodeId otherHalf = kNoNode;      ///< Set on both halves of a bridge.
+    std::vector<NodeId> neighbours;  ///< In the order in which a route search tries them.
 };
 
 /// A place just outside the border through which the finger takes a path to the opposite side. It is not a node.
 struct WarpCell {
     WarpsDirection side = WarpsDirection::Up;
-    Node near = kNoNode;  ///< The border cell that it touches.
-    Node far = kNoNode;   ///< The other end of that row or column.
+    NodeId near = kNoNode;  ///< The border cell that it touches.
+    NodeId far = kNoNode;   ///< The other end of that row or column.
 };
 
 /// The cells of a Connect board as a graph. Only the factories know the five shapes.
@@ -64,29 +64,29 @@ public:
     int rows() const { return m_rows; }
     int nodeCount() const { return static_cast<int>(m_cells.size()); }
     const std::vector<Cell>& cells() const { return m_cells; }
-    const Cell& cell(Node node) const { return m_cells[node]; }
+    const Cell& cell(NodeId node) const { return m_cells[node]; }
     const std::vector<WarpCell>& warpCells() const { return m_warpCells; }
 
     /// The node that bears a tag (of a bridge, the vertical half), or kNoNode.
-    Node getItemByTag(int tag) const;
+    NodeId getItemByTag(int tag) const;
 
     /// As getItemByTag, by place.
-    Node at(int row, int column, Flow3dDir face = Flow3dDir::Left) const;
+    NodeId at(int row, int column, Flow3dDir face = Flow3dDir::Left) const;
 
     /// Whether a path may step from one node to the other.
-    bool linked(Node a, Node b) const;
+    bool linked(NodeId a, NodeId b) const;
 
     /// Whether two cells are neighbours, whichever half of a bridge that takes.
-    bool ifRectAround(Node a, Node b) const;
+    bool ifRectAround(NodeId a, NodeId b) const;
 
     /// Whether the step between two linked nodes leaves the board on one side and returns on the other.
-    bool isWarp(Node a, Node b) const;
+    bool isWarp(NodeId a, NodeId b) const;
 
-    bool isBridge(Node node) const { return cell(node).otherHalf != kNoNode; }
-    bool isHorizontalHalf(Node node) const { return isBridge(node) && cell(node).otherHalf < node; }
+    bool isBridge(NodeId node) const { return cell(node).otherHalf != kNoNode; }
+    bool isHorizontalHalf(NodeId node) const { return isBridge(node) && cell(node).otherHalf < node; }
 
     /// The node on which a step from `from` into `cell` lands: of a bridge, the half that runs that way.
-    Node halfEnteredFrom(Node from, Node cell) const;
+    NodeId halfEnteredFrom(NodeId from, NodeId cell) const;
 
     /// The nodes that a path given by tags runs through. Fails on a tag that no cell bears.
     Result<Path> pathOf(std::span<const int> tags) const;
@@ -96,15 +96,15 @@ private:
     static Result<Board> grid(BoardKind kind, int size, int smallest);
 
     void addFace(Flow3dDir face);
-    void addBridge(Node vertical);
-    void addWarp(WarpsDirection side, Node near, Node far);
-    void link(Node a, Node b);
+    void addBridge(NodeId vertical);
+    void addWarp(WarpsDirection side, NodeId near, NodeId far);
+    void link(NodeId a, NodeId b);
 
     BoardKind m_kind;
     int m_columns;
     int m_rows;
     std::vector<Cell> m_cells;
-    std::vector<Node> m_nodeOfTag;
+    std::vector<NodeId> m_nodeOfTag;
     std::vector<WarpCell> m_warpCells;
 };
 

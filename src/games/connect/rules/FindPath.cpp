@@ -11,41 +11,41 @@ struct FindPath {
     enum class State { Unseen, Open, Closed };
 
     State state = State::Unseen;
-    Node parent = kNoNode;
+    NodeId parent = kNoNode;
     int steps = 0;
 };
 
-Path routeTo(Node to, const std::vector<FindPath>& search) {
+Path routeTo(NodeId to, const std::vector<FindPath>& search) {
     Path route;
-    for (Node node = to; search[node].parent != kNoNode; node = search[node].parent) route.push_back(node);
+    for (NodeId node = to; search[node].parent != kNoNode; node = search[node].parent) route.push_back(node);
     std::ranges::reverse(route);
     return route;
 }
 
 }  // namespace
 
-Path findPathItem(const Board& board, const Paths& paths, Node from, Node to) {
+Path findPathItem(const Board& board, const Paths& paths, NodeId from, NodeId to) {
     using enum FindPath::State;
     const bool isPartner = paths.isDot(to) && paths.colourAt(to) == paths.colourAt(from) && !paths.isOnPath(to);
     if (!isPartner && !paths.isEmpty(to)) return {};
 
     std::vector<FindPath> search(board.nodeCount());
-    const auto estimate = [&](Node node) {
+    const auto estimate = [&](NodeId node) {
         const Cell& here = board.cell(node);
         const Cell& goal = board.cell(to);
         return search[node].steps + std::abs(here.row - goal.row) + std::abs(here.column - goal.column);
     };
 
-    std::vector<Node> open{from};
+    std::vector<NodeId> open{from};
     while (!open.empty() && search[to].state == Unseen) {
         // The first of equals wins, so that the same swipe always takes the same route.
         const auto best = std::ranges::min_element(open, {}, estimate);
-        const Node node = *best;
+        const NodeId node = *best;
         open.erase(best);
         search[node].state = Closed;
 
         const int steps = search[node].steps + 1;
-        for (const Node next : board.cell(node).neighbours) {
+        for (const NodeId next : board.cell(node).neighbours) {
             if (next != to && !paths.isEmpty(next)) continue;
             if (search[next].state == Closed || (search[next].state == Open && search[next].steps <= steps)) continue;
             if (search[next].state == Unseen) open.push_back(next);

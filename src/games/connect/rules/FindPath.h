@@ -7,6 +7,6 @@ namespace flow {
 
 /// The way that a fast finger is taken to have gone: the nodes after `from` up to `to`, through empty cells only.
 /// It may end on the partner dot of the path at `from`. Empty when there is no such way.
-Path findPathItem(const Board& board, const Paths& paths, Node from, Node to);
+Path findPathItem(const Board& board, const Paths& paths, NodeId from, NodeId to);
 
 }  // namespace flow

@@ -3,7 +3,7 @@
 namespace flow {
 namespace {
 
-Target targetOfStep(const Board& board, Node from, Node to) {
+Target targetOfStep(const Board& board, NodeId from, NodeId to) {
     for (int index = 0; index < std::ssize(board.warpCells()); ++index) {
         const WarpCell& warp = board.warpCells()[index];
         if (warp.near == from && warp.far == to) return Target::ofWarpCell(board, index);

@@ -29,7 +29,7 @@ Result<std::vector<Pair>> parsePairs(const Board& board, std::string_view text) 
     for (const Numbers& tags : *groups) {
         if (tags.size() != 2) return fail("the dots {} are not a pair", joinNumbers(tags));
         for (const int tag : tags) {
-            const Node node = board.getItemByTag(tag);
+            const NodeId node = board.getItemByTag(tag);
             if (node == kNoNode) return fail("the dot {} is off the board", tag);
             if (board.isBridge(node)) return fail("the dot {} is on a bridge", tag);
             if (!taken.insert(tag).second) return fail("the dot {} is listed twice", tag);

@@ -10,7 +10,7 @@ Paths::Paths(int nodeCount, std::span<const Pair> pairs) : m_nodes(nodeCount), m
     }
 }
 
-bool Paths::isOnPath(Node node) const {
+bool Paths::isOnPath(NodeId node) const {
     return !isEmpty(node) && indexOf(node) < of(colourAt(node)).size();
 }
 
@@ -25,9 +25,9 @@ bool Paths::allJoined() const {
     return true;
 }
 
-std::vector<Node> Paths::emptyNodes() const {
-    std::vector<Node> empty;
-    for (Node node = 0; node < std::ssize(m_nodes); ++node) {
+std::vector<NodeId> Paths::emptyNodes() const {
+    std::vector<NodeId> empty;
+    for (NodeId node = 0; node < std::ssize(m_nodes); ++node) {
         if (isEmpty(node)) empty.push_back(node);
     }
     return empty;
@@ -41,34 +41,34 @@ int Paths::getCountByConnect() const {
     return dotsInUse / 2 - 1;
 }
 
-void Paths::extend(Colour colour, Node node) {
+void Paths::extend(Colour colour, NodeId node) {
     m_paths[colour].push_back(node);
     m_nodes[node].colour = colour;
 }
 
-void Paths::clearNext(Node node) {
+void Paths::clearNext(NodeId node) {
     if (isOnPath(node)) truncate(colourAt(node), indexOf(node) + 1);
 }
 
-void Paths::cutAt(Node node) {
+void Paths::cutAt(NodeId node) {
     if (isOnPath(node)) truncate(colourAt(node), indexOf(node));
 }
 
 void Paths::lay(const Path& path) {
     const Colour colour = colourAt(path.front());
     wipe(colour);
-    for (const Node node : path) {
+    for (const NodeId node : path) {
         cutAt(node);
         extend(colour, node);
     }
 }
 
-void Paths::setLocked(std::span<const Node> nodes, bool locked) {
-    for (const Node node : nodes) m_nodes[node].isLocked = locked;
+void Paths::setLocked(std::span<const NodeId> nodes, bool locked) {
+    for (const NodeId node : nodes) m_nodes[node].isLocked = locked;
 }
 
 Status Paths::addChecked(const Board& board, const Path& path) {
-    const auto offBoard = [&](Node node) { return node < 0 || node >= board.nodeCount(); };
+    const auto offBoard = [&](NodeId node) { return node < 0 || node >= board.nodeCount(); };
     if (std::ranges::any_of(path, offBoard)) return fail("a path leaves the board");
     if (path.empty() || !isDot(path.front())) return fail("a path does not start on a dot");
     const Colour colour = colourAt(path.front());
@@ -76,8 +76,8 @@ Status Paths::addChecked(const Board& board, const Path& path) {
 
     Paths next = *this;
     next.extend(colour, path.front());
-    for (const Node node : std::span(path).subspan(1)) {
-        const Node last = next.of(colour).back();
+    for (const NodeId node : std::span(path).subspan(1)) {
+        const NodeId last = next.of(colour).back();
         const auto refusal = [&](const char* why) { return fail("the step {}^{} {}", last, node, why); };
         if (!board.linked(last, node)) return refusal("is not to a neighbour");
         if (next.isJoined(colour)) return refusal("goes past the partner dot");
@@ -92,7 +92,7 @@ Status Paths::addChecked(const Board& board, const Path& path) {
     return {};
 }
 
-std::size_t Paths::indexOf(Node node) const {
+std::size_t Paths::indexOf(NodeId node) const {
     const Path& path = of(colourAt(node));
     return std::ranges::find(path, node) - path.begin();
 }

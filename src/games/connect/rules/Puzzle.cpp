@@ -20,7 +20,7 @@ Tone Puzzle::touchDown(Target touched) {
     return audible ? Tone::Cancel : Tone::None;
 }
 
-bool Puzzle::wipesAudibly(Node node) const {
+bool Puzzle::wipesAudibly(NodeId node) const {
     if (!m_paths.isDot(node)) return false;
     const Path& path = m_paths.of(m_paths.colourAt(node));
     const bool hasBody = path.size() > 1 && !m_paths.isDot(path[1]);
@@ -55,7 +55,7 @@ std::optional<int> Puzzle::nextHint() const {
 
 /// Goes by colour, not by route: the answer's cells in another order count as well.
 bool Puzzle::isDrawn(const Path& answer) const {
-    const auto colourChanges = [this](Node a, Node b) {
+    const auto colourChanges = [this](NodeId a, NodeId b) {
         return !board().isBridge(a) && !board().isBridge(b) && m_paths.colourAt(a) != m_paths.colourAt(b);
     };
     return m_paths.isJoined(m_paths.colourAt(answer.front())) &&
@@ -75,14 +75,14 @@ void Puzzle::layLocked(const Path& path) {
     setLocked(path, true);
 }
 
-void Puzzle::setLocked(std::span<const Node> nodes, bool locked) {
+void Puzzle::setLocked(std::span<const NodeId> nodes, bool locked) {
     m_paths.setLocked(nodes, locked);
     m_vecRollBack.clear();
 }
 
 std::string Puzzle::save() const {
     std::string text;
-    for (Node node = 0; node < board().nodeCount(); ++node) {
+    for (NodeId node = 0; node < board().nodeCount(); ++node) {
         if (!m_paths.isDot(node)) continue;
         const Path& path = m_paths.of(m_paths.colourAt(node));
         if (path.size() > 1 && path.front() == node) text += joinNumbers(path) + '|';

@@ -54,10 +54,10 @@ public:
     const std::vector<int>& hints() const { return m_hints; }
 
     /// Fixes drawn nodes, or frees them again.
-    void setLocked(std::span<const Node> nodes, bool locked);
+    void setLocked(std::span<const NodeId> nodes, bool locked);
 
     /// Drops what is drawn after a node.
-    void clearNext(Node node) { m_paths.clearNext(node); }
+    void clearNext(NodeId node) { m_paths.clearNext(node); }
 
     /// The drawn paths as "0^1^2|24^19|", ordered by the dots where they begin.
     std::string save() const;
@@ -66,7 +66,7 @@ public:
     Status restore(std::string_view text);
 
 private:
-    bool wipesAudibly(Node node) const;
+    bool wipesAudibly(NodeId node) const;
     bool isDrawn(const Path& answer) const;
     void layLocked(const Path& path);
 

@@ -7,10 +7,10 @@
 
 namespace flow {
 
-Node Stroke::startFor(const Board& board, const Paths& paths, Target touched) {
+NodeId Stroke::startFor(const Board& board, const Paths& paths, Target touched) {
     // Of a bridge the horizontal half lies on top, and has the higher number.
     const auto [lower, upper] = std::minmax({touched.node, board.cell(touched.node).otherHalf});
-    for (const Node node : {upper, lower}) {
+    for (const NodeId node : {upper, lower}) {
         if (node != kNoNode && !paths.isEmpty(node) && !paths.isLocked(node)) return node;
     }
     return kNoNode;
@@ -18,14 +18,14 @@ Node Stroke::startFor(const Board& board, const Paths& paths, Target touched) {
 
 Stroke::Stroke(const Board& board, Paths& paths, Target touched)
     : m_board(board), m_paths(paths), m_rules(rulesOf(board.kind())), m_warpCell(touched.warpCell) {
-    const Node start = startFor(board, paths, touched);
+    const NodeId start = startFor(board, paths, touched);
     m_colour = paths.colourAt(start);
     if (paths.isDot(start)) {
         paths.lay({start});
         return;
     }
     paths.clearNext(start);
-    const Node otherHalf = board.cell(start).otherHalf;
+    const NodeId otherHalf = board.cell(start).otherHalf;
     if (otherHalf != kNoNode && !paths.isLocked(otherHalf)) paths.clearNext(otherHalf);
 }
 
@@ -44,28 +44,28 @@ void Stroke::moveTo(Target target) {
 
 void Stroke::addFinally() {
     if (!m_rules.autoJoin || restsOnWarpCell() || m_paths.isJoined(m_colour)) return;
-    const Node end = head();
-    for (const Node next : m_board.cell(end).neighbours) {
+    const NodeId end = head();
+    for (const NodeId next : m_board.cell(end).neighbours) {
         const bool isPartner = m_paths.colourAt(next) == m_colour && !m_paths.isOnPath(next);
         if (isPartner && !m_board.isWarp(end, next)) m_paths.extend(m_colour, next);
     }
 }
 
-bool Stroke::isOwn(Node node) const {
+bool Stroke::isOwn(NodeId node) const {
     return m_paths.colourAt(node) == m_colour && m_paths.isOnPath(node);
 }
 
-bool Stroke::isOtherPath(Node node) const {
+bool Stroke::isOtherPath(NodeId node) const {
     return !m_paths.isEmpty(node) && !m_paths.isDot(node) && m_paths.colourAt(node) != m_colour;
 }
 
-void Stroke::enter(Node cell) {
+void Stroke::enter(NodeId cell) {
     checkAround(m_board.halfEnteredFrom(head(), cell));
 }
 
-void Stroke::checkAround(Node node) {
+void Stroke::checkAround(NodeId node) {
     // A path never crosses itself: coming back to its own bridge backs off to it.
-    const Node otherHalf = m_board.cell(node).otherHalf;
+    const NodeId otherHalf = m_board.cell(node).otherHalf;
     if (otherHalf != kNoNode && isOwn(otherHalf)) node = otherHalf;
 
     if (m_paths.isLocked(node)) return;
@@ -80,7 +80,7 @@ void Stroke::checkAround(Node node) {
     m_paths.extend(m_colour, node);
 }
 
-void Stroke::goRoundCorner(Node cell) {
+void Stroke::goRoundCorner(NodeId cell) {
     const Cell& from = m_board.cell(head());
     const int rise = m_board.cell(cell).row - from.row;
     const int run = m_board.cell(cell).column - from.column;
@@ -97,13 +97,13 @@ void Stroke::goRoundCorner(Node cell) {
     enter(ahead(!vertical));
 }
 
-void Stroke::useFindPath(Node cell) {
+void Stroke::useFindPath(NodeId cell) {
     if (m_paths.isJoined(m_colour) || m_board.ifRectAround(head(), cell)) return;
     if (isOwn(cell)) {
         m_paths.clearNext(cell);  // Unlike backing off, a jump back restores no cut path.
         return;
     }
-    for (const Node node : findPathItem(m_board, m_paths, head(), cell)) checkAround(node);
+    for (const NodeId node : findPathItem(m_board, m_paths, head(), cell)) checkAround(node);
 }
 
 void Stroke::checkAroundByWarps(int warpCell) {
@@ -111,11 +111,11 @@ void Stroke::checkAroundByWarps(int warpCell) {
     if (warp.near == head() && !m_paths.isJoined(m_colour) && crossWarp(warp.far)) m_warpCell = warpCell;
 }
 
-void Stroke::checkAroundByWarpsOther(Node cell) {
+void Stroke::checkAroundByWarpsOther(NodeId cell) {
     if (cell == m_board.warpCells()[*m_warpCell].near && crossWarp(cell)) m_warpCell.reset();
 }
 
-bool Stroke::crossWarp(Node node) {
+bool Stroke::crossWarp(NodeId node) {
     // A path on the far side is cut by one move of the finger and crossed by the next.
     if (isOtherPath(node) && !m_paths.isLocked(node)) {
         saveHuige(node);
@@ -125,7 +125,7 @@ bool Stroke::crossWarp(Node node) {
     return head() == node;
 }
 
-void Stroke::saveHuige(Node node) {
+void Stroke::saveHuige(NodeId node) {
     // Of a path cut twice in a row, the first record is the fuller one.
     const Colour colour = m_paths.colourAt(node);
     const bool cutAgain = !m_vecHuige.empty() && m_paths.colourAt(m_vecHuige.back().front()) == colour;
@@ -134,7 +134,7 @@ void Stroke::saveHuige(Node node) {
 }
 
 void Stroke::checkIfCanHuige() {
-    const auto covered = [this](Node node) { return m_paths.colourAt(node) == m_colour; };
+    const auto covered = [this](NodeId node) { return m_paths.colourAt(node) == m_colour; };
     while (!m_vecHuige.empty() && std::ranges::none_of(m_vecHuige.back(), covered)) {
         m_paths.lay(m_vecHuige.back());
         m_vecHuige.pop_back();

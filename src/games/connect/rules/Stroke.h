@@ -15,7 +15,7 @@ namespace flow {
 class Stroke {
 public:
     /// The dot or drawn node that a touch takes up, or kNoNode when there is none or it is locked.
-    static Node startFor(const Board& board, const Paths& paths, Target touched);
+    static NodeId startFor(const Board& board, const Paths& paths, Target touched);
 
     /// Starts afresh from a dot, or goes on from a drawn node and drops what followed it. Needs a startFor.
     Stroke(const Board& board, Paths& paths, Target touched);
@@ -30,23 +30,23 @@ public:
     void addFinally();
 
 private:
-    Node head() const { return m_paths.of(m_colour).back(); }
-    bool isOwn(Node node) const;
-    bool isOtherPath(Node node) const;
+    NodeId head() const { return m_paths.of(m_colour).back(); }
+    bool isOwn(NodeId node) const;
+    bool isOtherPath(NodeId node) const;
 
     /// One step into a neighbouring cell, forwards or back.
-    void enter(Node cell);
-    void checkAround(Node node);
-    void goRoundCorner(Node cell);
-    void useFindPath(Node cell);
+    void enter(NodeId cell);
+    void checkAround(NodeId node);
+    void goRoundCorner(NodeId cell);
+    void useFindPath(NodeId cell);
 
     /// From a border cell onto its warp cell, and from a warp cell onto its border cell.
     void checkAroundByWarps(int warpCell);
-    void checkAroundByWarpsOther(Node cell);
-    bool crossWarp(Node node);
+    void checkAroundByWarpsOther(NodeId cell);
+    bool crossWarp(NodeId node);
 
     /// Cuts another colour's path at a node and remembers how it was.
-    void saveHuige(Node node);
+    void saveHuige(NodeId node);
 
     /// Brings back, newest first, the cut paths that this one has left alone again.
     void checkIfCanHuige();

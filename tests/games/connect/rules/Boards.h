@@ -55,12 +55,12 @@ inline Level levelOf(const LevelRow& row) {
 /// Touches down on the first node and moves over the others, without lifting.
 inline Tone drag(Puzzle& puzzle, const Path& nodes) {
     const Tone tone = puzzle.touchDown({nodes.front()});
-    for (const Node node : nodes) puzzle.moveTo({node});
+    for (const NodeId node : nodes) puzzle.moveTo({node});
     return tone;
 }
 
 inline void move(Puzzle& puzzle, const Path& nodes) {
-    for (const Node node : nodes) puzzle.moveTo({node});
+    for (const NodeId node : nodes) puzzle.moveTo({node});
 }
 
 /// A whole stroke; returns the tone of its end.

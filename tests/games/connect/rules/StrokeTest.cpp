@@ -118,7 +118,7 @@ TEST(ConnectStroke, LiftingBesideThePartnerJoinsThePairExceptOnTheCube) {
 
 TEST(ConnectStroke, WipingAPathSoundsUnlessABridgePathIsTouchedAtItsStart) {
     using enum BoardKind;
-    const std::tuple<BoardKind, Node, Tone> cases[] = {
+    const std::tuple<BoardKind, NodeId, Tone> cases[] = {
         {Square, 0, Tone::Cancel}, {Square, 20, Tone::Cancel}, {Square, 10, Tone::None},
         {Square, 1, Tone::None},   {Bridge, 0, Tone::None},    {Bridge, 20, Tone::Cancel},
     };
