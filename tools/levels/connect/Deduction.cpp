@@ -77,8 +77,8 @@ public:
 
 private:
     struct NodeState {
-        int needed;     ///< Edges still to choose.
-        int open;       ///< Edges still undecided.
+        int needed;       ///< Edges still to choose.
+        int open;         ///< Edges still undecided.
         NodeId otherEnd;  ///< Of its strand. This and the colour hold only while the node is an end.
         Colour colour;
     };

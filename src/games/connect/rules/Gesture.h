@@ -9,7 +9,7 @@ namespace flow {
 
 /// What the finger is on: a cell of the board, or a warp cell outside it.
 struct Target {
-    NodeId node = kNoNode;               ///< Of a warp cell, the node that it leads to.
+    NodeId node = kNoNode;             ///< Of a warp cell, the node that it leads to.
     std::optional<int> warpCell = {};  ///< An index into Board::warpCells().
 
     static Target ofWarpCell(const Board& board, int index) { return {board.warpCells()[index].far, index}; }
