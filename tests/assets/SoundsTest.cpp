@@ -1,12 +1,12 @@
-#include <gmock/gmock.h>
-#include <vorbis/vorbisfile.h>
-
 #include <algorithm>
 #include <cmath>
 #include <complex>
 #include <numbers>
 #include <set>
 #include <span>
+
+#include <gmock/gmock.h>
+#include <vorbis/vorbisfile.h>
 
 #include "assetc/sound/Recipes.h"
 #include "assetc/sound/Synth.h"

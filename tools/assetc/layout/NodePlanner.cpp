@@ -175,7 +175,9 @@ private:
         float& anchor = m_plan.anchor[axis.index];
         if (m_plan.kind == Kind::Text && !sized && (low || high)) anchor = low ? 0 : 1;
 
-        Amount position = kWhole * 0.5 + amount(axis.fromMiddle);
+        // What fills its parent covers it, whatever its anchor.
+        const bool fills = side.percent == kWhole.percent && side.offset == 0;
+        Amount position = kWhole * (fills ? anchor : 0.5) + amount(axis.fromMiddle);
         if (m_element.has(axis.exact)) position = amount(axis.exact);
         if (high) position = kWhole - amount(axis.highGap) - side * (1 - anchor);
         if (low) position = amount(axis.lowGap) + side * anchor;
