@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <map>
 #include <set>
-#include <thread>
 
 #include "assetc/source/SourceFile.h"
 #include "base/FileIO.h"
+#include "base/Parallel.h"
 
 namespace assetc {
 namespace {
@@ -31,7 +31,7 @@ public:
 
     Report run() {
         readManifest();
-        runInParallel();
+        forEachIndex(static_cast<int>(m_jobs.size()), m_options.threads, [this](int job) { update(job); });
         checkOwners();
         Report report{m_written, removeStale(), {}};
         for (std::string& fault : m_faults) {
@@ -62,16 +62,6 @@ private:
         }
         if (Status made = file::makeFolder(m_options.outputFolder); !made) return made;
         return file::replace(manifestPath(), text, file::Sync::No);
-    }
-
-    void runInParallel() {
-        std::atomic<std::size_t> next = 0;
-        std::vector<std::jthread> workers;
-        for (int i = 0; i < m_options.threads; ++i) {
-            workers.emplace_back([&] {
-                for (std::size_t job = next++; job < m_jobs.size(); job = next++) update(job);
-            });
-        }
     }
 
     void update(std::size_t index) {

@@ -4,7 +4,7 @@
 #include <set>
 #include <span>
 
-#include "levels/shared/Parallel.h"
+#include "base/Parallel.h"
 #include "levels/shared/ProgressBar.h"
 
 namespace levels {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "levels/shared/Parallel.h"
+#include "base/Parallel.h"
 #include "levels/shared/ProgressBar.h"
 
 namespace levels {

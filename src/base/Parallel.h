@@ -5,7 +5,6 @@
 #include <thread>
 #include <vector>
 
-namespace levels {
 
 /// Calls `work` with every index below `count`, on `jobs` threads, and returns when all are done.
 inline void forEachIndex(int count, int jobs, const std::function<void(int)>& work) {
@@ -18,4 +17,3 @@ inline void forEachIndex(int count, int jobs, const std::function<void(int)>& wo
     drain();
 }
 
-}  // namespace levels
