@@ -5,7 +5,6 @@
 #include <thread>
 #include <vector>
 
-
 /// Calls `work` with every index below `count`, on `jobs` threads, and returns when all are done.
 inline void forEachIndex(int count, int jobs, const std::function<void(int)>& work) {
     std::atomic<int> next = 0;
@@ -16,4 +15,3 @@ inline void forEachIndex(int count, int jobs, const std::function<void(int)>& wo
     for (int job = 1; job < jobs; ++job) threads.emplace_back(drain);
     drain();
 }
-

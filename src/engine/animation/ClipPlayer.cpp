@@ -73,7 +73,7 @@ void ClipPlayer::start(const FrameRange& range, bool looping) {
 
 void ClipPlayer::seek(float frame) {
     m_frame = std::clamp(frame, m_range.first, std::max(m_range.first, m_range.last));
-    m_frameReported = true;
+    m_frameReported = false;
     ++m_changes;
     pose();
 }
