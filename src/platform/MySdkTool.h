@@ -28,6 +28,9 @@ struct Services;
 
 /// Where the social login is started.
 enum class LoginPlace { Home, Settings, Pause, CloudTip };
+
+/// The social networks.
+enum class Network { Facebook = 1, Instagram, Twitter };
 }  // namespace platform
 
 /// The one gateway to the platform: ads, store, login, cloud, analytics, remote values, sharing and device facts.
@@ -75,6 +78,7 @@ public:
     void ABtestCfg();
     /// Notes the player's ad type in the A-B label.
     void myABtestValue(int value);
+    const std::string& abLabel() const { return m_strABLabel; }
 
     // Analytics
 
@@ -325,10 +329,22 @@ public:
     bool myIsDeviceRooted() const { return false; }
     void MyVibrate() {}
 
+    // Offered for other SDK set-ups; no screen needs them here
+
+    /// The ad set-ups that came before `myInitGroup`: single units, units by test group, and several units each.
+    void myInitAd(bool videoOnly);
+    void myInitWithPlacement(bool videoOnly);
+    void myInitWithAny(bool videoOnly);
+    /// Tries every five seconds to show the banner, until it has.
+    void myAutoShowBanner(float dt);
+    /// Shares the game's own picture on one network.
+    void myShareLocal(platform::Network network);
+
 private:
     MySdkTool();
 
     std::unique_ptr<platform::Services> m_services;
+    std::string m_strABLabel;
 };
 
 /// Short for `*MySdkTool::getMySdkTool()`.

@@ -19,6 +19,11 @@ enum class AdPlace {
     Mission = 13,
 };
 
+/// The interval that a place asks for, in seconds; 0 is the default.
+constexpr int usualInterval(AdPlace place) {
+    return place == AdPlace::Continue || place == AdPlace::Mission ? 1 : 0;
+}
+
 /// The two moments that the coverage rates count.
 enum class CoverageStep { Due = 1, Shown = 2 };
 

@@ -42,13 +42,8 @@ std::optional<int> RemoteValues::fixed(const std::string& key) const {
     return row && !row->useRemote ? std::optional(row->value) : std::nullopt;
 }
 
-std::optional<int> RemoteValues::kept(const std::string& key) const {
-    const auto found = m_kept.find(key);
-    return found != m_kept.end() ? std::optional(found->second) : std::nullopt;
-}
-
 int RemoteValues::fetchOnce(const std::string& key) {
-    if (const auto value = kept(key)) return *value;
+    if (const auto kept = m_kept.find(key); kept != m_kept.end()) return kept->second;
     const auto value = static_cast<int>(m_service(key));
     if (value != kNotFetched) m_kept[key] = value;
     return value;

@@ -35,9 +35,6 @@ public:
     /// The value that the local table fixes, if it does.
     std::optional<int> fixed(const std::string& key) const;
 
-    /// The value kept for the run, if it has been fetched.
-    std::optional<int> kept(const std::string& key) const;
-
 private:
     int fetchOnce(const std::string& key);
 

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "core/services/PlatformServices.h"
+
+namespace platform {
+
+/// The gateway as the shared state sees it; for `core::setPlatformServices`.
+core::PlatformServices& coreServices();
+
+} // namespace platform

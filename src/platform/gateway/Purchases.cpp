@@ -1,0 +1,96 @@
+#include "platform/gateway/Purchases.h"
+
+#include "base/Log.h"
+#include "core/state/GoodsData.h"
+#include "core/state/Messages.h"
+#include "core/state/UIGlobalData.h"
+#include "core/store/Keys.h"
+#include "core/store/UserFileData.h"
+#include "engine/scene/Notifications.h"
+#include "platform/PaidResults.h"
+#include "platform/gateway/Analytics.h"
+#include "platform/gateway/CloudSave.h"
+#include "platform/gateway/Later.h"
+#include "platform/wire/Sdk.h"
+
+namespace platform {
+namespace {
+
+using game_ui::globalData;
+
+/// Counts all purchases; followed by a product's suffix it counts that product's.
+constexpr Key<int> kPurchaseCount{"id_7"};
+constexpr float kUploadDelay = 2.1f;
+
+std::optional<Product> findProduct(const std::string& productId) {
+    for (std::size_t index = 0; index < game_ui::All_goods_id.size(); ++index) {
+        if (productId == game_ui::All_goods_id[index]) return static_cast<Product>(index);
+    }
+    return std::nullopt;
+}
+
+/// Stores the removal at once, so that a quit cannot lose it; the main scene announces it.
+void removeAds() {
+    if (core::store().get(key::kNoAds)) return;
+    core::store().set(key::kNoAds, true);
+    globalData().m_ifNoAdsBought = true;
+}
+
+void restore(std::optional<Product> product) {
+    if (product == Product::NoAds || product == Product::StarterPack) removeAds();
+    if (product != Product::StarterPack || !core::store().get(key::kNewPlayerBoxOnOffer)) return;
+    core::store().set(key::kNewPlayerBoxWasOffered, true);
+    core::store().set(key::kNewPlayerBoxOnOffer, false);
+    engine::notify(msg::kNoNewPlayerBox);
+}
+
+void grant(Product product) {
+    const Grant grant = grantOf(product);
+    if (grant.removesAds) removeAds();
+    if (!grant.result) {
+        core::store().saveNow();
+        return;
+    }
+    if (grant.removesAds) core::store().set(key::kNoAdsSource, key::kNoAdsByPurchase);
+    PaidResults::add(*grant.result);
+}
+
+} // namespace
+
+void Purchases::myPurchase(const std::string& productId, PurchaseKind kind) {
+    m_analytics.myTGAEventPro(FunnelStep::Purchase);
+    sdk::purchase(productId, static_cast<int>(kind));
+}
+
+void Purchases::purchaseCallBack_android(const std::string& productId, bool succeeded, bool restored) {
+    if (restored) {
+        restore(findProduct(productId));
+    } else if (succeeded) {
+        purchaseCallBack(productId);
+    }
+    if (!succeeded) globalData().m_ifClick = true;
+}
+
+void Purchases::getProductPriceCallBack(const std::string& productId, const std::string& secondText,
+                                        const std::string& priceText, bool ok) {
+    if (ok) globalData().getMyGoodsData()->setData(productId, {productId, priceText, secondText});
+}
+
+void Purchases::purchaseCallBack(const std::string& productId) {
+    const std::string suffix(productSuffix(productId));
+    const std::string productCount = std::string(kPurchaseCount.name) + suffix;
+    core::store().add(kPurchaseCount, 1);
+    core::store().add({productCount}, 1);
+
+    if (const auto product = findProduct(productId)) {
+        Log::info("++++++++++++++purchase_success++++++++{}", productId);
+        grant(*product);
+    } else {
+        Log::warning("The store reported a purchase of the unknown product \"{}\"", productId);
+        globalData().m_ifClick = true;
+    }
+    m_analytics.myTGAEvent("gga_purchase", {"ID", "Day"}, {suffix, std::to_string(globalData().m_gameDay)});
+    later(kUploadDelay, [this] { m_cloud.upLoadAndReset(CloudSave::Upload::Plain); });
+}
+
+} // namespace platform
