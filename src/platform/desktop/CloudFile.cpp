@@ -1,0 +1,105 @@
+#include "platform/desktop/CloudFile.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <sstream>
+
+#include "base/Clock.h"
+#include "base/FileIO.h"
+
+namespace platform::desktop {
+namespace {
+
+/// Keeps other installs from uploading between our look at the revision and our write.
+class FolderLock {
+public:
+    explicit FolderLock(const std::string& folder) : m_descriptor(open(folder.c_str(), O_RDONLY | O_CLOEXEC)) {
+        if (m_descriptor >= 0) flock(m_descriptor, LOCK_EX);
+    }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    ~FolderLock() {
+        if (m_descriptor >= 0) close(m_descriptor);
+    }
+
+private:
+    int m_descriptor;
+};
+
+bool isPlainName(const std::string& name) {
+    return !name.empty() && !name.starts_with('.') && name.find_first_of(std::string("/\0", 2)) == std::string::npos;
+}
+
+/// FNV-1a, which is enough to notice damage.
+std::uint64_t checksum(std::string_view bytes) {
+    std::uint64_t sum = 0xcbf29ce484222325;
+    for (const unsigned char byte : bytes) sum = (sum ^ byte) * 0x100000001b3;
+    return sum;
+}
+
+/// A line with the checksum of the rest, a line with the revision and the metadata's length, the metadata, the save.
+std::string encode(const CloudCopy& copy) {
+    const std::string body = fmt::format("{} {}\n", copy.revision, copy.metadata.size()) + copy.metadata + copy.save;
+    return fmt::format("{}\n", checksum(body)) + body;
+}
+
+std::optional<CloudCopy> decode(const std::string& bytes) {
+    std::istringstream header(bytes);
+    std::uint64_t sum = 0;
+    std::size_t length = 0;
+    CloudCopy copy;
+    if (!(header >> sum >> copy.revision >> length) || header.get() != '\n') return std::nullopt;
+
+    const auto start = static_cast<std::size_t>(header.tellg());
+    copy.metadata = bytes.substr(start, length);
+    copy.save = bytes.substr(start + copy.metadata.size());
+    return encode(copy) == bytes ? std::optional(copy) : std::nullopt;
+}
+
+} // namespace
+
+Result<CloudFile> CloudFile::locate(const std::string& root, const std::string& folder, const std::string& savePath) {
+    const std::string name = savePath.substr(savePath.rfind('/') + 1);
+    if (!isPlainName(folder) || !isPlainName(name)) return fail("\"{}/{}\" is no place in the cloud", folder, name);
+    CloudFile place;
+    place.m_folder = root + "/" + folder;
+    place.m_path = place.m_folder + "/" + name + ".cloud";
+    return place;
+}
+
+bool CloudFile::exists() const {
+    return file::exists(m_path);
+}
+
+Result<CloudCopy> CloudFile::read() const {
+    const auto bytes = file::read(m_path);
+    if (!bytes) return bytes.failure();
+    if (auto copy = decode(*bytes)) return std::move(*copy);
+    return fail("{} is damaged", m_path);
+}
+
+Result<std::int64_t> CloudFile::write(const std::string& metadata, const std::string& save, std::int64_t knownRevision,
+                                      bool force) const {
+    if (const Status made = file::makeFolder(m_folder); !made) return made.failure();
+    const FolderLock lock(m_folder);
+
+    const Result<CloudCopy> present = exists() ? read() : CloudCopy();
+    if (!force && !present) return present.failure();
+    if (!force && present->revision > knownRevision) return fail("the cloud copy is newer");
+
+    // Following the clock keeps revisions rising even after a copy was deleted.
+    const std::int64_t revision = std::max({present ? present->revision : 0, knownRevision, Clock::nowMillis()}) + 1;
+    if (const Status written = file::replace(m_path, encode({revision, metadata, save})); !written) {
+        return written.failure();
+    }
+    return revision;
+}
+
+Status CloudFile::remove() const {
+    return file::remove(m_path);
+}
+
+} // namespace platform::desktop

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "platform/wire/Transport.h"
+
+namespace platform::desktop {
+
+/// One JSON line for each call: its time, its name and its arguments. A full log becomes "<path>.old" and starts anew.
+class EventLog {
+public:
+    static constexpr std::size_t kLimit = 512 << 10; // bytes
+
+    explicit EventLog(std::string path) : m_path(std::move(path)) {}
+
+    /// Appends a line. A log that cannot be written is reported once.
+    void add(const char* call, const sdk::Arguments& arguments);
+    /// Removes the log and the one before it.
+    void clear();
+
+private:
+    std::string m_path;
+    bool m_failureReported = false;
+};
+
+} // namespace platform::desktop

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+namespace platform::desktop {
+
+/// The named numbers that the stand-in remembers between runs. A damaged file is set aside and reported.
+class LocalState {
+public:
+    explicit LocalState(std::string path);
+
+    /// 0 until it is set.
+    std::int64_t get(const std::string& name) const;
+    /// Writes the file at once. A name holds no blanks.
+    void set(const std::string& name, std::int64_t value);
+    /// Forgets everything.
+    void clear();
+
+private:
+    bool parse(const std::string& text);
+
+    std::string m_path;
+    std::map<std::string, std::int64_t> m_values;
+};
+
+} // namespace platform::desktop

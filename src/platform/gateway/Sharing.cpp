@@ -1,0 +1,84 @@
+#include "platform/gateway/Sharing.h"
+
+#include <utility>
+
+#include "base/Log.h"
+#include "core/state/UIGlobalData.h"
+#include "engine/files/Files.h"
+#include "engine/graphics/Capture.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/scene/Stage.h"
+#include "platform/gateway/Accounts.h"
+#include "platform/wire/Sdk.h"
+
+namespace platform::sharing {
+namespace {
+
+using engine::Image;
+using engine::files::writablePath;
+
+constexpr char kSharePicture[] = "tessarine.png";
+constexpr char kAskPicture[] = "tessarineAsk.png";
+constexpr Rect kGivenPictureArea{0, 0, 907, 713};
+constexpr Rect kOwnPictureArea{0, 0, 975, 975};
+constexpr Color kGround{255, 255, 255, 255};
+
+// The bars around the play area, in design units.
+constexpr float kTopBar = 160;
+constexpr float kBottomBar = 164;
+
+void save(const Result<Image>& picture, const char* name) {
+    const Status saved = picture ? picture->savePng(writablePath(name)) : Status(picture.failure());
+    if (!saved) Log::warning("Sharing without the picture {}: {}", name, saved.error());
+}
+
+Result<Image> screenShoot(engine::Node* picture) {
+    if (picture) return engine::capture(*picture, kGivenPictureArea, 1, kGround);
+    return engine::capture(*engine::Sprite::create("uiRes/Share.png"), kOwnPictureArea, 1, kGround);
+}
+
+/// The screens clear the flag when they open, so each saves its picture once.
+void saveSharePictureOnce(engine::Node* picture) {
+    if (!std::exchange(game_ui::globalData().m_ifSharePicSaved, true)) save(screenShoot(picture), kSharePicture);
+}
+
+Result<Image> myScreenshot_Ingame(int bannerHeight) {
+    const engine::Stage& stage = engine::Stage::get();
+    const float pixelsPerUnit = stage.frameSize().height / stage.size().height;
+    const float bottom = static_cast<float>(bannerHeight) + kBottomBar;
+    const float height = stage.size().height - kTopBar - bottom;
+    if (!stage.scene() || height * pixelsPerUnit < 1) return fail("the play area has no rows");
+    return engine::capture(*stage.scene(), {0, bottom, stage.size().width, height}, pixelsPerUnit, kGround);
+}
+
+void myAskShare(const std::string& text) {
+    sdk::shareAppAllUrl(text + " " + account::kStorePage.get(), "", account::kPackage, account::kTitle);
+}
+
+} // namespace
+
+void myShareApp(const std::string& text, engine::Node* picture) {
+    saveSharePictureOnce(picture);
+    myAskShare(text);
+}
+
+void myShareLocal(Network network) {
+    saveSharePictureOnce(nullptr);
+    const auto share = network == Network::Facebook    ? sdk::shareAppFacebook
+                       : network == Network::Instagram ? sdk::shareAppInstagram
+                                                       : sdk::shareAppTwitter;
+    sdk::requestExternalStorage();
+    share(account::kTitle, writablePath(kSharePicture), account::kStoreId.get(), account::kTitle);
+}
+
+void myTakeScreenshot_Ingame(int bannerHeight) {
+    save(myScreenshot_Ingame(bannerHeight), kAskPicture);
+    myAskShare(game_ui::localized("ask_sharestr"));
+}
+
+void sendMail(const std::string& address, const std::string& topic) {
+    const std::string subject = fmt::format("{}_ANDROID_{}_{}", account::kTitle, sdk::getVersionName(), topic);
+    sdk::mailWithAttach(address, subject, sdk::getEmailBody(), "");
+}
+
+} // namespace platform::sharing
