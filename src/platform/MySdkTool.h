@@ -20,7 +20,7 @@ class Node;
 
 namespace msg {
 /// A rewarded video was watched to its end; the missions count it.
-inline constexpr const char* kVideoWatched = "MSG_VIDEO_WATCHED";
+inline constexpr char kVideoWatched[] = "MSG_VIDEO_WATCHED";
 }  // namespace msg
 
 namespace platform {

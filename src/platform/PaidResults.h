@@ -6,7 +6,7 @@
 
 namespace msg {
 /// A paid result has joined `platform::PaidResults`.
-inline constexpr const char* kPaidResultWaiting = "MSG_PAID_RESULT_WAITING";
+inline constexpr char kPaidResultWaiting[] = "MSG_PAID_RESULT_WAITING";
 }  // namespace msg
 
 namespace platform {

@@ -7,6 +7,11 @@
 
 namespace engine {
 
+/// Posted by the host just before it tells the application the same.
+inline constexpr char kEnteredBackground[] = "engine.background";
+inline constexpr char kEnteredForeground[] = "engine.foreground";
+inline constexpr char kClosing[] = "engine.closing";
+
 /// Keeps an observer registered for as long as it lives. Nodes use `Node::observe` instead.
 class [[nodiscard]] Subscription {
 public:

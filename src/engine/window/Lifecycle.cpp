@@ -1,6 +1,7 @@
 #include "engine/window/Lifecycle.h"
 
 #include "engine/scene/Input.h"
+#include "engine/scene/Notifications.h"
 #include "engine/scene/Stage.h"
 
 namespace engine {
@@ -16,6 +17,7 @@ void Lifecycle::setInBackground(bool inBackground) {
     if (std::exchange(m_inBackground, inBackground) == inBackground) return;
     Stage::get().input().cancelTouches();
     Stage::get().requestRedraw();
+    notify(inBackground ? kEnteredBackground : kEnteredForeground);
     if (!m_application) return;
     const CallScope scope;
     inBackground ? m_application->enterBackground() : m_application->enterForeground();
@@ -23,6 +25,7 @@ void Lifecycle::setInBackground(bool inBackground) {
 
 void Lifecycle::close() {
     Stage::get().input().cancelTouches();
+    notify(kClosing);
     if (Application* application = std::exchange(m_application, nullptr)) {
         const CallScope scope;
         application->close();

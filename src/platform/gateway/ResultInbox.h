@@ -5,6 +5,7 @@
 #include <map>
 #include <mutex>
 
+#include "engine/scene/Notifications.h"
 #include "platform/wire/Natives.h"
 
 namespace platform {
@@ -21,13 +22,16 @@ public:
     /// Starts taking reports, for the rest of the run.
     void open();
 
-    /// Handles the reports that have arrived. Each tick does this by itself.
+    /// Handles the reports that have arrived. This happens by itself: on the next tick, and before the application
+    /// resumes or closes, as no tick comes between.
     void drain();
 
 private:
     std::map<sdk::Native, Handler> m_handlers;
     std::mutex m_mutex;
     std::deque<sdk::Report> m_reports;
+    engine::Subscription m_resuming;
+    engine::Subscription m_closing;
 };
 
 } // namespace platform

@@ -1,0 +1,198 @@
+#include "engine/scene/Notifications.h"
+#include "platform/HvPushAd.h"
+#include "platform/gateway/GatewayTest.h"
+
+using namespace platform;
+using standin::eventCount;
+using standin::shows;
+
+namespace {
+
+struct Video : GatewayTest {
+    void SetUp() override {
+        start();
+        globalData().m_ifClick = false;
+    }
+
+    int watched = 0;
+    engine::Subscription missions = engine::subscribe(msg::kVideoWatched, [this](const std::string&) { ++watched; });
+};
+
+TEST_F(Video, WatchedToTheEndItAnswersOnceAndCountsForMissions) {
+    sdkTool().myShowIncentivizedVideo(VideoRequest::InGame, VideoPlace::Play);
+    host.wait(2.9f);
+    EXPECT_FALSE(sdkTool().takeVideoReward(VideoRequest::InGame));
+    host.wait(0.3f);
+    EXPECT_FALSE(sdkTool().takeVideoReward(VideoRequest::Hint));
+    EXPECT_TRUE(sdkTool().takeVideoReward(VideoRequest::InGame));
+    EXPECT_TRUE(globalData().m_ifClick);
+    EXPECT_EQ(standin::logCount(R"("TGAEvent","arguments":["gga_video",{"location":"play"}])"), 1);
+
+    globalData().m_videoPlace = static_cast<int>(VideoRequest::InGame);
+    report(Native::nativeFinishReward, {std::string()});
+    host.tick();
+    EXPECT_FALSE(sdkTool().takeVideoReward(VideoRequest::InGame)) << "nothing was asked for";
+    EXPECT_EQ(watched, 1);
+    EXPECT_EQ(globalData().m_hintVideoCount, 1);
+}
+
+TEST_F(Video, ClosedEarlyOrNotReadyItPaysNothingAndFreesTheButtons) {
+    for (const bool ready : {true, false}) {
+        overrideSetting("standin.video.fails", ready ? "off" : "on");
+        globalData().m_ifClick = false;
+        sdkTool().myShowIncentivizedVideo(VideoRequest::Shop, VideoPlace::Shop);
+        if (ready) answer(standin::kVideoPanel, "cancel");
+        host.wait(5);
+        EXPECT_TRUE(globalData().m_ifClick);
+        EXPECT_FALSE(globalData().m_ifVideoPlaying);
+        EXPECT_EQ(globalData().m_videoPlace, -1);
+        EXPECT_THAT(takePaid(), IsEmpty());
+        EXPECT_EQ(watched, 0);
+    }
+}
+
+struct Ads : GatewayTest {
+    Ads() { overrideSetting("ads", "on"); }
+
+    static void passLevels(int count) {
+        for (int level = 0; level < count; ++level) PASSLEVEL;
+    }
+
+    /// Asks for an interstitial, and closes it if one comes.
+    bool offer(AdPlace place = AdPlace::Next) {
+        sdkTool().offerBigAd(place);
+        host.wait(1.2f);
+        if (!shows(standin::kInterstitialPanel)) return false;
+        answer(standin::kInterstitialPanel, "cancel");
+        return true;
+    }
+};
+
+TEST_F(Ads, SwitchedOffThereIsNoConsentNoBannerAndNoInterstitial) {
+    overrideSetting("ads", "off");
+    start();
+    passLevels(10);
+    sdkTool().myGameLoadFinish();
+    host.wait(121);
+    EXPECT_FALSE(sdkTool().m_gdprDialogPending);
+    EXPECT_FALSE(shows(standin::kBanner));
+    EXPECT_EQ(sdkTool().getBannerHight(), 0);
+    EXPECT_FALSE(offer());
+    EXPECT_EQ(store().get(key::kInterstitialsToday), 0);
+}
+
+TEST_F(Ads, TheBannerWaitsForConsentAndGoesWithThePurchase) {
+    start();
+    sdkTool().myGameLoadFinish();
+    host.wait(1);
+    EXPECT_TRUE(std::exchange(sdkTool().m_gdprDialogPending, false));
+    EXPECT_FALSE(shows(standin::kBanner));
+
+    sdkTool().mySetGDPRResult(1);
+    host.wait(0.1f);
+    EXPECT_TRUE(shows(standin::kBanner));
+    EXPECT_EQ(sdkTool().getBannerHight(), 170);
+    EXPECT_EQ(standin::logCount(R"("setTGAUserProperties","arguments":[{"ads_cov_Banner":"100"}])"), 1);
+
+    for (const bool bought : {false, true}) {
+        sdkTool().myRemoveBanner();
+        store().set(key::kNoAds, bought);
+        load(home);
+        sdkTool().myGameLoadFinish();
+        host.wait(0.1f);
+        EXPECT_FALSE(sdkTool().m_gdprDialogPending);
+        EXPECT_EQ(shows(standin::kBanner), !bought);
+    }
+    EXPECT_EQ(sdkTool().getBannerHight(), 0);
+    EXPECT_EQ(store().GetIntForKey("id_146"), 1) << "shown twice in one period of play";
+}
+
+TEST_F(Ads, AnInterstitialNeedsTenLevelsTwoMinutesAndAnOpenPlace) {
+    start();
+    passLevels(9);
+    host.wait(121);
+    EXPECT_FALSE(offer());
+    passLevels(10);
+    EXPECT_FALSE(offer(AdPlace::Replay));
+
+    sdkTool().offerBigAd(AdPlace::Next);
+    host.wait(0.9f);
+    EXPECT_TRUE(scene->child("showAdsWait"));
+    EXPECT_FALSE(shows(standin::kInterstitialPanel));
+    host.wait(0.2f);
+    EXPECT_FALSE(scene->child("showAdsWait"));
+    EXPECT_TRUE(globalData().m_ifAdShowing);
+    answer(standin::kInterstitialPanel, "cancel");
+    EXPECT_FALSE(globalData().m_ifAdShowing);
+
+    host.wait(115);
+    EXPECT_FALSE(offer());
+    host.wait(5);
+    EXPECT_TRUE(offer());
+    EXPECT_EQ(eventCount("gga_interstitial"), 2);
+    EXPECT_EQ(eventCount("a_bc2_14"), 1) << "two ads have earned two cents";
+}
+
+TEST_F(Ads, ADailyCapAllowsOneMoreAndAMissionAdBlocksTheRest) {
+    overrideSetting("remote.adscount", "2");
+    overrideSetting("remote.test_interval.4", "1");
+    overrideSetting("remote.test_state.5", "1");
+    start();
+    passLevels(10);
+    const auto offerLater = [this](AdPlace place) {
+        host.wait(2);
+        return offer(place);
+    };
+    EXPECT_TRUE(offerLater(AdPlace::Mission));
+    EXPECT_FALSE(offerLater(AdPlace::Next));
+    sdkTool().m_missionAdShown = false;
+    EXPECT_TRUE(offerLater(AdPlace::Next));
+    EXPECT_TRUE(offerLater(AdPlace::Next));
+    EXPECT_FALSE(offerLater(AdPlace::Next));
+}
+
+TEST_F(Ads, ByPointsAPostponedInterstitialComesWhenItIsEarned) {
+    overrideSetting("remote.ab_newadstype", "2");
+    start();
+    passLevels(5);
+    for (int solved = 0; solved < 3; ++solved) sdkTool().canShowAdsNew(AdPlace::Next, 0, true);
+    EXPECT_FALSE(offer());
+    host.wait(57);
+    EXPECT_FALSE(shows(standin::kInterstitialPanel));
+    host.wait(5);
+    EXPECT_TRUE(shows(standin::kInterstitialPanel));
+}
+
+struct ReadyPromotion : HvPushAd {
+    bool IsFullScreenCanShow() override { return true; }
+    void clickWindow() { m_windowGameClick("other.game", ""); }
+    void closePage() { m_gameClose("", ""); }
+};
+
+TEST_F(Ads, ThePromotionPageFillsInForAMissingInterstitial) {
+    overrideSetting("remote.ifpushad_local_an", "1");
+    overrideSetting("standin.interstitial.fails", "on");
+    HvPushAd::install(std::make_unique<ReadyPromotion>());
+    auto& promotion = static_cast<ReadyPromotion&>(*HvPushAd::GetInstance());
+    start();
+    sdkTool().LocalPushAd();
+    sdkTool().myShowBanner();
+    passLevels(10);
+    host.wait(121);
+
+    sdkTool().offerBigAd(AdPlace::Next);
+    EXPECT_TRUE(sdkTool().getShowPushADNew());
+    EXPECT_FALSE(shows(standin::kBanner));
+    promotion.closePage();
+    EXPECT_TRUE(shows(standin::kBanner));
+    sdkTool().offerBigAd(AdPlace::Next);
+    EXPECT_FALSE(sdkTool().getShowPushADNew());
+
+    for (int click = 0; click < 3; ++click) {
+        promotion.clickWindow();
+        host.wait(3);
+    }
+    EXPECT_EQ(standin::logCount("other.game"), 2);
+}
+
+} // namespace

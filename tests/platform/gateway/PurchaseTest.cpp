@@ -1,0 +1,123 @@
+#include <thread>
+
+#include "core/state/GoodsData.h"
+#include "core/store/CCMyUserDefault.h"
+#include "platform/gateway/GatewayTest.h"
+
+using namespace platform;
+namespace goods = game_ui::goods;
+
+namespace {
+
+struct Purchase : GatewayTest {
+    void SetUp() override { start(); }
+
+    void buy(Product product) {
+        sdkTool().myPurchase(product);
+        answer(standin::kStorePanel, "ok");
+    }
+
+    static void reportBought(const std::string& productId) { report(Native::nativePurchaseID, {productId, true, false}); }
+};
+
+TEST_F(Purchase, PricesArriveOnALaterFrameAndOnlyFromAWorkingStore) {
+    const MySdkTool::Texts all(game_ui::All_goods_id.begin(), game_ui::All_goods_id.end());
+    const game_ui::GoodsData& prices = *globalData().getMyGoodsData();
+    overrideSetting("standin.store.fails", "on");
+    sdkTool().myGetAllProductsInfoNew(all);
+    host.tick();
+    overrideSetting("standin.store.fails", "off");
+    sdkTool().myGetAllProductsInfoNew(all);
+    EXPECT_FALSE(prices.isGetAllData());
+    host.tick();
+    EXPECT_TRUE(prices.isGetAllData());
+    EXPECT_EQ(prices.getData(goods::kCoins6000).priceText, "$19.99");
+}
+
+TEST_F(Purchase, ThePanelTakesAllInputUntilItIsCancelled) {
+    globalData().m_ifClick = false;
+    sdkTool().myPurchase(Product::Coins110);
+    host.tap({5, 5});
+    EXPECT_EQ(scene->touches, 0);
+    EXPECT_FALSE(globalData().m_ifClick);
+
+    host.press(engine::Key::Back);
+    host.tap({5, 5});
+    EXPECT_EQ(scene->touches, 1);
+    EXPECT_TRUE(globalData().m_ifClick);
+    EXPECT_THAT(takePaid(), IsEmpty());
+}
+
+TEST_F(Purchase, OnlyTheLargerPacksRemoveAds) {
+    buy(Product::Coins110);
+    EXPECT_FALSE(store().get(key::kNoAds));
+    buy(Product::Coins1300);
+    EXPECT_TRUE(store().get(key::kNoAds));
+    EXPECT_TRUE(globalData().m_ifNoAdsBought);
+    EXPECT_EQ(store().get(key::kNoAdsSource), key::kNoAdsByPurchase);
+    EXPECT_THAT(takePaid(), ElementsAre(PurchaseResult::Coins110, PurchaseResult::Coins1300));
+    EXPECT_EQ(store().GetIntForKey("id_7"), 2);
+    EXPECT_EQ(store().GetIntForKey("id_7110coins"), 1);
+    EXPECT_EQ(standin::logCount(R"("TGAEvent","arguments":["gga_purchase",{"ID":"1300coins","Day":"0"}])"), 1);
+}
+
+TEST_F(Purchase, ResultsFromAnotherThreadAllArriveInOrderAcrossASceneChangeAndAVideo) {
+    sdkTool().myShowIncentivizedVideo(VideoRequest::Shop, VideoPlace::Shop);
+    std::thread([] {
+        for (const char* id : {goods::kCoins3000, "com.other.unknown", goods::kHalloweenGift}) reportBought(id);
+    }).join();
+    EXPECT_THAT(takePaid(), IsEmpty());
+
+    const LogCapture log;
+    changeScene();
+    host.wait(3.5f);
+    EXPECT_THAT(takePaid(), ElementsAre(PurchaseResult::Coins3k, PurchaseResult::HalloweenPack, PurchaseResult::ShopVideo));
+    EXPECT_TRUE(log.contains("com.other.unknown"));
+}
+
+TEST_F(Purchase, AResultThatMeetsAQuitIsOnDiskAndIsCreditedOnce) {
+    reportBought(goods::kCoins110);
+    host.close();
+    const auto saved = file::read(writablePath(kSaveFileName));
+    ASSERT_TRUE(saved);
+    const TempFolder afterAKill;
+    ASSERT_TRUE(file::write(afterAKill / kSaveFileName, *saved));
+
+    load(afterAKill);
+    EXPECT_THAT(takePaid(), ElementsAre(PurchaseResult::Coins110));
+    load(afterAKill);
+    EXPECT_THAT(takePaid(), IsEmpty());
+}
+
+TEST_F(Purchase, OwnedProductsComeBackWithoutCoinsWhenTheSaveIsGone) {
+    buy(Product::StarterPack);
+    buy(Product::Coins3k);
+    store().ClearAll();
+    load(home);
+    ASSERT_FALSE(store().get(key::kNoAds));
+
+    sdkTool().myDeclareNoneConsumableProducts({goods::kNoAds, goods::kStarterPack, goods::kCoins3000});
+    host.tick();
+    EXPECT_TRUE(store().get(key::kNoAds));
+    EXPECT_FALSE(store().GetBoolForKey("id_33", true));
+    EXPECT_THAT(takePaid(), IsEmpty());
+}
+
+TEST_F(Purchase, ARestoredResultCountsEvenWhenItDidNotSucceed) {
+    report(Native::nativePurchaseID, {std::string(goods::kNoAds), false, true});
+    host.tick();
+    EXPECT_TRUE(globalData().m_ifNoAdsBought);
+}
+
+TEST_F(Purchase, DamagedStandInStateIsSetAside) {
+    buy(Product::NoAds);
+    const std::string state = writablePath(standin::kFolder) + "state.txt";
+    ASSERT_TRUE(file::write(state, "login 1\nowns"));
+    const LogCapture log;
+    load(home);
+    EXPECT_TRUE(log.contains("damaged"));
+    EXPECT_TRUE(file::exists(state + ".damaged"));
+    EXPECT_FALSE(sdkTool().myIsLogIn());
+}
+
+} // namespace

@@ -1,0 +1,85 @@
+#include <filesystem>
+
+#include "engine/graphics/Image.h"
+#include "platform/desktop/EventLog.h"
+#include "platform/gateway/GatewayTest.h"
+
+using namespace platform;
+using standin::logCount;
+
+namespace {
+
+struct Sharing : GatewayTest {
+    static std::pair<int, int> sizeOf(const char* picture) {
+        const auto header = engine::Image::readHeader(writablePath(picture));
+        return header ? std::pair(header->width, header->height) : std::pair(0, 0);
+    }
+};
+
+TEST_F(Sharing, AScreenSavesItsPictureOnceAndAFriendSeesThePlayArea) {
+    start();
+    sdkTool().myShareApp("Look!");
+    sdkTool().myShareApp("Look!", scene.get());
+    EXPECT_EQ(sizeOf("tessarine.png"), std::pair(975, 975));
+    EXPECT_EQ(logCount("Look! https://"), 2);
+    EXPECT_TRUE(standin::shows(standin::kNotice));
+
+    globalData().m_ifSharePicSaved = false;
+    sdkTool().myShareApp("Look!", scene.get());
+    EXPECT_EQ(sizeOf("tessarine.png"), std::pair(907, 713));
+    sdkTool().myTakeScreenshot_Ingame();
+    EXPECT_EQ(sizeOf("tessarineAsk.png"), std::pair(540, 798));
+}
+
+TEST_F(Sharing, TheTextIsSharedEvenWithoutItsPicture) {
+    overrideSetting("ads", "on");
+    overrideSetting("standin.banner_height", "1700");
+    start();
+    ASSERT_TRUE(file::makeFolder(writablePath("tessarine.png")));
+    const LogCapture log;
+    sdkTool().myShareApp("Look!");
+    sdkTool().myTakeScreenshot_Ingame();
+    EXPECT_EQ(log.problems().size(), 2u);
+    EXPECT_EQ(logCount("shareAppAllUrl"), 2);
+}
+
+using Device = GatewayTest;
+
+TEST_F(Device, TheHomeKeyIsKnownByTheTimeTheApplicationResumes) {
+    start();
+    host.enterBackground();
+    host.enterForeground();
+    EXPECT_TRUE(globalData().m_ifBackFromHomeKey);
+}
+
+TEST_F(Device, ReminderTextsAreFilledAndNeverUsedAsFormats) {
+    start();
+    store().set(key::kNotificationsOn, true);
+    game_ui::language_str["Notification_1"] = R"(%n%s\r\n%s%d)";
+    const LogCapture log;
+    sdkTool().gameDayNotificationNew();
+    EXPECT_TRUE(log.contains("%nTessarine\r\n%s%d"));
+}
+
+using Events = GatewayTest;
+
+TEST_F(Events, TheRemoteSwitchSilencesOnlyTheTwoBackEnds) {
+    overrideSetting("remote.use_tga", "2");
+    start();
+    sdkTool().myTGAEvent("solved");
+    sdkTool().myFirebaseEventProperty("opened", {"game"}, {"FLOW"});
+    EXPECT_EQ(logCount("solved") + logCount("first_login"), 0);
+    EXPECT_EQ(logCount(R"(["opened",{"game":"FLOW"}])"), 1);
+}
+
+TEST_F(Events, TheLogStaysBounded) {
+    start();
+    const std::string filler(10'000, 'x');
+    for (int i = 0; i < 100; ++i) sdkTool().myTGAEvent("big", {"filler"}, {filler});
+    std::uintmax_t bytes = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(writablePath(standin::kFolder))) bytes += entry.file_size();
+    EXPECT_LT(bytes, 2 * (desktop::EventLog::kLimit + filler.size()));
+    EXPECT_GT(bytes, desktop::EventLog::kLimit);
+}
+
+} // namespace
