@@ -34,11 +34,11 @@ class CoreServices final : public core::PlatformServices {
     void myFirebaseSetUserProperty(Text name, Text value) override { sdkTool().myFirebaseSetUserProperty(name, value); }
 };
 
-} // namespace
+}  // namespace
 
 core::PlatformServices& coreServices() {
     static CoreServices services;
     return services;
 }
 
-} // namespace platform
+}  // namespace platform

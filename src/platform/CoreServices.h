@@ -7,4 +7,4 @@ namespace platform {
 /// The gateway as the shared state sees it; for `core::setPlatformServices`.
 core::PlatformServices& coreServices();
 
-} // namespace platform
+}  // namespace platform

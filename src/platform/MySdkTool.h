@@ -45,6 +45,8 @@ public:
 
     /// The instance, made on first use.
     static MySdkTool* getMySdkTool();
+    /// Destroys the instance, once the stage is cleared. Reports are dropped until the next one is initialised.
+    static void purgeMySdkTool();
     ~MySdkTool();
 
     // Life cycle
@@ -53,7 +55,7 @@ public:
     void initSDKTool();
     /// The work of each frame of the main scene.
     void sdkUpdate(float dt);
-    /// Handles the results that have arrived, without waiting for the next frame. Call it before the last save.
+    /// Handles the results that have arrived, without waiting for the next frame. Call it on resuming and on closing.
     void handlePendingResults();
     /// The player is back after an hour or more: a new period of play begins.
     void oneHourResume();

@@ -25,7 +25,7 @@ std::optional<PurchaseResult> takeOldest(UserFileData& store) {
     return std::nullopt;
 }
 
-} // namespace
+}  // namespace
 
 void PaidResults::add(PurchaseResult result) {
     UserFileData& store = core::store();
@@ -43,4 +43,4 @@ void PaidResults::creditAll(const std::function<void(PurchaseResult)>& credit) {
     }
 }
 
-} // namespace platform
+}  // namespace platform

@@ -7,10 +7,8 @@
 
 namespace engine {
 
-/// Posted by the host just before it tells the application the same.
+/// Posted by the host when the window is minimised, just before the application hears of it.
 inline constexpr char kEnteredBackground[] = "engine.background";
-inline constexpr char kEnteredForeground[] = "engine.foreground";
-inline constexpr char kClosing[] = "engine.closing";
 
 /// Keeps an observer registered for as long as it lives. Nodes use `Node::observe` instead.
 class [[nodiscard]] Subscription {

@@ -17,7 +17,7 @@ void Lifecycle::setInBackground(bool inBackground) {
     if (std::exchange(m_inBackground, inBackground) == inBackground) return;
     Stage::get().input().cancelTouches();
     Stage::get().requestRedraw();
-    notify(inBackground ? kEnteredBackground : kEnteredForeground);
+    if (inBackground) notify(kEnteredBackground);
     if (!m_application) return;
     const CallScope scope;
     inBackground ? m_application->enterBackground() : m_application->enterForeground();
@@ -25,7 +25,6 @@ void Lifecycle::setInBackground(bool inBackground) {
 
 void Lifecycle::close() {
     Stage::get().input().cancelTouches();
-    notify(kClosing);
     if (Application* application = std::exchange(m_application, nullptr)) {
         const CallScope scope;
         application->close();

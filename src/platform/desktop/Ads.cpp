@@ -10,7 +10,7 @@ namespace platform::desktop {
 namespace {
 
 constexpr core::NumberSetting kVideoSeconds{"standin.video_seconds", 3};
-constexpr core::NumberSetting kBannerHeight{"standin.banner_height", 150}; // design units
+constexpr core::NumberSetting kBannerHeight{"standin.banner_height", 150};  // design units
 constexpr core::NumberSetting kCentsPerAd{"standin.cents_per_ad", 1};
 
 constexpr char kConsentStored[] = "consent";
@@ -82,12 +82,14 @@ void reportConsent(const LocalState& state) {
 
 /// All revenue so far, as that of one day.
 sdk::Text revenue(const LocalState& state) {
-    const auto dollars = [&](const char* kind) { return static_cast<double>(state.get(kind)) * kCentsPerAd.get() / 100; };
+    const auto dollars = [&](const char* kind) {
+        return static_cast<double>(state.get(kind)) * kCentsPerAd.get() / 100;
+    };
     return fmt::format(R"([{{"fmt1":{},"fmt2":{},"fmt3":{}}}])", dollars(kBannersShown), dollars(kInterstitialsShown),
                        dollars(kVideosShown));
 }
 
-} // namespace
+}  // namespace
 
 void addAds(Routes& routes, LocalState& state) {
     const auto video = [&state] { showVideo(state); };
@@ -117,4 +119,4 @@ void addAds(Routes& routes, LocalState& state) {
     routes.on(sdk::getAdsDayRevenue, [&state] { return revenue(state); });
 }
 
-} // namespace platform::desktop
+}  // namespace platform::desktop

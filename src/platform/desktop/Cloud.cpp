@@ -16,7 +16,7 @@ constexpr core::NumberSetting kNewsVersion{"standin.news_version", 0};
 constexpr core::TextSetting kNewsText{"standin.news_text", ""};
 
 constexpr char kLoggedIn[] = "login";
-constexpr char kKnownRevision[] = "revision"; // the last one uploaded or marked as the local save
+constexpr char kKnownRevision[] = "revision";  // the last one uploaded or marked as the local save
 constexpr char kDownloadedRevision[] = "downloaded";
 constexpr char kFetchedNews[] = "news";
 constexpr char kDownloadTimer[] = "standInDownload";
@@ -78,7 +78,8 @@ void finishDownload(const Arguments& call, LocalState& state) {
     if (copy->revision == 0) return failWith(kNoCopy);
 
     const std::string& target = call.text(2);
-    const Status written = target == call.text(1) ? fail("it would replace the save") : file::replace(target, copy->save);
+    const Status written =
+        target == call.text(1) ? fail("it would replace the save") : file::replace(target, copy->save);
     if (!written) {
         warn("download", written.error());
         return failWith(kError);
@@ -129,7 +130,7 @@ void addNews(Routes& routes, LocalState& state) {
     });
 }
 
-} // namespace
+}  // namespace
 
 void addCloud(Routes& routes, LocalState& state) {
     routes.on(sdk::isFacebookAlreadyLogin, [&state] { return state.get(kLoggedIn) != 0; });
@@ -143,7 +144,8 @@ void addCloud(Routes& routes, LocalState& state) {
     routes.on(sdk::getFirebaseMetaData, [&state](const Arguments& call) { answerMetadata(call, state); });
     routes.on(sdk::isNeedDownloadFirebaseFile, [&state](const Arguments& call) { answerNeed(call, state); });
     routes.on(sdk::deleteFirebaseFile, [&state](const Arguments& call) { deleteCopy(call, state); });
-    routes.on(sdk::setFirebaseReplaceDataComplete, [&state] { state.set(kKnownRevision, state.get(kDownloadedRevision)); });
+    routes.on(sdk::setFirebaseReplaceDataComplete,
+              [&state] { state.set(kKnownRevision, state.get(kDownloadedRevision)); });
     routes.on(sdk::cancelDownloadFirebaseFile, [] {
         engine::Stage::get().overlay().cancel(kDownloadTimer);
         return 1;
@@ -151,4 +153,4 @@ void addCloud(Routes& routes, LocalState& state) {
     addNews(routes, state);
 }
 
-} // namespace platform::desktop
+}  // namespace platform::desktop

@@ -1,11 +1,11 @@
 #include "platform/desktop/CloudFile.h"
 
+#include <algorithm>
+#include <sstream>
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
-
-#include <algorithm>
-#include <sstream>
 
 #include "base/Clock.h"
 #include "base/FileIO.h"
@@ -59,7 +59,7 @@ std::optional<CloudCopy> decode(const std::string& bytes) {
     return encode(copy) == bytes ? std::optional(copy) : std::nullopt;
 }
 
-} // namespace
+}  // namespace
 
 Result<CloudFile> CloudFile::locate(const std::string& root, const std::string& folder, const std::string& savePath) {
     const std::string name = savePath.substr(savePath.rfind('/') + 1);
@@ -102,4 +102,4 @@ Status CloudFile::remove() const {
     return file::remove(m_path);
 }
 
-} // namespace platform::desktop
+}  // namespace platform::desktop

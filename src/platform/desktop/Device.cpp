@@ -58,11 +58,12 @@ void addRemoteValues(Routes& routes) {
         return remoteText("test_state." + std::to_string(call.number(0)), call.number(0) == kNextLevelEntry ? "1" : "");
     });
     // The game's own default of 140 s lies above its timers' ceiling, and would never show an interstitial.
-    routes.on(sdk::getFirebaseTestVaule2,
-              [](const Arguments& call) { return remoteText("test_interval." + std::to_string(call.number(0)), "120"); });
+    routes.on(sdk::getFirebaseTestVaule2, [](const Arguments& call) {
+        return remoteText("test_interval." + std::to_string(call.number(0)), "120");
+    });
 }
 
-} // namespace
+}  // namespace
 
 void addDevice(Routes& routes) {
     routes.on(sdk::getAvailMemory, [] { return kMemory.get(); });
@@ -72,11 +73,12 @@ void addDevice(Routes& routes) {
     routes.on(sdk::isNotificationEnabled, [] { return kNotifications.get(); });
     routes.on(sdk::getVersion, [] { return kVersionCode.get(); });
     routes.on(sdk::getVersionName, [] { return kVersionName.get(); });
-    routes.on(sdk::getNetUTCTimeSec, [] { return kOnline.get() && healthOf("time") == Health::Works ? Clock::now() : 0; });
+    routes.on(sdk::getNetUTCTimeSec,
+              [] { return kOnline.get() && healthOf("time") == Health::Works ? Clock::now() : 0; });
     routes.on(sdk::getLocalLanguage, language);
     routes.on(sdk::getCountryCode, country);
     routes.on(sdk::getAllLocalLanguage, [] { return kLanguages.get(); });
     addRemoteValues(routes);
 }
 
-} // namespace platform::desktop
+}  // namespace platform::desktop

@@ -1,12 +1,12 @@
 #include "platform/desktop/EventLog.h"
 
-#include <rapidjson/document.h>
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
-
 #include <cmath>
 #include <fstream>
 #include <utility>
+
+#include <rapidjson/document.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
 
 #include "base/Clock.h"
 #include "base/FileIO.h"
@@ -52,7 +52,7 @@ std::string jsonLine(const char* call, const sdk::Arguments& arguments) {
     return fmt::format("{{\"time\":{},\"call\":\"{}\",\"arguments\":{}}}\n", Clock::now(), call, buffer.GetString());
 }
 
-} // namespace
+}  // namespace
 
 void EventLog::add(const char* call, const sdk::Arguments& arguments) {
     std::ofstream log(m_path, std::ios::app);
@@ -68,4 +68,4 @@ void EventLog::clear() {
     }
 }
 
-} // namespace platform::desktop
+}  // namespace platform::desktop

@@ -9,7 +9,7 @@ namespace platform::desktop {
 /// One JSON line for each call: its time, its name and its arguments. A full log becomes "<path>.old" and starts anew.
 class EventLog {
 public:
-    static constexpr std::size_t kLimit = 512 << 10; // bytes
+    static constexpr std::size_t kLimit = 512 << 10;  // bytes
 
     explicit EventLog(std::string path) : m_path(std::move(path)) {}
 
@@ -23,4 +23,4 @@ private:
     bool m_failureReported = false;
 };
 
-} // namespace platform::desktop
+}  // namespace platform::desktop

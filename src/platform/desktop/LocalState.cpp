@@ -14,7 +14,7 @@ void warnOnFailure(const Status& status) {
     if (!status) Log::warning("The stand-in's state is not saved: {}", status.error());
 }
 
-} // namespace
+}  // namespace
 
 LocalState::LocalState(std::string path) : m_path(std::move(path)) {
     if (!file::exists(m_path)) return;
@@ -51,4 +51,4 @@ bool LocalState::parse(const std::string& text) {
     return false;
 }
 
-} // namespace platform::desktop
+}  // namespace platform::desktop

@@ -25,4 +25,4 @@ private:
     std::map<std::string, std::int64_t> m_values;
 };
 
-} // namespace platform::desktop
+}  // namespace platform::desktop

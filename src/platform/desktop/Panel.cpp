@@ -35,7 +35,7 @@ Node& replaceOnOverlay(const std::string& name, Size size, Layer layer) {
     return node;
 }
 
-} // namespace
+}  // namespace
 
 Panel& Panel::open(const std::string& name, Callback onCancel) {
     Panel& panel = *Stage::get().overlay().addChild(engine::make<Panel>(), kPanelLayer);
@@ -92,4 +92,4 @@ void showNotice(const std::string& textKey) {
     Timeline::create(notice)->play("show", [&notice] { notice.removeFromParent(); });
 }
 
-} // namespace platform::desktop
+}  // namespace platform::desktop

@@ -41,4 +41,4 @@ void removeBannerStrip();
 /// Says for a moment that something would have been opened on a phone. It takes no input.
 void showNotice(const std::string& textKey);
 
-} // namespace platform::desktop
+}  // namespace platform::desktop

@@ -21,7 +21,7 @@ void openPage() {
     page.onTap("delete", confirmDeletion);
 }
 
-} // namespace
+}  // namespace
 
 void addPrivacyPage(Routes& routes) {
     routes.on(sdk::openPrivacyWeb, openPage);
@@ -30,4 +30,4 @@ void addPrivacyPage(Routes& routes) {
     });
 }
 
-} // namespace platform::desktop
+}  // namespace platform::desktop

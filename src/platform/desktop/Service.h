@@ -71,4 +71,4 @@ void addPrivacyPage(Routes& routes);
 /// Device facts and remote values.
 void addDevice(Routes& routes);
 
-} // namespace platform::desktop
+}  // namespace platform::desktop

@@ -18,19 +18,35 @@ using engine::files::writablePath;
 using enum sdk::Method;
 
 /// The calls that go to the event log.
-const std::set<sdk::Method> kEvents = {
-    firebaseEvent, firebaseEventProperty, firebaseSetUserProperty, TGAEvent, setTGAEventPublicProperties,
-    setTGAUserProperties, setTGAUserPropertiesOnce, addTGAUserProperties, KDSEvent, setKDSEventPublicProperties,
-    setKDSUserProperties, FacebookEvent, facebookEventWithValue, tenjinEvent, tenjinEventWithValue,
-    requestImpressionUrl, gameLoadFinish, addDayStartLevel, addDayCompleteLevel, startLevel, finishLevel,
-    submitScoreToCatagory};
+const std::set<sdk::Method> kEvents = {firebaseEvent,
+                                       firebaseEventProperty,
+                                       firebaseSetUserProperty,
+                                       TGAEvent,
+                                       setTGAEventPublicProperties,
+                                       setTGAUserProperties,
+                                       setTGAUserPropertiesOnce,
+                                       addTGAUserProperties,
+                                       KDSEvent,
+                                       setKDSEventPublicProperties,
+                                       setKDSUserProperties,
+                                       FacebookEvent,
+                                       facebookEventWithValue,
+                                       tenjinEvent,
+                                       tenjinEventWithValue,
+                                       requestImpressionUrl,
+                                       gameLoadFinish,
+                                       addDayStartLevel,
+                                       addDayCompleteLevel,
+                                       startLevel,
+                                       finishLevel,
+                                       submitScoreToCatagory};
 
 /// The calls that would leave the game on a phone, with the text of their notice. They go to the event log too.
 const std::map<sdk::Method, const char*> kNotices = {
-    {shareAppAllUrl, "standin_share"},  {shareAppFacebook, "standin_share"}, {shareAppInstagram, "standin_share"},
-    {shareAppTwitter, "standin_share"}, {rateAppSystem, "standin_rate"},     {mailWithAttach, "standin_mail"},
-    {sendMailUrl, "standin_mail"},      {openUrl, "standin_link"},           {openStoreApp, "standin_link"},
-    {faceBook, "standin_link"},         {goToSet, "standin_link"},           {showGameCenter, "standin_scores"},
+    {shareAppAllUrl, "standin_share"},   {shareAppFacebook, "standin_share"}, {shareAppInstagram, "standin_share"},
+    {shareAppTwitter, "standin_share"},  {rateAppSystem, "standin_rate"},     {mailWithAttach, "standin_mail"},
+    {sendMailUrl, "standin_mail"},       {openUrl, "standin_link"},           {openStoreApp, "standin_link"},
+    {faceBook, "standin_link"},          {goToSet, "standin_link"},           {showGameCenter, "standin_scores"},
     {showLeaderboard, "standin_scores"}, {showAchievements, "standin_scores"}};
 
 class StandIn final : public sdk::Transport {
@@ -61,15 +77,15 @@ private:
     LocalState m_state{writablePath(kFolder) + "state.txt"};
     EventLog m_events{writablePath(kEventLog)};
     Routes m_routes;
-    engine::Subscription m_minimised =
-        engine::subscribe(engine::kEnteredBackground, [](const std::string&) { sdk::report(Native::nativeHomeCallBack); });
+    engine::Subscription m_minimised = engine::subscribe(
+        engine::kEnteredBackground, [](const std::string&) { sdk::report(Native::nativeHomeCallBack); });
 };
 
-} // namespace
+}  // namespace
 
 void install() {
     if (const Status made = file::makeFolder(writablePath(kFolder)); !made) Log::warning("{}", made.error());
     sdk::setTransport(std::make_shared<StandIn>());
 }
 
-} // namespace platform::desktop
+}  // namespace platform::desktop

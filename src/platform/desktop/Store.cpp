@@ -69,10 +69,11 @@ void purchase(const std::string& productId, LocalState& state) {
 
 void restore(const std::string& productId, const LocalState& state) {
     const Offer* offer = findOffer(productId);
-    if (offer && state.get(offer->ownedKey()) && healthOf("store") == Health::Works) answerPurchase(productId, true, true);
+    if (offer && state.get(offer->ownedKey()) && healthOf("store") == Health::Works)
+        answerPurchase(productId, true, true);
 }
 
-} // namespace
+}  // namespace
 
 void addStore(Routes& routes, LocalState& state) {
     routes.on(sdk::purchase, [&state](const Arguments& call) { purchase(call.text(0), state); });
@@ -85,4 +86,4 @@ void addStore(Routes& routes, LocalState& state) {
     });
 }
 
-} // namespace platform::desktop
+}  // namespace platform::desktop

@@ -31,4 +31,4 @@ inline std::string leaderboard(const std::string& name) {
     return core::TextSetting{"leaderboard." + name, "placeholder-" + name}.get();
 }
 
-} // namespace platform::account
+}  // namespace platform::account

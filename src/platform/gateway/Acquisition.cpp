@@ -39,7 +39,7 @@ std::optional<double> checkStored(const UAEventItem& rule, const Audience& audie
     return rise;
 }
 
-} // namespace
+}  // namespace
 
 void Acquisition::initUAEvent() {
     m_fFirstDaySessionSec = core::store().get(kFirstDaySession);
@@ -92,21 +92,25 @@ void Acquisition::send(const UAEventItem& rule, double rise) {
 void Acquisition::sendValue(Channel channel, const std::string& name, double dollars) {
     const int microDollars = static_cast<int>(std::min<double>(dollars * 1e6, INT_MAX));
     switch (channel) {
-    case Channel::Firebase: Analytics::myFirebaseEventJsonObject(name, {"value", "currency"}, {dollars, "USD"}); break;
-    case Channel::Facebook: sdk::facebookEventWithValue(name, dollars); break;
-    case Channel::Tenjin:
-    case Channel::TenjinAgain: sdk::tenjinEventWithValue(name, microDollars); break;
-    case Channel::Tga: m_analytics.myTGAEvent(name, {"value", "currency"}, {fmt::format("{:f}", dollars), "USD"}); break;
+        case Channel::Firebase:
+            Analytics::myFirebaseEventJsonObject(name, {"value", "currency"}, {dollars, "USD"});
+            break;
+        case Channel::Facebook: sdk::facebookEventWithValue(name, dollars); break;
+        case Channel::Tenjin:
+        case Channel::TenjinAgain: sdk::tenjinEventWithValue(name, microDollars); break;
+        case Channel::Tga:
+            m_analytics.myTGAEvent(name, {"value", "currency"}, {fmt::format("{:f}", dollars), "USD"});
+            break;
     }
 }
 
 void Acquisition::sendPlain(Channel channel, const std::string& name) {
     switch (channel) {
-    case Channel::Firebase: break;
-    case Channel::Facebook: sdk::FacebookEvent(name); break;
-    case Channel::Tenjin:
-    case Channel::TenjinAgain: Analytics::myTenjinEvent(name); break;
-    case Channel::Tga: m_analytics.myTGAEvent(name); break;
+        case Channel::Firebase: break;
+        case Channel::Facebook: sdk::FacebookEvent(name); break;
+        case Channel::Tenjin:
+        case Channel::TenjinAgain: Analytics::myTenjinEvent(name); break;
+        case Channel::Tga: m_analytics.myTGAEvent(name); break;
     }
 }
 
@@ -114,4 +118,4 @@ std::int64_t Acquisition::secondsSinceInstall() const {
     return Clock::now() - m_nFirstDaySec;
 }
 
-} // namespace platform
+}  // namespace platform

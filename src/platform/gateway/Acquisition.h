@@ -34,4 +34,4 @@ private:
     float m_fSessionSaveTick = 0;
 };
 
-} // namespace platform
+}  // namespace platform

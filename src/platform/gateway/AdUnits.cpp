@@ -11,7 +11,7 @@ namespace {
 
 using account::adUnit;
 
-constexpr float kSetUpGap = 30; // seconds
+constexpr float kSetUpGap = 30;  // seconds
 constexpr int kNativeWidth = 970;
 constexpr int kNativeHeight = 937;
 
@@ -25,7 +25,7 @@ void setUpTestGroup(const std::string& group) {
         {adUnit(group + "_interstitial1"), adUnit(group + "_interstitial2"), adUnit(group + "_interstitial3")});
 }
 
-} // namespace
+}  // namespace
 
 void AdUnits::myInitGroup(bool noAds, engine::Node& host) {
     if (!noAds) {
@@ -62,4 +62,4 @@ void AdUnits::myInitWithAny(bool videoOnly) {
     sdk::initRewardVideoGroup({adUnit("group1_video"), adUnit("spare_video")});
 }
 
-} // namespace platform
+}  // namespace platform

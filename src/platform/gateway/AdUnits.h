@@ -24,4 +24,4 @@ private:
     bool m_videosSetUp = false;
 };
 
-} // namespace platform
+}  // namespace platform

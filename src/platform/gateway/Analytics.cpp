@@ -32,7 +32,7 @@ std::string dateText(std::time_t time) {
     return fmt::format("{:04}{:02}{:02}", date.tm_year + 1900, date.tm_mon + 1, date.tm_mday);
 }
 
-} // namespace
+}  // namespace
 
 void Analytics::myInitTGA(bool useBackEnds, const std::string& channel) {
     const UserFileData& store = core::store();
@@ -129,4 +129,4 @@ void Analytics::oneHourResume() {
     triggerRate(AdKind::Banner, CoverageStep::Due);
 }
 
-} // namespace platform
+}  // namespace platform

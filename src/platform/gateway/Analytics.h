@@ -51,4 +51,4 @@ private:
     Coverage m_coverage;
 };
 
-} // namespace platform
+}  // namespace platform

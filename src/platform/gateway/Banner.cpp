@@ -22,7 +22,7 @@ bool adsBoughtOff() {
     return core::store().get(key::kNoAds);
 }
 
-} // namespace
+}  // namespace
 
 void Banner::start(ResultInbox& inbox) {
     inbox.on(sdk::Native::nativeFailedBanner, [this] { m_analytics.adEvent("gga_banner_should", kPlacementName); });
@@ -50,7 +50,8 @@ void Banner::myRemoveBanner() {
 }
 
 int Banner::getBannerHight() {
-    const auto measure = m_remote.config(remote::kPlacement) == 1 ? sdk::getBannerHeightPx : sdk::getBannerHeightPxHavePad;
+    const auto measure =
+        m_remote.config(remote::kPlacement) == 1 ? sdk::getBannerHeightPx : sdk::getBannerHeightPxHavePad;
     const int pixels = adsBoughtOff() ? 0 : measure();
     if (pixels <= 0) return sdk::isIphoneX() ? kNotchMargin : 0;
 
@@ -74,4 +75,4 @@ void Banner::myAutoShowBanner(float dt) {
     }
 }
 
-} // namespace platform
+}  // namespace platform

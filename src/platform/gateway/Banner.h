@@ -38,4 +38,4 @@ private:
     float m_retryIn = 0;
 };
 
-} // namespace platform
+}  // namespace platform

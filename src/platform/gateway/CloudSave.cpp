@@ -27,11 +27,11 @@ constexpr float kUploadSeconds = 300;
 constexpr float kStorePlayTimeSeconds = 60;
 
 /// By language index, from English on.
-constexpr const char* kNewsLanguages[kLanguageCount] = {"en", "ja",    "it", "fr", "es", "pt",
+constexpr const char* kNewsLanguages[kLanguageCount] = {"en",    "ja", "it", "fr", "es", "pt",
                                                         "zh_CN", "zh", "de", "ko", "ru"};
 
 std::string savePath() {
-    return engine::files::writablePath(kSaveFileName);
+    return engine::files::writablePath(core::kSaveFileName);
 }
 
 std::string metadata(int coins, int level, int version) {
@@ -39,7 +39,7 @@ std::string metadata(int coins, int level, int version) {
                    {std::to_string(coins), std::to_string(level), std::to_string(version)});
 }
 
-} // namespace
+}  // namespace
 
 void CloudSave::start(ResultInbox& inbox) {
     m_uploadPlayTime = core::store().get(kUploadPlayTime);
@@ -66,7 +66,8 @@ void CloudSave::ifUpLoadData(float dt) {
 
     if (m_uploadSaveTimer >= kStorePlayTimeSeconds) {
         m_uploadSaveTimer = 0;
-        if (core::store().get(kUploadPlayTime) != m_uploadPlayTime) core::store().set(kUploadPlayTime, m_uploadPlayTime);
+        if (core::store().get(kUploadPlayTime) != m_uploadPlayTime)
+            core::store().set(kUploadPlayTime, m_uploadPlayTime);
     }
     if (m_uploadPlayTime >= kUploadSeconds && m_state.getPassLevelUpLoad()) upLoadAndReset(Upload::Plain);
 }
@@ -82,7 +83,8 @@ void CloudSave::upLoadAndReset(Upload kind) {
     // The file must hold what the metadata says of it.
     if (!m_state.getCanUpLoad() || !store.saveNow()) return;
     const auto upload = kind == Upload::Forced ? sdk::forceUploadFirebaseFile : sdk::uploadFirebaseFile;
-    upload(kCloudFolder, savePath(), metadata(store.get(key::kCoins), store.get(key::kPlayerLevel), cloudDataVersion()));
+    upload(kCloudFolder, savePath(),
+           metadata(store.get(key::kCoins), store.get(key::kPlayerLevel), cloudDataVersion()));
 }
 
 void CloudSave::myGetFireBaseMetadata() {
@@ -99,7 +101,7 @@ void CloudSave::myIsNeedDownloadFirebaseFile() {
 void CloudSave::myDownloadFirebaseFile(bool force) {
     m_state.m_downloadState = Download::Running;
     const auto download = force ? sdk::forceDownloadFirebaseFile : sdk::downloadFirebaseFile;
-    download(kCloudFolder, savePath(), engine::files::writablePath(kDownloadedSaveFileName));
+    download(kCloudFolder, savePath(), engine::files::writablePath(core::kDownloadedSaveFileName));
 }
 
 void CloudSave::mygetFireBaseInfoboxUpdate() {
@@ -157,4 +159,4 @@ void CloudSave::listenForNews(ResultInbox& inbox) {
     inbox.on(Native::nativefirebaseInfoboxGetUpdateFailed, [this] { m_state.m_infoboxState = Answer::Failed; });
 }
 
-} // namespace platform
+}  // namespace platform

@@ -43,8 +43,8 @@ private:
 
     GatewayState& m_state;
     Analytics& m_analytics;
-    float m_uploadPlayTime = 0;  // seconds toward the next automatic upload
-    float m_uploadSaveTimer = 0; // seconds since that count was stored
+    float m_uploadPlayTime = 0;   // seconds toward the next automatic upload
+    float m_uploadSaveTimer = 0;  // seconds since that count was stored
 };
 
-} // namespace platform
+}  // namespace platform

@@ -16,7 +16,7 @@ namespace {
 
 constexpr float kClickPauseSeconds = 5;
 
-} // namespace
+}  // namespace
 
 void CrossPromotion::initNewPushAD(std::function<void()> onClose) {
     using Text = const std::string&;
@@ -67,4 +67,4 @@ void CrossPromotion::windowGameClickListener(const std::string& package) {
     Log::info("---------cross------windows------{}", package);
 }
 
-} // namespace platform
+}  // namespace platform

@@ -32,7 +32,7 @@ private:
 
     GatewayState& m_state;
     Analytics& m_analytics;
-    float m_clickPause = 0; // seconds until the window takes another click
+    float m_clickPause = 0;  // seconds until the window takes another click
 };
 
-} // namespace platform
+}  // namespace platform

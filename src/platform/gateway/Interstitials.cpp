@@ -36,7 +36,7 @@ bool markToday(const Key<int>& day) {
     return true;
 }
 
-} // namespace
+}  // namespace
 
 void Interstitials::start() {
     initFirebsaeAdsTest();
@@ -205,4 +205,4 @@ void Interstitials::checkAdsContinueShow(float dt) {
     }
 }
 
-} // namespace platform
+}  // namespace platform

@@ -68,7 +68,7 @@ private:
     std::optional<AdPlace> m_withheldReport;
     int m_currentInterval = 0;
     float m_pausedFor = 0;
-    bool m_isBigAd = false; // the ad on screen is an interstitial, not a video
+    bool m_isBigAd = false;  // the ad on screen is an interstitial, not a video
 };
 
-} // namespace platform
+}  // namespace platform

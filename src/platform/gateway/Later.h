@@ -12,4 +12,4 @@ inline void later(float seconds, std::function<void()> work) {
     engine::Stage::get().overlay().after(seconds, std::move(work));
 }
 
-} // namespace platform
+}  // namespace platform

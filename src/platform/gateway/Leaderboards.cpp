@@ -11,16 +11,17 @@ namespace {
 
 constexpr int kMiniGames = 3;
 
-} // namespace
+}  // namespace
 
 Leaderboards::Leaderboards() {
-    for (int board = 0; board <= game_ui::kGameCount; ++board) {
+    for (int board = 0; board <= kGameCount; ++board) {
         m_gameServicesIds.push_back(account::leaderboard(std::to_string(board)));
     }
 }
 
 void Leaderboards::mySubmitScore(int score, int board) const {
-    if (board >= 0 && board < std::ssize(m_gameServicesIds)) sdk::submitScoreToCatagory(score, m_gameServicesIds[board]);
+    if (board >= 0 && board < std::ssize(m_gameServicesIds))
+        sdk::submitScoreToCatagory(score, m_gameServicesIds[board]);
 }
 
 void Leaderboards::MySubGameSubmitScore(int score, int game) {
@@ -34,4 +35,4 @@ void Leaderboards::myDeepLinkSort(int position) {
     std::rotate(m_gameServicesIds.begin() + 1, moved, moved + 1);
 }
 
-} // namespace platform
+}  // namespace platform

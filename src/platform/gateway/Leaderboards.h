@@ -21,4 +21,4 @@ private:
     std::vector<std::string> m_gameServicesIds;
 };
 
-} // namespace platform
+}  // namespace platform

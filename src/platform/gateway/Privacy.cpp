@@ -24,7 +24,7 @@ enum Consent { kSettled, kMustAsk };
 
 /// While this is the last open layer the back key does nothing in the game.
 constexpr char kPageLayer[] = "choiceLayer";
-constexpr float kQuitDelay = 2; // seconds for the Java side to finish deleting
+constexpr float kQuitDelay = 2;  // seconds for the Java side to finish deleting
 
 void ChoiceOpenWebCallBack(const Arguments& state) {
     auto& layers = game_ui::globalData().m_openLayers;
@@ -33,10 +33,11 @@ void ChoiceOpenWebCallBack(const Arguments& state) {
     if (state.text(0) == "1") layers.emplace_back(kPageLayer);
 }
 
-} // namespace
+}  // namespace
 
 void Privacy::start(ResultInbox& inbox) {
-    inbox.on(Native::nativeShowGDPRDialog, [this](const Arguments& result) { showGDPRDialogCallBack(result.number(0)); });
+    inbox.on(Native::nativeShowGDPRDialog,
+             [this](const Arguments& result) { showGDPRDialogCallBack(result.number(0)); });
     inbox.on(Native::openWebState, ChoiceOpenWebCallBack);
     inbox.on(Native::openEmail, [] { sharing::sendMail(account::kPrivacyMail.get(), "PrivacyFeedBack"); });
     inbox.on(Native::deletePlayerData, [this] {
@@ -64,4 +65,4 @@ void Privacy::showGDPRDialogCallBack(int result) {
     Log::info("+++++++showGDPRDialogCallBack+++++++++++++++{}", result);
 }
 
-} // namespace platform
+}  // namespace platform

@@ -25,4 +25,4 @@ private:
     Banner& m_banner;
 };
 
-} // namespace platform
+}  // namespace platform

@@ -38,7 +38,7 @@ void removeAds() {
 
 void restore(std::optional<Product> product) {
     if (product == Product::NoAds || product == Product::StarterPack) removeAds();
-    if (product != Product::StarterPack || !core::store().get(key::kNewPlayerBoxOnOffer)) return;
+    if (product != Product::StarterPack || !core::store().GetBoolForKey(key::kNewPlayerBoxOnOffer.name, true)) return;
     core::store().set(key::kNewPlayerBoxWasOffered, true);
     core::store().set(key::kNewPlayerBoxOnOffer, false);
     engine::notify(msg::kNoNewPlayerBox);
@@ -55,7 +55,7 @@ void grant(Product product) {
     PaidResults::add(*grant.result);
 }
 
-} // namespace
+}  // namespace
 
 void Purchases::myPurchase(const std::string& productId, PurchaseKind kind) {
     m_analytics.myTGAEventPro(FunnelStep::Purchase);
@@ -93,4 +93,4 @@ void Purchases::purchaseCallBack(const std::string& productId) {
     later(kUploadDelay, [this] { m_cloud.upLoadAndReset(CloudSave::Upload::Plain); });
 }
 
-} // namespace platform
+}  // namespace platform

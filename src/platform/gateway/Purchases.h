@@ -29,4 +29,4 @@ private:
     CloudSave& m_cloud;
 };
 
-} // namespace platform
+}  // namespace platform

@@ -13,7 +13,7 @@ namespace {
 constexpr Key<bool> kOldRemindersCancelled{"id_156"};
 constexpr int kOldReminders[] = {1001, 1002};
 
-} // namespace
+}  // namespace
 
 bool wanted() {
     return core::store().get(key::kNotificationsOn);
@@ -33,4 +33,4 @@ void gameDayNotificationNew() {
     }
 }
 
-} // namespace platform::reminders
+}  // namespace platform::reminders

@@ -9,4 +9,4 @@ bool wanted();
 /// Prepares the daily ones, and once cancels those of older versions.
 void gameDayNotificationNew();
 
-} // namespace platform::reminders
+}  // namespace platform::reminders

@@ -13,8 +13,6 @@ void ResultInbox::on(sdk::Native method, std::function<void()> handler) {
 }
 
 void ResultInbox::open() {
-    m_resuming = engine::subscribe(engine::kEnteredForeground, [this](const std::string&) { drain(); });
-    m_closing = engine::subscribe(engine::kClosing, [this](const std::string&) { drain(); });
     sdk::setReportSink([this, stage = &engine::Stage::get()](sdk::Report report) {
         const std::lock_guard lock(m_mutex);
         m_reports.push_back(std::move(report));
@@ -34,4 +32,4 @@ void ResultInbox::drain() {
     }
 }
 
-} // namespace platform
+}  // namespace platform

@@ -5,7 +5,6 @@
 #include <map>
 #include <mutex>
 
-#include "engine/scene/Notifications.h"
 #include "platform/wire/Natives.h"
 
 namespace platform {
@@ -19,19 +18,16 @@ public:
     void on(sdk::Native method, Handler handler);
     void on(sdk::Native method, std::function<void()> handler);
 
-    /// Starts taking reports, for the rest of the run.
+    /// Starts taking reports.
     void open();
 
-    /// Handles the reports that have arrived. This happens by itself: on the next tick, and before the application
-    /// resumes or closes, as no tick comes between.
+    /// Handles the reports that have arrived. The next tick does this by itself.
     void drain();
 
 private:
     std::map<sdk::Native, Handler> m_handlers;
     std::mutex m_mutex;
     std::deque<sdk::Report> m_reports;
-    engine::Subscription m_resuming;
-    engine::Subscription m_closing;
 };
 
-} // namespace platform
+}  // namespace platform

@@ -49,20 +49,20 @@ void reward(VideoRequest request) {
     game_ui::UIGlobalData& global = globalData();
     global.m_ifClick = true;
     switch (request) {
-    case VideoRequest::None: return;
-    case VideoRequest::Shop:
-        global.m_videoPlace = kNoRequest;
-        ++global.m_shopVideoCount;
-        PaidResults::add(PurchaseResult::ShopVideo);
-        return;
-    case VideoRequest::InGame: ++global.m_hintVideoCount; break;
-    case VideoRequest::ThemeTrial: global.m_ifShopRefresh = true; break;
-    default: break;
+        case VideoRequest::None: return;
+        case VideoRequest::Shop:
+            global.m_videoPlace = kNoRequest;
+            ++global.m_shopVideoCount;
+            PaidResults::add(PurchaseResult::ShopVideo);
+            return;
+        case VideoRequest::InGame: ++global.m_hintVideoCount; break;
+        case VideoRequest::ThemeTrial: global.m_ifShopRefresh = true; break;
+        default: break;
     }
     global.m_videoPlace = answerTo(request);
 }
 
-} // namespace
+}  // namespace
 
 bool RewardedVideo::myFetchIncentivizedVideo() {
     m_ready = sdk::isCanShowRewardVideoGroup() != 0;
@@ -143,4 +143,4 @@ void RewardedVideo::reportWatched() {
     globalData().m_videoRequest = static_cast<int>(VideoPlace::None);
 }
 
-} // namespace platform
+}  // namespace platform

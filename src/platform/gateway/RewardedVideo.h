@@ -38,4 +38,4 @@ private:
     bool m_requested = false;
 };
 
-} // namespace platform
+}  // namespace platform

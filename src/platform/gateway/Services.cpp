@@ -18,7 +18,7 @@ std::optional<RemoteValues::LocalRow> localRow(const std::string& key) {
     return RemoteValues::LocalRow{row->second.useRemote != 0, row->second.localValue};
 }
 
-} // namespace
+}  // namespace
 
 Services::Services(GatewayState& gatewayState) : state(gatewayState), remote(localRow, sdk::getFireBaseCfgLong) {}
 
@@ -65,4 +65,4 @@ void Services::listenForVideos() {
     });
 }
 
-} // namespace platform
+}  // namespace platform

@@ -46,4 +46,4 @@ private:
     void listenForVideos();
 };
 
-} // namespace platform
+}  // namespace platform

@@ -55,7 +55,7 @@ void myAskShare(const std::string& text) {
     sdk::shareAppAllUrl(text + " " + account::kStorePage.get(), "", account::kPackage, account::kTitle);
 }
 
-} // namespace
+}  // namespace
 
 void myShareApp(const std::string& text, engine::Node* picture) {
     saveSharePictureOnce(picture);
@@ -81,4 +81,4 @@ void sendMail(const std::string& address, const std::string& topic) {
     sdk::mailWithAttach(address, subject, sdk::getEmailBody(), "");
 }
 
-} // namespace platform::sharing
+}  // namespace platform::sharing

@@ -19,4 +19,4 @@ void myTakeScreenshot_Ingame(int bannerHeight);
 /// Opens a mail whose subject names the version and the topic.
 void sendMail(const std::string& address, const std::string& topic);
 
-} // namespace platform::sharing
+}  // namespace platform::sharing

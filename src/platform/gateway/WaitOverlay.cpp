@@ -10,16 +10,17 @@ namespace platform {
 namespace {
 
 constexpr int kZOrder = 100;
-constexpr float kLongestWait = 5; // seconds
+constexpr float kLongestWait = 5;  // seconds
 
-} // namespace
+}  // namespace
 
 void WaitOverlay::showAdsWaitStart() {
     hideAdsWaitStart();
     const engine::Stage& stage = engine::Stage::get();
     if (!stage.scene()) return;
 
-    engine::Node* node = stage.scene()->addChild(engine::loadLayout("version7.0/showAdsWait.csb", stage.size()), kZOrder);
+    engine::Node* node =
+        stage.scene()->addChild(engine::loadLayout("version7.0/showAdsWait.csb", stage.size()), kZOrder);
     m_node = node;
     node->setName("showAdsWait");
     engine::setCaption(node->get("text"), game_ui::localized("ads_wait"));
@@ -33,4 +34,4 @@ void WaitOverlay::hideAdsWaitStart() {
     m_node = {};
 }
 
-} // namespace platform
+}  // namespace platform

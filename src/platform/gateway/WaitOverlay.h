@@ -20,4 +20,4 @@ private:
     engine::Weak<engine::Node> m_node;
 };
 
-} // namespace platform
+}  // namespace platform

@@ -55,7 +55,7 @@ struct Ads : GatewayTest {
     Ads() { overrideSetting("ads", "on"); }
 
     static void passLevels(int count) {
-        for (int level = 0; level < count; ++level) PASSLEVEL;
+        for (int level = 0; level < count; ++level) globalData().setGamePassLevelNew(0, 0, 0, level);
     }
 
     /// Asks for an interstitial, and closes it if one comes.
@@ -195,4 +195,4 @@ TEST_F(Ads, ThePromotionPageFillsInForAMissingInterstitial) {
     EXPECT_EQ(standin::logCount("other.game"), 2);
 }
 
-} // namespace
+}  // namespace

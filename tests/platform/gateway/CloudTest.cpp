@@ -69,7 +69,7 @@ TEST_F(Cloud, ASecondInstallRestoresTheFirstOnesProgress) {
     EXPECT_EQ(age(), CloudAge::Newer);
     EXPECT_THAT(metadata(), HasSubstr(R"("coin":"777","level":"1")"));
     ASSERT_EQ(download(), Download::Done);
-    ASSERT_TRUE(store().ReloadDataFromFile(writablePath(kDownloadedSaveFileName)));
+    ASSERT_TRUE(store().ReloadDataFromFile(writablePath(core::kDownloadedSaveFileName)));
     EXPECT_EQ(store().get(key::kCoins), 777);
     sdkTool().mySetFirebaseReplaceDataComplete();
     EXPECT_EQ(age(), CloudAge::NotNewer);
@@ -114,7 +114,7 @@ TEST_F(Cloud, OfflineOrWithADamagedCopyEveryQuestionFails) {
         EXPECT_EQ(metadata(), "failed");
         EXPECT_EQ(age(), CloudAge::Failed);
         EXPECT_EQ(download(), Download::Failed);
-        EXPECT_FALSE(file::exists(writablePath(kDownloadedSaveFileName)));
+        EXPECT_FALSE(file::exists(writablePath(core::kDownloadedSaveFileName)));
     }
 }
 
@@ -149,4 +149,4 @@ TEST_F(Cloud, DeletingOnThePrivacyPageLeavesNothingAndEndsTheApplication) {
     EXPECT_EQ(store().get(key::kCoins), 100);
 }
 
-} // namespace
+}  // namespace

@@ -26,8 +26,7 @@ using platform::sdk::report;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-/// The real gateway, store and stand-in under a scene that only runs the gateway's frame. Each test needs a process
-/// of its own.
+/// The real gateway, store and stand-in under a scene that only runs the gateway's frame.
 class GatewayTest : public testing::Test {
 protected:
     class Scene : public engine::Node {
@@ -47,12 +46,14 @@ protected:
     };
 
     GatewayTest() {
+        core::loadSettingsFile(home / core::kSettingsFileName);
         overrideSetting("standin.language", "en_GB");
         overrideSetting("standin.cloud_folder", cloud.path());
     }
 
     void TearDown() override {
         host.close();
+        MySdkTool::purgeMySdkTool();
         UserFileData::purgeInstance();
     }
 
@@ -67,7 +68,7 @@ protected:
         changeScene();
     }
 
-    /// Drops all that is in memory, as a quit would, and reads an install's files.
+    /// Drops the game's and the stand-in's state, and reads them from an install's files.
     void load(const TempFolder& install) {
         game_ui::UIGlobalData::purgeGlobalData();
         UserFileData::purgeInstance();

@@ -17,7 +17,9 @@ struct Purchase : GatewayTest {
         answer(standin::kStorePanel, "ok");
     }
 
-    static void reportBought(const std::string& productId) { report(Native::nativePurchaseID, {productId, true, false}); }
+    static void reportBought(const std::string& productId) {
+        report(Native::nativePurchaseID, {productId, true, false});
+    }
 };
 
 TEST_F(Purchase, PricesArriveOnALaterFrameAndOnlyFromAWorkingStore) {
@@ -71,17 +73,18 @@ TEST_F(Purchase, ResultsFromAnotherThreadAllArriveInOrderAcrossASceneChangeAndAV
     const LogCapture log;
     changeScene();
     host.wait(3.5f);
-    EXPECT_THAT(takePaid(), ElementsAre(PurchaseResult::Coins3k, PurchaseResult::HalloweenPack, PurchaseResult::ShopVideo));
+    EXPECT_THAT(takePaid(),
+                ElementsAre(PurchaseResult::Coins3k, PurchaseResult::HalloweenPack, PurchaseResult::ShopVideo));
     EXPECT_TRUE(log.contains("com.other.unknown"));
 }
 
 TEST_F(Purchase, AResultThatMeetsAQuitIsOnDiskAndIsCreditedOnce) {
     reportBought(goods::kCoins110);
-    host.close();
-    const auto saved = file::read(writablePath(kSaveFileName));
+    sdkTool().handlePendingResults();
+    const auto saved = file::read(writablePath(core::kSaveFileName));
     ASSERT_TRUE(saved);
     const TempFolder afterAKill;
-    ASSERT_TRUE(file::write(afterAKill / kSaveFileName, *saved));
+    ASSERT_TRUE(file::write(afterAKill / core::kSaveFileName, *saved));
 
     load(afterAKill);
     EXPECT_THAT(takePaid(), ElementsAre(PurchaseResult::Coins110));
@@ -120,4 +123,4 @@ TEST_F(Purchase, DamagedStandInStateIsSetAside) {
     EXPECT_FALSE(sdkTool().myIsLogIn());
 }
 
-} // namespace
+}  // namespace

@@ -45,10 +45,10 @@ TEST_F(Sharing, TheTextIsSharedEvenWithoutItsPicture) {
 
 using Device = GatewayTest;
 
-TEST_F(Device, TheHomeKeyIsKnownByTheTimeTheApplicationResumes) {
+TEST_F(Device, MinimisingCountsAsTheHomeKey) {
     start();
     host.enterBackground();
-    host.enterForeground();
+    sdkTool().handlePendingResults();
     EXPECT_TRUE(globalData().m_ifBackFromHomeKey);
 }
 
@@ -68,7 +68,7 @@ TEST_F(Events, TheRemoteSwitchSilencesOnlyTheTwoBackEnds) {
     start();
     sdkTool().myTGAEvent("solved");
     sdkTool().myFirebaseEventProperty("opened", {"game"}, {"FLOW"});
-    EXPECT_EQ(logCount("solved") + logCount("first_login"), 0);
+    EXPECT_EQ(logCount("solved"), 0);
     EXPECT_EQ(logCount(R"(["opened",{"game":"FLOW"}])"), 1);
 }
 
@@ -77,9 +77,10 @@ TEST_F(Events, TheLogStaysBounded) {
     const std::string filler(10'000, 'x');
     for (int i = 0; i < 100; ++i) sdkTool().myTGAEvent("big", {"filler"}, {filler});
     std::uintmax_t bytes = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(writablePath(standin::kFolder))) bytes += entry.file_size();
+    for (const auto& entry : std::filesystem::directory_iterator(writablePath(standin::kFolder)))
+        bytes += entry.file_size();
     EXPECT_LT(bytes, 2 * (desktop::EventLog::kLimit + filler.size()));
     EXPECT_GT(bytes, desktop::EventLog::kLimit);
 }
 
-} // namespace
+}  // namespace

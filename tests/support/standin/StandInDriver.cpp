@@ -1,8 +1,8 @@
 #include "support/standin/StandInDriver.h"
 
-#include <gtest/gtest.h>
-
 #include <fstream>
+
+#include <gtest/gtest.h>
 
 #include "engine/files/Files.h"
 #include "engine/scene/Stage.h"
@@ -13,7 +13,7 @@ namespace {
 constexpr float kOpeningSeconds = 0.7f;
 constexpr float kResultSeconds = 0.15f;
 
-} // namespace
+}  // namespace
 
 bool shows(std::string_view name) {
     return engine::Stage::get().overlay().child(name) != nullptr;
@@ -39,4 +39,4 @@ int eventCount(std::string_view name) {
     return logCount(fmt::format(R"("TGAEvent","arguments":["{}")", name));
 }
 
-} // namespace standin
+}  // namespace standin

@@ -28,4 +28,4 @@ int logCount(std::string_view text);
 /// How often the analytics event was sent.
 int eventCount(std::string_view name);
 
-} // namespace standin
+}  // namespace standin
