@@ -11,7 +11,7 @@
 #include "frame/rules/ResumeFile.h"
 
 namespace engine {
-class Text;
+class Label;
 }
 namespace frame {
 class TutorialHand;
@@ -134,7 +134,7 @@ protected:
     bool m_ifTutorial = false;
     int m_tutorialStep = 0;
     frame::TutorialHand* m_pTutorialHand = nullptr;
-    engine::Text* m_pTutorialText = nullptr;
+    engine::Label* m_pTutorialText = nullptr;
     /// Any further pictures, texts and drawings of the tutorial, which go when it closes.
     std::vector<engine::Ref<engine::Node>> m_tutorialSprites;
 

@@ -1,0 +1,118 @@
+#include "frame/IGameBase.h"
+
+#include "core/state/Messages.h"
+#include "core/state/RuntimeParam.h"
+#include "engine/files/Files.h"
+#include "engine/graphics/Label.h"
+#include "engine/layout/Layout.h"
+#include "engine/scene/Stage.h"
+#include "frame/TutorialHand.h"
+#include "game_ui/common/Dressing.h"
+#include "platform/MySdkTool.h"
+
+namespace {
+
+constexpr int kTutorialZ = 99;
+
+frame::ResumeFile resumeFile() {
+    return frame::ResumeFile(engine::files::writablePath());
+}
+
+}  // namespace
+
+IGameBase::IGameBase(std::string gameName, int level)
+    : m_level(level), m_visibleSize(engine::Stage::get().size()), m_gameName(std::move(gameName)) {
+    setSize(m_visibleSize);
+}
+
+IGameBase::~IGameBase() = default;
+
+bool IGameBase::init() {
+    // Not on destruction: the screen before this one may go after this one has started its tutorial.
+    RuntimeParam::getInstance()->setIfTutorialStart(false);
+    observe(msg::kThemeChange, [this] {
+        if (m_pTutorialText) game_ui::applyTheme(*m_pTutorialText);
+        refreshSkin();
+    });
+    initAllColorById(RuntimeParam::getInstance()->getColorModel());
+    followOneFinger();
+    return true;
+}
+
+void IGameBase::closeTutorial() {
+    m_ifTutorial = false;
+    if (m_pTutorialHand) m_pTutorialHand->stop();
+    if (m_pTutorialText) m_pTutorialText->setVisible(false);
+    for (const auto& node : std::exchange(m_tutorialSprites, {})) node->removeFromParent();
+}
+
+void IGameBase::setHitFunc(HitFunc callback) {
+    m_hitFunc = std::move(callback);
+    m_hitFunc(m_ifHintUsableAtStart, false);
+}
+
+void IGameBase::setShowReplayActionFunc(Callback start, Callback stop) {
+    m_replayActionFunc1 = std::move(start);
+    m_replayActionFunc2 = std::move(stop);
+}
+
+void IGameBase::setIfHowToPlay(bool wanted) {
+    if (!wanted) closeTutorial();
+}
+
+void IGameBase::successEvent() {
+    m_ifSuccess = true;
+    RuntimeParam::getInstance()->clearArray();
+    if (const Callback success = std::exchange(m_successFunc, {})) success();
+}
+
+void IGameBase::initTutorial() {
+    if (!m_ifTutorial) return;
+    if (!m_pTutorialHand) {
+        engine::Node* title = addChild(engine::loadLayout("gameUI/tutorial_title.csb", m_visibleSize), kTutorialZ);
+        title->setAnchor({0, 0});
+        title->setPosition(0, 0);
+        game_ui::applyTheme(*title);
+        game_ui::applyTexts(*title);
+        m_pTutorialText = &title->get<engine::Label>("title");
+        m_pTutorialHand = addChild(engine::make<frame::TutorialHand>(), kTutorialZ);
+    }
+    tutorial();
+}
+
+void IGameBase::addAnalyticsByTutorial(std::string_view step) const {
+    sdkTool().myGameAnalyticsEvent(fmt::format("Tutorial:{}:{}", m_gameName, step));
+}
+
+void IGameBase::writeResume(char separator, std::string_view payload) const {
+    if (!m_ifSuccess) resumeFile().save(m_level, separator, payload);
+}
+
+bool IGameBase::readResume(char separator, const frame::ResumeFile::Restorer& restorer) const {
+    return !m_ifSuccess && resumeFile().restore(m_level, separator, restorer);
+}
+
+void IGameBase::followOneFinger() {
+    listenForTouches({
+        .began =
+            [this](const engine::Touch& touch) {
+                if (m_finger || m_ifSuccess || !onTouchBegan(localTouch(touch))) return false;
+                m_finger = touch.id;
+                return true;
+            },
+        .moved =
+            [this](const engine::Touch& touch) {
+                if (!m_ifSuccess) onTouchMoved(localTouch(touch));
+            },
+        .ended =
+            [this](const engine::Touch& touch) {
+                m_finger.reset();
+                if (!m_ifSuccess) onTouchEnded(localTouch(touch));
+            },
+    });
+}
+
+engine::Touch IGameBase::localTouch(engine::Touch touch) const {
+    for (Vec2* point : {&touch.position, &touch.previous, &touch.start}) *point = toLocal(*point);
+    return touch;
+}

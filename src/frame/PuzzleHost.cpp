@@ -1,0 +1,133 @@
+#include "frame/PuzzleHost.h"
+
+#include <algorithm>
+
+#include "base/Log.h"
+#include "core/data/LevelTables.h"
+#include "core/state/RuntimeParam.h"
+#include "core/state/UIGlobalData.h"
+#include "core/store/Keys.h"
+#include "core/store/UserFileData.h"
+#include "engine/files/Files.h"
+#include "engine/graphics/SpriteFrameCache.h"
+#include "engine/scene/Time.h"
+#include "platform/MySdkTool.h"
+
+namespace frame {
+namespace {
+
+using game_ui::globalData;
+
+constexpr int kPuzzleZ = 2;
+constexpr float kRaise = 40;
+constexpr float kRaiseOnTallScreens = 120;
+constexpr float kLateRemovalSeconds = 0.1f;
+constexpr ThemeColor kBoardGround{15};
+/// Every game may use the frames of these.
+constexpr const char* kCommonSheets[] = {"flow/flow.plist", "bridge/bridge_wood.plist"};
+
+void clearResumeFile() {
+    ResumeFile(engine::files::writablePath()).clear();
+}
+
+}  // namespace
+
+PuzzleHost::PuzzleHost(engine::Node& screen, std::function<void(IGameBase&)> wire)
+    : m_screen(screen), m_wire(std::move(wire)) {}
+
+bool PuzzleHost::isSkippable() const {
+    return m_gameLayer && std::ranges::count(m_row.skipLevels, m_level.index) > 0;
+}
+
+void PuzzleHost::build(const LevelRef& level) {
+    removePuzzle();
+    m_level = level;
+    if (const Status created = createPuzzle(); !created) {
+        Log::error("{} mode {} package {} level {} cannot be played: {}", level.gameName(), level.mode, level.package,
+                   level.index, created.error());
+        return;
+    }
+    sdkTool().myAddDayStartLevel();
+    sdkTool().myTGAEventPro(platform::FunnelStep::PuzzleStarted);
+
+    m_gameLayer->setName("puzzle");
+    m_gameLayer->setIfHowToPlay(!m_row.tutorialOff);
+    m_wire(*m_gameLayer);
+    paintBackground();
+    if (!traits().keepsPosition) {
+        const float raise = sdkTool().myIsIphoneX() ? kRaiseOnTallScreens : kRaise;
+        m_gameLayer->setPositionY(raise);
+        m_gameLayer->setOffsetPosY(raise);
+    }
+    savePlayLevel();
+    m_screen.addChild(m_gameLayer, kPuzzleZ);
+}
+
+void PuzzleHost::paintBackground() {
+    if (m_gameLayer && traits().ownBackground) m_gameLayer->setBgColor(globalData().getThemeColor(kBoardGround));
+}
+
+void PuzzleHost::forgetPosition() {
+    clearResumeFile();
+    core::store().set(key::kLastLevel, key::kNoLastLevel);
+}
+
+void PuzzleHost::removeGamePlayPlist() {
+    for (const std::string& sheet : m_row.sheets) engine::spriteFrames().removeSheet(sheet);
+}
+
+Status PuzzleHost::createPuzzle() {
+    const PuzzleRow* row = m_level.row();
+    if (!row || !row->create) return fail("there is no such puzzle");
+    if (m_level.index < 0 || m_level.index >= m_level.levelCount()) return fail("the package has no such level");
+
+    m_row = *row;
+    changeGamePlayData();
+    addGamePlayPlist();
+    const int id = m_row.firstId + m_level.index;
+    RuntimeParam::getInstance()->setLevel(m_row.family, id);
+    m_gameLayer = m_row.create();
+    if (!m_gameLayer) return fail("its record {} is missing or damaged", id);
+    return {};
+}
+
+void PuzzleHost::removePuzzle() {
+    const engine::Ref<IGameBase> old = std::exchange(m_gameLayer, nullptr);
+    if (!old) return;
+    if (!traits().keepsPosition) return old->removeFromParent();
+    old->setVisible(false);
+    old->stopListeningForTouches();
+    old->run(engine::act::sequence({engine::act::delay(kLateRemovalSeconds), engine::act::removeSelf()}));
+}
+
+void PuzzleHost::changeGamePlayData() const {
+    const std::optional<LevelSource>& source = m_row.levels;
+    MapDataPaths& loaded = globalData().m_mapDataPath;
+    if (source && loaded[source->table] != source->file) runRefreshGameLevl(loaded, source->table, source->file);
+    RuntimeParam::getInstance()->setIfEnterExpandModel(source && source->extension);
+}
+
+void PuzzleHost::addGamePlayPlist() const {
+    engine::SpriteFrameCache& frames = engine::spriteFrames();
+    for (const char* sheet : kCommonSheets) frames.addSheet(sheet);
+    for (const std::string& sheet : m_row.sheets) frames.addSheet(sheet);
+    for (const std::string& sheet : m_row.keptSheets) frames.addSheet(sheet);
+}
+
+void PuzzleHost::savePlayLevel() {
+    UserFileData& store = core::store();
+    const std::string place = fmt::format("{}#{}#{}", m_level.mode, m_level.package, m_level.index);
+    // The file names only a level id, which other games and packages use as well.
+    if (store.get(key::kLastGame) != m_row.game || store.get(key::kLastLevel) != place) clearResumeFile();
+    store.transaction([&] {
+        store.set(key::kLastGame, m_row.game);
+        store.set(key::kLastLevel, place);
+    });
+
+    if (traits().neverResumedLevel == m_level.index || !globalData().getGameContinue()) return;
+    globalData().setGameContinue(false);
+    // By then the puzzle has entered the scene and built its board.
+    m_gameLayer->after(engine::kTickSeconds, [puzzle = m_gameLayer.get()] { puzzle->initLastByStr(); });
+}
+
+}  // namespace frame

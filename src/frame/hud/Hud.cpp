@@ -1,0 +1,110 @@
+#include "frame/hud/Hud.h"
+
+#include "core/state/UIGlobalData.h"
+#include "engine/graphics/ColorRect.h"
+#include "engine/graphics/Label.h"
+#include "game_ui/common/MainLayer.h"
+#include "game_ui/common/ThemeBackdrop.h"
+#include "platform/MySdkTool.h"
+
+namespace frame {
+namespace {
+
+namespace act = engine::act;
+using game_ui::globalData;
+
+constexpr ThemeColor kGround{15};
+constexpr float kNotchDepth = 70;
+constexpr float kTallScreenFoot = 50;
+constexpr int kHopTag = 1;
+
+}  // namespace
+
+Hud::Hud(engine::Node& screen, const Layouts& layouts)
+    : m_screen(screen),
+      m_pTopRoot(layouts.top),
+      m_pTopBoxRoot(layouts.topBox),
+      m_pBottomRoot(layouts.bottom),
+      m_pSkipBt(layouts.top.get("skip")),
+      m_pReplayBt(layouts.bottom.get("replay/1")),
+      m_topTimeline(engine::Timeline::create(layouts.top)),
+      m_topBoxTimeline(engine::Timeline::create(layouts.topBox)),
+      m_bottomTimeline(engine::Timeline::create(layouts.bottom)),
+      m_maskTimeline(engine::Timeline::create(layouts.mask)),
+      m_ground(screen.addChild(engine::ColorRect::create({}, screen.size()))),
+      m_replayRest(m_pReplayBt.position()) {
+    m_pBottomRoot.setPositionY(sdkTool().getBannerHight());
+    if (sdkTool().myIsIphoneX()) {
+        m_pTopRoot.setPositionY(-kNotchDepth);
+        m_pTopBoxRoot.setPositionY(-kNotchDepth);
+    }
+    m_maskTimeline->play("open");
+}
+
+void Hud::slideIn() {
+    for (const auto& timeline : {m_topBoxTimeline, m_topTimeline, m_bottomTimeline}) timeline->play("open");
+}
+
+void Hud::slideOut() {
+    for (const auto& timeline : {m_topBoxTimeline, m_topTimeline, m_bottomTimeline}) timeline->play("close");
+}
+
+void Hud::closeCurtain() {
+    m_maskTimeline->play("close");
+}
+
+void Hud::bottomDown() {
+    m_pBottomRoot.setPositionY(sdkTool().myIsIphoneX() ? kTallScreenFoot : 0);
+}
+
+void Hud::setLevelText(const std::string& text) {
+    m_pTopRoot.get<engine::Label>("title/level").setText(text);
+}
+
+void Hud::setThemeSkin(bool ownBackground) {
+    m_ground->setColor(globalData().getThemeColor(kGround));
+    m_ground->setVisible(!ownBackground);
+    if (auto* main = game_ui::mainLayer(); main && ownBackground) main->ShowBgColor(false);
+
+    if (m_backdrop) m_backdrop->removeFromParent();
+    m_backdrop = m_screen.addChild(game_ui::createThemeBackdrop(m_screen.size()));
+    if (m_backdrop) {
+        if (auto* tree = m_backdrop->child("halloweentree")) game_ui::slideTreeIn(*tree, m_screen.size());
+        if (auto* wood = m_backdrop->child("halloweenBg")) wood->setVisible(!ownBackground);
+    }
+
+    const bool carved = globalData().theme() == Theme::Wood && globalData().language() == Language::English;
+    m_pTopRoot.get<engine::Label>("title/level").setFont(carved ? "uiRes/wood.TTF" : "");
+}
+
+void Hud::showSkipButton(bool skippable) {
+    m_pSkipBt.setVisible(skippable);
+    m_pBottomRoot.setVisible(!skippable);
+    m_pTopBoxRoot.get("ask").setVisible(!skippable);
+    m_pTopBoxRoot.get("giftroot").setVisible(!skippable);
+}
+
+bool Hud::endSkip() {
+    if (!m_pSkipBt.isVisible()) return false;
+    hideSkipButton();
+    m_pTopBoxRoot.get("ask").setVisible(true);
+    m_pBottomRoot.setVisible(true);
+    m_bottomTimeline->play("open");
+    return true;
+}
+
+void Hud::hideSkipButton() {
+    m_pSkipBt.setVisible(false);
+}
+
+void Hud::showReplayAction() {
+    stopReplayAction();
+    m_pReplayBt.run(act::forever(act::sequence({act::delay(2), act::jumpBy(0.5f, {0, 0}, 150)})), kHopTag);
+}
+
+void Hud::stopReplayAction() {
+    m_pReplayBt.stopActions(kHopTag);
+    m_pReplayBt.setPosition(m_replayRest);
+}
+
+}  // namespace frame

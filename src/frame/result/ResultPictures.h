@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+namespace frame {
+
+inline constexpr int kShareDesigns = 4;
+
+/// A card with the game and package in play and the highest level passed in it. `forButton` invites the player to
+/// share it; otherwise it invites whoever receives it to play.
+engine::Ref<engine::Node> createSharePng(int design, bool forButton);
+
+/// The medal for a completed package of that mode, which arrives by itself.
+engine::Ref<engine::Node> getMedalAnim(int mode);
+
+}  // namespace frame
