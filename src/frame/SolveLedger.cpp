@@ -36,7 +36,8 @@ void storeProgress(const LevelRef& level, bool completesPackage) {
     auto& global = globalData();
     store().transaction([&] {
         store().SetBoolForKey(key::kGamePlayedPrefix + level.gameName(), true);
-        if (global.levelUp() > global.m_playerLevelBefore) store().add(key::kCoins, global.m_levelUpCoins);
+        global.levelUp();
+        store().add(key::kCoins, global.m_levelUpCoins);
         global.setGamePassLevelNew(level.game, level.mode, level.package, level.index);
         if (completesPackage) global.saveMedal(level.game, level.mode, level.package);
     });

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <deque>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -43,6 +44,7 @@ public:
     bool m_ifRefreshPackageItem = false;  ///< Asks the package list to.
     bool m_ifRefreshGameItem = false;     ///< Asks the game's tile to.
     int m_levelsSolvedRun = 0;            ///< Solves in this run.
+    int m_levelsPassedRun = 0;            ///< Those that passed a level for the first time.
     int m_levelsSolvedForPop = 0;         ///< Solves that pace the rating question.
     bool m_ifSharePicSaved = false;       ///< The share picture of this screen has been taken.
 
@@ -94,7 +96,11 @@ public:
     bool getCanKeyBack() const { return m_canKeyBack; }
     void setCanKeyBack(bool allowed) { m_canKeyBack = allowed; }
 
+    /// Expires with this state, which a cloud restore replaces while the old screens still exist.
+    std::weak_ptr<const void> lifetime() const { return m_lifetime; }
+
 private:
+    std::shared_ptr<const void> m_lifetime = std::make_shared<char>();
     bool m_gameOverShowNative = true;
     bool m_tryInGame = false;
     bool m_tryInPackage = false;

@@ -67,10 +67,11 @@ void Hud::setThemeSkin(bool ownBackground) {
     if (auto* main = game_ui::mainLayer(); main && ownBackground) main->ShowBgColor(false);
 
     if (m_backdrop) m_backdrop->removeFromParent();
-    m_backdrop = m_screen.addChild(game_ui::createThemeBackdrop(m_screen.size()));
-    if (m_backdrop) {
-        if (auto* tree = m_backdrop->child("halloweentree")) game_ui::slideTreeIn(*tree, m_screen.size());
-        if (auto* wood = m_backdrop->child("halloweenBg")) wood->setVisible(!ownBackground);
+    m_backdrop = nullptr;
+    if (auto* backdrop = m_screen.addChild(game_ui::ThemeBackdrop::create())) {
+        m_backdrop = backdrop;
+        backdrop->slideTreeIn();
+        if (auto* boards = backdrop->child("halloweenBg")) boards->setVisible(!ownBackground);
     }
 
     const bool carved = globalData().theme() == Theme::Wood && globalData().language() == Language::English;
