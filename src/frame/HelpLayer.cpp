@@ -15,7 +15,8 @@ using frame::HelpContent;
 constexpr float kHelpBackSeconds = 0.4f;
 
 std::string titleOf(const HelpContent& content, const frame::LevelRef& level) {
-    std::string title = content.title == HelpContent::Title::Package ? level.packageName() : localized(level.gameTitle());
+    std::string title =
+        content.title == HelpContent::Title::Package ? level.packageName() : localized(level.gameTitle());
     if (content.title == HelpContent::Title::GameAndPackage) title += "-" + level.packageName();
     if (!content.titleSuffix.empty()) title += "-" + localized(content.titleSuffix);
     return title;

@@ -165,8 +165,10 @@ void InGameLayer::bindButtons() {
         reportButton("Play_Home");
     });
     onTap("skip", [this] { skipTutorial(); });
-    onTap("hit/1", [this] { hitCallBackFunc(); }, kSilent);
-    onTap("ask/1", [this] { m_parts->ask.tapped(puzzle()); }, kSilent);
+    onTap(
+        "hit/1", [this] { hitCallBackFunc(); }, kSilent);
+    onTap(
+        "ask/1", [this] { m_parts->ask.tapped(puzzle()); }, kSilent);
     onTap("video/1", [this] { m_parts->video.tapped(takesTaps()); }, {.sound = std::nullopt, .guarded = false});
 }
 
@@ -201,7 +203,8 @@ void InGameLayer::startLevel() {
     m_parts->hud.slideIn();
     createGameLayer(false);
     const LevelRef level = LevelRef::current();
-    m_parts->hud.setLevelText(level.levelCount() > 0 ? fmt::format("{}-{}", level.packageName(), level.index + 1LL) : "");
+    m_parts->hud.setLevelText(level.levelCount() > 0 ? fmt::format("{}-{}", level.packageName(), level.index + 1LL)
+                                                     : "");
     m_parts->purse.upDateCoins();
 }
 

@@ -26,7 +26,8 @@ void event(const std::string& text) {
 void countSolve() {
     auto& global = globalData();
     if (!store().get(key::kRatingAnswered)) ++global.m_levelsSolvedForPop;
-    if (++global.m_levelsSolvedRun < 50) event(fmt::format("Process:CompleteLevelsOnceGame:{}", global.m_levelsSolvedRun));
+    if (++global.m_levelsSolvedRun < 50)
+        event(fmt::format("Process:CompleteLevelsOnceGame:{}", global.m_levelsSolvedRun));
     store().add(kSolvesInAll, 1);
     sdkTool().triggerUAEvent();
 }
@@ -49,7 +50,8 @@ void storeProgress(const LevelRef& level, bool completesPackage) {
 void announceMedal(const LevelRef& level) {
     const auto within = [](int value, int count) { return value >= 0 && value < count; };
     auto& global = globalData();
-    if (within(level.game, kGameCount) && within(level.mode, kModeCount) && within(level.package, kMaxPackagesPerMode)) {
+    if (within(level.game, kGameCount) && within(level.mode, kModeCount) &&
+        within(level.package, kMaxPackagesPerMode)) {
         global.m_newGameMedal[level.game][level.mode] = true;
         global.m_newPackageMedal[level.game][level.mode][level.package] = true;
     }

@@ -23,7 +23,10 @@ constexpr Color kSoundOffColor = Color::rgb(116, 116, 116);
 }  // namespace
 
 bool PauseLayer::init() {
-    if (!open({.layout = "gameUI/pause_Layer_nosync.csb", .layer = "PauseLayer", .back = msg::kPauseBack, .openAfter = 1})) {
+    if (!open({.layout = "gameUI/pause_Layer_nosync.csb",
+               .layer = "PauseLayer",
+               .back = msg::kPauseBack,
+               .openAfter = 1})) {
         return false;
     }
     onTap("resume", [this] {

@@ -44,7 +44,9 @@ RankBar::RankBar(engine::Node& board, std::function<void()> giftOpens)
 }
 
 void RankBar::levelAnimation() {
-    const auto showLevel = [this](int level) { return act::call([this, level] { m_rank.setText(std::to_string(level)); }); };
+    const auto showLevel = [this](int level) {
+        return act::call([this, level] { m_rank.setText(std::to_string(level)); });
+    };
     std::vector<engine::Action> steps;
     for (int bar = 0; bar < m_fill.fullBars; ++bar) {
         steps.push_back(act::sliderTo(bar == 0 ? 1 - m_fill.from : 1, kFull));

@@ -90,7 +90,8 @@ void burstCoins(engine::Node& host) {
         coin->setRotation(random.between(0, 360));
         coin->setPosition(middle);
         const Vec2 way{random.between(-500, 500), random.between(-700, 700)};
-        coin->run(act::sequence({act::moveBy(0.7f, way, engine::Ease::BackOut), act::fadeOut(0.5f), act::removeSelf()}));
+        coin->run(
+            act::sequence({act::moveBy(0.7f, way, engine::Ease::BackOut), act::fadeOut(0.5f), act::removeSelf()}));
     }
 }
 
