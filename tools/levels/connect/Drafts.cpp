@@ -43,7 +43,7 @@ Numbers placeExtras(const Recipe& recipe, Random& random) {
     return {};
 }
 
-Row rowOf(const Board& board, const std::vector<Path>& answer, Numbers extras) {
+Row rowOf(const Board& board, const std::vector<Path>& answer, Numbers extras, Random& random) {
     std::vector<Numbers> dots;
     std::vector<Numbers> paths;
     for (const Path& path : answer) {
@@ -51,6 +51,7 @@ Row rowOf(const Board& board, const std::vector<Path>& answer, Numbers extras) {
         for (const NodeId node : path) tags.push_back(board.cell(node).tag);
         dots.push_back({tags.front(), tags.back()});
     }
+    random.shuffle(dots);  // Or the colour would tell how long a path is.
     const Numbers size(board.kind() == BoardKind::Hexagon ? 2 : 1, board.columns());
     Row row{joinNumbers(size), joinNumberGroups(dots), joinNumberGroups(paths)};
     std::ranges::sort(extras);
@@ -74,7 +75,7 @@ std::optional<Row> draftRow(const Recipe& recipe, Random& random) {
 
     // Hints come in this order, and the longest path helps most.
     std::ranges::stable_sort(*answer, std::greater{}, &Path::size);
-    return rowOf(*board, *answer, extras);
+    return rowOf(*board, *answer, extras, random);
 }
 
 }  // namespace

@@ -17,6 +17,8 @@ using engine::Sprite;
 constexpr char kJoinedPicture[] = "flowjoined.png";
 constexpr char kStarPicture[] = "hintStar.png";
 
+constexpr Color kQuestionOutline = Color::hex(0x33385a);
+
 constexpr float kRimWidth = 4;
 constexpr float kFingerWidth = 250;
 /// From the first pair's entrance to the last one's, and from the first tile of a path to its last.
@@ -52,6 +54,7 @@ bool BoardView::init() {
     }
     m_marks = addChild(Node::create(), kMarks);
     m_marks->setName("marks");
+    m_questions = addChild(Node::create(), kFinger);
     m_shadows = addChild(engine::Canvas::create(), kShadows);
     m_lines = addChild(engine::Canvas::create(), kPaths);
     for (const Pair& pair : m_puzzle.level().pairs) {
@@ -169,7 +172,8 @@ void BoardView::showMarks() {
         Sprite* tile = m_marks->addChild(createPiece(Piece::Mark, node));
         tile->setColor({230, 113, 182});
         tile->run(blinking(index++));
-        engine::Label* question = m_marks->addChild(engine::Label::create("?", 0.7f * m_metrics.dotWidth), 1);
+        engine::Label* question = m_questions->addChild(engine::Label::create("?", 0.7f * m_metrics.dotWidth));
+        question->setOutline(kQuestionOutline, 0.04f * m_metrics.dotWidth);
         question->setPosition(centreOf({node}));
         for (Node* part : std::initializer_list<Node*>{tile, question}) {
             part->setScale(0.f);
@@ -180,6 +184,7 @@ void BoardView::showMarks() {
 
 void BoardView::clearMarks() {
     m_marks->removeAllChildren();
+    m_questions->removeAllChildren();
 }
 
 }  // namespace flow

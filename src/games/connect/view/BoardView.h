@@ -97,6 +97,7 @@ private:
     engine::Canvas* m_shadows = nullptr;
     engine::Canvas* m_lines = nullptr;
     engine::Node* m_marks = nullptr;
+    engine::Node* m_questions = nullptr;  ///< Apart from their marks, so that no bridge hides them.
     engine::Sprite* m_pTouchCircle = nullptr;
     bool m_fingerShown = false;
     Color m_boardColor;
