@@ -1,0 +1,77 @@
+#include "game_ui/common/ThemeBackdrop.h"
+
+#include "core/state/UIGlobalData.h"
+#include "engine/animation/Skeleton.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/scene/Stage.h"
+
+namespace game_ui {
+namespace {
+
+namespace act = engine::act;
+
+constexpr float kLandscapeWidth = 270;
+constexpr float kLandscapeOverhang = 1.1f;
+constexpr float kLandscapeBottom = -350;
+constexpr float kBoardsHeight = 750;
+constexpr Vec2 kTreeAway{500, 0};
+constexpr float kTreeWaitSeconds = 0.5f;
+constexpr float kTreeMoveSeconds = 0.5f;
+
+}  // namespace
+
+bool ThemeBackdrop::init() {
+    setSize(engine::Stage::get().size());
+    const Theme theme = globalData().theme();
+    setName(theme == Theme::Christmas ? kChristmasName : kHalloweenName);
+    switch (theme) {
+        case Theme::Christmas: addLandscape("theme/sd/sd_bg.png"); return true;
+        case Theme::Halloween: addHalloweenNight(); return true;
+        case Theme::Wood: addBoards(); return true;
+        default: return false;
+    }
+}
+
+void ThemeBackdrop::slideTreeIn(std::function<void()> done) {
+    if (!m_tree) return;
+    m_tree->stopAllActions();
+    std::vector steps{act::delay(kTreeWaitSeconds),
+                      act::moveTo(kTreeMoveSeconds, size().corner(), engine::Ease::BackOut)};
+    if (done) steps.push_back(act::call(std::move(done)));
+    m_tree->run(act::sequence(std::move(steps)));
+}
+
+void ThemeBackdrop::slideTreeOut() {
+    if (!m_tree) return;
+    m_tree->stopAllActions();
+    m_tree->run(act::moveTo(kTreeMoveSeconds, size().corner() + kTreeAway, engine::Ease::BackOut));
+}
+
+void ThemeBackdrop::addLandscape(const char* picture) {
+    Node* landscape = addChild(engine::Sprite::create(picture));
+    landscape->setAnchor({0.5f, 0});
+    landscape->setPosition(size().width / 2, kLandscapeBottom);
+    landscape->setScale(size().width / kLandscapeWidth * kLandscapeOverhang);
+}
+
+void ThemeBackdrop::addHalloweenNight() {
+    m_tree = addChild(engine::Sprite::create("theme/halloween/wsj_tree.png"));
+    m_tree->setName("halloweentree");
+    m_tree->setAnchor({1, 1});
+    m_tree->setPosition(size().corner() + kTreeAway);
+
+    addLandscape("theme/halloween/wsj_bg.png");
+
+    engine::Skeleton* sky = addChild(engine::Skeleton::create("animation/skin/xingxing.skel"));
+    sky->setPosition(size().width / 2 + 100, size().height - 250);
+    sky->play("animation", true);
+}
+
+void ThemeBackdrop::addBoards() {
+    Node* boards = addChild(engine::Sprite::create("theme/woody/woody_main_bg.png"));
+    boards->setName("halloweenBg");
+    boards->setPosition(size().center());
+    boards->setScale(size().height / kBoardsHeight);
+}
+
+}  // namespace game_ui

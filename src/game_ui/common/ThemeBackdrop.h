@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+namespace game_ui {
+
+/// The picture that the current theme draws over a screen's plain ground: a snowy valley, a Halloween night or wooden
+/// boards. It is named "christmasNode" or, for the other two, "halloweenNode".
+class ThemeBackdrop : public engine::Node {
+public:
+    static constexpr char kChristmasName[] = "christmasNode";
+    static constexpr char kHalloweenName[] = "halloweenNode";
+
+    /// The backdrop for the whole screen; null for a theme that has none.
+    static engine::Ref<ThemeBackdrop> create() { return engine::make<ThemeBackdrop>(); }
+
+    bool init();
+
+    /// Only Halloween has a tree. It starts off the screen; without one the two moves do nothing.
+    bool hasTree() const { return m_tree != nullptr; }
+    /// Waits a moment, slides the tree in and calls `done`.
+    void slideTreeIn(std::function<void()> done = {});
+    /// Slides the tree out, also one that is on its way in.
+    void slideTreeOut();
+
+private:
+    void addLandscape(const char* picture);
+    void addHalloweenNight();
+    void addBoards();
+
+    Node* m_tree = nullptr;
+};
+
+}  // namespace game_ui
