@@ -44,7 +44,6 @@ struct Cloud : GatewayTest {
     }
 
     const std::string copyPath = cloud / "tessarine/Game.dat.cloud";
-    TempFolder second;
 };
 
 TEST_F(Cloud, NothingIsUploadedAfterALoginUntilTheFlowAllowsIt) {

@@ -92,6 +92,7 @@ protected:
     }
 
     TempFolder home;
+    TempFolder second;  // another install
     TempFolder cloud;
     engine::HeadlessHost host;
     engine::Ref<Scene> scene;

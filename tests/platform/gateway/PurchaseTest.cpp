@@ -83,12 +83,11 @@ TEST_F(Purchase, AResultThatMeetsAQuitIsOnDiskAndIsCreditedOnce) {
     sdkTool().handlePendingResults();
     const auto saved = file::read(writablePath(core::kSaveFileName));
     ASSERT_TRUE(saved);
-    const TempFolder afterAKill;
-    ASSERT_TRUE(file::write(afterAKill / core::kSaveFileName, *saved));
+    ASSERT_TRUE(file::write(second / core::kSaveFileName, *saved));
 
-    load(afterAKill);
+    load(second);
     EXPECT_THAT(takePaid(), ElementsAre(PurchaseResult::Coins110));
-    load(afterAKill);
+    load(second);
     EXPECT_THAT(takePaid(), IsEmpty());
 }
 
