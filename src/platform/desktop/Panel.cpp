@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/sound/Sfx.h"
 #include "core/text/Localization.h"
 #include "engine/layout/Layout.h"
 #include "engine/layout/Timeline.h"
@@ -62,7 +63,11 @@ void Panel::answerBy(const std::string& button, Callback answer) {
 }
 
 void Panel::onTap(const std::string& button, Callback action) {
-    get<engine::Widget>(button).onTap(std::move(action));
+    if (m_closed) return;
+    get<engine::Widget>(button).onTap([action = std::move(action)] {
+        core::play(Sfx::Button);
+        action();
+    });
 }
 
 void Panel::setDetail(const std::string& text) {

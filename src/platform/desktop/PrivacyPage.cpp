@@ -5,12 +5,16 @@
 namespace platform::desktop {
 namespace {
 
+/// The confirmation opens under the pointer, so a double click must not answer it.
+constexpr float kArmingSeconds = 0.5f;
+
 void send(Native request, const sdk::Text& text = {}) {
     sdk::report(request, {text});
 }
 
 void confirmDeletion() {
-    Panel::open(kDeletePanel, {}).answerBy("ok", [] { send(Native::deletePlayerData); });
+    Panel& panel = Panel::open(kDeletePanel, {});
+    panel.after(kArmingSeconds, [&panel] { panel.answerBy("ok", [] { send(Native::deletePlayerData); }); });
 }
 
 void openPage() {
