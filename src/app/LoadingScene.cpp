@@ -1,0 +1,44 @@
+#include "app/LoadingScene.h"
+
+#include "app/GameScene.h"
+#include "app/Scenes.h"
+#include "core/theme/Themes.h"
+#include "engine/animation/Skeleton.h"
+#include "engine/graphics/SpriteFrameCache.h"
+#include "engine/graphics/TextureCache.h"
+#include "engine/layout/Layout.h"
+#include "platform/MySdkTool.h"
+
+namespace app {
+namespace {
+
+constexpr float kLoadingSeconds = 3;
+
+constexpr const char* kSheets[] = {
+    "plist/startPlist_1.plist",   "plist/startPlist_2.plist",   "plist/startPlist_3.plist", "plist/startPlist_4.plist",
+    "plist/packagePlist_1.plist", "plist/packagePlist_2.plist", "plist/gamePlist_1.plist",
+};
+
+}  // namespace
+
+engine::Ref<engine::Node> LoadingScene::createScene() {
+    return sceneWith(engine::make<LoadingScene>(), "LoadingScene");
+}
+
+void LoadingScene::loadTexture() {
+    for (const char* sheet : kSheets) engine::spriteFrames().addSheet(sheet);
+    engine::textures().get("animation/theme.png");
+}
+
+void LoadingScene::onEnter() {
+    Node* layout = addChild(engine::loadLayout("version7.0/LoadingAm.csb", size()));
+    layout->get("root")
+        .addChild(engine::Skeleton::create("animation/v7/tessarine_loading.skel"))
+        ->play("animation", true);
+    layout->get("cn_tip").setVisible(sdkTool().isChinaByNet());
+    loadTexture();
+    after(kLoadingSeconds,
+          [] { fadeToScene(GameScene::createScene(), game_ui::Themes::getThemeColor(ThemeColor::Background)); });
+}
+
+}  // namespace app

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+namespace app {
+
+/// Shows the moving logo for three seconds, loads the common pictures and hands over to the main scene.
+class LoadingScene : public engine::Node {
+public:
+    /// A scene that holds this layer as "LoadingScene".
+    static engine::Ref<engine::Node> createScene();
+
+    /// Loads the pictures that the home screen and the puzzles need. They stay for the whole run.
+    static void loadTexture();
+
+protected:
+    void onEnter() override;
+};
+
+}  // namespace app

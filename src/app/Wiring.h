@@ -1,0 +1,15 @@
+#pragma once
+
+namespace app {
+
+/// Plugs the higher layers into the lower ones for as long as it lives: the platform, the hooks of the shared state
+/// and the puzzle families. The writable folder must be open.
+class Wiring {
+public:
+    Wiring();
+    Wiring(const Wiring&) = delete;
+    Wiring& operator=(const Wiring&) = delete;
+    ~Wiring();
+};
+
+}  // namespace app

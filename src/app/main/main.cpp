@@ -1,0 +1,27 @@
+#include <cstdio>
+#include <cstdlib>
+
+#include <CLI/CLI.hpp>
+#include <fmt/core.h>
+
+#include "app/GameApplication.h"
+#include "engine/files/Files.h"
+#include "engine/window/Window.h"
+
+int main(int argc, char** argv) {
+    constexpr char kName[] = "zephyrnook";
+    std::string dataFolder = engine::files::defaultWritableFolder(kName);
+
+    CLI::App options("A collection of logic puzzles.", kName);
+    options.add_option("--data-dir", dataFolder, "Where progress and settings are kept")
+        ->type_name("DIR")
+        ->capture_default_str();
+    options.failure_message(
+        [&](const CLI::App*, const CLI::Error& error) { return fmt::format("{}: {}\n", kName, error.what()); });
+    CLI11_PARSE(options, argc, argv);
+
+    app::GameApplication application(dataFolder);
+    const Status ran = engine::runInWindow(application, {.title = kName});
+    if (!ran) fmt::print(stderr, "{}: {}\n", kName, ran.error());
+    return ran ? EXIT_SUCCESS : EXIT_FAILURE;
+}
