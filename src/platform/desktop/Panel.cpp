@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "core/sound/Sfx.h"
+#include "core/sound/SoundManager.h"
 #include "core/text/Localization.h"
 #include "engine/layout/Layout.h"
 #include "engine/layout/Timeline.h"
