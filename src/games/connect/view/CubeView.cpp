@@ -10,8 +10,8 @@ namespace {
 
 constexpr float kFaceWidth = 495.6f;
 constexpr float kCos30 = 0.8660254f;
-/// The cube stands half a cell above this height, whatever the screen.
-constexpr float kBaseY = 275;
+/// Of its lowest corner, whatever the screen.
+constexpr float kBaseY = 325;
 
 /// The outline is the larger, so that it shows as lines between the surfaces.
 constexpr float kOutlineScale = 4.23f;
@@ -52,7 +52,7 @@ Affine CubeView::planeOf(Flow3dDir face) const {
     const Vec2 up(0, m_metrics.cell.height);
     const Vec2 falling(m_metrics.cell.width, -up.y / 2);
     const Vec2 rising(m_metrics.cell.width, up.y / 2);
-    const Vec2 sharedCorner = Vec2(size().width / 2, kBaseY) + up * (cells + 0.5f);
+    const Vec2 sharedCorner = Vec2(size().width / 2, kBaseY) + up * cells;
 
     const auto plane = [](Vec2 origin, Vec2 column, Vec2 row) {
         return Affine{column.x, column.y, row.x, row.y, origin.x, origin.y};
