@@ -1,6 +1,8 @@
 #include "app/Wiring.h"
 
 #include "core/services/PlatformServices.h"
+#include "frame/PuzzleTable.h"
+#include "games/connect/ConnectRows.h"
 #include "platform/CoreServices.h"
 #include "platform/desktop/StandIn.h"
 
@@ -9,9 +11,11 @@ namespace app {
 Wiring::Wiring() {
     platform::desktop::install();
     core::setPlatformServices(&platform::coreServices());
+    addConnectRows(frame::puzzleTable());
 }
 
 Wiring::~Wiring() {
+    frame::puzzleTable().clear();
     core::setPlatformServices(nullptr);
 }
 
