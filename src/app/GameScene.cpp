@@ -20,6 +20,7 @@
 #include "core/store/UserFileData.h"
 #include "engine/files/Files.h"
 #include "engine/scene/Notifications.h"
+#include "game_ui/home/StartLayer.h"
 #include "platform/MySdkTool.h"
 
 namespace app {
@@ -67,6 +68,8 @@ bool GameScene::init() {
     setUpdating(true);
     m_timers = addChild(engine::make<SceneTimers>());
     if (!sdkTool().getifDoOnceLoad()) initBeforeCloud();
+
+    addChild(engine::make<game_ui::StartLayer>(), depth::kHome);
 
     const bool noAds = core::store().get(key::kNoAds);
     if (!noAds) createNoadsBt();

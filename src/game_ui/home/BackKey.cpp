@@ -75,7 +75,6 @@ constexpr BackRow kBackMessages[] = {
 }  // namespace
 
 BackKey::BackKey(std::function<void()> askToQuit) : m_askToQuit(std::move(askToQuit)) {
-    setUpdating(true);
     listenForKeys([this](engine::Key key) {
         if (key == engine::Key::Back) onKeyReleased();
         return key == engine::Key::Back;
@@ -85,10 +84,6 @@ BackKey::BackKey(std::function<void()> askToQuit) : m_askToQuit(std::move(askToQ
 std::string_view BackKey::messageFor(std::string_view layer) {
     const auto* row = std::ranges::find(kBackMessages, layer, &BackRow::layer);
     return row == std::end(kBackMessages) ? std::string_view{} : row->message;
-}
-
-void BackKey::update(float /*seconds*/) {
-    if (std::exchange(globalData().m_ifBackFromHomeKey, false)) onKeyReleased();
 }
 
 void BackKey::onKeyReleased() {

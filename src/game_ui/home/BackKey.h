@@ -16,9 +16,6 @@ public:
     /// The message by which the screen of that registered name hears the key; empty when it has none.
     static std::string_view messageFor(std::string_view layer);
 
-protected:
-    void update(float seconds) override;
-
 private:
     void onKeyReleased();
 
