@@ -1,4 +1,4 @@
-#include "support/TempFolder.h"
+#include "base/TempFolder.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+
+#include <gtest/gtest.h>
+
+#include "drive/driver/Driver.h"
+#include "base/TempFolder.h"
+
+/// A test of the whole game, played by touches in a writable folder of its own. Any logged error fails it, unless a
+/// `LogCapture` is listening.
+class GameTest : public testing::Test {
+protected:
+    using Run = std::function<void(drive::Driver&)>;
+
+    GameTest();
+    ~GameTest() override;
+
+    /// The game, started on first use with `options`.
+    drive::Driver& game();
+
+    /// Plays a whole run of the game, closed in good order, before `game()` starts. Variables set in it are not seen
+    /// outside, but failed expectations are. `options.prepare` serves the first run only.
+    void earlierRun(const Run& run);
+    /// The same, but the process dies when `run` returns, with no chance to save.
+    void earlierKilledRun(const Run& run);
+
+    TempFolder folder;
+    drive::Options options{.dataDir = folder.path()};
+
+private:
+    std::optional<drive::Driver> m_game;
+};

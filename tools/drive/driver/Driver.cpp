@@ -1,0 +1,172 @@
+#include "drive/driver/Driver.h"
+
+#include <algorithm>
+
+#include <fmt/ranges.h>
+
+#include "app/GameApplication.h"
+#include "base/Clock.h"
+#include "base/Log.h"
+#include "base/Random.h"
+#include "core/state/UIGlobalData.h"
+#include "core/store/Keys.h"
+#include "core/store/UserFileData.h"
+#include "drive/driver/NodeSearch.h"
+#include "drive/driver/players/Players.h"
+#include "drive/driver/screens/Screens.h"
+#include "engine/files/Files.h"
+#include "engine/graphics/Label.h"
+#include "engine/scene/Stage.h"
+#include "engine/widgets/ScrollView.h"
+#include "frame/IGameBase.h"
+
+namespace drive {
+namespace {
+
+using game_ui::globalData;
+
+constexpr std::string_view kHomeLayer = "StartLayer";
+constexpr std::string_view kMainLayer = "GameScene";
+
+template <class... Args>
+bool failed(fmt::format_string<Args...> format, Args&&... args) {
+    Log::error(format, std::forward<Args>(args)...);
+    return false;
+}
+
+bool succeeded(const Status& status) {
+    return status || failed("{}", status.error());
+}
+
+bool takesInput() {
+    return !engine::Stage::get().isFading() && globalData().m_ifClick && globalData().getCanKeyBack();
+}
+
+}  // namespace
+
+Driver::Driver(const Options& options) : m_application(std::make_unique<app::GameApplication>(options.dataDir)), m_host(options.pixels) {
+    Clock::set(options.date);
+    Random::shared().seed(options.seed);
+    m_host.audio().setChecksFiles(true);
+    if (!succeeded(engine::files::openWritableFolder(options.dataDir))) return;
+    if (options.prepare) options.prepare();
+    m_started = succeeded(m_host.start(*m_application));
+}
+
+Driver::~Driver() = default;
+
+bool Driver::waitUntil(std::string_view what, const std::function<bool()>& condition, float timeoutSeconds) {
+    return m_host.waitUntil(condition, timeoutSeconds) || failed("waited in vain for {}; open: {}", what, layers());
+}
+
+bool Driver::ready() {
+    return waitUntil("the game to take touches", takesInput);
+}
+
+bool Driver::waitFor(std::string_view layer) {
+    return waitUntil(layer, [&] { return takesInput() && !layers().empty() && layers().back() == layer; });
+}
+
+bool Driver::home() {
+    if (!waitUntil("the main scene", [] { return globalData().getCanKeyBack(); })) return false;
+    if (!isOpen(kHomeLayer)) return globalData().m_ifClick = true;
+
+    constexpr int kMostScreens = 12;
+    for (int i = 0; i < kMostScreens && ready(); ++i) {
+        // The next start pop-up comes a moment after the home screen or the pop-up before it.
+        const auto before = layers();
+        wait(1);
+        if (!takesInput() || layers() != before) continue;
+        if (layers().back() == kHomeLayer) return true;
+        back();
+    }
+    return failed("found no way home; open: {}", layers());
+}
+
+bool Driver::tap(std::string_view path) {
+    if (!waitUntil(path, [&] { return shows(path); })) return false;
+    // Some buttons act while the screen behind them is busy, so readiness is hoped for but not required.
+    m_host.waitUntil(takesInput, 3);
+    engine::Node* node = find(path);
+    if (!node) return failed("{} went before it could be tapped", path);
+    tap(*node);
+    return true;
+}
+
+void Driver::tap(engine::Node& node) {
+    for (engine::Node* above = node.parent(); above; above = above->parent()) {
+        if (auto* list = dynamic_cast<engine::ScrollView*>(above)) list->reveal(node);
+    }
+    tap(node.worldBounds().center());
+}
+
+bool Driver::level(std::string_view game, int mode, int package, int index) {
+    return failed("{} {} {} {} cannot be opened", game, mode, package, index);
+}
+
+bool Driver::solve() {
+    const engine::Ref<IGameBase> board = puzzle();
+    if (!board) return failed("no puzzle is open");
+    const std::string game(globalData().gameName(globalData().m_curGame));
+    const Player player = playerOf(game);
+    if (!player) return failed("nothing knows how to play {}", game);
+    return succeeded(player(*this, *board)) && waitUntil("the level to be solved", [&] { return board->isSolved(); });
+}
+
+bool Driver::open(std::string_view name) {
+    const Screen* screen = findScreen(name);
+    if (!screen) return failed("there is no screen named {}", name);
+    const int errors = Log::errorCount();
+    if (!screen->beforeHome && !home()) return false;
+    screen->open(*this);
+    wait(screen->settleSeconds);
+    return Log::errorCount() == errors;
+}
+
+engine::Node* Driver::find(std::string_view path) const {
+    return findShown(path);
+}
+
+std::string Driver::text(std::string_view path) const {
+    if (engine::Node* root = find(path)) {
+        for (const engine::Node* node : shownNodes(*root)) {
+            if (const auto* label = dynamic_cast<const engine::Label*>(node)) return label->text();
+        }
+    }
+    Log::error("no text is shown at {}", path);
+    return {};
+}
+
+IGameBase* Driver::puzzle() const {
+    for (engine::Node* node : shownNodes()) {
+        if (auto* board = dynamic_cast<IGameBase*>(node)) return board;
+    }
+    return nullptr;
+}
+
+engine::Node& Driver::mainLayer() const {
+    return engine::Stage::get().scene()->get(kMainLayer);
+}
+
+const std::vector<std::string>& Driver::layers() const {
+    return globalData().m_openLayers;
+}
+
+bool Driver::isOpen(std::string_view layer) const {
+    return std::ranges::count(layers(), layer) > 0;
+}
+
+int Driver::coins() const {
+    return core::store().get(key::kCoins);
+}
+
+std::string Driver::tree() const {
+    return describeTree();
+}
+
+bool Driver::shot(const std::string& file) {
+    const Result<engine::Image> image = m_host.screenshot();
+    return succeeded(image ? image->savePng(file) : image.failure());
+}
+
+}  // namespace drive

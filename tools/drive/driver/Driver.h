@@ -1,0 +1,104 @@
+#pragma once
+
+#include <ctime>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/Node.h"
+#include "engine/window/HeadlessHost.h"
+
+class IGameBase;
+
+namespace drive {
+
+inline constexpr Size kTallScreen{540, 1170};
+
+struct Options {
+    /// The writable folder.
+    std::string dataDir;
+    unsigned seed = 1;
+    /// Noon, UTC, on 10 March 2027.
+    std::time_t date = 1804680000;
+    /// The pretended screen.
+    Size pixels{540, 960};
+    /// Runs once the store can be used and before the game starts: for putting a save or settings in place.
+    std::function<void()> prepare;
+};
+
+/// Plays the real game without a display, on a virtual clock. The game's singletons allow one in a process.
+/// A step that cannot be done logs an error and answers false.
+class Driver {
+public:
+    explicit Driver(const Options& options);
+    /// Closes the game as the window's close button does.
+    ~Driver();
+
+    bool started() const { return m_started; }
+    /// For sounds, the background and the foreground.
+    engine::HeadlessHost& host() { return m_host; }
+
+    // Time.
+
+    void wait(float seconds) { m_host.wait(seconds); }
+    /// `what` names the condition in the error.
+    bool waitUntil(std::string_view what, const std::function<bool()>& condition, float timeoutSeconds = 20);
+    /// Waits until buttons and the back key act.
+    bool ready();
+    /// Waits until `layer` is the last of the open layers and ready.
+    bool waitFor(std::string_view layer);
+    /// Waits until the home screen takes touches, backing out of whatever lies over it.
+    bool home();
+
+    // Input. Points are in design units.
+
+    /// Taps the middle of the node that `find` gives, after scrolling it into view. It waits for the node to show.
+    bool tap(std::string_view path);
+    void tap(engine::Node& node);
+    void tap(Vec2 point) { m_host.tap(point); }
+    void drag(const std::vector<Vec2>& points) { m_host.drag(points); }
+    void back() { m_host.press(engine::Key::Back); }
+
+    // Short cuts.
+
+    /// Opens a level from the home screen whatever its lock, and waits until it takes touches.
+    bool level(std::string_view game, int mode, int package, int index);
+    /// Wins the open level by touches.
+    bool solve();
+    /// Opens a screen of the gallery's list from the home screen.
+    bool open(std::string_view screen);
+
+    // Looking.
+
+    /// The front-most shown node of a path, or null. Each step of "a/b" is a name, "#" and a tag, or the name of a
+    /// node's class, and is searched anywhere below the step before.
+    engine::Node* find(std::string_view path) const;
+    template <class T>
+    T* find(std::string_view path) const {
+        return dynamic_cast<T*>(find(path));
+    }
+    bool shows(std::string_view path) const { return find(path) != nullptr; }
+    /// The text of the shown label at `path`, or of the first one below it.
+    std::string text(std::string_view path) const;
+    /// The puzzle in play, or null.
+    IGameBase* puzzle() const;
+    /// The node that the home screen and full-screen popups are added to.
+    engine::Node& mainLayer() const;
+    /// The names of the open screens, oldest first.
+    const std::vector<std::string>& layers() const;
+    bool isOpen(std::string_view layer) const;
+    int coins() const;
+    /// One line for each shown node.
+    std::string tree() const;
+    /// Writes a PNG of the screen.
+    bool shot(const std::string& file);
+
+private:
+    std::unique_ptr<engine::Application> m_application;
+    engine::HeadlessHost m_host;
+    bool m_started = false;
+};
+
+}  // namespace drive

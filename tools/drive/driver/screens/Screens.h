@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "drive/driver/Driver.h"
+
+namespace drive {
+
+/// How one screen or dialog is brought up in the real game.
+struct Screen {
+    /// Such as "shop-themes": the area first, since the gallery is sorted by it.
+    std::string name;
+    /// Starts on the home screen of a new player.
+    std::function<void(Driver&)> open;
+    /// The time from then until the screen is at its best.
+    float settleSeconds = 1.5f;
+    /// `open` starts with the game instead.
+    bool beforeHome = false;
+};
+
+/// An area's screens join the list through one `const ScreenList kScreens{{"name", open}, ...};` in a file of this
+/// folder.
+struct ScreenList {
+    ScreenList(std::initializer_list<Screen> screens);
+};
+
+/// Every screen, by name.
+const std::vector<Screen>& allScreens();
+const Screen* findScreen(std::string_view name);
+
+}  // namespace drive

@@ -1,0 +1,109 @@
+#include <cstdio>
+#include <deque>
+#include <thread>
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include "base/FileIO.h"
+#include "base/Log.h"
+#include "base/TempFolder.h"
+#include "core/store/Keys.h"
+#include "core/store/UserFileData.h"
+#include "core/text/Language.h"
+#include "core/theme/Theme.h"
+#include "drive/driver/ChildProcess.h"
+#include "drive/driver/NodeSearch.h"
+#include "drive/driver/screens/Screens.h"
+#include "engine/graphics/Label.h"
+#include "gallery/ContactSheet.h"
+
+namespace {
+
+struct Request {
+    std::string folder;
+    std::string only;
+    int theme = 0;
+    int language = 1;
+    bool tall = false;
+    bool noPictures = false;
+    unsigned jobs = std::max(1u, std::thread::hardware_concurrency() / 2);
+};
+
+void checkTexts() {
+    for (const engine::Node* node : drive::shownNodes()) {
+        const auto* label = dynamic_cast<const engine::Label*>(node);
+        if (label && label->overflows()) Log::error("\"{}\" overflows {}", label->text(), drive::pathOf(*label));
+    }
+}
+
+/// Starts the game as a new player and takes the screen's picture.
+bool show(const drive::Screen& screen, const Request& request) {
+    Log::setSink([&](Log::Level level, std::string_view line) {
+        if (level == Log::Level::Error) fmt::print(stderr, "{}: {}\n", screen.name, line);
+    });
+    const auto choose = [&] {
+        core::store().set(key::kTheme, request.theme);
+        core::store().set(key::kLanguage, request.language);
+        core::store().set(key::kLanguageChosen, true);
+    };
+    const TempFolder data;
+    drive::Options options{.dataDir = data.path(), .prepare = choose};
+    if (request.tall) options.pixels = drive::kTallScreen;
+
+    if (drive::Driver driver(options); driver.started()) {
+        driver.open(screen.name);
+        checkTexts();
+        if (!request.noPictures) driver.shot(fmt::format("{}/{}.png", request.folder, screen.name));
+    }
+    return Log::errorCount() == 0;
+}
+
+/// Shows the screens, each in a process of its own, and gives the names of those that failed.
+std::vector<std::string> showAll(const std::vector<std::string>& names, const Request& request) {
+    std::deque<drive::ChildProcess> children;
+    for (const std::string& name : names) {
+        if (children.size() >= request.jobs) children[children.size() - request.jobs].succeeded();
+        children.emplace_back([&] { return show(*drive::findScreen(name), request); });
+    }
+    std::vector<std::string> failed;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (!children[i].succeeded()) failed.push_back(names[i]);
+    }
+    return failed;
+}
+
+Status run(const Request& request) {
+    std::vector<std::string> names;
+    for (const drive::Screen& screen : drive::allScreens()) {
+        if (screen.name.find(request.only) != std::string::npos) names.push_back(screen.name);
+    }
+    if (names.empty()) return fail("no screen has \"{}\" in its name", request.only);
+    if (Status made = file::makeFolder(request.folder); !made) return made;
+
+    const std::vector<std::string> failed = showAll(names, request);
+    Status status = request.noPictures ? Status() : gallery::writeContactSheets(request.folder, names);
+    if (!failed.empty()) return fail("{} of {} screens failed: {}", failed.size(), names.size(), fmt::join(failed, " "));
+    if (status) fmt::print("{} screens\n", names.size());
+    return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Request request;
+    CLI::App cli("Takes a picture of every screen and dialog. Fails on a missing asset, node or text, and on overflow.");
+    cli.failure_message([](const CLI::App*, const CLI::Error& error) { return std::string(error.what()) + "\n"; });
+    cli.add_option("DIR", request.folder, "Where the pictures and contact sheets go")->required();
+    cli.add_option("--theme", request.theme)->check(CLI::Range(0, kThemeCount - 1));
+    cli.add_option("--language", request.language)->check(CLI::Range(1, kLanguageCount));
+    cli.add_option("--only", request.only, "Only the screens with this in their name");
+    cli.add_option("--jobs", request.jobs, "How many screens to show at once")->check(CLI::PositiveNumber);
+    cli.add_flag("--tall", request.tall, "Pretend a tall phone's screen");
+    cli.add_flag("--no-pictures", request.noPictures, "Only check the screens");
+    CLI11_PARSE(cli, argc, argv);
+
+    const Status status = run(request);
+    if (!status) Log::error("{}", status.error());
+    return status ? 0 : 1;
+}
