@@ -22,6 +22,7 @@ struct Value {
 
 struct Registry {
     std::mutex mutex;
+    std::map<std::string, Value, std::less<>> overrides;
     std::map<std::string, Value, std::less<>> values;
     std::set<std::string> reportedOrigins;
 };
@@ -43,9 +44,10 @@ std::optional<Value> givenValue(std::string_view setting) {
     if (const char* text = std::getenv(variable.c_str())) return Value{text, variable};
 
     const std::lock_guard lock(registry().mutex);
-    const auto found = registry().values.find(setting);
-    if (found == registry().values.end()) return std::nullopt;
-    return found->second;
+    for (const auto* source : {&registry().overrides, &registry().values}) {
+        if (const auto found = source->find(setting); found != source->end()) return found->second;
+    }
+    return std::nullopt;
 }
 
 void reportOnce(const Value& value, std::string_view setting, std::string_view expected) {
@@ -120,7 +122,7 @@ void loadSettingsFile(const std::string& path) {
 
 void overrideSetting(std::string_view name, std::string_view value) {
     const std::lock_guard lock(registry().mutex);
-    registry().values[std::string(name)] = {std::string(value), fmt::format("option {}", name)};
+    registry().overrides[std::string(name)] = {std::string(value), fmt::format("option {}", name)};
 }
 
 }  // namespace core

@@ -41,7 +41,7 @@ struct SwitchSetting {
 /// The file is optional. A bad line is logged by number and skipped.
 void loadSettingsFile(const std::string& path);
 
-/// Gives a setting a value as a line of the file would; for command-line options and tests.
+/// Gives a setting a value that wins over the file's; for command-line options and tests.
 void overrideSetting(std::string_view name, std::string_view value);
 
 }  // namespace core
