@@ -46,9 +46,9 @@ int main(int argc, char** argv) {
     cli.add_option("--date", date, "The local time at start, as 2027-03-10 or 2027-03-10T08:30:00")
         ->check([](const std::string& text) { return parseDate(text) ? "" : "not a date: " + text; });
     cli.add_flag("--tall", tall, "Pretend a tall phone's screen");
-    cli.add_option("SCRIPT", script, "A file, or - for standard input")
-        ->required()
-        ->check([](const std::string& path) { return path == "-" ? "" : CLI::ExistingFile(path); });
+    cli.add_option("SCRIPT", script, "A file, or - for standard input")->required()->check([](const std::string& path) {
+        return path == "-" ? "" : CLI::ExistingFile(path);
+    });
     CLI11_PARSE(cli, argc, argv);
 
     const TempFolder scratch;

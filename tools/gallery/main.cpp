@@ -83,7 +83,8 @@ Status run(const Request& request) {
 
     const std::vector<std::string> failed = showAll(names, request);
     Status status = request.noPictures ? Status() : gallery::writeContactSheets(request.folder, names);
-    if (!failed.empty()) return fail("{} of {} screens failed: {}", failed.size(), names.size(), fmt::join(failed, " "));
+    if (!failed.empty())
+        return fail("{} of {} screens failed: {}", failed.size(), names.size(), fmt::join(failed, " "));
     if (status) fmt::print("{} screens\n", names.size());
     return status;
 }
@@ -92,7 +93,8 @@ Status run(const Request& request) {
 
 int main(int argc, char** argv) {
     Request request;
-    CLI::App cli("Takes a picture of every screen and dialog. Fails on a missing asset, node or text, and on overflow.");
+    CLI::App cli(
+        "Takes a picture of every screen and dialog. Fails on a missing asset, node or text, and on overflow.");
     cli.failure_message([](const CLI::App*, const CLI::Error& error) { return std::string(error.what()) + "\n"; });
     cli.add_option("DIR", request.folder, "Where the pictures and contact sheets go")->required();
     cli.add_option("--theme", request.theme)->check(CLI::Range(0, kThemeCount - 1));

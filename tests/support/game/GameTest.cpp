@@ -25,7 +25,8 @@ class OneProcessEach : public testing::EmptyTestEventListener {
 
     static bool passesAlone(const std::string& name) {
         const std::string filter = "--gtest_filter=" + name;
-        drive::ChildProcess child([&] { return execl("/proc/self/exe", "test", filter.c_str(), "--gtest_brief=1", nullptr) == 0; });
+        drive::ChildProcess child(
+            [&] { return execl("/proc/self/exe", "test", filter.c_str(), "--gtest_brief=1", nullptr) == 0; });
         if (!child.succeeded()) fmt::print("FAILED: {}\n", name);
         return child.succeeded();
     }

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "drive/driver/Driver.h"
 #include "base/TempFolder.h"
+#include "drive/driver/Driver.h"
 
 /// A test of the whole game, played by touches in a writable folder of its own. Any logged error fails it, unless a
 /// `LogCapture` is listening.

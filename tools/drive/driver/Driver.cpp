@@ -8,6 +8,7 @@
 #include "base/Clock.h"
 #include "base/Log.h"
 #include "base/Random.h"
+#include "core/config/Setting.h"
 #include "core/state/UIGlobalData.h"
 #include "core/store/Keys.h"
 #include "core/store/UserFileData.h"
@@ -19,6 +20,7 @@
 #include "engine/scene/Stage.h"
 #include "engine/widgets/ScrollView.h"
 #include "frame/IGameBase.h"
+#include "frame/InGameLayer.h"
 
 namespace drive {
 namespace {
@@ -44,11 +46,16 @@ bool takesInput() {
 
 }  // namespace
 
-Driver::Driver(const Options& options) : m_application(std::make_unique<app::GameApplication>(options.dataDir)), m_host(options.pixels) {
+Driver::Driver(const Options& options)
+    : m_application(std::make_unique<app::GameApplication>(options.dataDir)), m_host(options.pixels) {
     Clock::set(options.date);
     Random::shared().seed(options.seed);
     m_host.audio().setChecksFiles(true);
     if (!succeeded(engine::files::openWritableFolder(options.dataDir))) return;
+    // The same phone wherever this runs.
+    core::overrideSetting("standin.language", "en");
+    core::overrideSetting("standin.country", "US");
+    if (options.pixels == kTallScreen) core::overrideSetting("standin.notch", "on");
     if (options.prepare) options.prepare();
     m_started = succeeded(m_host.start(*m_application));
 }
@@ -101,7 +108,11 @@ void Driver::tap(engine::Node& node) {
 }
 
 bool Driver::level(std::string_view game, int mode, int package, int index) {
-    return failed("{} {} {} {} cannot be opened", game, mode, package, index);
+    const int gameIndex = globalData().getGameIndexByName(game);
+    if (gameIndex < 0) return failed("there is no game named {}", game);
+    if (!home()) return false;
+    game_ui::InGameLayer::open({gameIndex, mode, package, index});
+    return waitFor("InGameLayer") && (puzzle() || failed("{} {} {} {} has no puzzle", game, mode, package, index));
 }
 
 bool Driver::solve() {

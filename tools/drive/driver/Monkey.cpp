@@ -20,7 +20,7 @@ public:
             void (Monkey::*act)();
         };
         static constexpr Habit kHabits[] = {
-            {34, &Monkey::tapWidget}, {5, &Monkey::tapTwoWidgets}, {6, &Monkey::tapAnywhere},
+            {34, &Monkey::tapWidget}, {5, &Monkey::tapTwoWidgets},   {6, &Monkey::tapAnywhere},
             {14, &Monkey::scribble},  {8, &Monkey::moveLooseFinger}, {6, &Monkey::back},
             {3, &Monkey::turnWheel},  {23, &Monkey::wait},           {1, &Monkey::leaveAndReturn},
         };
@@ -39,7 +39,8 @@ private:
         for (const engine::Node* node : shownNodes()) {
             const auto* widget = dynamic_cast<const engine::Widget*>(node);
             if (!widget || !widget->isTouchEnabled()) continue;
-            if (const Vec2 middle = widget->worldBounds().center(); widget->takesTouchAt(middle)) points.push_back(middle);
+            if (const Vec2 middle = widget->worldBounds().center(); widget->takesTouchAt(middle))
+                points.push_back(middle);
         }
         if (points.empty()) return anywhere();
         const int count = static_cast<int>(points.size());
