@@ -1,0 +1,70 @@
+#pragma once
+
+#include <string>
+
+#include "game_ui/common/Popup.h"
+#include "platform/rules/AdPlace.h"
+
+struct GameLockData;
+
+namespace game_ui {
+
+/// What the opener of a lock dialog wants it to offer.
+enum class LockGameType {
+    Unlock = 1,
+    UnlockOrTrial = 2,  ///< The trial by video too, where the game or package has one.
+    Trial = 3,
+};
+
+/// What the three lock dialogs share: the thing that is locked, its picture, the trial by video and the discount.
+/// They report only through messages, whose text is "name,mode,package".
+class LockDialog : public Popup {
+public:
+    /// On the running scene.
+    static constexpr int kZOrder = 30;
+
+protected:
+    /// How an earned trial is entered.
+    struct TrialEntry {
+        platform::AdPlace adPlace{};
+        const char* message = nullptr;
+    };
+
+    /// Call it first in `init`. The layout has a button "video" and a holder "Node_game".
+    bool openDialog(const Spec& spec, TrialEntry trial);
+    /// Notes what the dialog is about. `game` is a game index.
+    void setSubject(int game, int mode, int package);
+    /// The record of `m_lockId`, or null.
+    const GameLockData* lock() const;
+    std::string gameName() const;
+
+    /// Shows or hides the video button. With the trial already earned it enters at once.
+    void offerTrial(bool offered);
+    /// Whether a video lets the player try the package.
+    bool packageHasTrial() const;
+
+    /// Pays for the lock and announces that it is open. With too few coins it opens the shop instead, and is false.
+    bool buy(int price, std::string_view eventSuffix = {});
+    /// The percent of the discount that runs for this game, if one does.
+    std::optional<int> discount() const;
+    /// Shows or hides the discount's percent "Text_off" and its time "Text_off_time", which then keeps counting.
+    void showDiscountTag(engine::Node& tag);
+
+    void update(float seconds) override;
+
+    int m_gameIndex = -1;
+    int m_mode = -1;
+    int m_package = -1;
+    int m_lockId = -1;
+
+private:
+    void videoCallBackFunc();
+    void enterTrial();
+
+    TrialEntry m_trial;
+    bool m_trialReady = false;
+    bool m_videoAsked = false;
+    engine::Node* m_offTimeText = nullptr;
+};
+
+}  // namespace game_ui

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+
+#include "game_ui/common/Popup.h"
+
+namespace game_ui {
+
+struct ThemeInfo;
+
+/// What the two dialogs that sell a theme share: its card and the purchase.
+class ThemeDialog : public Popup {
+public:
+    using LockFunc = std::function<void(int theme, int price)>;
+
+    /// Runs once, when the theme is bought. It is the callback that takes the coins.
+    void setLockFunc(LockFunc callback) { m_lockFunc = std::move(callback); }
+
+protected:
+    /// Hangs the theme's card on `holder` and answers its row. A theme without one gives null and ends the dialog.
+    const ThemeInfo* showTheme(int theme, std::string_view holder);
+    /// Buys the theme and closes, or says that the coins do not suffice.
+    void purchase();
+
+    int m_themeIndex = -1;
+
+private:
+    LockFunc m_lockFunc;
+};
+
+}  // namespace game_ui
