@@ -4,7 +4,7 @@
 #include "levels/shared/Figure.h"
 #include "levels/shared/Generate.h"
 #include "levels/shared/Verify.h"
-#include "support/TempFolder.h"
+#include "base/TempFolder.h"
 
 namespace levels {
 namespace {

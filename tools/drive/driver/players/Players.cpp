@@ -2,10 +2,14 @@
 
 #include <map>
 
+#include "drive/driver/players/ConnectPlayer.h"
+
 namespace drive {
 
 Player playerOf(std::string_view game) {
-    static const std::map<std::string_view, Player> kPlayers = {};
+    static const std::map<std::string_view, Player> kPlayers = {
+        {"FLOW", playConnect},
+    };
     const auto found = kPlayers.find(game);
     return found == kPlayers.end() ? nullptr : found->second;
 }

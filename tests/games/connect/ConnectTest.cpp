@@ -1,0 +1,289 @@
+#include <gmock/gmock.h>
+
+#include "base/FileIO.h"
+#include "core/data/LevelTables.h"
+#include "core/state/UIGlobalData.h"
+#include "drive/driver/players/ConnectPlayer.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/scene/Input.h"
+#include "engine/scene/Stage.h"
+#include "engine/widgets/ImageView.h"
+#include "games/connect/FlowLayer.h"
+#include "games/connect/view/BoardView.h"
+#include "support/LogCapture.h"
+#include "support/game/GameTest.h"
+
+namespace {
+
+using drive::Driver;
+using flow::BoardKind;
+using flow::Path;
+using testing::ElementsAre;
+
+struct Place {
+    int mode;
+    int package;
+    int index;
+};
+
+constexpr Place kFirstLevel{0, 0, 0};
+/// Its dots are 21^0, 19^8, 1^16 and 2^18.
+constexpr Place kFifthLevel{0, 0, 4};
+constexpr Place kHexagons{1, 0, 1};
+constexpr Place kBridges{1, 2, 1};
+constexpr Place kWarps{1, 3, 1};
+constexpr Place kCube{1, 5, 1};
+
+FlowLayer& screenOf(Driver& game) {
+    return dynamic_cast<FlowLayer&>(*game.puzzle());
+}
+
+void open(Driver& game, Place place) {
+    ASSERT_TRUE(game.level("FLOW", place.mode, place.package, place.index));
+}
+
+void drawAll(Driver& game, const std::vector<Path>& paths) {
+    for (const Path& path : paths) drawPath(game, screenOf(game), path);
+}
+
+class Connect : public GameTest {
+protected:
+    FlowLayer& screen() { return screenOf(game()); }
+    const std::vector<Path>& answer() { return screen().puzzle().level().answer; }
+    std::string drawn() { return screen().puzzle().save(); }
+    Vec2 at(flow::NodeId node) { return drive::pointOf(screen(), {node}); }
+    static engine::Input& input() { return engine::Stage::get().input(); }
+
+    void swipe(const Path& nodes) {
+        std::vector<Vec2> points;
+        for (const flow::NodeId node : nodes) points.push_back(at(node));
+        game().drag(points);
+    }
+
+    std::size_t marks() { return screen().get("marks").children().size(); }
+
+    int stars() {
+        game().wait(0.5f);
+        int count = 0;
+        screen().forEachNode([&](engine::Node& node) {
+            const auto* sprite = dynamic_cast<engine::Sprite*>(&node);
+            if (sprite && sprite->picture() == "hintStar.png" && sprite->scale().x > 0) ++count;
+        });
+        return count;
+    }
+
+    std::string resumeLine() { return *file::read(folder / "lastpath.txt"); }
+};
+
+TEST_F(Connect, TheFirstLevelTeachesOnePathAtATime) {
+    open(game(), kFirstLevel);
+    const Path& first = answer().front();
+    ASSERT_TRUE(game().waitUntil("the hand", [&] { return game().shows("TutorialHand"); }));
+    EXPECT_LT(glm::distance(game().find("TutorialHand")->worldPosition(), at(first.front())), 1);
+    EXPECT_EQ(screen().showHint(), IGameBase::kHintRefused);
+
+    swipe(answer()[1]);
+    swipe(Path(first.rbegin(), first.rend()));
+    swipe({first[0], first[1]});
+    EXPECT_EQ(drawn(), "");
+    ASSERT_TRUE(game().solve());
+    EXPECT_TRUE(game().waitFor("GameOverLayer"));
+}
+
+TEST_F(Connect, SkipInTheMiddleOfAWarpLessonFreesTheBoard) {
+    open(game(), {1, 3, 3});
+    const Path& first = answer().front();
+    drawAll(game(), {{first[0], first[1], first[2]}});
+    ASSERT_TRUE(screen().puzzle().paths().isLocked(first[0]));
+    ASSERT_TRUE(game().tap("skip"));
+    game().wait(1);
+    EXPECT_FALSE(game().shows("TutorialHand"));
+    swipe({first.back()});
+    EXPECT_TRUE(game().solve());
+}
+
+TEST_F(Connect, EveryLessonCanBeFollowedToItsEndAndRefusesHints) {
+    for (const Place place : {Place{1, 0, 0}, {1, 2, 0}, {1, 3, 0}, {1, 3, 3}, {1, 3, 4}, {1, 5, 0}}) {
+        open(game(), place);
+        EXPECT_TRUE(screen().isInTutorial() && game().shows("skip"));
+        EXPECT_EQ(screen().showHint(), IGameBase::kHintRefused);
+        EXPECT_TRUE(game().solve());
+    }
+}
+
+TEST_F(Connect, EveryPackageOpensItsBoardAndItsLastLevelCanBeWon) {
+    using enum BoardKind;
+    const std::tuple<Place, BoardKind, int> cases[] = {
+        {{0, 0, 49}, Square, 5},   {{0, 5, 49}, Square, 6},   {{0, 4, 49}, Square, 11},  {{1, 0, 149}, Hexagon, 6},
+        {{1, 1, 149}, Hexagon, 8}, {{1, 8, 149}, Hexagon, 9}, {{1, 2, 149}, Bridge, 7},  {{1, 7, 149}, Bridge, 9},
+        {{1, 3, 149}, Warps, 7},   {{1, 4, 149}, Warps, 9},   {{1, 5, 149}, Cube, 4},    {{1, 6, 149}, Cube, 6},
+    };
+    for (const auto& [place, kind, size] : cases) {
+        open(game(), place);
+        EXPECT_EQ(screen().puzzle().board().kind(), kind);
+        EXPECT_EQ(screen().puzzle().board().columns(), size);
+        EXPECT_TRUE(game().solve());
+    }
+}
+
+TEST_F(Connect, ASwipeFromBeyondTheEdgeIsRoutedAndSounds) {
+    open(game(), kFifthLevel);
+    engine::RecordingAudio& audio = game().host().audio();
+    audio.clearPlayed();
+    game().drag({at(2) - Vec2(0, 190), at(18)});
+    EXPECT_EQ(drawn(), "2^7^12^17^18|");
+    swipe({19, 8});
+    swipe({18});
+    EXPECT_THAT(audio.played(), ElementsAre("gameOgg/audio_colour1.ogg", "gameOgg/audio_colour2.ogg",
+                                            "gameOgg/audio_Cancel_connection.ogg"));
+}
+
+TEST_F(Connect, ASecondFingerIsIgnoredAndACancelledTouchEndsItsStroke) {
+    open(game(), kFifthLevel);
+    swipe({1, 6, 11, 16});
+    input().touchBegan(0, at(2));
+    input().touchMoved(0, at(7));
+    input().touchBegan(1, at(19));
+    input().touchMoved(1, at(14));
+    input().touchEnded(1, at(14));
+    input().touchMoved(0, at(6));
+    input().touchCancelled(0);
+    EXPECT_EQ(resumeLine(), "4|2^7^6|");
+    swipe({6, 7});
+    EXPECT_EQ(drawn(), "2^7|");
+}
+
+TEST_F(Connect, ATouchBetweenTwoHexagonDotsTakesOnlyTheNearer) {
+    open(game(), kHexagons);
+    swipe({0, 5});
+    swipe({1, 6});
+    game().tap(glm::mix(at(0), at(1), 0.55f));
+    EXPECT_EQ(drawn(), "0^5|");
+}
+
+TEST_F(Connect, AJoinedBoardWithGapsWarnsAndThenOffersTips) {
+    const std::tuple<int, std::vector<Path>, const char*> cases[] = {
+        {4, {{19, 14, 9, 8}, {2, 7, 12, 13, 18}, {21, 20, 15, 10, 5, 0}, {1, 6, 11, 16}}, "InGame/Error_5.png"},
+        {10, {{23, 22, 17, 12, 7, 6}, {5, 10, 15, 16}, {24, 19, 14, 9, 4, 3}, {18, 13, 8}}, "InGame/Error_11.png"},
+    };
+    for (const auto& [index, pictured, picture] : cases) {
+        open(game(), {0, 0, index});
+        drawAll(game(), pictured);
+        ASSERT_TRUE(game().waitFor("ErrorLayer"));
+        EXPECT_FALSE(game().shows("tips"));
+        game().back();
+        ASSERT_TRUE(game().waitFor("InGameLayer"));
+        game().wait(1.5f);
+        EXPECT_EQ(marks(), 6u);
+        game().wait(1);
+        EXPECT_EQ(marks(), 0u);
+        EXPECT_TRUE(game().shows("errorText"));
+
+        ASSERT_TRUE(game().tap("tips") && game().waitFor("FlowTipsLayer"));
+        EXPECT_EQ(game().find<engine::ImageView>("Image_2")->picture(), picture);
+        ASSERT_TRUE(game().tap("Button_3") && game().waitFor("InGameLayer"));
+
+        drawAll(game(), {pictured.front()});
+        EXPECT_EQ(marks(), 6u);
+        EXPECT_FALSE(game().isOpen("ErrorLayer"));
+    }
+}
+
+TEST_F(Connect, AnUnfilledBridgeLosesItsMarksWithThePopupAndTheCubeHasNoPopup) {
+    ASSERT_TRUE(game().home());
+    g_mapFlowData_Bridge.at(1) = {1, 4, "4^7|0^8|2^3|12^13|10^11", "4^5^6^7|0^1^5^9^8|2^3|12^13|10^14^15^11", "5"};
+    open(game(), kBridges);
+    drawAll(game(), {{4, 5, 6, 7}, {0, 1, 5, 9, 8}, {2, 3}, {12, 13}, {10, 11}});
+    ASSERT_TRUE(game().waitFor("ErrorLayer"));
+    EXPECT_EQ(marks(), 2u);
+    game().back();
+    ASSERT_TRUE(game().waitFor("InGameLayer"));
+    EXPECT_EQ(marks(), 0u);
+
+    g_mapFlowData_3d.at(1) = {1, 2, "2^3|0^7|10^11", "2^8^9^6^3|0^1^4^5^7|10^11"};
+    open(game(), kCube);
+    drawAll(game(), {{2, 3}, {0, 1, 4, 5, 7}, {10, 11}});
+    game().wait(3);
+    swipe({9});
+    EXPECT_EQ(marks(), 3u);
+    EXPECT_FALSE(game().isOpen("ErrorLayer"));
+    swipe({2});
+    EXPECT_EQ(marks(), 0u);
+}
+
+TEST_F(Connect, ABoughtHintIsStarredLockedAndComesBackOnReplay) {
+    open(game(), kFifthLevel);
+    const int coins = game().coins();
+    ASSERT_TRUE(game().tap("hit/1"));
+    EXPECT_EQ(stars(), 2);
+    EXPECT_LT(game().coins(), coins);
+    swipe({23, 18});
+    swipe({1, 6});
+    EXPECT_EQ(drawn(), "1^6|19^24^23^22^17^12^7^8|");
+
+    ASSERT_TRUE(game().ready() && game().tap("replay/1"));
+    game().wait(1);
+    EXPECT_EQ(stars(), 2);
+    EXPECT_EQ(drawn(), "19^24^23^22^17^12^7^8|");
+    EXPECT_EQ(screen().showHint(), 2);
+}
+
+TEST_F(Connect, AHintEndsTheStrokeAndIsSavedAtOnceOnEveryBoard) {
+    for (const Place place : {kFifthLevel, kHexagons, kBridges, kWarps, kCube}) {
+        open(game(), place);
+        input().touchBegan(0, at(answer()[1][0]));
+        EXPECT_EQ(screen().showHint(), 1);
+        EXPECT_EQ(screen().showHint(), place.package == kCube.package ? 1 : 2);
+        const std::string hinted = drawn();
+        EXPECT_EQ(resumeLine(), fmt::format("{}|{}", place.index, hinted));
+        input().touchMoved(0, at(answer()[2][1]));
+        input().touchEnded(0, at(answer()[2][1]));
+        EXPECT_EQ(drawn(), hinted);
+    }
+}
+
+/// Opens a level as continuing the last game does.
+void resume(Driver& game, Place place) {
+    ASSERT_TRUE(game.home());
+    game_ui::globalData().setGameContinue(true);
+    open(game, place);
+}
+
+TEST_F(Connect, AHintIsStillDrawnAfterTheGameWasKilled) {
+    earlierKilledRun([](Driver& game) {
+        open(game, kFifthLevel);
+        ASSERT_TRUE(game.tap("hit/1"));
+    });
+    resume(game(), kFifthLevel);
+    EXPECT_EQ(drawn(), "19^24^23^22^17^12^7^8|");
+    EXPECT_EQ(stars(), 0) << "as an ordinary path";
+}
+
+TEST_F(Connect, ContinuingRestoresEveryBoardButNoLineOfAnotherBoard) {
+    for (const Place place : {kFifthLevel, kHexagons, kBridges, kCube, kWarps}) {
+        open(game(), place);
+        drawAll(game(), {answer()[0], answer()[1]});
+        const std::string before = drawn();
+        resume(game(), place);
+        EXPECT_EQ(drawn(), before);
+    }
+    const LogCapture log;
+    resume(game(), kHexagons);
+    EXPECT_EQ(drawn(), "");
+}
+
+TEST_F(Connect, ABadLevelIsLoggedAndCostsNothing) {
+    ASSERT_TRUE(game().home());
+    g_mapFlowData.at(1).dots = "0^99";
+    const LogCapture log;
+    game().level("FLOW", 0, 0, 1);
+    EXPECT_TRUE(log.contains("FlowData level 1: the dot 99 is off the board"));
+    EXPECT_EQ(game().puzzle(), nullptr);
+    const int coins = game().coins();
+    ASSERT_TRUE(game().tap("hit/1"));
+    game().wait(2);
+    EXPECT_EQ(game().coins(), coins);
+    EXPECT_FALSE(game().isOpen("GameOverLayer"));
+}
+
+}  // namespace

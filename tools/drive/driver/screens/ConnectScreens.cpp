@@ -1,0 +1,69 @@
+#include "drive/driver/players/ConnectPlayer.h"
+#include "drive/driver/screens/Screens.h"
+#include "games/connect/FlowLayer.h"
+
+namespace drive {
+namespace {
+
+constexpr int kClassic = 0;
+constexpr int kExtension = 1;
+
+FlowLayer* openLevel(Driver& driver, int mode, int package, int index) {
+    return driver.level("FLOW", mode, package, index) ? dynamic_cast<FlowLayer*>(driver.puzzle()) : nullptr;
+}
+
+auto lesson(int mode, int package) {
+    return [=](Driver& driver) { openLevel(driver, mode, package, 0); };
+}
+
+/// One path by a hint and every second one by hand.
+auto halfSolved(int mode, int package, int index) {
+    return [=](Driver& driver) {
+        FlowLayer* screen = openLevel(driver, mode, package, index);
+        if (!screen) return;
+        screen->showHint();
+        const std::vector<flow::Path>& answer = screen->puzzle().level().answer;
+        for (std::size_t i = 1; i < answer.size(); i += 2) drawPath(driver, *screen, answer[i]);
+    };
+}
+
+auto help(int mode, int package) {
+    return [=](Driver& driver) {
+        if (openLevel(driver, mode, package, 1) && driver.tap("set/1") && driver.waitFor("PauseLayer")) driver.tap("help");
+    };
+}
+
+void leaveUnfilled(Driver& driver) {
+    const FlowLayer* screen = openLevel(driver, kClassic, 0, 4);
+    if (!screen) return;
+    for (const flow::Path& path : {flow::Path{19, 14, 9, 8}, {2, 7, 12, 13, 18}, {21, 20, 15, 10, 5, 0}, {1, 6, 11, 16}}) {
+        drawPath(driver, *screen, path);
+    }
+    if (driver.waitFor("ErrorLayer")) driver.back();
+}
+
+void openTips(Driver& driver) {
+    leaveUnfilled(driver);
+    if (driver.waitFor("InGameLayer")) driver.tap("tips");
+}
+
+const ScreenList kScreens{
+    {"connect-lesson", lesson(kClassic, 0)},
+    {"connect-lesson-cube", lesson(kExtension, 5)},
+    {"connect-lesson-warps", lesson(kExtension, 3)},
+    {"connect-square", halfSolved(kClassic, 5, 28)},
+    {"connect-square-largest", halfSolved(kClassic, 4, 20)},
+    {"connect-bridge", halfSolved(kExtension, 7, 70)},
+    {"connect-hexagon", halfSolved(kExtension, 1, 30)},
+    {"connect-cube", halfSolved(kExtension, 5, 120)},
+    {"connect-warps", halfSolved(kExtension, 3, 80)},
+    {"connect-unfilled", leaveUnfilled},
+    {"connect-tips", openTips},
+    {"connect-help", help(kClassic, 0)},
+    {"connect-help-bridge", help(kExtension, 2)},
+    {"connect-help-hexagon", help(kExtension, 0)},
+    {"connect-help-warps", help(kExtension, 3)},
+};
+
+}  // namespace
+}  // namespace drive
