@@ -126,7 +126,6 @@ int FlowLayer::showHint() {
     m_warning->clearFloorWeiman();
     if (m_variant.firstWarning != FirstWarning::MarksOnly) m_warning->checkFloorWeiman(m_puzzle->paths());
     checkSuccess();
-    saveLastStr();
     return m_variant.countsHints ? static_cast<int>(m_puzzle->hints().size()) : kHintApplied;
 }
 

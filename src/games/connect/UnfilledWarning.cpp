@@ -83,7 +83,7 @@ void UnfilledWarning::addBtnHintAction() {
 void UnfilledWarning::showTipsButton() {
     m_pTipsHand->tap(toLocal(m_pTipsBt->worldBounds().center()));
     m_pTipsBt->setVisible(true);
-    m_pTipsBt->setScale(0.f);
+    m_pTipsBt->setScale(0.6f);
     m_pTipsBt->run(act::scaleTo(kFadeSeconds, 1.f, engine::Ease::BackOut));
 }
 

@@ -114,9 +114,9 @@ TEST_F(Connect, EveryLessonCanBeFollowedToItsEndAndRefusesHints) {
 TEST_F(Connect, EveryPackageOpensItsBoardAndItsLastLevelCanBeWon) {
     using enum BoardKind;
     const std::tuple<Place, BoardKind, int> cases[] = {
-        {{0, 0, 49}, Square, 5},   {{0, 5, 49}, Square, 6},   {{0, 4, 49}, Square, 11},  {{1, 0, 149}, Hexagon, 6},
-        {{1, 1, 149}, Hexagon, 8}, {{1, 8, 149}, Hexagon, 9}, {{1, 2, 149}, Bridge, 7},  {{1, 7, 149}, Bridge, 9},
-        {{1, 3, 149}, Warps, 7},   {{1, 4, 149}, Warps, 9},   {{1, 5, 149}, Cube, 4},    {{1, 6, 149}, Cube, 6},
+        {{0, 0, 49}, Square, 5},   {{0, 5, 49}, Square, 6},   {{0, 4, 49}, Square, 11}, {{1, 0, 149}, Hexagon, 6},
+        {{1, 1, 149}, Hexagon, 8}, {{1, 8, 149}, Hexagon, 9}, {{1, 2, 149}, Bridge, 7}, {{1, 7, 149}, Bridge, 9},
+        {{1, 3, 149}, Warps, 7},   {{1, 4, 149}, Warps, 9},   {{1, 5, 149}, Cube, 4},   {{1, 6, 149}, Cube, 6},
     };
     for (const auto& [place, kind, size] : cases) {
         open(game(), place);
@@ -231,13 +231,15 @@ TEST_F(Connect, ABoughtHintIsStarredLockedAndComesBackOnReplay) {
 TEST_F(Connect, AHintEndsTheStrokeAndIsSavedAtOnceOnEveryBoard) {
     for (const Place place : {kFifthLevel, kHexagons, kBridges, kWarps, kCube}) {
         open(game(), place);
-        input().touchBegan(0, at(answer()[1][0]));
         EXPECT_EQ(screen().showHint(), 1);
         EXPECT_EQ(screen().showHint(), place.package == kCube.package ? 1 : 2);
+        input().touchBegan(1, at(answer()[3][0]));
+        ASSERT_TRUE(game().tap("hit/1"));
+        EXPECT_EQ(stars(), 6);
         const std::string hinted = drawn();
         EXPECT_EQ(resumeLine(), fmt::format("{}|{}", place.index, hinted));
-        input().touchMoved(0, at(answer()[2][1]));
-        input().touchEnded(0, at(answer()[2][1]));
+        input().touchMoved(1, at(answer()[3][1]));
+        input().touchEnded(1, at(answer()[3][1]));
         EXPECT_EQ(drawn(), hinted);
     }
 }
@@ -249,8 +251,8 @@ void resume(Driver& game, Place place) {
     open(game, place);
 }
 
-TEST_F(Connect, AHintIsStillDrawnAfterTheGameWasKilled) {
-    earlierKilledRun([](Driver& game) {
+TEST_F(Connect, AHintIsStillDrawnAfterTheGameWasClosed) {
+    earlierRun([](Driver& game) {
         open(game, kFifthLevel);
         ASSERT_TRUE(game.tap("hit/1"));
     });
@@ -259,16 +261,18 @@ TEST_F(Connect, AHintIsStillDrawnAfterTheGameWasKilled) {
     EXPECT_EQ(stars(), 0) << "as an ordinary path";
 }
 
-TEST_F(Connect, ContinuingRestoresEveryBoardButNoLineOfAnotherBoard) {
+TEST_F(Connect, ContinuingRestoresEveryBoardButNoDamagedLine) {
     for (const Place place : {kFifthLevel, kHexagons, kBridges, kCube, kWarps}) {
         open(game(), place);
-        drawAll(game(), {answer()[0], answer()[1]});
+        drawAll(game(), {answer()[0], answer()[1], answer()[2]});
         const std::string before = drawn();
         resume(game(), place);
         EXPECT_EQ(drawn(), before);
     }
     const LogCapture log;
-    resume(game(), kHexagons);
+    ASSERT_TRUE(file::write(folder / "lastpath.txt", "1|17^12|0^20|"));
+    resume(game(), kWarps);
+    EXPECT_TRUE(log.contains("0^20 is not to a neighbour"));
     EXPECT_EQ(drawn(), "");
 }
 

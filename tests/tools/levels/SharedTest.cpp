@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "base/FileIO.h"
+#include "base/TempFolder.h"
 #include "levels/shared/Figure.h"
 #include "levels/shared/Generate.h"
 #include "levels/shared/Verify.h"
-#include "base/TempFolder.h"
 
 namespace levels {
 namespace {

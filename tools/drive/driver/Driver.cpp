@@ -85,7 +85,12 @@ bool Driver::home() {
         wait(1);
         if (!takesInput() || layers() != before) continue;
         if (layers().back() == kHomeLayer) return true;
-        back();
+        // In play the back key only opens and closes the pause menu.
+        if (layers().back() == "PauseLayer") {
+            tap("PauseLayer/home");
+        } else {
+            back();
+        }
     }
     return failed("found no way home; open: {}", layers());
 }

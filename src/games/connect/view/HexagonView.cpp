@@ -37,7 +37,9 @@ std::optional<Target> HexagonView::targetAt(Vec2 point, TouchPhase phase) const 
 
 Vec2 HexagonView::centreOf(Target target) const {
     const Cell& cell = board().cell(target.node);
-    const Vec2 middle = Vec2(board().columns() - 1, board().rows() - 1) / 2.f;
+    // On a board of even width the odd columns stand out at the top.
+    const float overhang = board().columns() % 2 == 0 ? 0.5f : 0;
+    const Vec2 middle = (Vec2(board().columns() - 1, board().rows() - 1) + Vec2(0, overhang)) / 2.f;
     const Vec2 place = Vec2(cell.column, cell.row) + Vec2(0, cell.column % 2) / 2.f - middle;
     return size().center() + place * Vec2(kColumnPitch, 1) * m_metrics.cell.corner();
 }

@@ -29,14 +29,16 @@ auto halfSolved(int mode, int package, int index) {
 
 auto help(int mode, int package) {
     return [=](Driver& driver) {
-        if (openLevel(driver, mode, package, 1) && driver.tap("set/1") && driver.waitFor("PauseLayer")) driver.tap("help");
+        if (openLevel(driver, mode, package, 1) && driver.tap("set/1") && driver.waitFor("PauseLayer"))
+            driver.tap("help");
     };
 }
 
 void leaveUnfilled(Driver& driver) {
     const FlowLayer* screen = openLevel(driver, kClassic, 0, 4);
     if (!screen) return;
-    for (const flow::Path& path : {flow::Path{19, 14, 9, 8}, {2, 7, 12, 13, 18}, {21, 20, 15, 10, 5, 0}, {1, 6, 11, 16}}) {
+    for (const flow::Path& path :
+         {flow::Path{19, 14, 9, 8}, {2, 7, 12, 13, 18}, {21, 20, 15, 10, 5, 0}, {1, 6, 11, 16}}) {
         drawPath(driver, *screen, path);
     }
     if (driver.waitFor("ErrorLayer")) driver.back();
