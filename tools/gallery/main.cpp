@@ -8,6 +8,8 @@
 #include "base/FileIO.h"
 #include "base/Log.h"
 #include "base/TempFolder.h"
+#include "core/state/RuntimeParam.h"
+#include "core/state/UIGlobalData.h"
 #include "core/store/Keys.h"
 #include "core/store/UserFileData.h"
 #include "core/text/Language.h"
@@ -30,6 +32,14 @@ struct Request {
     unsigned jobs = std::max(1u, std::thread::hardware_concurrency() / 2);
 };
 
+/// Comes after the start, because a first start's migration resets the stored theme.
+void chooseTheme(int theme) {
+    core::store().set(key::kTheme, theme);
+    game_ui::globalData().setThemeIndex(theme);
+    game_ui::globalData().LoadMapSkinDef();
+    RuntimeParam::getInstance()->setColorModel(game_ui::globalData().theme());
+}
+
 void checkTexts() {
     for (const engine::Node* node : drive::shownNodes()) {
         const auto* label = dynamic_cast<const engine::Label*>(node);
@@ -43,7 +53,6 @@ bool show(const drive::Screen& screen, const Request& request) {
         if (level == Log::Level::Error) fmt::print(stderr, "{}: {}\n", screen.name, line);
     });
     const auto choose = [&] {
-        core::store().set(key::kTheme, request.theme);
         core::store().set(key::kLanguage, request.language);
         core::store().set(key::kLanguageChosen, true);
     };
@@ -52,6 +61,7 @@ bool show(const drive::Screen& screen, const Request& request) {
     if (request.tall) options.pixels = drive::kTallScreen;
 
     if (drive::Driver driver(options); driver.started()) {
+        chooseTheme(request.theme);
         driver.open(screen.name);
         checkTexts();
         if (!request.noPictures) driver.shot(fmt::format("{}/{}.png", request.folder, screen.name));
