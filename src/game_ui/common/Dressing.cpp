@@ -66,6 +66,11 @@ void setFixedColor(engine::Node& node, Color color) {
     engine::paint(node, color);
 }
 
+void setWoodCover(engine::Node& node, std::string_view picture) {
+    node.setProperty(kWoodProperty, picture);
+    dressInWood(node, globalData().theme() == Theme::Wood);
+}
+
 void setTextKey(engine::Node& node, std::string_view key) {
     node.setProperty(engine::kTextKeyProperty, key);
     engine::setCaption(node, localized(key));

@@ -25,6 +25,9 @@ void setThemeColor(engine::Node& node, ThemeColor color);
 /// Paints a node with a colour that no theme changes.
 void setFixedColor(engine::Node& node, Color color);
 
+/// Changes the picture that covers a node in the wood theme.
+void setWoodCover(engine::Node& node, std::string_view picture);
+
 /// Gives a text or a button the text of a key, which it keeps through changes of language.
 void setTextKey(engine::Node& node, std::string_view key);
 /// Gives a text or a button words that no change of language replaces.

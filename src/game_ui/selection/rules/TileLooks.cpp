@@ -8,8 +8,12 @@
 namespace game_ui::selection {
 namespace {
 
-constexpr std::array kTileColors{0x58d1f0, 0xcea5fc, 0x63eda0, 0xbae27c, 0xfcbaa5, 0xfca5f1, 0xffa36c, 0xdee26e, 0x90f5e7, 0xa5b8fc, 0xfea8c5, 0xf5da90, 0xffe68f, 0x91eabe, 0x9e70de, 0xf59093, 0x90f5e7, 0xffa36c, 0xacacac};
-constexpr std::array kHeaderColors{0x5cc9e5, 0xa698f8, 0x63eda0, 0xb2da73, 0xfcbaa5, 0xf4a3ea, 0xffa36c, 0xcbcf64, 0x8ceadd, 0xa5b8fc, 0xfea8c5, 0xf5da90, 0xffe68f, 0x91eabe, 0x9e70de, 0xf59093, 0x8ceadd, 0xffa36c};
+constexpr std::array kTileColors{0x58d1f0, 0xcea5fc, 0x63eda0, 0xbae27c, 0xfcbaa5, 0xfca5f1, 0xffa36c,
+                                 0xdee26e, 0x90f5e7, 0xa5b8fc, 0xfea8c5, 0xf5da90, 0xffe68f, 0x91eabe,
+                                 0x9e70de, 0xf59093, 0x90f5e7, 0xffa36c, 0xacacac};
+constexpr std::array kHeaderColors{0x5cc9e5, 0xa698f8, 0x63eda0, 0xb2da73, 0xfcbaa5, 0xf4a3ea,
+                                   0xffa36c, 0xcbcf64, 0x8ceadd, 0xa5b8fc, 0xfea8c5, 0xf5da90,
+                                   0xffe68f, 0x91eabe, 0x9e70de, 0xf59093, 0x8ceadd, 0xffa36c};
 
 /// From this tile on, two columns leave the decorations as they are.
 constexpr int kFirstUnhalvedTile = 14;
@@ -21,9 +25,16 @@ std::vector<Decoration> wideDecorations(int tile) {
     constexpr Decoration kRight{{791, 300}, 100, -10};
     switch (tile) {
         case 0: return {{{300, 150}, 55, 30}, kCorner};
-        case 1: case 5: case 7: case 9: case 14: case 17: return {{{551, 364}, 63, 20}, {{331, 178}, 73, -45}};
+        case 1:
+        case 5:
+        case 7:
+        case 9:
+        case 14:
+        case 17: return {{{551, 364}, 63, 20}, {{331, 178}, 73, -45}};
         case 2: return {{{223, 194}, 100, -20}, {{349, 96}, 53, 10}, {{859, 302}, 88, 30}};
-        case 3: case 10: case 16: return {{{76, 90}, 54, 45}, {{217, 133}, 43, -10}, kTop};
+        case 3:
+        case 10:
+        case 16: return {{{76, 90}, 54, 45}, {{217, 133}, 43, -10}, kTop};
         case 4: return {{{150, 150}, 55, 30}, kCorner};
         case 6: return {kLeft, {{677, 114}, 43, 30}, kRight};
         case 8: return {{{200, 165}, 55, 30}, kCorner};
