@@ -21,6 +21,7 @@
 #include "frame/result/GameOverLayer.h"
 #include "frame/rules/PackageOrder.h"
 #include "game_ui/common/MainLayer.h"
+#include "game_ui/progression/rules/MissionLogic.h"
 #include "platform/MySdkTool.h"
 
 namespace game_ui {
@@ -270,6 +271,7 @@ void InGameLayer::hitCallBackFunc() {
     }
     core::store().add(key::kCoins, -price);
     core::store().add(kHintsBought, 1);
+    missions().triggerTask(ChainType::Hints);
     m_parts->purse.upDateCoins();
     core::play(Sfx::Hint);
     sdkTool().myGameAnalyticsEvent(hintEvent());

@@ -6,6 +6,7 @@
 #include "core/state/UIGlobalData.h"
 #include "core/store/Keys.h"
 #include "core/store/UserFileData.h"
+#include "game_ui/progression/rules/MissionLogic.h"
 #include "platform/MySdkTool.h"
 
 namespace frame {
@@ -58,10 +59,11 @@ void announceMedal(const LevelRef& level) {
     event("Process:Complete:Package_" + global.getGameAndPackName());
 }
 
-void countForMissions(const LevelRef& /*level*/, bool /*withoutHint*/) {
-    if (sdkTool().myGetFrieBaseCfgLong_real(platform::remote::kMission) != 1) {
+void countForMissions(const LevelRef& level, bool withoutHint) {
+    if (sdkTool().myGetFrieBaseCfgLong_real(platform::remote::kMission) == 1) {
+        missions().countSolvedLevel(level.mode, level.package, !withoutHint);
+    } else {
         store().add(key::kInGameBoxSteps, 1);
-        return;
     }
 }
 

@@ -4,9 +4,6 @@
 
 namespace frame {
 
-/// How long a discount on a game's coin unlock stays on offer.
-inline constexpr int kUnlockOfferSeconds = 12 * 60 * 60;
-
 /// What decides whether the end of a trial turns into a discount offer.
 struct UnlockOfferFacts {
     bool salesEnabled = false;

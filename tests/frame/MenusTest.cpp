@@ -1,0 +1,185 @@
+#include "base/FileIO.h"
+#include "core/sound/SoundManager.h"
+#include "core/state/RuntimeParam.h"
+#include "engine/scene/Notifications.h"
+#include "engine/scene/Stage.h"
+#include "frame/ErrorLayer.h"
+#include "frame/FrameTest.h"
+#include "support/standin/StandInDriver.h"
+
+namespace {
+
+using game_ui::InGameLayer;
+using Menus = FrameTest;
+using Warning = ErrorLayer::ErrorType;
+
+TEST_F(Menus, TheHudIsInertUntilTheCurtainHasOpened) {
+    bootWith({});
+    InGameLayer::open({global().getGameIndexByName("FILL"), 0, 0, 1});
+    game().wait(0.4f);
+    game().tap(*game().find("set/1"));
+    EXPECT_FALSE(game().isOpen("PauseLayer"));
+    game().wait(0.1f);
+    game().tap(*game().find("set/1"));
+    EXPECT_TRUE(game().isOpen("PauseLayer"));
+}
+
+TEST_F(Menus, PauseKeepsTouchesFromThePuzzleAndTheBackKeyOpensAndClosesIt) {
+    play(0, 0, 1);
+    game().back();
+    game().waitFor("PauseLayer");
+    game().tap(Vec2{60, 1000});
+    EXPECT_EQ(tiny()->steps, 0);
+    for (int i = 0; i < 5; ++i) game().back();
+    game().waitFor("InGameLayer");
+    game().wait(2);
+    EXPECT_EQ(game().layers().back(), "InGameLayer");
+    EXPECT_EQ(game().host().audio().timesPlayed("soundOgg/audio_pause_out.ogg"), 1);
+}
+
+TEST_F(Menus, EachWayOutRunsItsCallbackOnceHoweverOftenItIsTapped) {
+    for (const auto& [button, expected] :
+         {std::pair{"PauseLayer/back", "grid"}, std::pair{"PauseLayer/home", "home"}}) {
+        play(0, 0, 1);
+        std::string ran;
+        InGameLayer::current()->setGameBackFunc([&] { ran += "grid"; });
+        InGameLayer::current()->setHomeFunc([&] { ran += "home"; });
+        const Vec2 home = game().find("InGameLayer/home/1")->worldBounds().center();
+        game().tap("set/1");
+        game().tap(button);
+        game().tap(home);
+        game().back();
+        expectLeft();
+        EXPECT_EQ(ran, expected);
+    }
+}
+
+TEST_F(Menus, HelpShowsThePackagesPageAndReturnsToThePauseMenu) {
+    bootWith([](frame::PuzzleRow& row) { row.help = {.firstLine = "fv_1", .titleSuffix = "js_share"}; });
+    play(0, 0, 1);
+    game().tap("set/1");
+    game().tap("help");
+    game().waitFor("HelpLayer");
+    EXPECT_EQ(game().text("HelpLayer/title"), game_ui::localized(frame::LevelRef::current().gameTitle()) + "-Share");
+    EXPECT_EQ(game().text("HelpLayer/text"), game_ui::localized("fv_1"));
+    game().tap("HelpLayer/ok");
+    game().waitFor("PauseLayer");
+    game().wait(0.5f);
+    game().tap("resume");
+    game().waitFor("InGameLayer");
+}
+
+TEST_F(Menus, OneButtonSwitchesSoundAndMusicTogether) {
+    play(0, 0, 1);
+    SoundManager& sound = *SoundManager::getInstance();
+    sound.setisMusicOn(false);
+    game().tap("set/1");
+    for (const bool on : {false, true}) {
+        game().tap("sound");
+        EXPECT_EQ(sound.getisSoundOn(), on);
+        EXPECT_EQ(sound.getisMusicOn(), on);
+        EXPECT_EQ(game().text("sound/text"), on ? "Sound on" : "Sound off");
+    }
+}
+
+TEST_F(Menus, SkipEndsTheTutorialAndBringsTheButtonsBack) {
+    play(0, 0, 0);
+    EXPECT_TRUE(game().shows("TutorialHand"));
+    EXPECT_FALSE(game().shows("hit/1"));
+    game().tap("skip");
+    EXPECT_FALSE(tiny()->isInTutorial());
+    game().wait(2);
+    EXPECT_FALSE(game().shows("TutorialHand") || game().shows("skip") || game().shows("giftroot"));
+    EXPECT_TRUE(game().shows("hit/1") && game().shows("ask/1"));
+
+    game().tap("replay/1");
+    tiny()->m_hideSkipBtFunc();
+    EXPECT_FALSE(game().shows("skip"));
+    game().waitFor("HelpLayer");
+}
+
+TEST_F(Menus, ARowMayOpenTheHelpOnceEver) {
+    bootWith([](frame::PuzzleRow& row) { row.traits.helpOnceAtLevel = 3; });
+    for (const auto& [index, opens] : {std::pair{2, false}, std::pair{3, true}, std::pair{3, false}}) {
+        play(0, 0, index);
+        EXPECT_EQ(game().isOpen("HelpLayer"), opens) << index;
+    }
+}
+
+TEST_F(Menus, ASwitchedOffWarningStaysOffButStillTellsThePuzzle) {
+    earlierRun([](drive::Driver& run) {
+        boot(run);
+        run.level("FILL", 0, 0, 1);
+        ErrorLayer::raise(Warning::FlowNotFilled);
+        run.tap("ok_0");
+    });
+    play(0, 0, 1);
+    int told = 0;
+    const auto subscription = engine::subscribe(msg::kFlowNotFill, [&](const std::string&) { ++told; });
+    ErrorLayer::raise(Warning::FlowNotFilled);
+    EXPECT_FALSE(game().isOpen("ErrorLayer"));
+    EXPECT_EQ(told, 1);
+
+    ErrorLayer::raise(Warning::PipesNotFilled);
+    game().waitFor("ErrorLayer");
+    EXPECT_TRUE(RuntimeParam::getInstance()->getIfPushErrorLayer());
+    game().back();
+    game().waitFor("InGameLayer");
+    EXPECT_FALSE(RuntimeParam::getInstance()->getIfPushErrorLayer());
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(TinyPuzzle::script.replays, 0);
+}
+
+TEST_F(Menus, ARowMayStartTheLevelAgainAfterAWarning) {
+    bootWith([](frame::PuzzleRow& row) { row.traits.replayedAfterWarning = true; });
+    play(0, 0, 1);
+    step(game());
+    ErrorLayer::raise(Warning::SokobanStuck);
+    game().waitFor("ErrorLayer");
+    EXPECT_FALSE(game().shows("ok_0") || game().shows("ErrorLayer/close"));
+    game().tap("ErrorLayer/ok");
+    game().waitFor("InGameLayer");
+    EXPECT_EQ(tiny()->steps, 0);
+}
+
+TEST_F(Menus, AChangeOfThemeReachesThePuzzleOnceAndLeavesNoDecorationBehind) {
+    bootWith([](frame::PuzzleRow& row) { row.traits.ownBackground = true; });
+    play(0, 0, 1);
+    for (const Theme theme : {Theme::Wood, Theme::Halloween, Theme::Dark}) {
+        global().setThemeIndex(static_cast<int>(theme));
+        global().LoadMapSkinDef();
+        engine::notify(msg::kThemeChange);
+        EXPECT_EQ(tiny()->background, global().getThemeColor(15));
+        EXPECT_EQ(game().shows("InGameLayer/halloweentree"), theme == Theme::Halloween);
+        EXPECT_EQ(game().shows("woodroot/wood"), theme == Theme::Wood);
+    }
+    EXPECT_EQ(tiny()->themeChanges, 3);
+    EXPECT_EQ(game().find("set/yx_icon")->color(), global().getThemeColor(12));
+}
+
+TEST_F(Menus, AskingAFriendAndSharingEachHandOverAPicture) {
+    play(0, 0, 1);
+    game().tap("ask/1");
+    game().tap(*game().find("ask/1"));
+    EXPECT_TRUE(file::exists(folder / "tessarineAsk.png"));
+    EXPECT_EQ(standin::logCount(game_ui::localized("ask_sharestr")), 1);
+
+    win();
+    game().tap("share");
+    EXPECT_TRUE(file::exists(folder / "tessarine.png"));
+    EXPECT_EQ(standin::logCount(game_ui::localized("over_sharestr")), 1);
+}
+
+TEST_F(Menus, TheBarsStayClearOfTheBoardAboveABanner) {
+    core::overrideSetting("ads", "on");
+    play(0, 0, 1);
+    const Rect board = Rect::around(tiny()->toWorld(tiny()->size().center()), {1000, 1000});
+    for (const char* part : {"InGameLayer/home/1", "hit/1", "title/level", "InGameLayer/money/panel"}) {
+        EXPECT_FALSE(game().find(part)->worldBounds().intersects(board)) << part;
+    }
+    const float raised = game().find("hit/1")->worldPosition().y;
+    engine::notify(msg::kSuccessNoAds);
+    EXPECT_LT(game().find("hit/1")->worldPosition().y, raised - 100);
+}
+
+}  // namespace

@@ -1,0 +1,42 @@
+#include "core/state/RuntimeParam.h"
+#include "frame/FrameTest.h"
+#include "frame/HelpLayer.h"
+
+namespace {
+
+using PuzzleRows = FrameTest;
+
+TEST_F(PuzzleRows, EveryPackageOfTheGameHasItsLevelsSheetsAndHelp) {
+    ASSERT_TRUE(game().home());
+    ASSERT_FALSE(frame::puzzleTable().rows().empty());
+    for (const auto& [place, row] : frame::puzzleTable().rows()) {
+        SCOPED_TRACE(testing::PrintToString(place));
+        const frame::LevelRef first{global().getGameIndexByName(row.game), row.mode, row.package, 0};
+        auto* screen = game_ui::InGameLayer::open(first);
+        ASSERT_NE(screen->puzzle(), nullptr);
+        EXPECT_TRUE(game_ui::HelpLayer::create());
+        EXPECT_FALSE(row.help.skeleton.empty() && !row.help.addExtras);
+        for (const std::string& key :
+             {row.help.firstLine, row.help.secondLine, row.help.paragraph, row.help.titleSuffix}) {
+            EXPECT_EQ(key.empty(), game_ui::localized(key).empty()) << key;
+        }
+        for (const int index : row.skipLevels) EXPECT_LT(index, first.levelCount());
+        for (int index = 0; index < first.levelCount(); ++index) {
+            RuntimeParam::getInstance()->setLevel(row.family, row.firstId + index);
+            EXPECT_TRUE(row.create()) << "level " << index;
+        }
+    }
+}
+
+TEST(PuzzleTable, ASecondRowForAPackageIsAnErrorAndTheFirstStays) {
+    LogCapture log;
+    frame::PuzzleTable table;
+    table.add(frame::extensionRow({.game = "FLOW"}, 2, 0));
+    table.add(frame::extensionRow({.game = "FLOW"}, 7, 150));
+    EXPECT_TRUE(log.problems().empty());
+    table.add(frame::extensionRow({.game = "FLOW"}, 2, 300));
+    EXPECT_TRUE(log.contains("FLOW mode 1 package 2"));
+    EXPECT_EQ(table.find("FLOW", 1, 2)->firstId, 0);
+}
+
+}  // namespace
