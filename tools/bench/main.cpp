@@ -7,12 +7,14 @@
 
 #include "base/Log.h"
 #include "bench/Benchmark.h"
+#include "bench/ConnectFigures.h"
 #include "bench/EngineFigures.h"
 
 namespace {
 
 constexpr bench::Benchmark kBenchmarks[] = {
     {"sprites", bench::measureSprites},
+    {"connect", bench::measureConnect},
 };
 
 bool runInOwnProcess(const bench::Benchmark& benchmark) {

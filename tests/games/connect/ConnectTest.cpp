@@ -2,10 +2,13 @@
 
 #include "base/FileIO.h"
 #include "core/data/LevelTables.h"
+#include "core/state/Messages.h"
+#include "core/state/RuntimeParam.h"
 #include "core/state/UIGlobalData.h"
 #include "drive/driver/players/ConnectPlayer.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/scene/Input.h"
+#include "engine/scene/Notifications.h"
 #include "engine/scene/Stage.h"
 #include "engine/widgets/ImageView.h"
 #include "games/connect/FlowLayer.h"
@@ -62,12 +65,14 @@ protected:
 
     std::size_t marks() { return screen().get("marks").children().size(); }
 
-    int stars() {
+    int stars() { return countShown("hintStar.png"); }
+
+    int countShown(std::string_view picture) {
         game().wait(0.5f);
         int count = 0;
         screen().forEachNode([&](engine::Node& node) {
             const auto* sprite = dynamic_cast<engine::Sprite*>(&node);
-            if (sprite && sprite->picture() == "hintStar.png" && sprite->scale().x > 0) ++count;
+            if (sprite && sprite->picture() == picture && sprite->isShown() && sprite->scale().x > 0) ++count;
         });
         return count;
     }
@@ -111,20 +116,35 @@ TEST_F(Connect, EveryLessonCanBeFollowedToItsEndAndRefusesHints) {
     }
 }
 
-TEST_F(Connect, EveryPackageOpensItsBoardAndItsLastLevelCanBeWon) {
-    using enum BoardKind;
-    const std::tuple<Place, BoardKind, int> cases[] = {
-        {{0, 0, 49}, Square, 5},   {{0, 5, 49}, Square, 6},   {{0, 4, 49}, Square, 11}, {{1, 0, 149}, Hexagon, 6},
-        {{1, 1, 149}, Hexagon, 8}, {{1, 8, 149}, Hexagon, 9}, {{1, 2, 149}, Bridge, 7}, {{1, 7, 149}, Bridge, 9},
-        {{1, 3, 149}, Warps, 7},   {{1, 4, 149}, Warps, 9},   {{1, 5, 149}, Cube, 4},   {{1, 6, 149}, Cube, 6},
-    };
-    for (const auto& [place, kind, size] : cases) {
-        open(game(), place);
-        EXPECT_EQ(screen().puzzle().board().kind(), kind);
-        EXPECT_EQ(screen().puzzle().board().columns(), size);
-        EXPECT_TRUE(game().solve());
+struct Package {
+    int mode;
+    int number;
+    BoardKind kind;
+    int largestSize;
+};
+
+class ConnectPackage : public Connect, public testing::WithParamInterface<Package> {};
+
+TEST_P(ConnectPackage, OpensItsBoardAndEveryLevelIsWonByTouches) {
+    const Package package = GetParam();
+    int size = 0;
+    for (int index = 0; index < (package.mode == 0 ? 50 : 150); ++index) {
+        ASSERT_TRUE(game().level("FLOW", package.mode, package.number, index));
+        EXPECT_EQ(screen().puzzle().board().kind(), package.kind);
+        size = screen().puzzle().board().columns();
+        ASSERT_TRUE(game().solve()) << "level " << index;
     }
+    EXPECT_EQ(size, package.largestSize);
 }
+
+using enum BoardKind;
+constexpr Package kPackages[] = {
+    {0, 0, Square, 5},  {0, 5, Square, 6},  {0, 1, Square, 7},  {0, 6, Square, 8},
+    {0, 2, Square, 9},  {0, 3, Square, 10}, {0, 4, Square, 11}, {1, 0, Hexagon, 6},
+    {1, 1, Hexagon, 8}, {1, 8, Hexagon, 9}, {1, 2, Bridge, 7},  {1, 7, Bridge, 9},
+    {1, 3, Warps, 7},   {1, 4, Warps, 9},   {1, 5, Cube, 4},    {1, 6, Cube, 6},
+};
+INSTANTIATE_TEST_SUITE_P(All, ConnectPackage, testing::ValuesIn(kPackages));
 
 TEST_F(Connect, ASwipeFromBeyondTheEdgeIsRoutedAndSounds) {
     open(game(), kFifthLevel);
@@ -274,6 +294,19 @@ TEST_F(Connect, ContinuingRestoresEveryBoardButNoDamagedLine) {
     resume(game(), kWarps);
     EXPECT_TRUE(log.contains("0^20 is not to a neighbour"));
     EXPECT_EQ(drawn(), "");
+}
+
+TEST_F(Connect, AChangeOfThemeRepaintsTheBoardAndKeepsThePaths) {
+    open(game(), kFifthLevel);
+    swipe({1, 6, 11});
+    for (const Theme theme : {Theme::Wood, Theme::Dark}) {
+        game_ui::globalData().setThemeIndex(static_cast<int>(theme));
+        game_ui::globalData().LoadMapSkinDef();
+        RuntimeParam::getInstance()->setColorModel(theme);
+        engine::notify(msg::kThemeChange);
+        EXPECT_EQ(countShown("bridgebg_wood.png"), theme == Theme::Wood ? 1 : 0);
+    }
+    EXPECT_EQ(drawn(), "1^6^11^16|");
 }
 
 TEST_F(Connect, ABadLevelIsLoggedAndCostsNothing) {
