@@ -6,20 +6,33 @@
 namespace bench {
 
 Status FrameMeter::run(int frames, const std::function<void(int)>& input) {
-    for (int number = 0; number < frames; ++number) {
-        const auto start = std::chrono::steady_clock::now();
-        if (input) input(number);
-        m_host.tick();
-        const std::chrono::duration<double, std::milli> tick = std::chrono::steady_clock::now() - start;
+    return watch([&] {
+        for (int number = 0; number < frames; ++number) {
+            if (input) input(number);
+            m_host.tick();
+        }
+    });
+}
 
-        const Result<engine::HeadlessHost::Frame> frame = m_host.drawFrame();
-        if (!frame) return frame.failure();
-        m_framesDrawn += frame->drawn;
-        m_mostDrawCalls = std::max(m_mostDrawCalls, frame->drawCalls);
-        m_cpuMs.push_back(tick.count() + frame->recordMs);
-        m_wholeMs.push_back(m_cpuMs.back() + frame->rasterMs);
-    }
-    return {};
+Status FrameMeter::watch(const std::function<void()>& play) {
+    using Time = std::chrono::steady_clock;
+    Status status;
+    Time::time_point start = Time::now();
+    m_host.afterEachTick([&] {
+        const std::chrono::duration<double, std::milli> tick = Time::now() - start;
+        if (const Result<engine::HeadlessHost::Frame> frame = m_host.drawFrame()) {
+            m_framesDrawn += frame->drawn;
+            m_mostDrawCalls = std::max(m_mostDrawCalls, frame->drawCalls);
+            m_cpuMs.push_back(tick.count() + frame->recordMs);
+            m_wholeMs.push_back(m_cpuMs.back() + frame->rasterMs);
+        } else {
+            status = frame.failure();
+        }
+        start = Time::now();
+    });
+    play();
+    m_host.afterEachTick({});
+    return status;
 }
 
 }  // namespace bench

@@ -14,6 +14,9 @@ public:
     /// `input` runs before each tick, with the frame's number, and counts as part of the frame.
     Status run(int frames, const std::function<void(int)>& input = {});
 
+    /// Measures the frames of whatever `play` does with the host.
+    Status watch(const std::function<void()>& play);
+
     int framesDrawn() const { return m_framesDrawn; }
     int mostDrawCalls() const { return m_mostDrawCalls; }
     /// For each frame: our own work, and the whole with the rasteriser.

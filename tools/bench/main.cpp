@@ -2,33 +2,28 @@
 #include <cstdlib>
 
 #include <CLI/CLI.hpp>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "base/Log.h"
 #include "bench/Benchmark.h"
-#include "bench/ConnectFigures.h"
 #include "bench/EngineFigures.h"
+#include "bench/GameFigures.h"
+#include "drive/driver/ChildProcess.h"
 
 namespace {
 
 constexpr bench::Benchmark kBenchmarks[] = {
+    {"start", bench::measureStart},     {"levels", bench::measureLevelOpening}, {"frames", bench::measureFrames},
+    {"idle", bench::measureIdling},     {"screens", bench::measureScreens},     {"long-play", bench::measureLongPlay},
     {"sprites", bench::measureSprites},
-    {"connect", bench::measureConnect},
 };
 
 bool runInOwnProcess(const bench::Benchmark& benchmark) {
-    const pid_t child = fork();
-    if (child == 0) {
-        if (const Status ran = benchmark.run(); !ran) Log::error("{}: {}", benchmark.name, ran.error());
-        std::exit(Log::errorCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE);
-    }
-    int status = 0;
-    if (child < 0 || waitpid(child, &status, 0) < 0 || !WIFEXITED(status)) {
-        Log::error("{} did not run to its end", benchmark.name);
-        return false;
-    }
-    return WEXITSTATUS(status) == EXIT_SUCCESS;
+    drive::ChildProcess child([&] {
+        if (const Status ran = benchmark.run(); !ran) Log::error("{}", ran.error());
+        return Log::errorCount() == 0;
+    });
+    if (!child.succeeded()) fmt::print(stderr, "the group \"{}\" failed\n", benchmark.name);
+    return child.succeeded();
 }
 
 }  // namespace
@@ -41,6 +36,7 @@ int main(int argc, char** argv) {
     CLI::App app("Measures speed and memory, and prints a line of name, value and unit for each figure.");
     app.add_option("GROUP", chosen, "The groups of figures to measure; all when none is named")
         ->check(CLI::IsMember(known));
+    app.add_option_function<std::string>(bench::kFirstFrameFlag, bench::drawFirstFrameAndExit)->group("");
     CLI11_PARSE(app, argc, argv);
 
     bool succeeded = true;

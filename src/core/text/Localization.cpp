@@ -1,5 +1,6 @@
 #include "core/text/Localization.h"
 
+#include "base/Log.h"
 #include "core/services/PlatformServices.h"
 #include "core/store/Keys.h"
 #include "core/store/UserFileData.h"
@@ -52,6 +53,7 @@ std::string Localization::getLocalizationStr(std::string_view key) {
 }
 
 std::string localized(std::string_view key) {
+    if (!key.empty() && !language_str.contains(key)) Log::error("there is no text \"{}\"", key);
     return CommonUtil::StringParseNewLine(Localization::getLocalizationStr(key));
 }
 

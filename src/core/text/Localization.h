@@ -29,7 +29,7 @@ public:
     int m_languageIndex = static_cast<int>(Language::English);
 };
 
-/// The text of a key, ready to show: its line-break escapes are real line breaks.
+/// The text of a key, ready to show: its line-break escapes are real line breaks. A missing key is an error.
 std::string localized(std::string_view key);
 
 }  // namespace game_ui

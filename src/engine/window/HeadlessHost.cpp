@@ -51,6 +51,7 @@ HeadlessHost::~HeadlessHost() {
 
 void HeadlessHost::tick() {
     m_lifecycle.isInBackground() ? Clock::advance(kTickSeconds) : Stage::get().tick();
+    if (m_afterTick) m_afterTick();
 }
 
 void HeadlessHost::wait(float seconds) {

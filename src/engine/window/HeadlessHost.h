@@ -43,6 +43,8 @@ public:
 
     /// In the background only the clock moves.
     void tick();
+    /// Has `hook` called after each tick, whoever asked for that, until it is replaced.
+    void afterEachTick(std::function<void()> hook) { m_afterTick = std::move(hook); }
     /// Ticks for that long, rounded up.
     void wait(float seconds);
     /// Ticks until `condition` holds; false when it does not within the time.
@@ -67,6 +69,7 @@ private:
     struct Graphics;
 
     std::unique_ptr<Graphics> m_graphics;
+    std::function<void()> m_afterTick;
     RecordingAudio m_audio;
     Lifecycle m_lifecycle;
 };

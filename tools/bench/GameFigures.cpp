@@ -1,0 +1,200 @@
+#include "bench/GameFigures.h"
+
+#include <chrono>
+#include <cmath>
+#include <ctime>
+
+#include <unistd.h>
+
+#include "base/FileIO.h"
+#include "base/Log.h"
+#include "base/TempFolder.h"
+#include "bench/Benchmark.h"
+#include "bench/FrameMeter.h"
+#include "core/state/Messages.h"
+#include "core/state/UIGlobalData.h"
+#include "drive/driver/ChildProcess.h"
+#include "drive/driver/screens/Screens.h"
+#include "engine/scene/Input.h"
+#include "engine/scene/Notifications.h"
+#include "engine/scene/Stage.h"
+#include "frame/InGameLayer.h"
+#include "frame/PuzzleTable.h"
+
+namespace bench {
+namespace {
+
+using drive::Driver;
+using game_ui::globalData;
+
+/// The game of a new player.
+struct Game {
+    TempFolder folder;
+    Driver driver{{.dataDir = folder.path()}};
+};
+
+double millisecondsOf(const std::function<void()>& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+/// A line of the kernel's account of this process: "VmRSS" now, or its peak "VmHWM".
+double megabytesOf(std::string_view field) {
+    const std::string status = *file::read("/proc/self/status");
+    return std::stod(status.substr(status.find(field) + field.size() + 1)) / 1024;
+}
+
+int levelsIn(const frame::PuzzleRow& row) {
+    return row.mode == kClassicMode ? kLevelsPerClassicPackage : kLevelsPerExtensionPackage;
+}
+
+/// The worst of one figure over several scenes.
+struct Worst {
+    double value = 0;
+    std::string where;
+
+    void add(double sample, std::string_view scene) {
+        if (sample > value) *this = {sample, std::string(scene)};
+    }
+    void print(std::string_view name, std::string_view unit) const {
+        report(name, value, unit);
+        Log::info("{} is worst on {}", name, where);
+    }
+};
+
+/// A finger that lands every half second and swings up and down the screen.
+void swing(int frame) {
+    constexpr int kStrokeFrames = 20;
+    engine::Input& input = engine::Stage::get().input();
+    const Vec2 point = engine::Stage::get().size().center() + Vec2(0, 500 * std::sin(frame * 0.25f));
+    if (frame % kStrokeFrames == 0) input.touchBegan(0, point);
+    input.touchMoved(0, point);
+}
+
+}  // namespace
+
+void drawFirstFrameAndExit(std::string_view dataDir) {
+    Driver driver({.dataDir = std::string(dataDir)});
+    driver.host().tick();
+    drive::ChildProcess::exit(driver.started() && driver.host().drawFrame());
+}
+
+Status measureStart() {
+    std::vector<double> times;
+    for (int run = 0; run < 5; ++run) {
+        const TempFolder folder;
+        const auto exec = [&] {
+            return !execl("/proc/self/exe", "bench", kFirstFrameFlag, folder.path().c_str(), nullptr);
+        };
+        bool drawn = false;
+        times.push_back(millisecondsOf([&] { drawn = drive::ChildProcess(exec).succeeded(); }));
+        if (!drawn) return fail("the game drew no frame");
+    }
+    report("first_frame_ms", percentile(times, 50), "ms");
+    return {};
+}
+
+Status measureLevelOpening() {
+    Game game;
+    game.driver.home();
+    std::vector<double> times;
+    for (int tenth = 0; tenth <= 10; ++tenth) {
+        for (const auto& [key, row] : frame::puzzleTable().rows()) {
+            const int index = (levelsIn(row) - 1) * tenth / 10;
+            const frame::LevelRef level{globalData().getGameIndexByName(row.game), row.mode, row.package, index};
+            times.push_back(millisecondsOf([&] { game_ui::InGameLayer::open(level); }));
+            game.driver.wait(1);
+        }
+    }
+    report("level_open_ms", percentile(times, 99), "ms");
+    return {};
+}
+
+Status measureFrames() {
+    constexpr int kLevelsEach = 10;
+    // A scene's first frames decode its pictures, which is not what a drag costs.
+    constexpr int kWarmUpFrames = 20;
+    Game game;
+    engine::HeadlessHost& host = game.driver.host();
+    Worst own;
+    Worst whole;
+    const auto note = [&](const FrameMeter& meter, std::string_view scene) {
+        own.add(percentile(meter.cpuMs(), 99), scene);
+        whole.add(percentile(meter.wholeMs(), 99), scene);
+    };
+
+    for (const char* list : {"home-games", "home-levels", "missions", "shop-themes"}) {
+        game.driver.open(list);
+        FrameMeter meter(host);
+        if (Status ran = FrameMeter(host).run(kWarmUpFrames); !ran) return ran;
+        if (Status ran = meter.run(600, swing); !ran) return ran;
+        engine::Stage::get().input().cancelTouches();
+        note(meter, list);
+    }
+    for (const auto& [key, row] : frame::puzzleTable().rows()) {
+        FrameMeter meter(host);
+        for (int index = levelsIn(row) - kLevelsEach; index < levelsIn(row); ++index) {
+            game.driver.level(row.game, row.mode, row.package, index);
+            if (Status ran = FrameMeter(host).run(kWarmUpFrames); !ran) return ran;
+            if (Status ran = meter.watch([&] { game.driver.solve(); }); !ran) return ran;
+        }
+        note(meter, fmt::format("{} {} {}", row.game, row.mode, row.package));
+    }
+    own.print("frame_cpu_ms", "ms");
+    whole.print("frame_ms", "ms");
+    return {};
+}
+
+Status measureIdling() {
+    constexpr int kFrames = 1200;
+    Game game;
+    Worst share;
+    for (const char* name : {"FLOW", "BLOCKS"}) {
+        game.driver.level(name, kClassicMode, 4, kLevelsPerClassicPackage - 1);
+        if (Status ran = FrameMeter(game.driver.host()).run(120); !ran) return ran;
+        const std::clock_t start = std::clock();
+        if (Status ran = FrameMeter(game.driver.host()).run(kFrames); !ran) return ran;
+        share.add(100.0 * (std::clock() - start) / CLOCKS_PER_SEC / (kFrames * engine::kTickSeconds), name);
+    }
+    share.print("idle_cpu_percent", "%");
+    return {};
+}
+
+Status measureScreens() {
+    Game game;
+    Worst drawCalls;
+    for (int theme = 0; theme < kThemeCount; ++theme) {
+        for (const drive::Screen& screen : drive::allScreens()) {
+            if (screen.beforeHome) continue;
+            game.driver.home();
+            globalData().setThemeIndex(theme);
+            globalData().LoadMapSkinDef();
+            engine::notify(msg::kThemeChange);
+            game.driver.open(screen.name);
+            FrameMeter meter(game.driver.host());
+            if (Status ran = meter.run(1); !ran) return ran;
+            drawCalls.add(meter.mostDrawCalls(), screen.name);
+        }
+    }
+    drawCalls.print("draw_calls", "calls");
+    report("rss_mb", megabytesOf("VmHWM"), "MB");
+    return {};
+}
+
+Status measureLongPlay() {
+    Game game;
+    double atFiftieth = 0;
+    for (int played = 0; played < 500; ++played) {
+        if (played == 50) atFiftieth = megabytesOf("VmRSS");
+        const int inGame = played / 2;
+        game.driver.level(played % 2 ? "BLOCKS" : "FLOW", kClassicMode, inGame % 7, inGame / 7);
+        if (!game.driver.solve()) return fail("level {} was not solved", played);
+        game.driver.wait(3);
+        if (const auto frame = game.driver.host().drawFrame(); !frame) return frame.failure();
+    }
+    report("rss_growth_mb", megabytesOf("VmRSS") - atFiftieth, "MB");
+    return {};
+}
+
+}  // namespace bench
