@@ -37,7 +37,7 @@ TEST_F(Texts, OnlyWholeRowsLoadAndTheFirstOfAKeyWins) {
     EXPECT_THAT(language_str, ElementsAre(Pair("hi", R"(a,\r\nb)")));
     EXPECT_EQ(localized("hi"), "a,\r\nb");
     EXPECT_EQ(localized("missing"), "");
-    EXPECT_THAT(m_log.problems(), ElementsAre(testing::HasSubstr("StringMap.csv:5")));
+    EXPECT_THAT(m_log.problems(), ElementsAre(testing::HasSubstr("StringMap.csv:5"), testing::HasSubstr("missing")));
 
     writeAsset("string/StringMap.csv", "");
     texts.InitAllStringMap();
