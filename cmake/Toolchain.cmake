@@ -18,6 +18,10 @@ if(ZN_SANITIZE)
     add_link_options(-fsanitize=${ZN_SANITIZE})
 endif()
 
+if(ZN_FUZZ)
+    add_compile_options(-O1 -fsanitize-coverage=trace-pc,trace-cmp)
+endif()
+
 find_program(ZN_CCACHE ccache)
 if(ZN_CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER ${ZN_CCACHE})

@@ -1,0 +1,50 @@
+#include "fuzz/readers/Readers.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "base/FileIO.h"
+#include "base/Log.h"
+#include "engine/files/Files.h"
+
+namespace fuzz {
+
+std::span<const Reader> allReaders() {
+    static constexpr Reader kReaders[] = {
+        {"save", readSave},
+        {"settings", readSettings},
+        {"table", readTable},
+        {"art", readArt},
+        {"json", readJson},
+        {"standin", readStandInFiles},
+        {"connect_level", readConnectLevel},
+        {"connect_resume", readConnectResume},
+    };
+    return kReaders;
+}
+
+Sandbox::Sandbox() {
+    Log::setSink([](Log::Level, std::string_view) {});
+    require(static_cast<bool>(engine::files::openWritableFolder(m_folder.path())), "the sandbox opens");
+    engine::files::setAssetFolder(m_folder.path());
+}
+
+void require(bool holds, std::string_view promise) {
+    if (holds) return;
+    fmt::print(stderr, "broken promise: {}\n", promise);
+    std::abort();
+}
+
+std::string place(std::string_view name, std::string_view bytes) {
+    const std::string path = engine::files::writablePath(name);
+    require(static_cast<bool>(file::write(path, bytes)), "the sandbox takes files");
+    return path;
+}
+
+std::string_view take(std::string_view& input, char separator) {
+    const std::string_view taken = input.substr(0, input.find(separator));
+    input.remove_prefix(std::min(input.size(), taken.size() + 1));
+    return taken;
+}
+
+}  // namespace fuzz

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/TempFolder.h"
+
+/// The game's readers of outside bytes, each wrapped so that any input can be thrown at it.
+namespace fuzz {
+
+struct Reader {
+    /// Also the name of its folder in the corpus.
+    std::string_view name;
+    /// Answers whether the input was accepted. Aborts when the reader breaks one of its promises.
+    bool (*read)(std::string_view input);
+};
+
+std::span<const Reader> allReaders();
+
+/// Must be there while readers run: it is their writable folder and their asset folder, and it mutes the log.
+class Sandbox {
+public:
+    Sandbox();
+
+private:
+    TempFolder m_folder;
+};
+
+// For writing a reader.
+
+/// Aborts with `promise` unless it `holds`.
+void require(bool holds, std::string_view promise);
+/// Writes a file of the sandbox and gives its path.
+std::string place(std::string_view name, std::string_view bytes);
+/// Takes what comes before the first `separator`, and that separator, off `input`.
+std::string_view take(std::string_view& input, char separator = '\n');
+
+bool readSave(std::string_view input);
+bool readSettings(std::string_view input);
+bool readTable(std::string_view input);
+bool readArt(std::string_view input);
+bool readJson(std::string_view input);
+bool readStandInFiles(std::string_view input);
+bool readConnectLevel(std::string_view input);
+bool readConnectResume(std::string_view input);
+
+}  // namespace fuzz
