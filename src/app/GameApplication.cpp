@@ -88,6 +88,7 @@ GameApplication::~GameApplication() {
 }
 
 Status GameApplication::start() {
+    if (!engine::files::hasAsset("data")) return fail("the assets are missing from {}", engine::files::assetPath(""));
     if (Status opened = engine::files::openWritableFolder(m_dataFolder); !opened) return opened;
     // Without a file, settings that the host has given stay as they are.
     const std::string settings = engine::files::writablePath(core::kSettingsFileName);

@@ -1,0 +1,85 @@
+#include <atomic>
+#include <thread>
+
+#include "core/config/Setting.h"
+#include "core/state/GoodsData.h"
+#include "core/store/UserFileData.h"
+#include "engine/net/HttpClient.h"
+#include "platform/wire/Natives.h"
+#include "support/game/GameTest.h"
+
+// These make the threads meet. It is the thread sanitizer that fails them for a race.
+
+namespace {
+
+using core::store;
+using platform::sdk::Native;
+
+constexpr int kThreads = 3;
+constexpr int kRounds = 20;
+
+class Threads : public GameTest {
+protected:
+    /// Runs the game's frames while several threads each do `work` over and over.
+    void playWhile(const std::function<void()>& work) {
+        std::atomic<int> busy = kThreads;
+        std::vector<std::jthread> threads;
+        for (int i = 0; i < kThreads; ++i) {
+            threads.emplace_back([&] {
+                for (int round = 0; round < kRounds; ++round) work();
+                --busy;
+            });
+        }
+        while (busy > 0) {
+            store().add(kFrames, 1);
+            core::overrideSetting("frame", "on");
+            game().host().tick();
+        }
+        game().wait(1);
+    }
+
+    static constexpr Key<int> kFrames{"frames"};
+};
+
+TEST_F(Threads, SavesAndChangesFromAnyThreadLoseNothing) {
+    static constexpr Key<int> kCount{"count"};
+    ASSERT_TRUE(game().home());
+    playWhile([] {
+        store().add(kCount, 1);
+        EXPECT_TRUE(store().saveNow());
+    });
+
+    UserFileData reread;
+    reread.load();
+    EXPECT_EQ(reread.get(kCount), kThreads * kRounds);
+}
+
+TEST_F(Threads, EachReportFromAForeignThreadIsHandledOnce) {
+    constexpr Key<int> kPurchases{"id_7"};
+    ASSERT_TRUE(game().home());
+    playWhile([] {
+        const std::string product = game_ui::goods::kCoins110;
+        platform::sdk::report(Native::nativeGetProductPrice, {product, std::string("Coins"), std::string("$1"), true});
+        platform::sdk::report(Native::nativePurchaseID, {product, true, false});
+        std::this_thread::yield();
+    });
+    EXPECT_EQ(store().get(kPurchases), kThreads * kRounds);
+}
+
+TEST_F(Threads, AnHttpClientAnswersInOrderAndMayGoWhileItIsBusy) {
+    for (int wanted = 0; wanted < kRounds; ++wanted) {
+        int answers = 0;
+        {
+            engine::HttpClient client;
+            for (int i = 0; i < kRounds; ++i) {
+                client.send({"nowhere://"}, [&answers, i](const engine::HttpResponse&) { EXPECT_EQ(answers++, i); });
+            }
+            while (answers < wanted) game().host().tick();
+        }
+        const int answersAtTheEnd = answers;
+        game().host().tick();
+        EXPECT_EQ(answers, answersAtTheEnd);
+    }
+}
+
+}  // namespace
