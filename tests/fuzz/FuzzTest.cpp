@@ -21,13 +21,12 @@ std::vector<std::string> corpusOf(const Reader& reader) {
 
 /// Replaces a short stretch of `input` by a random byte, an awkward word, a piece of another input or nothing.
 void mutate(std::string& input, const std::string& other, Random& random) {
-    constexpr std::string_view kAwkward[] = {"-1",  "0",    "2147483647", "-2147483648", "99999999999999999999",
+    constexpr std::string_view kAwkward[] = {"-1",  "0",     "2147483647", "-2147483648", "99999999999999999999",
                                              "nan", "1e999", "\r\n",       "\"",          "\\"};
     const auto somewhereIn = [&](const std::string& text) { return random.between(0, static_cast<int>(text.size())); };
-    const std::string replacements[] = {std::string(1, static_cast<char>(random.next())),
-                                        std::string(random.pick(kAwkward)),
-                                        std::string(std::string_view(other).substr(somewhereIn(other)).substr(0, 8)),
-                                        ""};
+    const std::string replacements[] = {
+        std::string(1, static_cast<char>(random.next())), std::string(random.pick(kAwkward)),
+        std::string(std::string_view(other).substr(somewhereIn(other)).substr(0, 8)), ""};
     const int start = somewhereIn(input);
     const int length = random.below(random.chance(0.05f) ? 200 : 4);
     input.replace(start, length, random.pick(replacements));
