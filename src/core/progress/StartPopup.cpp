@@ -23,7 +23,7 @@ StartPopup takeDuePopup() {
     UserFileData& store = core::store();
     if (core::isNewDaySince(key::kDailyRewardClaimed)) {
         const int step = store.get(key::kDailyRewardStep);
-        return step >= 0 && step < kCalendarDays ? StartPopup::DailyReward : StartPopup::DailyGift;
+        return step < kCalendarDays ? StartPopup::DailyReward : StartPopup::DailyGift;
     }
     if (core::progressionHooks().hasMiniGameHub() && core::isNewDaySince(key::kHubCoinsClosed)) {
         return StartPopup::HubCoins;
