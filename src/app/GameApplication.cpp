@@ -19,6 +19,7 @@
 #include "engine/graphics/TextureCache.h"
 #include "engine/scene/Notifications.h"
 #include "engine/scene/Stage.h"
+#include "game_ui/shop/Cashier.h"
 #include "platform/MySdkTool.h"
 
 namespace app {
@@ -98,6 +99,7 @@ Status GameApplication::start() {
     engine::Stage& stage = engine::Stage::get();
     stage.setDesignHeight(sdkTool().myIsIphoneX() ? kTallDesignHeight : kDesignHeight);
     loadAllGameConfig();
+    m_cashier = std::make_unique<game_ui::Cashier>();
     if (sdkTool().myGetAvailMemory() < kFullColorMemory) {
         engine::textures().setFormat(engine::Texture::Format::Rgba4444);
     }

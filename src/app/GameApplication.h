@@ -7,6 +7,10 @@
 
 #include "engine/window/Application.h"
 
+namespace game_ui {
+class Cashier;
+}
+
 namespace app {
 
 class Wiring;
@@ -33,6 +37,7 @@ private:
 
     std::string m_dataFolder;
     std::unique_ptr<Wiring> m_wiring;
+    std::unique_ptr<game_ui::Cashier> m_cashier;
     std::optional<std::time_t> m_backgroundTime;
 };
 

@@ -21,6 +21,7 @@
 #include "engine/files/Files.h"
 #include "engine/scene/Notifications.h"
 #include "game_ui/home/StartLayer.h"
+#include "game_ui/shop/ShopLayer.h"
 #include "platform/MySdkTool.h"
 
 namespace app {
@@ -157,7 +158,14 @@ void GameScene::noadsSuccess() {
 void GameScene::noAdsCallBackFunc() {
     game_ui::UIGlobalData& global = globalData();
     if (global.m_ifShopOpen || !global.m_ifClick) return;
-    if (global.m_ifListFront) global.m_ifOpenShopFromHome = true;
+    if (global.m_ifListFront) {
+        global.m_ifOpenShopFromHome = true;
+    } else {
+        game_ui::ShopLayer* shop = addChild(game_ui::ShopLayer::create(), depth::kShop);
+        shop->otherToShop();
+        shop->setIfInStart(true);
+        engine::notify(msg::kResumeHideNative);
+    }
     core::play(Sfx::Button);
 }
 

@@ -27,6 +27,12 @@ struct ScreenList {
     ScreenList(std::initializer_list<Screen> screens);
 };
 
+/// The `open` of a screen that needs nothing but to be made.
+template <class T>
+void openOverHome(Driver& game) {
+    game.mainLayer().addChild(engine::make<T>(), 30);
+}
+
 /// Every screen, by name.
 const std::vector<Screen>& allScreens();
 const Screen* findScreen(std::string_view name);
