@@ -12,7 +12,9 @@ public:
     bool init();
 
     /// Runs when the dialog has closed. The amount is 0 when no box was picked.
-    void setGetGiftFunc(std::function<void(bool videoWatched, int coins)> callback) { m_getGiftFunc = std::move(callback); }
+    void setGetGiftFunc(std::function<void(bool videoWatched, int coins)> callback) {
+        m_getGiftFunc = std::move(callback);
+    }
 
 private:
     void onOpened() override;

@@ -30,7 +30,8 @@ void GetCoinsLayer::show(int coins, Callback closed) {
 }
 
 bool GetCoinsLayer::init() {
-    if (!open({.layout = "gameUI/get_coins_Layer.csb", .layer = "GetCoinsLayer", .back = msg::kGetCoinBack})) return false;
+    if (!open({.layout = "gameUI/get_coins_Layer.csb", .layer = "GetCoinsLayer", .back = msg::kGetCoinBack}))
+        return false;
     onTap("ok", [this] { dismiss(); }, {.sound = Sfx::EarnOk});
     m_coinRestX = get("coin_2").position().x;
     setShowCountDown(true);
@@ -58,7 +59,8 @@ void GetCoinsLayer::setShowCountDown(bool show) {
 }
 
 void GetCoinsLayer::update(float /*seconds*/) {
-    get<engine::Label>("time").setText(m_countDownSource ? m_countDownSource->text() : globalData().m_shopVideoCountDownText);
+    get<engine::Label>("time").setText(m_countDownSource ? m_countDownSource->text()
+                                                         : globalData().m_shopVideoCountDownText);
 }
 
 void GetCoinsLayer::dismiss() {

@@ -8,7 +8,9 @@ namespace game_ui {
 
 bool HitToVideo::init() {
     const Video video{platform::VideoRequest::Hint, platform::VideoPlace::Hit, platform::VideoButton::Hit};
-    if (!openOffer({.layout = "version7.0/hitNoCoinsLayer.csb", .layer = "HitToVideo", .back = msg::kHitToVideoBack}, video)) return false;
+    if (!openOffer({.layout = "version7.0/hitNoCoinsLayer.csb", .layer = "HitToVideo", .back = msg::kHitToVideoBack},
+                   video))
+        return false;
     // Every tap is reported, also one that comes too early to count.
     onTap("videoBtn", [this] { watchCallBackFunc(); }, {.sound = std::nullopt, .guarded = false});
     return true;

@@ -14,7 +14,8 @@ namespace game_ui {
 
 bool IfContinue::init() {
     if (!readLastLevel()) return false;
-    if (!openBoard({.layout = "version7.0/ifContinue.csb", .layer = "IfContinue", .back = msg::kIfContinueBack})) return false;
+    if (!openBoard({.layout = "version7.0/ifContinue.csb", .layer = "IfContinue", .back = msg::kIfContinueBack}))
+        return false;
 
     globalData().m_curGame = m_game;
     setTextKey(get("title"), globalData().gameTitle(m_game));

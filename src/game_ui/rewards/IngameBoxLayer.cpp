@@ -23,7 +23,8 @@ BoxProgress storedProgress() {
 }  // namespace
 
 bool IngameBoxLayer::init() {
-    if (!open({.layout = "version6.0/InGameBoxTip.csb", .layer = "IngameBoxLayer", .back = msg::kInGameBoxBack})) return false;
+    if (!open({.layout = "version6.0/InGameBoxTip.csb", .layer = "IngameBoxLayer", .back = msg::kInGameBoxBack}))
+        return false;
     onTap("ok", [this] { dismiss(); }, {.sound = Sfx::Close});
     setProgress();
     return true;

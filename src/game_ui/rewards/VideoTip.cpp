@@ -6,7 +6,10 @@
 namespace game_ui {
 
 bool VideoTip::init() {
-    return openOffer({.layout = "version7.0/videoTip.csb", .layer = "VideoTip", .back = msg::kVideoTipBack, .setsClickWhenClosed = false},
+    return openOffer({.layout = "version7.0/videoTip.csb",
+                      .layer = "VideoTip",
+                      .back = msg::kVideoTipBack,
+                      .setsClickWhenClosed = false},
                      {platform::VideoRequest::VideoTip, platform::VideoPlace::Over, platform::VideoButton::Over});
 }
 

@@ -48,18 +48,18 @@ void useUpVideo() {
 void useUp(ItemKind kind) {
     UserFileData& store = core::store();
     switch (kind) {
-    case ItemKind::Video: return useUpVideo();
-    case ItemKind::StarterPack:
-        store.set(key::kNewPlayerBoxOnOffer, false);
-        return engine::notify(msg::kNoNewPlayerBox);
-    case ItemKind::ChristmasPack:
-        store.set(key::kChristmasState, key::kEventBought);
-        return engine::notify(msg::kHideExtraBox);
-    case ItemKind::HalloweenPack:
-        store.set(key::kHalloweenState, key::kEventBought);
-        store.set(kHalloweenUnlockedGames, 1);
-        return engine::notify(msg::kHideExtraBox);
-    default: return;
+        case ItemKind::Video: return useUpVideo();
+        case ItemKind::StarterPack:
+            store.set(key::kNewPlayerBoxOnOffer, false);
+            return engine::notify(msg::kNoNewPlayerBox);
+        case ItemKind::ChristmasPack:
+            store.set(key::kChristmasState, key::kEventBought);
+            return engine::notify(msg::kHideExtraBox);
+        case ItemKind::HalloweenPack:
+            store.set(key::kHalloweenState, key::kEventBought);
+            store.set(kHalloweenUnlockedGames, 1);
+            return engine::notify(msg::kHideExtraBox);
+        default: return;
     }
 }
 
@@ -78,7 +78,8 @@ void creditWaiting() {
     std::vector<Receipt> receipts;
     platform::PaidResults::creditAll([&](platform::PurchaseResult result) {
         const auto payout = shop::payoutOf(result, paysChristmasInCoins());
-        if (!payout) return Log::warning("The purchase result {} is unknown and pays nothing", static_cast<int>(result));
+        if (!payout)
+            return Log::warning("The purchase result {} is unknown and pays nothing", static_cast<int>(result));
         credit(*payout);
         receipts.push_back(*payout);
     });
@@ -93,7 +94,8 @@ void creditWaiting() {
 
 }  // namespace
 
-Cashier::Cashier() : m_subscription(engine::subscribe(msg::kPaidResultWaiting, [](const std::string&) { creditWaiting(); })) {
+Cashier::Cashier()
+    : m_subscription(engine::subscribe(msg::kPaidResultWaiting, [](const std::string&) { creditWaiting(); })) {
     creditWaiting();
 }
 

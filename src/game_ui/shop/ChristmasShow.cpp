@@ -53,7 +53,8 @@ void ChristmasShow::clickBoxFunc() {
     if (!std::exchange(m_boxTappable, false)) return;
     core::play(Sfx::Button);
     core::play(Sfx::ChristmasBox);
-    if (core::store().get(key::kChristmasState) == key::kEventDue) core::store().set(key::kChristmasState, key::kEventShown);
+    if (core::store().get(key::kChristmasState) == key::kEventDue)
+        core::store().set(key::kChristmasState, key::kEventShown);
     m_hand->setVisible(false);
 
     ChristmasTip* offer = runningScene().addChild(ChristmasTip::create(), PackOffer::kZOrder);
@@ -64,9 +65,9 @@ void ChristmasShow::clickBoxFunc() {
 
 void ChristmasShow::coinsBackFunc(int coins) {
     GetCoinsLayer::show(coins, whileAlive(this, [this, coins] {
-        if (m_getCoinsFunc) m_getCoinsFunc(coins);
-        finish();
-    }));
+                            if (m_getCoinsFunc) m_getCoinsFunc(coins);
+                            finish();
+                        }));
 }
 
 void ChristmasShow::christmasTipBack() {
@@ -75,7 +76,8 @@ void ChristmasShow::christmasTipBack() {
     const Vec2 button = santa.parent()->toLocal(m_extraBoxPosition);
     santa.run(act::sequence({
         act::delay(0.5f),
-        act::together({act::scaleTo(0.5f, kButtonScale, engine::Ease::BackIn), act::moveTo(0.5f, button, engine::Ease::BackIn)}),
+        act::together(
+            {act::scaleTo(0.5f, kButtonScale, engine::Ease::BackIn), act::moveTo(0.5f, button, engine::Ease::BackIn)}),
         act::call([this] {
             engine::notify(msg::kShowExtraBox);
             root().run(act::fadeOut(0.1f));

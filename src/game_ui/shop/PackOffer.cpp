@@ -25,9 +25,12 @@ struct Pack {
 };
 
 constexpr Pack kPacks[] = {
-    {ItemKind::StarterPack, Product::StarterPack, "beta2.2/new_player_box_layer.csb", "NewPlayerBoxLayer", msg::kNewPlayerBoxBack},
-    {ItemKind::ChristmasPack, Product::ChristmasPack, "version5.0/christmasTip.csb", ChristmasTip::kLayer, msg::kChristmasBack},
-    {ItemKind::HalloweenPack, Product::HalloweenPack, "version7.0/HalloweenGift.csb", "HalloweenGift", msg::kHalloweenBack},
+    {ItemKind::StarterPack, Product::StarterPack, "beta2.2/new_player_box_layer.csb", "NewPlayerBoxLayer",
+     msg::kNewPlayerBoxBack},
+    {ItemKind::ChristmasPack, Product::ChristmasPack, "version5.0/christmasTip.csb", ChristmasTip::kLayer,
+     msg::kChristmasBack},
+    {ItemKind::HalloweenPack, Product::HalloweenPack, "version7.0/HalloweenGift.csb", "HalloweenGift",
+     msg::kHalloweenBack},
 };
 
 }  // namespace

@@ -125,25 +125,25 @@ void ShopLayer::shopBtCallBack(const shop::ShopItem& item) {
     MySdkTool& sdk = sdkTool();
     sdk.myTriggerPlacementRewardVideo(kPlacement);
     switch (item.kind) {
-    case ItemKind::Video: return m_videoRow->watch();
-    case ItemKind::NoAds:
-        sdk.myPurchase(*item.product);
-        reportShopButton("Shop_NoAds");
-        break;
-    case ItemKind::Themes:
-        runningScene().addChild(ThemeLayer::create(), kThemeShopZ);
-        sdk.myGameAnalyticsEvent("Button_1:Shop_Theme");
-        break;
-    case ItemKind::StarterPack:
-        openOffer(NewPlayerBoxLayer::create(), item.kind);
-        sdk.myGameAnalyticsEvent("Button_1:Shop_StarterPack");
-        break;
-    case ItemKind::ChristmasPack: openOffer(ChristmasTip::create(), item.kind); break;
-    case ItemKind::HalloweenPack: openOffer(HalloweenGift::create(), item.kind); break;
-    default:
-        globalData().m_ifClick = false;
-        sdk.myPurchase(*item.product);
-        reportShopButton(fmt::format("Shop_Coins_{}", static_cast<int>(*item.product)));
+        case ItemKind::Video: return m_videoRow->watch();
+        case ItemKind::NoAds:
+            sdk.myPurchase(*item.product);
+            reportShopButton("Shop_NoAds");
+            break;
+        case ItemKind::Themes:
+            runningScene().addChild(ThemeLayer::create(), kThemeShopZ);
+            sdk.myGameAnalyticsEvent("Button_1:Shop_Theme");
+            break;
+        case ItemKind::StarterPack:
+            openOffer(NewPlayerBoxLayer::create(), item.kind);
+            sdk.myGameAnalyticsEvent("Button_1:Shop_StarterPack");
+            break;
+        case ItemKind::ChristmasPack: openOffer(ChristmasTip::create(), item.kind); break;
+        case ItemKind::HalloweenPack: openOffer(HalloweenGift::create(), item.kind); break;
+        default:
+            globalData().m_ifClick = false;
+            sdk.myPurchase(*item.product);
+            reportShopButton(fmt::format("Shop_Coins_{}", static_cast<int>(*item.product)));
     }
     core::play(Sfx::ShopButton);
 }

@@ -16,24 +16,28 @@ namespace {
 
 using enum shop::ItemKind;
 
+constexpr float kWordGap = 16;
+
 const char* layoutOf(shop::ItemKind kind) {
     switch (kind) {
-    case Video: return "gameUI/shop_item_video.csb";
-    case NoAds: return "gameUI/shop_item_noads.csb";
-    case Coins120:
-    case Coins1440: return "gameUI/shop_item_2.csb";
-    case Coins660:
-    case Coins3120: return "gameUI/shop_item_3.csb";
-    case StarterPack: return "beta2.2/shop_item_newplayerbox.csb";
-    case Themes: return "version5.0/shop_item_theme.csb";
-    case ChristmasPack: return "version5.0/shop_item_christmas.csb";
-    case HalloweenPack: return "version7.0/shop_item_halloween.csb";
+        case Video: return "gameUI/shop_item_video.csb";
+        case NoAds: return "gameUI/shop_item_noads.csb";
+        case Coins120:
+        case Coins1440: return "gameUI/shop_item_2.csb";
+        case Coins660:
+        case Coins3120: return "gameUI/shop_item_3.csb";
+        case StarterPack: return "beta2.2/shop_item_newplayerbox.csb";
+        case Themes: return "version5.0/shop_item_theme.csb";
+        case ChristmasPack: return "version5.0/shop_item_christmas.csb";
+        case HalloweenPack: return "version7.0/shop_item_halloween.csb";
     }
     return "";
 }
 
 void fillCoinPack(engine::Node& row, const shop::ShopItem& item) {
-    setFixedText(row.get("text"), std::to_string(shop::coinsOf(*item.product)));
+    engine::Node& amount = row.get("text");
+    setFixedText(amount, std::to_string(shop::coinsOf(*item.product)));
+    row.get("textcoins").setPositionX(amount.size().width + kWordGap);
     engine::setPicture(row.get("shop_hint"), fmt::format("kit/coins_{}.png", static_cast<int>(item.kind)));
     if (item.kind == Coins3120) setTextKey(row.get("shop_hot/num"), "shop_best");
     if (item.bonusPercent == 0) row.get("amount").setPositionY(row.size().height / 2);
@@ -57,7 +61,8 @@ void followStarterCountDown(engine::Node& text) {
 engine::Ref<engine::Node> createShopRow(const shop::ShopItem& item) {
     const engine::Ref<engine::Node> row = engine::loadLayout(layoutOf(item.kind));
     row->get("root").setTag(static_cast<int>(item.kind));
-    if (const auto price = item.product ? storePrice(*item.product) : std::nullopt) setFixedText(row->get("price"), *price);
+    if (const auto price = item.product ? storePrice(*item.product) : std::nullopt)
+        setFixedText(row->get("price"), *price);
 
     if (item.kind >= Coins120 && item.kind <= Coins3120) fillCoinPack(*row, item);
     if (item.kind == ChristmasPack || item.kind == HalloweenPack) dressPresent(*row, 0.5f);
@@ -72,7 +77,8 @@ void showBonus(engine::Node& row, const shop::ShopItem& item) {
     if (item.bonusPercent == 0) return;
     const bool removesAds = !core::store().get(key::kNoAds);
     row.get("noadsIcon").setVisible(removesAds);
-    setFixedText(row.get("free"), fmt::format("{}% {}", item.bonusPercent, localized(removesAds ? "shop_zs" : "shop_zs_1")));
+    setFixedText(row.get("free"),
+                 fmt::format("{}% {}", item.bonusPercent, localized(removesAds ? "shop_zs" : "shop_zs_1")));
 }
 
 }  // namespace game_ui

@@ -44,14 +44,15 @@ void ShopVideoRow::watch() {
         sdk.videoShouldShow(platform::VideoButton::Shop);
     }
     if (!m_ready) {
- core::play(Sfx::Refused);
- return;
-}
+        core::play(Sfx::Refused);
+        return;
+    }
 
     globalData().m_ifClick = false;
     sdk.myShowIncentivizedVideo(platform::VideoRequest::Shop, platform::VideoPlace::Shop);
     reportShopButton("Shop_Video");
-    sdk.myGameAnalyticsEvent(fmt::format("Ads_1:Video:OwnCoins_Shop_{}", balanceBracket(core::store().get(key::kCoins))));
+    sdk.myGameAnalyticsEvent(
+        fmt::format("Ads_1:Video:OwnCoins_Shop_{}", balanceBracket(core::store().get(key::kCoins))));
 }
 
 void ShopVideoRow::awaitVideo() {

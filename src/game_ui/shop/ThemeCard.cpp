@@ -13,12 +13,12 @@ namespace {
 /// The part of each picture that is left free for the name.
 Vec2 titlePosition(Theme theme, Vec2 usual) {
     switch (theme) {
-    case Theme::Normal: return {200, usual.y};
-    case Theme::Autumn: return {750, usual.y};
-    case Theme::Spring: return {usual.x, 265};
-    case Theme::Summer:
-    case Theme::Wood: return {625, usual.y};
-    default: return usual;
+        case Theme::Normal: return {200, usual.y};
+        case Theme::Autumn: return {750, usual.y};
+        case Theme::Spring: return {usual.x, 265};
+        case Theme::Summer:
+        case Theme::Wood: return {625, usual.y};
+        default: return usual;
     }
 }
 

@@ -32,7 +32,8 @@ constexpr const char* kSheets[] = {"plist/themeShop.plist", "plist/themeShop2.pl
 ThemeLayer::PreviewMaker g_previewMaker;
 
 ThemeState stateOf(int theme) {
-    return shop::themeState(theme, core::store().GetBoolForKey(themeOwnedKey(theme)), globalData().m_previewThemes.contains(theme));
+    return shop::themeState(theme, core::store().GetBoolForKey(themeOwnedKey(theme)),
+                            globalData().m_previewThemes.contains(theme));
 }
 
 int currentTheme() {

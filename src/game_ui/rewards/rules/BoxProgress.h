@@ -21,7 +21,9 @@ public:
     float percent() const { return 100.0f * static_cast<float>(std::min(m_levels, kLevelsPerBox)) / kLevelsPerBox; }
 
     /// What the full boxes pay.
-    int coins() const { return static_cast<int>(std::min<std::int64_t>(std::int64_t{fullBoxes()} * kCoinsPerBox, INT32_MAX)); }
+    int coins() const {
+        return static_cast<int>(std::min<std::int64_t>(std::int64_t{fullBoxes()} * kCoinsPerBox, INT32_MAX));
+    }
     /// The levels that count towards the next box after a claim.
     int leftOver() const { return m_levels % kLevelsPerBox; }
 

@@ -20,15 +20,18 @@ std::vector<ShopItem> shownItems(const Offers& offers) {
 std::optional<Payout> payoutOf(platform::PurchaseResult result, bool coinsOnly) {
     using enum platform::PurchaseResult;
     switch (result) {
-    case ShopVideo: return Payout{ItemKind::Video, 25};
-    case Coins110: return Payout{ItemKind::Coins120, 120};
-    case Coins1300: return Payout{ItemKind::Coins660, 660};
-    case Coins3k: return Payout{ItemKind::Coins1440, 1440};
-    case Coins6k: return Payout{ItemKind::Coins3120, 3120};
-    case StarterPack: return Payout{ItemKind::StarterPack, 660};
-    case ChristmasPack:
-        return Payout{.kind = ItemKind::ChristmasPack, .coins = coinsOnly ? 3120 : 1440, .unlocksGames = !coinsOnly, .unlocksExtensions = true};
-    case HalloweenPack: return Payout{.kind = ItemKind::HalloweenPack, .coins = 1440, .unlocksGames = true};
+        case ShopVideo: return Payout{ItemKind::Video, 25};
+        case Coins110: return Payout{ItemKind::Coins120, 120};
+        case Coins1300: return Payout{ItemKind::Coins660, 660};
+        case Coins3k: return Payout{ItemKind::Coins1440, 1440};
+        case Coins6k: return Payout{ItemKind::Coins3120, 3120};
+        case StarterPack: return Payout{ItemKind::StarterPack, 660};
+        case ChristmasPack:
+            return Payout{.kind = ItemKind::ChristmasPack,
+                          .coins = coinsOnly ? 3120 : 1440,
+                          .unlocksGames = !coinsOnly,
+                          .unlocksExtensions = true};
+        case HalloweenPack: return Payout{.kind = ItemKind::HalloweenPack, .coins = 1440, .unlocksGames = true};
     }
     return std::nullopt;
 }
