@@ -1,5 +1,6 @@
 #include "core/data/ConfigTables.h"
 
+#include "base/Log.h"
 #include "core/data/TableLoader.h"
 
 Table<std::string, FirebaseConfig> g_mapFirebaseConfig;
@@ -17,11 +18,20 @@ void LoadMapGameConfig() { loadTable(g_mapGameConfig, "data/GameConfig.csv"); }
 void LoadMapGameNameIndex() { loadTable(g_mapGameNameIndex, "data/GameNameIndex.csv"); }
 void LoadMapPackageInfo() { loadTable(g_mapPackageInfo, "data/PackageInfo.csv"); }
 void LoadMapUpdataNewConfig() { loadTable(g_mapUpdataNewConfig, "data/UpdataNewConfig.csv"); }
-void LoadMapGameLockData() { loadTable(g_mapGameLockData, "data/GameLockData.csv"); }
 // clang-format on
 
+void LoadMapGameLockData() {
+    loadTable(g_mapGameLockData, "data/GameLockData.csv");
+    std::erase_if(g_mapGameLockData, [](const auto& row) {
+        const GameLockData& lock = row.second;
+        const bool faulty = lock.unlockKey.empty() || lock.needValue < 0 || lock.coinPrice < 0;
+        if (faulty) Log::error("locks: row {} has no key or a negative price", lock.lockId);
+        return faulty;
+    });
+}
+
 void LoadMapMission(long coinsTestGroup) {
-    loadTable(g_mapMission, coinsTestGroup == 2 ? "data/Mission_2.csv" : "data/Mission.csv", TablePresence::Optional);
+    loadTable(g_mapMission, coinsTestGroup == 2 ? "data/Mission_2.csv" : "data/Mission.csv");
 }
 
 void loadSkinColors(std::string_view file) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "game_ui/common/Popup.h"
@@ -30,6 +31,9 @@ protected:
         const char* message = nullptr;
     };
 
+    /// Whether a dialog may open for it. What has no puzzle yet is not sold: a tip says so instead.
+    static bool admits(int game, int mode, int package);
+
     /// Call it first in `init`. The layout has a button "video" and a holder "Node_game".
     bool openDialog(const Spec& spec, TrialEntry trial);
     /// Notes what the dialog is about. `game` is a game index.
@@ -38,17 +42,20 @@ protected:
     const GameLockData* lock() const;
     std::string gameName() const;
 
+    /// Hangs the picture of the package, or of its whole game, on "Node_game".
+    void showPicture(bool wholeGame);
+
     /// Shows or hides the video button. With the trial already earned it enters at once.
     void offerTrial(bool offered);
     /// Whether a video lets the player try the package.
     bool packageHasTrial() const;
 
-    /// Pays for the lock and announces that it is open. With too few coins it opens the shop instead, and is false.
+    /// Pays for the lock, announces that it is open and closes. With too few coins it opens the shop, and is false.
     bool buy(int price, std::string_view eventSuffix = {});
     /// The percent of the discount that runs for this game, if one does.
     std::optional<int> discount() const;
-    /// Shows or hides the discount's percent "Text_off" and its time "Text_off_time", which then keeps counting.
-    void showDiscountTag(engine::Node& tag);
+    /// Shows the layout component `discountTag` with a percent and the time left, or hides it.
+    void showDiscountTag(std::optional<int> percent);
 
     void update(float seconds) override;
 
@@ -60,6 +67,7 @@ protected:
 private:
     void videoCallBackFunc();
     void enterTrial();
+    std::string trialEventLabel() const;
 
     TrialEntry m_trial;
     bool m_trialReady = false;

@@ -20,6 +20,7 @@ public:
 
 private:
     void dismiss() override;
+    void update(float seconds) override;
 
     void addSpotlight();
     void showOffer();
@@ -29,6 +30,7 @@ private:
     void openUnlockLevel();
 
     LockGameType m_lockType = LockGameType::Unlock;
+    engine::Node* m_spotlight = nullptr;
     bool m_isNotShowLevel = false;
     /// The percent that the dialog shows, and therefore the one that it charges.
     std::optional<int> m_shownDiscount;

@@ -17,7 +17,6 @@ public:
 private:
     void dismiss() override;
 
-    void showPicture();
     void okCallBackFunc();
     void openNextDialog() const;
 

@@ -33,8 +33,7 @@ private:
     void updateLocalizationStr() override;
 
     void initItem();
-    void refreshChainState(ChainType chain);
-    void refreshAll();
+    void refreshChainState();
     void updateMissionNum();
     void updateGameCoins();
 

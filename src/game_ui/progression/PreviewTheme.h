@@ -26,7 +26,6 @@ private:
     void videoCallBackFunc();
 
     PreviewFunc m_previewFunc;
-    bool m_videoReady = false;
     bool m_videoAsked = false;
 };
 

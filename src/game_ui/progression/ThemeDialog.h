@@ -17,8 +17,8 @@ public:
     void setLockFunc(LockFunc callback) { m_lockFunc = std::move(callback); }
 
 protected:
-    /// Hangs the theme's card on `holder` and answers its row. A theme without one gives null and ends the dialog.
-    const ThemeInfo* showTheme(int theme, std::string_view holder);
+    /// Hangs the theme's card on `holder` and answers its row, which it must have.
+    const ThemeInfo& showTheme(int theme, std::string_view holder);
     /// Buys the theme and closes, or says that the coins do not suffice.
     void purchase();
 

@@ -133,7 +133,7 @@ int earlyUnlockPrice(const GameLockData& lock, bool cheaperGroup, int playerLeve
 }
 
 int discountedUnlockPrice(const GameLockData& lock, int percent) {
-    if (percent < 0 || percent > 100) return lock.coinPrice;
+    if (!isDiscount(percent)) return lock.coinPrice;
     return static_cast<int>(std::int64_t{lock.coinPrice} * (100 - percent) / 100);
 }
 

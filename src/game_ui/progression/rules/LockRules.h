@@ -69,7 +69,12 @@ private:
 /// The coins that open a level lock early. In the cheaper test group the price falls as the player rises.
 int earlyUnlockPrice(const GameLockData& lock, bool cheaperGroup, int playerLevel);
 
-/// That price, whatever the test group, less a discount. A percent outside 0 to 100 is no discount.
+/// Whether a stored percent can be a discount.
+constexpr bool isDiscount(int percent) {
+    return percent >= 0 && percent <= 100;
+}
+
+/// The full price of an early unlock, whatever the test group, less a discount.
 int discountedUnlockPrice(const GameLockData& lock, int percent);
 
 }  // namespace game_ui

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/services/ProgressionHooks.h"
+#include "engine/scene/Notifications.h"
+
+namespace app {
+
+/// Connects the locks and the missions to the layers below them and to the puzzle table, for as long as it lives.
+class ProgressionWiring : public core::ProgressionHooks {
+public:
+    ProgressionWiring();
+    ~ProgressionWiring() override;
+
+    void onPlayerLevelUp() override;
+    void openLocksReachedBy(int playerLevel) override;
+
+private:
+    engine::Subscription m_videoWatched;
+};
+
+}  // namespace app

@@ -1,0 +1,37 @@
+#include "game_ui/progression/LockPictures.h"
+
+#include "core/data/ConfigRecords.h"
+#include "core/state/UIGlobalData.h"
+#include "core/store/Keys.h"
+#include "core/store/UserFileData.h"
+#include "engine/animation/Skeleton.h"
+#include "engine/layout/Layout.h"
+#include "game_ui/common/Dressing.h"
+
+namespace game_ui {
+
+engine::Ref<engine::Node> createGamePicture(std::string_view game) {
+    const engine::Ref<engine::Skeleton> icon = engine::Skeleton::create("animation/game.skel");
+    icon->setSkin(game);
+    return icon;
+}
+
+engine::Ref<engine::Node> createPackagePicture(std::string_view game, int mode, int package) {
+    return createGamePicture(game);
+}
+
+void showCost(engine::Node& dialog, Currency currency, int needed) {
+    const bool coins = currency == Currency::Coins;
+    const int held = coins ? core::store().get(key::kCoins) : globalData().m_playerLevel;
+    setTextKey(dialog.get("cost/text"), coins ? "Layer_lockGame_need" : "lock_need2");
+    setTextKey(dialog.get("cost/text_have"), coins ? "Layer_lockGame_have" : "Layer_lockGame_haveLevel");
+    setFixedText(dialog.get("cost/num_need"), std::to_string(needed));
+    setFixedText(dialog.get("cost/num_have"), std::to_string(held));
+    for (const char* icon : {"cost/Image_need", "cost/Image_have"}) {
+        engine::Node& holder = dialog.get(icon);
+        holder.get("coin").setVisible(coins);
+        holder.get("level").setVisible(!coins);
+    }
+}
+
+}  // namespace game_ui

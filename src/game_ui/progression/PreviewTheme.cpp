@@ -1,0 +1,68 @@
+#include "game_ui/progression/PreviewTheme.h"
+
+#include "core/state/Messages.h"
+#include "game_ui/common/Dressing.h"
+#include "game_ui/common/FloatingTip.h"
+#include "game_ui/progression/rules/ThemePrices.h"
+#include "platform/MySdkTool.h"
+
+namespace game_ui {
+namespace {
+
+constexpr char kPlacement[] = "try";
+constexpr char kPollTimer[] = "checkVideoBt";
+constexpr float kPollSeconds = 1;
+
+}  // namespace
+
+engine::Ref<PreviewTheme> PreviewTheme::create(int theme) {
+    const engine::Ref<PreviewTheme> dialog = findThemeInfo(theme) ? engine::make<PreviewTheme>() : nullptr;
+    if (dialog) dialog->UpdateContent(theme);
+    return dialog;
+}
+
+bool PreviewTheme::init() {
+    if (!open({.layout = "version6.0/Layer_previewTheme.csb", .layer = "PreviewTheme", .back = msg::kPreviewThemeBack})) {
+        return false;
+    }
+    onTap("premenent", [this] { purchase(); });
+    onTap("video", [this] { videoCallBackFunc(); });
+    setUpdating(true);
+    sdkTool().myReachPlacementRewardVideo(kPlacement);
+    return true;
+}
+
+void PreviewTheme::update(float /*seconds*/) {
+    if (isClosing() || !sdkTool().takeVideoReward(platform::VideoRequest::ThemeTrial)) return;
+    if (m_previewFunc) m_previewFunc(m_themeIndex);
+    close();
+}
+
+void PreviewTheme::UpdateContent(int theme) {
+    setFixedText(get("haveCoin"), std::to_string(showTheme(theme, "themeTip").price));
+    every(kPollSeconds, kPollTimer, [this] { checkVideoBt(); });
+    checkVideoBt();
+}
+
+void PreviewTheme::checkVideoBt() {
+    const bool ready = sdkTool().myFetchIncentivizedVideo();
+    ifHaveVideo(ready);
+    if (ready) cancel(kPollTimer);
+}
+
+void PreviewTheme::ifHaveVideo(bool ready) {
+    const bool loading = !ready && sdkTool().myGetFrieBaseCfgLong_real(platform::remote::kVideoFix) != 1;
+    get("video/loading").setVisible(loading);
+    get("video/Text_15").setVisible(!loading);
+}
+
+void PreviewTheme::videoCallBackFunc() {
+    MySdkTool& sdk = sdkTool();
+    sdk.myTriggerPlacementRewardVideo(kPlacement);
+    if (!std::exchange(m_videoAsked, true)) sdk.videoShouldShow(platform::VideoButton::Try);
+    // Asked again, because a video that was closed early has been used up.
+    if (!sdk.myFetchIncentivizedVideo()) return showVideoLoadingTip(*this);
+    sdk.myShowIncentivizedVideo(platform::VideoRequest::ThemeTrial, platform::VideoPlace::Try);
+}
+
+}  // namespace game_ui
