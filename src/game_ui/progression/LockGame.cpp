@@ -41,7 +41,7 @@ void LockGame::okCallBackFunc() {
     if (lock()->lockKind == GameLockData::kByCoins) {
         buy(lock()->needValue);
     } else {
-        runningScene().addChild(engine::make<LevelPanel>(), kZOrder);
+        runningScene().addChild(LevelPanel::create(), kZOrder);
     }
 }
 

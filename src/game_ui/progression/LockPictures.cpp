@@ -1,6 +1,9 @@
 #include "game_ui/progression/LockPictures.h"
 
+#include <fmt/core.h>
+
 #include "core/data/ConfigRecords.h"
+#include "core/progress/PackageColors.h"
 #include "core/state/UIGlobalData.h"
 #include "core/store/Keys.h"
 #include "core/store/UserFileData.h"
@@ -17,7 +20,17 @@ engine::Ref<engine::Node> createGamePicture(std::string_view game) {
 }
 
 engine::Ref<engine::Node> createPackagePicture(std::string_view game, int mode, int package) {
-    return createGamePicture(game);
+    const engine::Ref<engine::Node> card = engine::loadLayout("beta3/lock_package.csb");
+    card->setAnchor({0.5f, 0.5f});
+    card->setPosition(0, 0);
+    card->get("game").addChild(createGamePicture(game));
+    if (const PackageInfo* info = LevelProgress::getPackInfo(game, mode, package)) {
+        setFixedColor(card->get("xb_mode_bg"), cardColor(game, mode != kClassicMode, package));
+        setTextKey(card->get("txt_name"), info->nameKey);
+        setFixedText(card->get("text"),
+                     fmt::format("{}/{}", LevelProgress::getGamePassLevelNew(game, mode, package), info->levelCount));
+    }
+    return card;
 }
 
 void showCost(engine::Node& dialog, Currency currency, int needed) {

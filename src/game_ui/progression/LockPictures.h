@@ -9,7 +9,7 @@ namespace game_ui {
 /// A game's icon, about its origin.
 engine::Ref<engine::Node> createGamePicture(std::string_view game);
 
-/// A package's card as the package list shows it while it is locked, made smaller, about its origin.
+/// A package's card with a padlock, about its origin. Without a record it is drawn plain.
 engine::Ref<engine::Node> createPackagePicture(std::string_view game, int mode, int package);
 
 /// What a lock asks for.

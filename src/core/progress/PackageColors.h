@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string_view>
+
+#include "base/Color.h"
+
+namespace game_ui {
+
+/// The colour of a package's card, wherever it is shown. `game` is a logic name.
+Color cardColor(std::string_view game, bool extension, int package);
+
+}  // namespace game_ui
