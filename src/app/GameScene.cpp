@@ -21,6 +21,7 @@
 #include "engine/files/Files.h"
 #include "engine/scene/Notifications.h"
 #include "game_ui/home/StartLayer.h"
+#include "game_ui/progression/rules/MissionLogic.h"
 #include "game_ui/shop/ShopLayer.h"
 #include "platform/MySdkTool.h"
 
@@ -97,6 +98,7 @@ void GameScene::update(float seconds) {
     game_ui::UIGlobalData& global = globalData();
     MySdkTool& sdk = sdkTool();
 
+    missions().checkGameTime(seconds);
     storeNoAdsPurchase();
     sdk.ifUpLoadData(seconds);
     if (take(global.m_ifLanguageChangedBanner) && m_noAdsBar) m_noAdsBar->changeLanguage();

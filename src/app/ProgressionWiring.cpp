@@ -47,7 +47,8 @@ void ProgressionWiring::onPlayerLevelUp() {
 }
 
 void ProgressionWiring::openLocksReachedBy(int playerLevel) {
-    while (GetUnlockGameIDByLevel(playerLevel, false, true) != LockRules::kNoLock) {}
+    while (GetUnlockGameIDByLevel(playerLevel, false, true) != LockRules::kNoLock) {
+    }
 }
 
 }  // namespace app

@@ -8,6 +8,7 @@
 #include "core/store/UserFileData.h"
 #include "engine/graphics/ColorRect.h"
 #include "engine/scene/Stage.h"
+#include "game_ui/progression/rules/MissionLogic.h"
 #include "platform/MySdkTool.h"
 
 namespace app {
@@ -23,6 +24,7 @@ void rebuildSharedState() {
     // The level tables are not read again, so the record of what they hold is carried over.
     const MapDataPaths levelFiles = globalData().m_mapDataPath;
     LoadMapGameLockData();
+    MissionLogic::purgeMissionLogic();
     game_ui::UIGlobalData::purgeGlobalData();
 
     game_ui::UIGlobalData& global = globalData();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/ProgressionWiring.h"
+
 namespace app {
 
 /// Plugs the higher layers into the lower ones for as long as it lives: the platform, the hooks of the shared state
@@ -10,6 +12,9 @@ public:
     Wiring(const Wiring&) = delete;
     Wiring& operator=(const Wiring&) = delete;
     ~Wiring();
+
+private:
+    ProgressionWiring m_progression;
 };
 
 }  // namespace app

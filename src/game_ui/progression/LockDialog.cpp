@@ -1,10 +1,10 @@
 #include "game_ui/progression/LockDialog.h"
 
+#include "core/data/ConfigTables.h"
 #include "core/sound/SoundManager.h"
 #include "core/state/UIGlobalData.h"
 #include "core/store/Keys.h"
 #include "core/store/UserFileData.h"
-#include "core/data/ConfigTables.h"
 #include "core/util/Format.h"
 #include "engine/animation/NodeBuilder.h"
 #include "engine/scene/Notifications.h"

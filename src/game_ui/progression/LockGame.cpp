@@ -47,7 +47,8 @@ void LockGame::okCallBackFunc() {
 
 void LockGame::coinsUpdate() {
     if (!lock()) return;
-    showCost(root(), lock()->lockKind == GameLockData::kByCoins ? Currency::Coins : Currency::Levels, lock()->needValue);
+    showCost(root(), lock()->lockKind == GameLockData::kByCoins ? Currency::Coins : Currency::Levels,
+             lock()->needValue);
 }
 
 }  // namespace game_ui

@@ -52,7 +52,8 @@ void LockGameNews::okCallBackFunc() {
 }
 
 void LockGameNews::openNextDialog() const {
-    const bool packageLock = !LockRules::isGameInHome(m_mode, m_package) && locks().find(m_gameIndex, m_mode, m_package);
+    const bool packageLock =
+        !LockRules::isGameInHome(m_mode, m_package) && locks().find(m_gameIndex, m_mode, m_package);
     if (packageLock || !locks().find(m_gameIndex, 0, 0)) {
         LockGame::show(m_gameIndex, m_mode, m_package, LockGameType::Unlock);
     } else if (m_lockType == LockGameType::UnlockOrTrial) {

@@ -43,7 +43,8 @@ std::string gameToGoTo(const Mission& mission) {
 
 bool isPlayingGroupOf(const Mission& mission) {
     const UIGlobalData& global = globalData();
-    return global.m_curModel == kClassicMode && mission.descriptionStem == kPackageGroups[packageGroup(global.m_curPackage)];
+    return global.m_curModel == kClassicMode &&
+           mission.descriptionStem == kPackageGroups[packageGroup(global.m_curPackage)];
 }
 
 }  // namespace

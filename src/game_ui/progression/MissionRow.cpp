@@ -24,7 +24,8 @@ constexpr float kStarPitch = 50;
 /// The game or the package group that the description names; empty for none.
 std::string subjectKey(const Mission& mission) {
     const ChainType chain{mission.chain};
-    if (chain == ChainType::DailyGame) return globalData().gameTitle(globalData().getGameIndexByName(missions().dailyGame()));
+    if (chain == ChainType::DailyGame)
+        return globalData().gameTitle(globalData().getGameIndexByName(missions().dailyGame()));
     if (packageGroupOfChain(chain) >= 0) return mission.descriptionStem;
     if (const int group = packageGroupOfMission(mission.id); group >= 0) return std::string(kPackageGroups[group]);
     return gameOfChain(chain).empty() ? "" : mission.titleStem;

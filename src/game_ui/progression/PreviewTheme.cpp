@@ -22,7 +22,8 @@ engine::Ref<PreviewTheme> PreviewTheme::create(int theme) {
 }
 
 bool PreviewTheme::init() {
-    if (!open({.layout = "version6.0/Layer_previewTheme.csb", .layer = "PreviewTheme", .back = msg::kPreviewThemeBack})) {
+    if (!open(
+            {.layout = "version6.0/Layer_previewTheme.csb", .layer = "PreviewTheme", .back = msg::kPreviewThemeBack})) {
         return false;
     }
     onTap("premenent", [this] { purchase(); });

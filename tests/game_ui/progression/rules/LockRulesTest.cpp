@@ -1,5 +1,3 @@
-#include "game_ui/progression/rules/LockRules.h"
-
 #include <gmock/gmock.h>
 
 #include "base/FileIO.h"
@@ -9,6 +7,7 @@
 #include "core/store/Keys.h"
 #include "core/store/UserFileData.h"
 #include "core/support/CoreTest.h"
+#include "game_ui/progression/rules/LockRules.h"
 #include "game_ui/progression/rules/Playable.h"
 
 namespace game_ui {
@@ -92,8 +91,11 @@ TEST_F(Locks, TrialsAreBitsOfTenHexDigits) {
         std::string before;
         int mode, package;
         std::string after;
-    } cases[] = {{"", 1, 3, "0000800000"},  {"", 0, 0, "0000000001"},   {"0000000001", 0, 1, "0000000005"},
-                 {"8", 1, 19, "8000000008"}, {"zz8", 0, 0, "0000000009"}};
+    } cases[] = {{"", 1, 3, "0000800000"},
+                 {"", 0, 0, "0000000001"},
+                 {"0000000001", 0, 1, "0000000005"},
+                 {"8", 1, 19, "8000000008"},
+                 {"zz8", 0, 0, "0000000009"}};
     for (const auto& [before, mode, package, after] : cases) {
         store().SetStringForKey("FLOW_try", before);
         EXPECT_FALSE(m_rules.isGameVideoTryWatched(m_flow, mode, package));

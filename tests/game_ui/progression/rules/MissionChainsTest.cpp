@@ -1,5 +1,3 @@
-#include "game_ui/progression/rules/MissionChains.h"
-
 #include <gmock/gmock.h>
 
 #include "base/Random.h"
@@ -7,6 +5,7 @@
 #include "core/progress/GameInfo.h"
 #include "core/store/UserFileData.h"
 #include "core/support/CoreTest.h"
+#include "game_ui/progression/rules/MissionChains.h"
 
 namespace game_ui {
 namespace {
@@ -31,18 +30,21 @@ struct FakeWorld : MissionWorld {
     std::vector<std::pair<int, Outcome>> reports;
 };
 
-/// The game's own missions, read before the fixture hides the assets.
-struct ShippedMissions {
-    ShippedMissions() {
-        LoadMapMission(1);
-        rows = g_mapMission;
+/// The game's own tables for the two test groups, read before any fixture hides the assets.
+struct ShippedMissions : testing::Environment {
+    void SetUp() override {
+        for (const int group : {1, 2}) {
+            LoadMapMission(group);
+            byGroup[group] = g_mapMission;
+        }
     }
-    Table<int, Mission> rows;
+    static inline std::map<int, Table<int, Mission>> byGroup;
 };
+const testing::Environment* const kShipped = testing::AddGlobalTestEnvironment(new ShippedMissions);
 
-class Missions : protected ShippedMissions, public CoreTest {
+class Missions : public CoreTest {
 protected:
-    MissionChains start(std::time_t now = kNow) { return {store(), rows, m_world, now, m_random}; }
+    MissionChains start(std::time_t now = kNow) { return {store(), m_rows, m_world, now, m_random}; }
 
     static std::string keyOf(ChainType chain) { return "id_90_" + std::to_string(static_cast<int>(chain)); }
     static void trigger(MissionChains& chains, ChainType chain, int times) {
@@ -57,14 +59,22 @@ protected:
         return shown;
     }
 
+    Table<int, Mission> m_rows = ShippedMissions::byGroup[1];
     FakeWorld m_world;
     Random m_random{1};
 };
 
 TEST_F(Missions, CountingStopsAtEachChainsLimit) {
     MissionChains chains = start();
-    for (const auto& [chain, limit] : {std::pair{Solves, 1001}, {DailyGame, 50}, {DailyGift, 0}, {Hints, 500}, {Share, 1},
-                                       {Videos, 1000}, {PackagesUnlocked, 5}, {GamesUnlocked, 5}, {WithoutHints, 100}}) {
+    for (const auto& [chain, limit] : {std::pair{Solves, 1001},
+                                       {DailyGame, 50},
+                                       {DailyGift, 0},
+                                       {Hints, 500},
+                                       {Share, 1},
+                                       {Videos, 1000},
+                                       {PackagesUnlocked, 5},
+                                       {GamesUnlocked, 5},
+                                       {WithoutHints, 100}}) {
         trigger(chains, chain, 1001);
         EXPECT_EQ(progress(chains, chain), limit) << static_cast<int>(chain);
     }
@@ -115,7 +125,7 @@ TEST_F(Missions, ClaimAllRepeatsTheEndlessChainAndWalksTheOthers) {
     trigger(chains, WithoutHints, 40);
     const Mission& hints = *chains.first(Hints);
 
-    EXPECT_EQ(chains.claimAll(), 2 * chains.first(Solves)->reward + hints.reward + rows[hints.nextId].reward +
+    EXPECT_EQ(chains.claimAll(), 2 * chains.first(Solves)->reward + hints.reward + m_rows[hints.nextId].reward +
                                      chains.first(WithoutHints)->reward);
     EXPECT_EQ(store().GetStringForKey(keyOf(Solves)), "1001,5,0");
     EXPECT_EQ(progress(chains, Hints), 12);
@@ -205,11 +215,13 @@ TEST_F(Missions, ADamagedChainReadsAsItsFirstMissionAndSparesTheOthers) {
 
 TEST_F(Missions, AFaultyRowTakesItsChainOutAndNoOther) {
     const std::size_t whole = order(start()).size();
-    const Table<int, Mission> sound = rows;
-    for (const auto& [field, value] : {std::pair{&Mission::target, 0}, {&Mission::nextId, 5555}, {&Mission::nextId, 1001},
+    const Table<int, Mission> sound = m_rows;
+    for (const auto& [field, value] : {std::pair{&Mission::target, 0},
+                                       {&Mission::nextId, 5555},
+                                       {&Mission::nextId, 1001},
                                        {&Mission::followsAnother, 1}}) {
-        rows = sound;
-        rows[1088].*field = value;
+        m_rows = sound;
+        m_rows[1088].*field = value;
         const std::size_t logged = m_log.problems().size();
         MissionChains chains = start();
         chains.countSolvedLevel(kClassicMode, 0, false);
@@ -218,7 +230,7 @@ TEST_F(Missions, AFaultyRowTakesItsChainOutAndNoOther) {
         EXPECT_EQ(m_log.problems().size(), logged + 1);
     }
 
-    rows.erase(9999);
+    m_rows.erase(9999);
     EXPECT_THAT(order(start()), testing::IsEmpty());
     EXPECT_TRUE(m_log.contains("no count row"));
 }
@@ -237,16 +249,15 @@ TEST_F(Missions, EveryShippedMissionCanBeReachedAndClaimed) {
         EXPECT_EQ(chain.state == State::Finished, chain.chain() != Solves) << chain.missionId;
     }
     const int missionsOfRope = 1;
-    EXPECT_EQ(chains.getAllMissionNum(), std::ssize(rows) - 5 - missionsOfRope);
+    EXPECT_EQ(chains.getAllMissionNum(), std::ssize(m_rows) - 5 - missionsOfRope);
     EXPECT_EQ(chains.getCompleteMissionNum(), chains.getAllMissionNum());
 }
 
 TEST(MissionTables, TheTwoTestGroupsDifferInRewardsOnly) {
-    LoadMapMission(1);
-    Table<int, Mission> first = g_mapMission;
-    LoadMapMission(2);
-    ASSERT_EQ(first.size(), g_mapMission.size());
-    for (auto& [id, mission] : g_mapMission) {
+    Table<int, Mission> first = ShippedMissions::byGroup[1];
+    Table<int, Mission> second = ShippedMissions::byGroup[2];
+    ASSERT_EQ(first.size(), second.size());
+    for (auto& [id, mission] : second) {
         first[id].reward = mission.reward;
         EXPECT_TRUE(first[id].columns() == mission.columns()) << id;
     }
