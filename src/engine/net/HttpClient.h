@@ -16,7 +16,9 @@ struct HttpRequest {
     /// Each as "Name: value".
     std::vector<std::string> headers;
     std::string body;
+    /// For the whole exchange, and for making the connection.
     float timeoutSeconds = 30;
+    float connectSeconds = 30;
 };
 
 struct HttpResponse {

@@ -1,0 +1,53 @@
+#include "game_ui/dialogs/News.h"
+
+#include <fmt/core.h>
+
+#include "core/state/Messages.h"
+#include "core/state/UIGlobalData.h"
+#include "engine/scene/Notifications.h"
+#include "platform/MySdkTool.h"
+
+namespace game_ui {
+namespace {
+
+/// In place of a package: the game's tile on the home screen, or a mini game.
+constexpr int kTile = -1;
+constexpr int kMiniGame = -2;
+
+struct Entry {
+    const char* game;
+    /// A package of the extension.
+    int place;
+};
+
+/// In the order of the layout's panels.
+constexpr Entry kEntries[] = {{"FLOW", 8}, {"LOVE", 2}, {"SPLAT", 0}};
+
+void goTo(const Entry& entry) {
+    if (entry.place == kMiniGame) return engine::notify(msg::kGotoSubMain, entry.game);
+    sdkTool().myGameAnalyticsEvent(fmt::format("Button_1:Info_Select{}_{}", entry.place == kTile ? "Game" : "Mode", entry.game));
+    if (entry.place == kTile) return engine::notify(msg::kGotoItemInStart, entry.game);
+
+    engine::notify(msg::kNewBoardToModel, fmt::format("{},{},{}", entry.game, int{kExtensionMode}, entry.place));
+}
+
+}  // namespace
+
+bool News::init() {
+    if (!open({.layout = "beta2/Layer_news.csb", .layer = "News", .back = msg::kNewsBack, .dismissSound = Sfx::Button})) return false;
+    int panel = 0;
+    for (const Entry& entry : kEntries) {
+        onTap(fmt::format("Panel_game{}/play", ++panel), [this, &entry] { close([&entry] { goTo(entry); }); });
+    }
+    return true;
+}
+
+void News::dismiss() {
+    // The next pop-up waits until this one has gone, so that the two do not share `m_ifClick`.
+    close([startPop = m_ifStartPop] {
+        sdkTool().myGameAnalyticsEvent("Button_1:Info_Exit");
+        if (startPop) globalData().showStartLayerPop();
+    });
+}
+
+}  // namespace game_ui
