@@ -20,6 +20,8 @@
 #include "engine/scene/Notifications.h"
 #include "engine/scene/Stage.h"
 #include "game_ui/shop/Cashier.h"
+#include "game_ui/dialogs/cloud/ClodWork.h"
+#include "game_ui/net/HttpHelper.h"
 #include "platform/MySdkTool.h"
 
 namespace app {
@@ -83,6 +85,8 @@ GameApplication::GameApplication(std::string dataFolder) : m_dataFolder(std::mov
 
 GameApplication::~GameApplication() {
     if (!m_wiring) return;
+    HttpHelper::purgeInstance();
+    game_ui::ClodWork::purgeClodWork();
     game_ui::UIGlobalData::purgeGlobalData();
     UserFileData::purgeInstance();
     MySdkTool::purgeMySdkTool();

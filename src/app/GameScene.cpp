@@ -4,6 +4,8 @@
 
 #include <fmt/core.h>
 
+#include "app/CloudChecks.h"
+#include "app/LegalChecks.h"
 #include "app/LogoutTip.h"
 #include "app/NoAdsBar.h"
 #include "app/RestoreScene.h"
@@ -31,24 +33,12 @@ namespace {
 using game_ui::globalData;
 
 constexpr Key<bool> kFirstLoginReported{"id_73"};
-constexpr int kLoginRewardCoins = 100;
 /// Added to numbers in analytics labels, so that the labels sort as the numbers do.
 constexpr int kLabelOffset = 10000;
 
 /// Clears a flag that asks for something, and answers whether it was set.
 bool take(bool& flag) {
     return std::exchange(flag, false);
-}
-
-/// False when no reward is due.
-bool payLoginReward() {
-    UserFileData& store = core::store();
-    if (store.get(key::kLoginReward) != key::kLoginRewardDue || !sdkTool().myIsLogIn()) return false;
-    store.transaction([&] {
-        store.set(key::kLoginReward, key::kLoginRewardPaid);
-        store.add(key::kCoins, kLoginRewardCoins);
-    });
-    return true;
 }
 
 void reportFirstLogin() {
@@ -75,9 +65,11 @@ bool GameScene::init() {
 
     const bool noAds = core::store().get(key::kNoAds);
     if (!noAds) createNoadsBt();
-    checkCloud();
+    checkCloud(*this);
+    checkCNID(*this);
 
     observe(msg::kLogout, [this] { creatLogoutTip(); });
+    observe(msg::kAtt, [this] { AttTip(*this); });
     observe(msg::kThemeChange, [this] { setThemeSkin(); });
     observe(msg::kHalloweenTreeIn, [this] { m_decoration.halloweentreeInScene(); });
     observe(msg::kHalloweenTreeOut, [this] { m_decoration.halloweentreeOutScene(); });
@@ -103,9 +95,10 @@ void GameScene::update(float seconds) {
     sdk.ifUpLoadData(seconds);
     if (take(global.m_ifLanguageChangedBanner) && m_noAdsBar) m_noAdsBar->changeLanguage();
     if (take(global.m_ifHintOffStart)) m_timers->startHintCountDown();
-    if (take(sdk.m_fbLoginSuccess)) onLoginSucceeded();
+    pollCloud(*this, [this] { onLoginSucceeded(); });
     if (sdk.getReloadGame() && RefreshCloudData()) return;
     sdk.sdkUpdate(seconds);
+    pollConsent(*this);
 }
 
 void GameScene::initBeforeCloud() {
@@ -121,18 +114,6 @@ void GameScene::initBeforeCloud() {
     sdk.myGetAllProductsInfoNew({game_ui::All_goods_id.begin(), game_ui::All_goods_id.end()});
     sdk.myABtestValue(sdk.myGetMixpanelCfgLong(platform::remote::kNewAdsType));
     m_timers->scheduleFirstOpenReport();
-}
-
-void GameScene::checkCloud() {
-    if (!globalData().getCanUseCloud()) return;
-    MySdkTool& sdk = sdkTool();
-    if (sdk.getifDoOnceLoad()) {
-        payLoginReward();
-        return;
-    }
-    const bool loggedIn = sdk.myIsLogIn() || sdk.myIsAppleIDAlreadyLogin();
-    if (loggedIn && !sdk.myIsNetworkConnected()) sdk.setCanUpLoad(false);
-    sdk.setifDoOnceLoad(true);
 }
 
 void GameScene::setThemeSkin() {
@@ -179,8 +160,7 @@ void GameScene::onLoginSucceeded() {
 bool GameScene::RefreshCloudData() {
     sdkTool().setReloadGame(false);
     if (!core::store().ReloadDataFromFile(engine::files::writablePath(core::kDownloadedSaveFileName))) {
-        // The copy in the cloud may well be whole, and is newer than the progress here.
-        sdkTool().setCanUpLoad(false);
+        showRestoreError(*this);
         return false;
     }
     sdkTool().setReFreshGame(platform::Refresh::Done);

@@ -25,7 +25,6 @@ protected:
 
 private:
     void initBeforeCloud();
-    void checkCloud();
     void setThemeSkin();
     void creatLogoutTip();
 

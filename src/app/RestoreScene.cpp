@@ -39,6 +39,7 @@ void startNewMainScene() {
     if (core::store().get(key::kNoAds)) sdkTool().myRemoveBanner();
     sdkTool().checkAutoShowAds();
     sdkTool().mySetFirebaseReplaceDataComplete();
+    sdkTool().setCanUpLoad(true);
 }
 
 }  // namespace

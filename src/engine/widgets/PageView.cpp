@@ -6,7 +6,6 @@
 namespace engine {
 namespace {
 
-constexpr float kTurnSeconds = 0.2f;
 constexpr float kDragThreshold = 5;
 constexpr int kTurnTag = -1;
 
@@ -49,12 +48,19 @@ void PageView::scrollToPage(int index) {
     const float from = m_shift + slotOf(index) * pageLength();
     m_current = index;
     setShift(from);
+    turn(from == 0 ? 0 : kTurnSeconds, [this, from](float t) { setShift(from * (1 - t)); });
+}
+
+void PageView::turn(float seconds, std::function<void(float)> slide) {
     const auto turned = [this] {
         if (const auto handler = m_onTurned) handler();
     };
-    const auto slide = [this, from](float t) { setShift(from * (1 - t)); };
+    stopTurning();
+    run(act::sequence({act::tween(seconds, std::move(slide)), act::call(turned)}), kTurnTag);
+}
+
+void PageView::stopTurning() {
     stopActions(kTurnTag);
-    run(act::sequence({act::tween(from == 0 ? 0 : kTurnSeconds, slide), act::call(turned)}), kTurnTag);
 }
 
 void PageView::onResized() {
@@ -63,7 +69,7 @@ void PageView::onResized() {
 }
 
 void PageView::settle() {
-    stopActions(kTurnTag);
+    stopTurning();
     for (const Ref<Node>& page : m_pages) {
         page->setAnchor({0, 0});
         page->setSize(size());
@@ -79,18 +85,24 @@ void PageView::setShift(float shift) {
     }
 }
 
-float PageView::limitShift(float shift) const {
-    return std::clamp(shift, -slotOf(pageCount() - 1) * pageLength(), -slotOf(0) * pageLength());
+void PageView::handleMoveLogic(float distance) {
+    // The first and the last page never leave their edges.
+    setShift(std::clamp(m_shift + distance, -slotOf(pageCount() - 1) * pageLength(), -slotOf(0) * pageLength()));
 }
 
-int PageView::neighbour(int step) const {
-    return std::clamp(m_current + step, 0, pageCount() - 1);
+void PageView::handleReleaseLogic() {
+    scrollToPage(std::clamp(m_current + releaseStep(m_shift), 0, pageCount() - 1));
+}
+
+int PageView::releaseStep(float shift) const {
+    if (std::abs(shift) < turnDistance()) return 0;
+    return shift < 0 ? 1 : -1;
 }
 
 bool PageView::drag(TouchPhase phase, const Touch& touch) {
-    if (!isTouchEnabled() || m_pages.empty() || phase == TouchPhase::Began) return m_dragging = false;
+    if (!isTouchEnabled() || !hasPages() || phase == TouchPhase::Began) return m_dragging = false;
     if (phase != TouchPhase::Moved) {
-        if (m_dragging) scrollToPage(std::abs(m_shift) < turnDistance() ? m_current : neighbour(m_shift < 0 ? 1 : -1));
+        if (m_dragging) handleReleaseLogic();
         return std::exchange(m_dragging, false);
     }
 
@@ -98,8 +110,8 @@ bool PageView::drag(TouchPhase phase, const Touch& touch) {
     const float distance = m_axis == Axis::Horizontal ? step.x : -step.y;
     m_dragging = m_dragging || std::abs(distance) > kDragThreshold;
     if (m_dragging) {
-        stopActions(kTurnTag);
-        setShift(limitShift(m_shift + distance));
+        stopTurning();
+        handleMoveLogic(distance);
     }
     return m_dragging;
 }

@@ -32,29 +32,37 @@ public:
     /// -1 without pages. Bad indexes are ignored.
     int currentPage() const { return m_current; }
     void showPage(int index);
-    void scrollToPage(int index);
+    virtual void scrollToPage(int index);
 
     /// Called when a scroll has come to rest, also on the same page.
     void onPageTurned(std::function<void()> handler) { m_onTurned = std::move(handler); }
 
 protected:
-    /// Keeps a shift of the current page from pulling the first or last page off its edge.
-    virtual float limitShift(float shift) const;
-    /// How many pages after the current one this page lies.
-    virtual int slotOf(int index) const { return index - m_current; }
-    /// The page `step` (1 or -1) on from the current one, or the current one at the end.
-    virtual int neighbour(int step) const;
+    static constexpr float kTurnSeconds = 0.2f;
 
-    /// How far the pages are moved from rest, positive towards the earlier pages.
-    float shift() const { return m_shift; }
-    float pageLength() const { return m_axis == Axis::Horizontal ? size().width : size().height; }
+    // For a view that arranges pages of its own. Distances are positive towards the earlier pages.
+
+    virtual bool hasPages() const { return !m_pages.empty(); }
+    virtual float pageLength() const { return viewLength(); }
+    /// The finger has dragged the pages on, or let go of them.
+    virtual void handleMoveLogic(float distance);
+    virtual void handleReleaseLogic();
+    /// Sizes the pages and puts them at rest.
+    virtual void settle();
+
+    float viewLength() const { return m_axis == Axis::Horizontal ? size().width : size().height; }
+    /// Where a page that is let go this far from rest turns to: 1, -1 or 0 pages on.
+    int releaseStep(float shift) const;
+    /// Runs `slide` from 0 to 1, in place of a running turn, and reports the turn.
+    void turn(float seconds, std::function<void(float)> slide);
+    void stopTurning();
 
     bool drag(TouchPhase phase, const Touch& touch) override;
     void onResized() override;
 
 private:
+    int slotOf(int index) const { return index - m_current; }
     void setShift(float shift);
-    void settle();
 
     std::vector<Ref<Node>> m_pages;
     Axis m_axis = Axis::Horizontal;

@@ -21,6 +21,9 @@ public:
     void onChange(std::function<void(bool on)> handler) { m_onChange = std::move(handler); }
 
 protected:
+    /// The picture of either state. The one for on fades in over the other.
+    Sprite& track(bool on) const { return on ? *m_onTrack : *m_offTrack; }
+
     void touched(TouchPhase phase, const Touch& touch) override;
     void onResized() override;
 

@@ -72,9 +72,9 @@ bool Widget::begin(const Touch& touch) {
 
 void Widget::follow(TouchPhase phase, const Touch& touch) {
     if (!m_following || touch.id != m_touch.id) return;
-    m_following = phase == TouchPhase::Moved;
     m_touch = touch;
     const bool taken = offerDrag(phase, touch);
+    if (phase != TouchPhase::Moved) m_following = false;
     if (m_lost) return;
     m_lost = taken;
     const bool missed = phase == TouchPhase::Ended && !(m_pressed && m_enabled && isShown());

@@ -47,6 +47,9 @@ protected:
     virtual bool turnWheel(float /*notches*/) { return false; }
     virtual bool clipsChildren() const { return false; }
 
+    /// Whether this widget itself, and none below it, took the touch that `drag` is shown.
+    bool isFollowing(const Touch& touch) const { return m_following && touch.id == m_touch.id; }
+
     void onExit() override;
 
 private:
