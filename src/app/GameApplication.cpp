@@ -19,9 +19,9 @@
 #include "engine/graphics/TextureCache.h"
 #include "engine/scene/Notifications.h"
 #include "engine/scene/Stage.h"
-#include "game_ui/shop/Cashier.h"
 #include "game_ui/dialogs/cloud/ClodWork.h"
 #include "game_ui/net/HttpHelper.h"
+#include "game_ui/shop/Cashier.h"
 #include "platform/MySdkTool.h"
 
 namespace app {

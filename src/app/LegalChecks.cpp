@@ -30,7 +30,8 @@ void checkCNID(engine::Node& scene) {
     if (!sdk.isChinaByNet()) return;
     scene.observe(msg::kYoungPlayerCnEnter, [&scene] { updateYoungPlayerCNEnter(scene); });
 
-    if (!core::store().get(key::kIdentityChecked)) return openIdentityCheck(scene, CheckIDLayer::Type::Input, depth::kIdentityCheck);
+    if (!core::store().get(key::kIdentityChecked))
+        return openIdentityCheck(scene, CheckIDLayer::Type::Input, depth::kIdentityCheck);
     if (sdk.checkPlayerAge() == platform::AgeBucket::Adult) return;
     if (sdk.checkYoungPlayerCNEnter()) return updateYoungPlayerCNEnter(scene);
     openIdentityCheck(scene, CheckIDLayer::Type::Closed, depth::kIdentityCheck);

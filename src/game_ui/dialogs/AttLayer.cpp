@@ -12,14 +12,14 @@ constexpr float kLingerSeconds = 1;
 
 const char* boardOf(Language language) {
     switch (language) {
-    case Language::SimplifiedChinese:
-    case Language::TraditionalChinese: return "board_zh";
-    case Language::Japanese: return "board_jp";
-    case Language::Korean: return "board_kr";
-    case Language::French: return "board_fr";
-    case Language::German: return "board_de";
-    case Language::Spanish: return "board_es";
-    default: return "board_en";
+        case Language::SimplifiedChinese:
+        case Language::TraditionalChinese: return "board_zh";
+        case Language::Japanese: return "board_jp";
+        case Language::Korean: return "board_kr";
+        case Language::French: return "board_fr";
+        case Language::German: return "board_de";
+        case Language::Spanish: return "board_es";
+        default: return "board_en";
     }
 }
 

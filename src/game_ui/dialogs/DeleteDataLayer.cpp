@@ -7,7 +7,8 @@
 namespace game_ui {
 
 bool DeleteDataLayer::init() {
-    return openBoard({.layout = "version7.0/DeleteDataLayer.csb", .layer = "DeleteDataLayer", .back = msg::kDeleteLayer});
+    return openBoard(
+        {.layout = "version7.0/DeleteDataLayer.csb", .layer = "DeleteDataLayer", .back = msg::kDeleteLayer});
 }
 
 void DeleteDataLayer::onYes() {

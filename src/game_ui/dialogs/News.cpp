@@ -25,7 +25,8 @@ constexpr Entry kEntries[] = {{"FLOW", 8}, {"LOVE", 2}, {"SPLAT", 0}};
 
 void goTo(const Entry& entry) {
     if (entry.place == kMiniGame) return engine::notify(msg::kGotoSubMain, entry.game);
-    sdkTool().myGameAnalyticsEvent(fmt::format("Button_1:Info_Select{}_{}", entry.place == kTile ? "Game" : "Mode", entry.game));
+    sdkTool().myGameAnalyticsEvent(
+        fmt::format("Button_1:Info_Select{}_{}", entry.place == kTile ? "Game" : "Mode", entry.game));
     if (entry.place == kTile) return engine::notify(msg::kGotoItemInStart, entry.game);
 
     engine::notify(msg::kNewBoardToModel, fmt::format("{},{},{}", entry.game, int{kExtensionMode}, entry.place));
@@ -34,7 +35,8 @@ void goTo(const Entry& entry) {
 }  // namespace
 
 bool News::init() {
-    if (!open({.layout = "beta2/Layer_news.csb", .layer = "News", .back = msg::kNewsBack, .dismissSound = Sfx::Button})) return false;
+    if (!open({.layout = "beta2/Layer_news.csb", .layer = "News", .back = msg::kNewsBack, .dismissSound = Sfx::Button}))
+        return false;
     int panel = 0;
     for (const Entry& entry : kEntries) {
         onTap(fmt::format("Panel_game{}/play", ++panel), [this, &entry] { close([&entry] { goTo(entry); }); });

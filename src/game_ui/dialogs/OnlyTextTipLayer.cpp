@@ -6,12 +6,14 @@
 namespace game_ui {
 
 bool OnlyTextTipLayer::init() {
-    if (!open({.layout = "beta3.1/onlyTextBoard.csb", .removesItself = false, .dismissSound = Sfx::Button})) return false;
+    if (!open({.layout = "beta3.1/onlyTextBoard.csb", .removesItself = false, .dismissSound = Sfx::Button}))
+        return false;
     onTap("ok", [this] { OKTipBack(); });
     return true;
 }
 
-void OnlyTextTipLayer::setLayer(const std::string& title, const std::string& text, const std::string& ok, Callback okCallback, Callback closeCallback) {
+void OnlyTextTipLayer::setLayer(const std::string& title, const std::string& text, const std::string& ok,
+                                Callback okCallback, Callback closeCallback) {
     setFixedText(get<Node>("title"), title);
     setFixedText(get<Node>("text"), text);
     setFixedText(get<Node>("ok/label"), ok);

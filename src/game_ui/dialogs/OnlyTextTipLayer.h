@@ -11,7 +11,8 @@ public:
     bool init();
 
     /// Gives it its texts, and what to call once it has closed by either button.
-    void setLayer(const std::string& title, const std::string& text, const std::string& ok, Callback okCallback, Callback closeCallback);
+    void setLayer(const std::string& title, const std::string& text, const std::string& ok, Callback okCallback,
+                  Callback closeCallback);
     void setOkFontSize(int size);
 
     /// Closes it as the ok button does.

@@ -14,17 +14,15 @@ namespace {
 constexpr int kConsent = 1;
 
 constexpr std::pair<const char*, const char*> kChineseTexts[] = {
-    {"title", "policy_title"},
-    {"tip", "policy_tip"},
-    {"service/label", "policy_service"},
-    {"policy/label", "policy_po"},
-    {"videoStr", "policy_accept"},
+    {"title", "policy_title"},     {"tip", "policy_tip"},         {"service/label", "policy_service"},
+    {"policy/label", "policy_po"}, {"videoStr", "policy_accept"},
 };
 
 }  // namespace
 
 bool PrivacyPolicy::init() {
-    if (!open({.layout = "version7.0/PrivacyPolicy.csb", .layer = "PrivacyPolicy", .back = msg::kPolicyLayer})) return false;
+    if (!open({.layout = "version7.0/PrivacyPolicy.csb", .layer = "PrivacyPolicy", .back = msg::kPolicyLayer}))
+        return false;
     onTap("videoBtn", [this] { accept(); }, {.sound = Sfx::Close});
     onTap("service", openTermsOfService, {.sound = std::nullopt});
     onTap("policy", openPrivacyPolicy, {.sound = std::nullopt});

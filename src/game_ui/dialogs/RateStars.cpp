@@ -29,13 +29,18 @@ void report(const std::string& step) {
 
 void askForReason() {
     globalData().m_ifClick = false;
-    runningScene().after(kFeedbackDelay, "showRateStarMail", [] { runningScene().addChild(RateStarsMail::create(), kFeedbackDepth); });
+    runningScene().after(kFeedbackDelay, "showRateStarMail",
+                         [] { runningScene().addChild(RateStarsMail::create(), kFeedbackDepth); });
 }
 
 }  // namespace
 
 bool RateStars::init() {
-    if (!open({.layout = "beta2/Layer_rate.csb", .layer = "RateStars", .back = msg::kRateStarsBack, .dismissSound = Sfx::Button})) return false;
+    if (!open({.layout = "beta2/Layer_rate.csb",
+               .layer = "RateStars",
+               .back = msg::kRateStarsBack,
+               .dismissSound = Sfx::Button}))
+        return false;
     report("Show");
     onTap("next_time", [this] { dismiss(); });
     for (int count = 1; count <= kStarCount; ++count) onTap(starName(count), [this, count] { selectStar(count); });

@@ -19,9 +19,14 @@ std::string inReason(int reason, std::string_view child) {
 }  // namespace
 
 bool RateStarsMail::init() {
-    if (!open({.layout = "beta2/Layer_rate_mail.csb", .layer = "RateStarsMail", .back = msg::kRateStarsMailBack, .dismissSound = Sfx::Button})) return false;
+    if (!open({.layout = "beta2/Layer_rate_mail.csb",
+               .layer = "RateStarsMail",
+               .back = msg::kRateStarsMailBack,
+               .dismissSound = Sfx::Button}))
+        return false;
     onTap("ok", [this] { confirm(); });
-    for (int reason = 1; reason <= kReasonCount; ++reason) onTap(inReason(reason, "Panel"), [this, reason] { select(reason); });
+    for (int reason = 1; reason <= kReasonCount; ++reason)
+        onTap(inReason(reason, "Panel"), [this, reason] { select(reason); });
     return true;
 }
 

@@ -50,5 +50,6 @@ void HttpHelper::post(std::string url, const std::map<std::string, std::string>&
 
 void HttpHelper::send(engine::HttpRequest request, const Callback& callback) {
     request.connectSeconds = kConnectSeconds;
-    m_client.send(std::move(request), [callback](const engine::HttpResponse& response) { deliver(response, callback); });
+    m_client.send(std::move(request),
+                  [callback](const engine::HttpResponse& response) { deliver(response, callback); });
 }

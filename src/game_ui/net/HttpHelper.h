@@ -26,7 +26,8 @@ public:
     /// Sends a GET.
     void get(std::string url, Headers headers, const Callback& callback);
     /// Sends a POST whose body is the fields as a JSON object of strings.
-    void post(std::string url, const std::map<std::string, std::string>& fields, Headers headers, const Callback& callback);
+    void post(std::string url, const std::map<std::string, std::string>& fields, Headers headers,
+              const Callback& callback);
 
 private:
     void send(engine::HttpRequest request, const Callback& callback);

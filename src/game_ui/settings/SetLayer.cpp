@@ -22,7 +22,21 @@ constexpr char kPlainRow[] = "gameUI/set_item_3.csb";
 constexpr char kSwitchRow[] = "gameUI/set_item_4.csb";
 constexpr char kButtonRow[] = "gameUI/set_item_5.csb";
 
-enum RowTag { kAccount = 1, kLanguage, kSound, kNotifications, kTheme, kDetails, kPrivacyChoices, kRate = 10, kInvite, kMail = 20, kSocialPage, kTerms, kPrivacyPolicy };
+enum RowTag {
+    kAccount = 1,
+    kLanguage,
+    kSound,
+    kNotifications,
+    kTheme,
+    kDetails,
+    kPrivacyChoices,
+    kRate = 10,
+    kInvite,
+    kMail = 20,
+    kSocialPage,
+    kTerms,
+    kPrivacyPolicy
+};
 
 constexpr float kHighlightSeconds = 0.1f;
 constexpr float kNamePollSeconds = 2;
@@ -35,7 +49,10 @@ void identify(Node& row, int tag, const char* icon) {
 }
 
 void addSwitch(Node& row, bool on, void (*changed)(bool)) {
-    MyControlSwitch& control = *row.get("switchPlace").addChild(MyControlSwitch::create("animation/switch-mask.png", "animation/switch-on.png", "animation/switch-off.png", "animation/switch-thumb.png"));
+    MyControlSwitch& control =
+        *row.get("switchPlace")
+             .addChild(MyControlSwitch::create("animation/switch-mask.png", "animation/switch-on.png",
+                                               "animation/switch-off.png", "animation/switch-thumb.png"));
     control.setName("switch");
     // The switch reports every set, so it is heard only from here on.
     control.setOn(on);

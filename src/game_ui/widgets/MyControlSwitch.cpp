@@ -4,7 +4,10 @@
 
 namespace game_ui {
 
-engine::Ref<MyControlSwitch> MyControlSwitch::create(const std::string& mask, const std::string& on, const std::string& off, const std::string& thumb, const engine::Ref<Node>& onLabel, const engine::Ref<Node>& offLabel) {
+engine::Ref<MyControlSwitch> MyControlSwitch::create(const std::string& mask, const std::string& on,
+                                                     const std::string& off, const std::string& thumb,
+                                                     const engine::Ref<Node>& onLabel,
+                                                     const engine::Ref<Node>& offLabel) {
     const auto control = engine::make<MyControlSwitch>();
     control->setPictures(off, on, thumb);
     const Size size = control->size();

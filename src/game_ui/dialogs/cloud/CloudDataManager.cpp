@@ -8,6 +8,7 @@
 #include "game_ui/common/CoinEffects.h"
 #include "game_ui/dialogs/cloud/AskLoginPanel.h"
 #include "game_ui/dialogs/cloud/ClodWork.h"
+#include "game_ui/rewards/GetCoinsLayer.h"
 #include "platform/MySdkTool.h"
 
 namespace game_ui {
@@ -49,7 +50,12 @@ void CloudDataManager::setAskLoginFb() {
 }
 
 void CloudDataManager::getLoginFbCoins() {
-    coinsBoom();
+    const auto popup = GetCoinsLayer::create();
+    if (!popup) return coinsBoom();
+    popup->setCoins(ClodWork::kLoginRewardCoins);
+    popup->setShowCountDown(false);
+    popup->setCloseFunc([this] { coinsBoom(); });
+    showDialog(popup, GetCoinsLayer::kZOrder);
 }
 
 void CloudDataManager::showDialog(const engine::Ref<Popup>& dialog, int z) {

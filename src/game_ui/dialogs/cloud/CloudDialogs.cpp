@@ -18,7 +18,8 @@ void showSave(SaveSide side, const CloudMetadata& cloud, engine::Node& level, en
 }  // namespace
 
 bool CloudErrorDialog::init() {
-    if (!open({.layout = "beta3.1/net_error.csb", .setsClickWhenClosed = false, .dismissSound = Sfx::Button})) return false;
+    if (!open({.layout = "beta3.1/net_error.csb", .setsClickWhenClosed = false, .dismissSound = Sfx::Button}))
+        return false;
     setTextKey(get<Node>("text"), m_textKey);
     onTap("ok", [this] { dismiss(); });
     return true;

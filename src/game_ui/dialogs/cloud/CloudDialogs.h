@@ -12,7 +12,8 @@ enum class SaveSide { Cloud, Local };
 class CloudErrorDialog : public Popup {
 public:
     /// `dismissed` runs as it starts to close.
-    CloudErrorDialog(std::string_view textKey, Callback dismissed) : m_textKey(textKey), m_dismissed(std::move(dismissed)) {}
+    CloudErrorDialog(std::string_view textKey, Callback dismissed)
+        : m_textKey(textKey), m_dismissed(std::move(dismissed)) {}
     bool init();
 
     /// The back key.
@@ -46,7 +47,8 @@ class CloudConfirmDialog : public Popup {
 public:
     using Answered = std::function<void(bool sure)>;
 
-    CloudConfirmDialog(const CloudMetadata& cloud, SaveSide side, Answered answered) : m_cloud(cloud), m_side(side), m_answered(std::move(answered)) {}
+    CloudConfirmDialog(const CloudMetadata& cloud, SaveSide side, Answered answered)
+        : m_cloud(cloud), m_side(side), m_answered(std::move(answered)) {}
     bool init();
 
 private:

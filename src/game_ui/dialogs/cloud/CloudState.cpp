@@ -90,10 +90,10 @@ bool checkAppleName(ClodWork& work) {
 
 bool checkCloudAge(ClodWork& work) {
     switch (sdkTool().getNeedDownLoad()) {
-    case platform::CloudAge::NotNewer: sdkTool().setCanUpLoad(true); return end(work);
-    case platform::CloudAge::Newer: return goTo(work, GetMetadataState);
-    case platform::CloudAge::Failed: return goTo(work, NetErrorState);
-    default: return false;
+        case platform::CloudAge::NotNewer: sdkTool().setCanUpLoad(true); return end(work);
+        case platform::CloudAge::Newer: return goTo(work, GetMetadataState);
+        case platform::CloudAge::Failed: return goTo(work, NetErrorState);
+        default: return false;
     }
 }
 
@@ -104,10 +104,11 @@ bool checkMetadata(ClodWork& work) {
     const CloudMetadata cloud = CloudMetadata::parse(std::exchange(sdkTool().m_metadataText, {}));
     Log::info("The cloud copy has {} coins, level {} and data version {}", cloud.coins, cloud.level, cloud.version);
     switch (cloud.verdict(cloudDataVersion())) {
-    case CloudMetadata::Verdict::TooNew: return UIGlobalData::checkCloudDataUpDate() ? goTo(work, UpdataGameState) : end(work);
-    case CloudMetadata::Verdict::Empty: return keepLocalSave(work);
-    case CloudMetadata::Verdict::Choose: creatChooseLayer(work, cloud); return true;
-    default: return goTo(work, NetErrorState);
+        case CloudMetadata::Verdict::TooNew:
+            return UIGlobalData::checkCloudDataUpDate() ? goTo(work, UpdataGameState) : end(work);
+        case CloudMetadata::Verdict::Empty: return keepLocalSave(work);
+        case CloudMetadata::Verdict::Choose: creatChooseLayer(work, cloud); return true;
+        default: return goTo(work, NetErrorState);
     }
 }
 
@@ -130,10 +131,10 @@ bool isDownloadWhole() {
 
 bool checkDownload(ClodWork& work) {
     switch (sdkTool().m_downloadState) {
-    case platform::Download::Done: return isDownloadWhole() ? end(work, true) : goTo(work, NetErrorState);
-    case platform::Download::NoCopy: return end(work);
-    case platform::Download::Failed: return goTo(work, NetErrorState);
-    default: return false;
+        case platform::Download::Done: return isDownloadWhole() ? end(work, true) : goTo(work, NetErrorState);
+        case platform::Download::NoCopy: return end(work);
+        case platform::Download::Failed: return goTo(work, NetErrorState);
+        default: return false;
     }
 }
 
@@ -193,7 +194,8 @@ constexpr Poll kPolls[] = {
     {GetMetadataState, checkMetadata, NetErrorState, [] { sdkTool().myGetFireBaseMetadata(); }},
     {DownLoadCloudState, checkDownload, NetErrorState, requestDownload, cancelDownload},
     {GetFireBaseInfoboxState, checkInfoboxOpen, InfoboxNetErrorState},
-    {InfoboxGetIsNeedUpdateState, checkInfoboxVersion, InfoboxNetErrorState, [] { sdkTool().mygetFireBaseInfoboxVersion(); }},
+    {InfoboxGetIsNeedUpdateState, checkInfoboxVersion, InfoboxNetErrorState,
+     [] { sdkTool().mygetFireBaseInfoboxVersion(); }},
     {InfoboxGetUpdateState, checkInfoboxText, InfoboxNetErrorState, [] { sdkTool().mygetFireBaseInfoboxUpdate(); }},
     {InfoboxNetErrorState, endInfoboxCheck},
     {InfoboxNoNeedUpdateState, endInfoboxCheck},
@@ -247,7 +249,8 @@ public:
             sdkTool().myShowRateApp();
             end(work);
         };
-        tip->setLayer(localized("update_1"), localized("update_2"), localized("update_1"), update, [&work] { end(work); });
+        tip->setLayer(localized("update_1"), localized("update_2"), localized("update_1"), update,
+                      [&work] { end(work); });
         m_tip = tip.get();
         work.host()->showDialog(tip);
     }
@@ -266,10 +269,12 @@ private:
 
 std::unique_ptr<CloudState> createCloudState(CloudStep step, ClodWork& work) {
     switch (step) {
-    case NetErrorState: sdkTool().setCanUpLoad(false); return std::make_unique<ErrorState>(step, work, "nexerror_2");
-    case loginFBErrorState: return std::make_unique<ErrorState>(step, work, "loginfail");
-    case UpdataGameState: return std::make_unique<UpdatePromptState>(work);
-    default: return std::make_unique<PollingState>(*std::ranges::find(kPolls, step, &Poll::step), work);
+        case NetErrorState:
+            sdkTool().setCanUpLoad(false);
+            return std::make_unique<ErrorState>(step, work, "nexerror_2");
+        case loginFBErrorState: return std::make_unique<ErrorState>(step, work, "loginfail");
+        case UpdataGameState: return std::make_unique<UpdatePromptState>(work);
+        default: return std::make_unique<PollingState>(*std::ranges::find(kPolls, step, &Poll::step), work);
     }
 }
 

@@ -25,7 +25,11 @@ bool InfoboxUpdate::isDue() {
 }
 
 bool InfoboxUpdate::init() {
-    if (!open({.layout = "beta2/Layer_InfoboxUpdate.csb", .layer = "InfoboxUpdate", .back = msg::kInfoBoxBack, .dismissSound = Sfx::Button})) return false;
+    if (!open({.layout = "beta2/Layer_InfoboxUpdate.csb",
+               .layer = "InfoboxUpdate",
+               .back = msg::kInfoBoxBack,
+               .dismissSound = Sfx::Button}))
+        return false;
     onTap("ok", [this] {
         close([] {
             sdkTool().myGameAnalyticsEvent("Button_1:Infobox_Ok");

@@ -67,8 +67,10 @@ void CheckIDLayer::createInputNode() {
         field.setPlaceholder(localized(hint));
     }
     const auto idle = [this] { return takesTaps() && !m_awaitingReply; };
-    bindTap(m_form->get<Widget>("videoBtn"), [this] { submit(); }, {.sound = Sfx::Close}, idle);
-    bindTap(m_form->get<Widget>("closeBtn"), [this] { explainWhy(); }, {.sound = Sfx::Close}, idle);
+    bindTap(
+        m_form->get<Widget>("videoBtn"), [this] { submit(); }, {.sound = Sfx::Close}, idle);
+    bindTap(
+        m_form->get<Widget>("closeBtn"), [this] { explainWhy(); }, {.sound = Sfx::Close}, idle);
 }
 
 void CheckIDLayer::createCheck5Node() {
@@ -98,11 +100,13 @@ void CheckIDLayer::submit() {
 
     globalData().m_ifClick = false;
     m_awaitingReply = true;
-    const auto answer = [layer = engine::Weak(this), kept = identity::masked(number)](int, const rapidjson::Document* reply) {
+    const auto answer = [layer = engine::Weak(this), kept = identity::masked(number)](
+                            int, const rapidjson::Document* reply) {
         globalData().m_ifClick = true;
         if (layer) layer->onReply(identity::judgeReply(reply), kept);
     };
-    HttpHelper::getInstance()->post(url, {{"game", "tessarine"}, {"idNum", number}, {"name", name}}, {"token:" + kToken.get()}, answer);
+    HttpHelper::getInstance()->post(url, {{"game", "tessarine"}, {"idNum", number}, {"name", name}},
+                                    {"token:" + kToken.get()}, answer);
 }
 
 void CheckIDLayer::onReply(Outcome outcome, const std::string& maskedNumber) {

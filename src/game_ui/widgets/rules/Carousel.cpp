@@ -1,6 +1,5 @@
 #include "game_ui/widgets/rules/Carousel.h"
 
-
 namespace game_ui {
 
 int Carousel::wrap(int page) const {

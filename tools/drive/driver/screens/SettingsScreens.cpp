@@ -56,7 +56,8 @@ void chooseSave(Driver& game) {
 }
 
 void showInfobox(Driver& game) {
-    sdkTool().m_infoboxText = R"({"1": "A new version is ready!", "2": "It brings three more packages, a wooden theme and many small repairs."})";
+    sdkTool().m_infoboxText =
+        R"({"1": "A new version is ready!", "2": "It brings three more packages, a wooden theme and many small repairs."})";
     show<InfoboxUpdate>(game);
 }
 
@@ -72,19 +73,25 @@ void checkIdentity(Driver& game) {
 
 const ScreenList kScreens{
     {"settings-page", openSettings},
-    {"settings-page-end", [](Driver& game) { if (openSettings(game)) scrollToEnd(game); }},
+    {"settings-page-end",
+     [](Driver& game) {
+         if (openSettings(game)) scrollToEnd(game);
+     }},
     {"settings-language", settingsRow("SetLayer/#2")},
     {"settings-medals", settingsRow("SetLayer/#6")},
-    {"settings-levels", [](Driver& game) {
+    {"settings-levels",
+     [](Driver& game) {
          if (!game.level("FLOW", 0, 0, 1) || !game.solve() || !game.home()) return;
          settingsRow("SetLayer/#6")(game);
-         if (game.waitFor("DetailsLayer")) game.tap("DetailsLayer/total"), game.drag({{540, 400}, {540, 1500}, {540, 1500}});
+         if (game.waitFor("DetailsLayer"))
+             game.tap("DetailsLayer/total"), game.drag({{540, 400}, {540, 1500}, {540, 1500}});
      }},
 
     {"cloud-ask", [](Driver& game) { show<CloudDataManager>(game).setAskLoginFb(); }},
     {"cloud-wait", [](Driver& game) { cloudAnswers(game, nullptr); }},
     {"cloud-choice", chooseSave},
-    {"cloud-confirm", [](Driver& game) {
+    {"cloud-confirm",
+     [](Driver& game) {
          chooseSave(game);
          game.tap("cloudBt");
      }},
@@ -103,7 +110,8 @@ const ScreenList kScreens{
     {"dialogs-infobox", showInfobox},
     {"dialogs-ranking", [](Driver& game) { game.mainLayer().addChild(engine::make<RankLayer>(20), kInFront); }},
     {"dialogs-identity", checkIdentity},
-    {"dialogs-identity-why", [](Driver& game) {
+    {"dialogs-identity-why",
+     [](Driver& game) {
          checkIdentity(game);
          game.tap("CheckIDLayer/closeBtn");
      }},
