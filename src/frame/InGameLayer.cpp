@@ -12,6 +12,10 @@
 #include "frame/PuzzleHost.h"
 #include "frame/SolveLedger.h"
 #include "frame/hud/AskFriendButton.h"
+#include "frame/hud/GiftButton.h"
+#include "frame/hud/OfferBoxes.h"
+#include "frame/hud/ShopDoor.h"
+#include "frame/result/FollowUpPopups.h"
 #include "frame/hud/HintButton.h"
 #include "frame/hud/Hud.h"
 #include "frame/hud/Purse.h"
@@ -76,6 +80,9 @@ struct InGameLayer::Parts {
           hint(layouts.bottom.get("hit/1")),
           video(screen, layouts.bottom.get("video/1"), purse),
           ask(screen, layouts.topBox.get("ask/1")),
+          shop(screen, purse, video),
+          offers(screen, layouts.topBox.get("gift"), purse),
+          gift(screen, layouts.topBox.get("box"), purse, [&screen] { screen.homeFunc(); }),
           host(screen, [&screen](IGameBase& puzzle) { screen.wire(puzzle); }) {}
 
     frame::Hud hud;
@@ -83,6 +90,9 @@ struct InGameLayer::Parts {
     frame::HintButton hint;
     frame::VideoButton video;
     frame::AskFriendButton ask;
+    frame::ShopDoor shop;
+    frame::OfferBoxes offers;
+    frame::GiftButton gift;
     frame::PuzzleHost host;
 };
 
@@ -144,6 +154,7 @@ void InGameLayer::update(float seconds) {
     m_parts->video.update(seconds);
     m_parts->hint.update(seconds);
     m_parts->ask.update(seconds);
+    m_parts->offers.update();
 }
 
 // Not in the destructor, which may run after the next play screen has been built.
@@ -170,6 +181,10 @@ void InGameLayer::bindButtons() {
         "hit/1", [this] { hitCallBackFunc(); }, kSilent);
     onTap(
         "ask/1", [this] { m_parts->ask.tapped(puzzle()); }, kSilent);
+    onTap("money/panel", [this] { m_parts->shop.addCoinsCallBackFunc(); }, {.sound = Sfx::CoinPlus});
+    onTap("giftroot/box", [this] { m_parts->gift.giftCallBackFunc(); });
+    onTap("newbox", [this] { m_parts->offers.newplayCallBackFunc(); });
+    onTap("otherbox", [this] { m_parts->offers.otherCallBackFunc(); });
     onTap("video/1", [this] { m_parts->video.tapped(takesTaps()); }, {.sound = std::nullopt, .guarded = false});
 }
 
@@ -217,6 +232,7 @@ void InGameLayer::createGameLayer(bool replay) {
     m_parts->hud.showSkipButton(skippable);
     showHelpOnce();
     if (skippable || replay) return;
+    m_parts->gift.prompt(LevelRef::current().isPassed());
     sdkTool().myReachPlacementRewardVideo("play");
 }
 
@@ -261,10 +277,7 @@ void InGameLayer::hitCallBackFunc() {
     reportButton("Play_Hint");
     if (!puzzle()) return;
     const int price = frame::HintButton::price();
-    if (core::store().get(key::kCoins) < price) {
-        sdkTool().myReachPlacementRewardVideo("hit");
-        return;
-    }
+    if (core::store().get(key::kCoins) < price) return m_parts->shop.offerCoins(hintEvent());
     if (!applyHint()) {
         core::play(Sfx::Refused);
         return sdkTool().myGameAnalyticsEvent(hintEvent() + "_Can_Not_Use");
@@ -322,6 +335,7 @@ void InGameLayer::showGameOver(bool packageComplete) {
 void InGameLayer::nextFunc() {
     if (m_phase != Phase::Solved) return;
     if (globalData().getTryInPackageState() && LevelRef::current().index == kLastTrialLevel) {
+        frame::ifShowUnlockGameOffTips();
         return backFunc();
     }
     m_parts->ask.rest();

@@ -8,6 +8,8 @@
 #include "frame/Analytics.h"
 #include "frame/hud/Purse.h"
 #include "frame/popups/FirstVideoPanel.h"
+#include "game_ui/common/WhileAlive.h"
+#include "game_ui/rewards/GetCoinsLayer.h"
 #include "platform/MySdkTool.h"
 
 namespace frame {
@@ -122,7 +124,8 @@ void VideoButton::gameVideoBack() {
     setVideoState(false);
     checkShowVideoBt();
 
-    m_purse.getCoinsAnim(m_pVideoBt.worldPosition(), before, kReward);
+    const auto showCoins = [this, before] { m_purse.getCoinsAnim(m_pVideoBt.worldPosition(), before, kReward); };
+    game_ui::GetCoinsLayer::show(kReward, game_ui::whileAlive(&m_screen, showCoins));
 }
 
 }  // namespace frame

@@ -8,6 +8,7 @@
 #include "frame/HelpLayer.h"
 #include "frame/LevelRef.h"
 #include "game_ui/common/Dressing.h"
+#include "game_ui/shop/ThemeLayer.h"
 #include "platform/MySdkTool.h"
 
 namespace game_ui {
@@ -37,6 +38,10 @@ bool PauseLayer::init() {
     onTap("sound", [this] { toggleSound(); }, {.sound = std::nullopt, .guarded = false});
     onTap("back", [this] { leave(m_selectLevelFunc, platform::AdPlace::PauseBack, "Puase_SelectLevel"); });
     onTap("home", [this] { leave(m_homeFunc, platform::AdPlace::PauseHome, "Puase_Home"); });
+    onTap("theme", [this] {
+        addChild(ThemeLayer::create(), kOverlayZ);
+        frame::reportButton("Puase_Theme");
+    });
     core::play(Sfx::PauseIn);
     setSoundBt();
     return true;

@@ -11,6 +11,7 @@
 #include "engine/graphics/Sprite.h"
 #include "frame/Analytics.h"
 #include "frame/LevelRef.h"
+#include "frame/result/FollowUpPopups.h"
 #include "frame/result/ResultPictures.h"
 #include "game_ui/common/CoinEffects.h"
 #include "game_ui/common/Dressing.h"
@@ -140,7 +141,7 @@ void GameOverLayer::createCrossBt() {
 }
 
 void GameOverLayer::showBtAction() {
-    const bool interstitialAllowed = true;
+    const bool interstitialAllowed = frame::allowsInterstitial(frame::showPopLayer(*this));
     const auto offerInterstitial = [interstitialAllowed] {
         if (!interstitialAllowed) return;
         sdkTool().resetTriggerAds();

@@ -1,0 +1,67 @@
+#include "frame/hud/OfferBoxes.h"
+
+#include "core/state/Messages.h"
+#include "core/state/UIGlobalData.h"
+#include "core/store/Keys.h"
+#include "core/store/UserFileData.h"
+#include "engine/animation/Skeleton.h"
+#include "engine/graphics/Label.h"
+#include "frame/hud/Purse.h"
+#include "game_ui/common/LanguageSkins.h"
+#include "game_ui/common/WhileAlive.h"
+#include "game_ui/shop/PackOffer.h"
+
+namespace frame {
+namespace {
+
+constexpr int kStarterPackZ = 30;
+constexpr int kHolidayPackZ = 40;
+
+void showBox(engine::Node& box, bool shown) {
+    box.setVisible(shown);
+    auto& present = box.get<engine::Skeleton>("spine");
+    if (!shown) return present.stop();
+    present.setSkin(game_ui::languageSkin());
+    present.play("gift1", true);
+}
+
+}  // namespace
+
+OfferBoxes::OfferBoxes(engine::Node& screen, engine::Node& group, Purse& purse)
+    : m_screen(screen),
+      m_pNewBox(group.get("newbox")),
+      m_pOtherBox(group.get("otherbox")),
+      m_pGiftCountDown(m_pNewBox.get<engine::Label>("time")),
+      m_purse(purse) {
+    const auto checkGameGift = [this] { showBox(m_pNewBox, core::store().get(key::kNewPlayerBoxOnOffer)); };
+    checkGameGift();
+    showBox(m_pOtherBox, core::store().get(key::kChristmasState) == key::kEventShown);
+    m_pOtherBox.get<engine::Skeleton>("spine").setTimeScale(0.5f);
+
+    screen.observe(msg::kShowNewPlayerBox, checkGameGift);
+    screen.observe(msg::kNoNewPlayerBox, [this] { showBox(m_pNewBox, false); });
+    screen.observe(msg::kHideExtraBox, [this] { showBox(m_pOtherBox, false); });
+}
+
+void OfferBoxes::newplayCallBackFunc() {
+    openOffer(game_ui::NewPlayerBoxLayer::create(), m_pNewBox, kStarterPackZ);
+}
+
+void OfferBoxes::otherCallBackFunc() {
+    openOffer(game_ui::ChristmasTip::create(), m_pOtherBox, kHolidayPackZ);
+}
+
+void OfferBoxes::update() {
+    if (m_pNewBox.isVisible()) m_pGiftCountDown.setText(game_ui::globalData().m_newPlayerBoxCountDownText);
+}
+
+void OfferBoxes::openOffer(const engine::Ref<game_ui::PackOffer>& offer, engine::Node& box, int z) {
+    if (!offer) return;
+    offer->setBackFunc(game_ui::whileAlive(&m_screen, [this, &box](int coins, int /*kind*/) {
+        m_purse.getCoinsAnim(core::store().get(key::kCoins) - coins, coins);
+        showBox(box, false);
+    }));
+    game_ui::runningScene().addChild(offer, z);
+}
+
+}  // namespace frame

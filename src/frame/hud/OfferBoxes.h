@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/scene/Ref.h"
+
+namespace engine {
+class Label;
+class Node;
+}  // namespace engine
+namespace game_ui {
+class PackOffer;
+}
+
+namespace frame {
+
+class Purse;
+
+/// The starter pack's and the holiday pack's boxes, each shown while its offer runs.
+class OfferBoxes {
+public:
+    OfferBoxes(engine::Node& screen, engine::Node& group, Purse& purse);
+
+    void newplayCallBackFunc();
+    void otherCallBackFunc();
+    void update();
+
+private:
+    void openOffer(const engine::Ref<game_ui::PackOffer>& offer, engine::Node& box, int z);
+
+    engine::Node& m_screen;
+    engine::Node& m_pNewBox;
+    engine::Node& m_pOtherBox;
+    engine::Label& m_pGiftCountDown;
+    Purse& m_purse;
+};
+
+}  // namespace frame

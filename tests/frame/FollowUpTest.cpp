@@ -1,0 +1,60 @@
+#include "frame/FrameTest.h"
+#include "support/standin/StandInDriver.h"
+
+namespace {
+
+using FollowUps = FrameTest;
+
+TEST_F(FollowUps, EachPopupThatIsDueComesAfterALevelOfItsOwnAndOnlyOnce) {
+    play(0, 0, 30);
+    pass(0, 0, 30);
+    for (const auto& shown : {key::kRatingAnswered, key::kNewPlayerBoxWasOffered, key::kThemeTipShown}) {
+        core::store().set(shown, false);
+    }
+    core::store().set(key::kMayAskCloudLogin, true);
+    global().m_levelsSolvedForPop = 19;
+
+    for (const char* popup : {"RateStars", "NewPlayerBoxLayer", "CloudDataManager", "ThemeTip", "GameOverLayer"}) {
+        win();
+        ASSERT_TRUE(game().waitFor(popup));
+        if (game().layers().back() != "GameOverLayer") game().back();
+        game().waitFor("GameOverLayer");
+        game().tap("next");
+        game().wait(1);
+    }
+    EXPECT_TRUE(game().shows("InGameLayer/newbox"));
+}
+
+TEST_F(FollowUps, TheStarterPackBoughtFromThePanelPaysOnceAlsoWhenThePanelIsGone) {
+    play(0, 0, 20);
+    pass(0, 0, 20);
+    core::store().set(key::kNewPlayerBoxWasOffered, false);
+    win();
+    const int before = game().coins();
+    game().tap("NewPlayerBoxLayer/ok");
+    game_ui::InGameLayer::current()->removeFromParent();
+    standin::answer(game().host(), standin::kStorePanel, "ok");
+    game().wait(2);
+    game().tap("GetCoinsLayer/ok");
+    game().wait(2);
+    EXPECT_EQ(game().coins(), before + 660);
+    EXPECT_TRUE(global().m_ifClick);
+}
+
+TEST_F(FollowUps, TheEndOfATrialLeavesForTheLevelGridAndOffersTheGameAtADiscount) {
+    play(0, 0, 4);
+    pass(0, 0, 4);
+    global().setTryInPackageState(true);
+    bool atGrid = false;
+    game_ui::InGameLayer::current()->setGameBackFunc([&] { atGrid = true; });
+    win();
+    game().tap("next");
+    game().waitFor("LockGameLevel");
+    game().wait(1);
+    EXPECT_TRUE(atGrid);
+    EXPECT_EQ(core::store().get(key::kUnlockOfferGame), "FILL");
+    EXPECT_EQ(core::store().get(key::kUnlockOfferPercent), 50);
+    EXPECT_GT(global().getUnlockGameBoxTime(), 43000);
+}
+
+}  // namespace
