@@ -165,6 +165,7 @@ void InGameLayer::onExit() {
     RuntimeParam::getInstance()->setIfTutorialStart(false);
     if (!m_openLayer.stateExists()) return;
     m_openLayer.leave();
+    globalData().m_ifClick = true;
     globalData().m_ifInGame = false;
     globalData().m_ifInGameVideoRefresh = false;
 }
@@ -386,7 +387,6 @@ void InGameLayer::leave(const Callback& exit) {
         if (mainLayer() && m_parts->host.traits().ownBackground) mainLayer()->ShowBgColor(true);
         removeFromParent();
         showHomeScreen(true);
-        globalData().m_ifClick = true;
         if (exit) exit();
     });
 }
