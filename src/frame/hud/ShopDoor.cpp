@@ -27,7 +27,8 @@ void ShopDoor::addCoinsCallBackFunc() {
 
 void ShopDoor::offerCoins(const std::string& hintEvent) {
     sdkTool().myReachPlacementRewardVideo("hit");
-    if (sdkTool().myGetFrieBaseCfgLong_real(platform::remote::kVideoFix) != 1 || !sdkTool().myFetchIncentivizedVideo()) {
+    if (sdkTool().myGetFrieBaseCfgLong_real(platform::remote::kVideoFix) != 1 ||
+        !sdkTool().myFetchIncentivizedVideo()) {
         gotoShop();
         sdkTool().myGameAnalyticsEvent(hintEvent + "_No_Coins");
         sdkTool().myGameAnalyticsEvent("ShopLayer:Enter_Hint_No_Coins");

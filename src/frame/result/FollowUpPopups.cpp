@@ -11,11 +11,11 @@
 #include "game_ui/common/CoinEffects.h"
 #include "game_ui/common/WhileAlive.h"
 #include "game_ui/dialogs/RateStars.h"
+#include "game_ui/dialogs/cloud/CloudDataManager.h"
 #include "game_ui/progression/LockGameLevel.h"
 #include "game_ui/progression/UnlockGame.h"
 #include "game_ui/progression/rules/Locks.h"
 #include "game_ui/rewards/GetCoinsLayer.h"
-#include "game_ui/settings/cloud/CloudDataManager.h"
 #include "game_ui/shop/PackOffer.h"
 #include "game_ui/shop/ThemeTip.h"
 #include "platform/MySdkTool.h"
@@ -80,7 +80,7 @@ FollowUp showPopLayer(engine::Node& panel) {
     const FollowUp choice = chooseFollowUp(facts);
     switch (choice) {
         case FollowUp::Unlock: game_ui::UnlockGame::show(unlocked); break;
-        case FollowUp::Rating: game_ui::runningScene().addChild(engine::make<game_ui::RateStars>(), kOnSceneZ); break;
+        case FollowUp::Rating: game_ui::runningScene().addChild(game_ui::RateStars::create(), kOnSceneZ); break;
         case FollowUp::NewPlayerBox: offerNewPlayerBox(panel); break;
         case FollowUp::Login: askForLogin(panel); break;
         case FollowUp::ThemeTip:
@@ -99,18 +99,20 @@ void ifShowUnlockGameOffTips() {
     const LevelRef level = LevelRef::current();
     const std::string game = level.gameName();
     const int now = global.getCurTime_sec();
-    if (!unlockOfferDue({.salesEnabled = sdkTool().myGetFrieBaseCfgLong_real(platform::remote::kSaleOpen) == 1,
-                         .packageHasCoinLock = locks().isGameNeedCoinUnlock_Package(level.game, level.mode, level.package),
-                         .offerRunning = store().get(key::kUnlockOfferGame) != key::kNoUnlockOffer,
-                         .levelsPassed = passedWithoutCoinLock(level.game),
-                         .lastOffer = global.getGameUnlockOffTipTime(game),
-                         .now = now})) {
+    if (!unlockOfferDue(
+            {.salesEnabled = sdkTool().myGetFrieBaseCfgLong_real(platform::remote::kSaleOpen) == 1,
+             .packageHasCoinLock = locks().isGameNeedCoinUnlock_Package(level.game, level.mode, level.package),
+             .offerRunning = store().get(key::kUnlockOfferGame) != key::kNoUnlockOffer,
+             .levelsPassed = passedWithoutCoinLock(level.game),
+             .lastOffer = global.getGameUnlockOffTipTime(game),
+             .now = now})) {
         return;
     }
     store().transaction([&] {
         store().set(key::kUnlockOfferGame, game);
         global.saveGameUnlockOffTipTime(game, now);
-        store().set(key::kUnlockOfferPercent, getGameOff(store().get(key::kCoins), store().get(key::kNewPlayerBoxOnOffer)));
+        store().set(key::kUnlockOfferPercent,
+                    getGameOff(store().get(key::kCoins), store().get(key::kNewPlayerBoxOnOffer)));
     });
     global.setUnlockGameBoxTime(CountDowns::kUnlockOfferSeconds);
     engine::notify(msg::kShowExtraBox);
