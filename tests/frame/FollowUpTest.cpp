@@ -1,3 +1,5 @@
+#include "core/data/ConfigRecords.h"
+#include "core/progress/LockIds.h"
 #include "frame/FrameTest.h"
 #include "support/standin/StandInDriver.h"
 
@@ -23,6 +25,20 @@ TEST_F(FollowUps, EachPopupThatIsDueComesAfterALevelOfItsOwnAndOnlyOnce) {
         game().wait(1);
     }
     EXPECT_TRUE(game().shows("InGameLayer/newbox"));
+}
+
+TEST_F(FollowUps, AGameThatThePlayerLevelOpensComesBeforeTheRatingAndItsButtonLeavesThePuzzle) {
+    play(0, 0, 1);
+    core::store().set(key::kPlayerLevel, game_ui::findLock("UNROLL", 0, 0)->needValue);
+    core::store().set(key::kRatingAnswered, false);
+    global().m_levelsSolvedForPop = 19;
+    std::string asked;
+    game_ui::InGameLayer::current()->setHomeFunc([&] { asked = global().m_newGameName; });
+    win();
+    game().tap("UnlockGame/ok");
+    game().wait(2);
+    EXPECT_FALSE(game().isOpen("RateStars") || game().isOpen("GameOverLayer"));
+    EXPECT_EQ(asked, "UNROLL");
 }
 
 TEST_F(FollowUps, TheStarterPackBoughtFromThePanelPaysOnceAlsoWhenThePanelIsGone) {

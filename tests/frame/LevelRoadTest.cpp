@@ -1,6 +1,5 @@
 #include "core/state/RuntimeParam.h"
 #include "engine/animation/Skeleton.h"
-#include "engine/scene/Notifications.h"
 #include "engine/widgets/LoadingBar.h"
 #include "frame/FrameTest.h"
 
@@ -147,16 +146,6 @@ TEST_F(LevelRoad, APackageSwitchesItsLevelTableAndMayTurnTheTutorialOff) {
         EXPECT_EQ(tiny()->isInTutorial(), mode == 0);
     }
     EXPECT_TRUE(global().m_ifInGame) << "the screen that was replaced must not undo its successor's set-up";
-}
-
-TEST_F(LevelRoad, AGameUnlockedDuringPlayLeadsHomeAndAsksForThatGame) {
-    play(0, 0, 1);
-    std::string asked;
-    InGameLayer::current()->setHomeFunc([&] { asked = global().m_newGameName; });
-    engine::notify(msg::kUnlockGameGotoStart, "BLOCKS");
-    game().wait(0.6f);
-    EXPECT_EQ(asked, "BLOCKS");
-    EXPECT_EQ(InGameLayer::current(), nullptr);
 }
 
 }  // namespace

@@ -69,6 +69,17 @@ TEST_F(Menus, HelpShowsThePackagesPageAndReturnsToThePauseMenu) {
     game().waitFor("InGameLayer");
 }
 
+TEST_F(Menus, TheThemeShopOpensOverThePauseMenuAndReturnsToIt) {
+    play(0, 0, 1);
+    game().tap("set/1");
+    game().tap("PauseLayer/theme");
+    for (const char* layer : {"ThemeLayer", "PauseLayer"}) {
+        ASSERT_TRUE(game().waitFor(layer));
+        game().back();
+    }
+    game().waitFor("InGameLayer");
+}
+
 TEST_F(Menus, OneButtonSwitchesSoundAndMusicTogether) {
     play(0, 0, 1);
     SoundManager& sound = *SoundManager::getInstance();
