@@ -1,0 +1,33 @@
+#include "game_ui/selection/LayoutPart.h"
+
+#include "engine/layout/Layout.h"
+#include "game_ui/common/Dressing.h"
+
+namespace game_ui::selection {
+
+namespace act = engine::act;
+
+engine::Ref<engine::Widget> loadPart(const std::string& layout, std::string_view name) {
+    const engine::Ref<engine::Node> whole = engine::loadLayout(layout);
+    const engine::Ref<engine::Widget> part(&whole->get<engine::Widget>(name));
+    part->detach();
+    applyTheme(*part);
+    applyTexts(*part);
+    return part;
+}
+
+void fadeAway(engine::Node& holder) {
+    constexpr float kSeconds = 0.3f;
+    for (const engine::Ref<engine::Node>& child : holder.children()) {
+        if (auto* widget = dynamic_cast<engine::Widget*>(child.get())) widget->setTouchEnabled(false);
+        child->run(act::sequence({act::fadeOut(kSeconds), act::removeSelf()}));
+    }
+}
+
+void flash(engine::Node& mask) {
+    constexpr float kSeconds = 0.1f;
+    mask.setVisible(true);
+    mask.run(act::sequence({act::delay(kSeconds), act::hide()}));
+}
+
+}  // namespace game_ui::selection

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/widgets/Widget.h"
+
+namespace game_ui::selection {
+
+/// Takes the widget `name` out of a layout of its own, such as a tile or a card, in the current theme and language.
+engine::Ref<engine::Widget> loadPart(const std::string& layout, std::string_view name = "root");
+
+/// Has all that `holder` holds take no more touches, fade and go.
+void fadeAway(engine::Node& holder);
+
+/// Shows the highlight of a tapped card or cell for a moment.
+void flash(engine::Node& mask);
+
+}  // namespace game_ui::selection
