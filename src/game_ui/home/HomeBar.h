@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string_view>
+
+#include "game_ui/common/Screen.h"
+
+namespace game_ui {
+
+/// What the top bar and the tab bar share: they move in and out, and take taps only in between.
+class HomeBar : public Screen {
+public:
+    virtual void inGameAnimation();
+    void outLayerAnimation();
+    /// Takes no more taps until it comes in again.
+    void disable() { m_enabled = false; }
+
+    bool takesTaps() const override { return m_enabled && Screen::takesTaps(); }
+
+protected:
+    /// Call it first in `init`, in place of `build`. The bar starts off the screen.
+    void buildBar(const char* layout);
+
+private:
+    bool m_enabled = false;
+};
+
+/// Reports a tap on the home screen, and once more for a player who has not chosen a game yet.
+void reportHomeButton(std::string_view name);
+
+}  // namespace game_ui

@@ -1,0 +1,62 @@
+#include "game_ui/home/HomeView.h"
+
+#include "core/state/UIGlobalData.h"
+#include "game_ui/home/BottomLayer.h"
+#include "game_ui/home/TopLayer.h"
+#include "game_ui/selection/SelectGame.h"
+#include "platform/MySdkTool.h"
+
+namespace game_ui {
+namespace {
+
+namespace act = engine::act;
+
+constexpr int kGridZ = 19;
+constexpr int kTabBarZ = 20;
+constexpr int kStepsTag = 1;
+constexpr float kStepSeconds = 0.2f;
+
+}  // namespace
+
+HomeView::HomeView(engine::Node& screen)
+    : twoColumns(sdkTool().myGetFrieBaseCfgLong_real(platform::remote::kMainUi) == 1),
+      top(*screen.addChild(engine::make<TopLayer>())),
+      bottom(*screen.addChild(engine::make<BottomLayer>(), kTabBarZ)),
+      grid(*screen.addChild(engine::make<SelectGame>(twoColumns), kGridZ)),
+      m_screen(screen) {}
+
+void HomeView::inScene() {
+    m_away = false;
+    globalData().m_ifClick = false;
+    showGames(true);
+    bottom.setVisible(true);
+    runSteps([this] { top.inGameAnimation(); }, [this] { grid.gotoSelectGame(); }, [this] { bottom.inGameAnimation(); });
+}
+
+void HomeView::outScene() {
+    m_away = true;
+    globalData().m_ifClick = false;
+    top.disable();
+    grid.disable();
+    bottom.disable();
+    runSteps([this] { bottom.outLayerAnimation(); }, [this] { grid.outSelectGame(); }, [this] { top.outLayerAnimation(); });
+}
+
+void HomeView::showGames(bool shown) {
+    top.setVisible(shown);
+    grid.setVisible(shown);
+}
+
+void HomeView::hide() {
+    showGames(false);
+    bottom.setVisible(false);
+}
+
+void HomeView::runSteps(std::function<void()> first, std::function<void()> second, std::function<void()> third) {
+    m_screen.stopActions(kStepsTag);
+    m_screen.run(act::sequence({act::call(std::move(first)), act::delay(kStepSeconds), act::call(std::move(second)),
+                                act::delay(kStepSeconds), act::call(std::move(third))}),
+                 kStepsTag);
+}
+
+}  // namespace game_ui

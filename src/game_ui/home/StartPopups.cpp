@@ -1,0 +1,116 @@
+#include "game_ui/home/StartPopups.h"
+
+#include "core/state/Messages.h"
+#include "core/state/UIGlobalData.h"
+#include "engine/scene/Notifications.h"
+#include "game_ui/common/WhileAlive.h"
+#include "game_ui/dialogs/NetTip.h"
+#include "game_ui/dialogs/News.h"
+#include "game_ui/home/StartLayer.h"
+#include "game_ui/home/TopLayer.h"
+#include "game_ui/rewards/EveryDayCoins.h"
+#include "game_ui/rewards/IfContinue.h"
+#include "game_ui/shop/ChristmasShow.h"
+#include "game_ui/shop/PackOffer.h"
+#include "platform/HvPushAd.h"
+#include "platform/MySdkTool.h"
+
+namespace game_ui {
+namespace {
+
+using engine::Node;
+using engine::Ref;
+
+constexpr int kPopupZ = 30;
+constexpr int kContinueZ = 31;
+constexpr int kNetTipZ = 40;
+
+Ref<Node> dailyReward(EveryDayCoins::Kind kind, std::function<void(int)> coinsBack) {
+    const Ref<EveryDayCoins> popup = EveryDayCoins::create();
+    popup->initIndex(kind);
+    popup->setBackFunc(std::move(coinsBack));
+    return popup;
+}
+
+}  // namespace
+
+StartPopups::StartPopups(StartLayer& screen, TopLayer& top) : m_screen(screen), m_top(top) {
+    struct Row {
+        const char* message;
+        Builder build;
+        int z = kPopupZ;
+    };
+    constexpr Row kRows[] = {
+        {msg::kStartPop1, &StartPopups::rewardCalendar},
+        {msg::kStartPop2, &StartPopups::dailyGift},
+        {msg::kStartPop3, &StartPopups::christmasShow},
+        {msg::kStartPop4, &StartPopups::news},
+        {msg::kStartPop5, &StartPopups::continuePrompt, kContinueZ},
+        {msg::kStartPop6, &StartPopups::halloweenGift},
+    };
+    for (const Row& row : kRows) observe(row.message, [this, row] { open(row.build, row.z); });
+    observe(msg::kNetTip, [this] { createNetCheckTip(); });
+    // After the first start pop-up, so that the tip, which lies in front, is also the one that the back key closes.
+    after(0, [this] { createNetCheckTip(); });
+}
+
+void StartPopups::open(Builder build, int z) {
+    run(engine::act::call([this, build, z] { m_screen.parent()->addChild((this->*build)(), z); }));
+}
+
+std::function<void(int)> StartPopups::coinsBack() {
+    return whileAlive(this, [this](int coins) { m_top.getCoinsBack(coins); });
+}
+
+Ref<Node> StartPopups::rewardCalendar() {
+    return dailyReward(EveryDayCoins::Kind::Calendar, coinsBack());
+}
+
+Ref<Node> StartPopups::dailyGift() {
+    return dailyReward(EveryDayCoins::Kind::DailyGift, coinsBack());
+}
+
+Ref<Node> StartPopups::christmasShow() {
+    const Ref<ChristmasShow> show = ChristmasShow::create();
+    if (!show) return nullptr;
+    show->setGetCoinsFunc(coinsBack());
+    show->setExtraBoxPosition(m_top.extraBox2WorldPos());
+    return show;
+}
+
+Ref<Node> StartPopups::news() {
+    const Ref<News> popup = News::create();
+    if (popup) popup->setIfStartPop(true);
+    return popup;
+}
+
+Ref<Node> StartPopups::continuePrompt() {
+    const Ref<IfContinue> prompt = IfContinue::create();
+    if (!prompt) return nullptr;
+    prompt->setGotoLastGame(whileAlive(
+        this, [this](int game, int mode, int package, int level) { m_screen.gotoLevel({game, mode, package, level}); }));
+    return prompt;
+}
+
+Ref<Node> StartPopups::halloweenGift() {
+    engine::notify(msg::kShowExtraBox);
+    const Ref<HalloweenGift> offer = HalloweenGift::create();
+    if (offer) offer->setPopBackFunc(coinsBack());
+    return offer;
+}
+
+void StartPopups::createNetCheckTip() {
+    if (!globalData().m_ifNetCheckTip || m_net_tip_shown || sdkTool().myIsNetworkConnected()) return;
+    m_net_tip_shown = true;
+    Node* promotion = HvPushAd::GetInstance()->GetWindowGame(false);
+    if (promotion && sdkTool().getShowLocalPush()) promotion->removeFromParent();
+    open(&StartPopups::netTip, kNetTipZ);
+}
+
+Ref<Node> StartPopups::netTip() {
+    const Ref<NetTip> tip = NetTip::create();
+    if (tip) tip->setCloseFunc(whileAlive(this, [this] { m_net_tip_shown = false; }));
+    return tip;
+}
+
+}  // namespace game_ui

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/scene/Node.h"
+
+namespace game_ui {
+
+class StartLayer;
+class TopLayer;
+
+/// Opens what the shared state asks for when the home screen comes in, and the tip that the device is offline.
+class StartPopups : public engine::Node {
+public:
+    StartPopups(StartLayer& screen, TopLayer& top);
+
+private:
+    using Builder = engine::Ref<engine::Node> (StartPopups::*)();
+
+    /// Has `build` make a popup on the next tick, outside the delivery of its message.
+    void open(Builder build, int z);
+    void createNetCheckTip();
+    /// Shows the coins that a popup has stored.
+    std::function<void(int)> coinsBack();
+
+    engine::Ref<engine::Node> rewardCalendar();
+    engine::Ref<engine::Node> dailyGift();
+    engine::Ref<engine::Node> christmasShow();
+    engine::Ref<engine::Node> news();
+    engine::Ref<engine::Node> continuePrompt();
+    engine::Ref<engine::Node> halloweenGift();
+    engine::Ref<engine::Node> netTip();
+
+    StartLayer& m_screen;
+    TopLayer& m_top;
+    bool m_net_tip_shown = false;
+};
+
+}  // namespace game_ui
