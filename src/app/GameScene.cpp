@@ -153,6 +153,7 @@ void GameScene::noAdsCallBackFunc() {
 }
 
 void GameScene::onLoginSucceeded() {
+    engine::notify(msg::kRefreshSetLayer);
     engine::notify(msg::kFbLoginSuccess);
     reportFirstLogin();
 }

@@ -1,22 +1,14 @@
 #include "game_ui/common/ListPage.h"
 
 #include "core/state/Messages.h"
-#include "engine/layout/Layout.h"
 #include "engine/widgets/ScrollView.h"
 #include "game_ui/common/Dressing.h"
-#include "platform/MySdkTool.h"
+#include "game_ui/common/SafeArea.h"
 
 namespace game_ui {
 namespace {
 
-constexpr float kNotchHeight = 75;
 constexpr float kListMargin = 16;
-
-/// Makes a node cover the screen but for a margin above and below.
-void fitBetween(engine::Node& node, Size screen, float top, float bottom) {
-    engine::layOut(node, {screen.width, screen.height - top - bottom});
-    node.setPosition(0, bottom);
-}
 
 }  // namespace
 
@@ -58,10 +50,10 @@ void ListPage::stackRows(const std::vector<engine::Ref<engine::Node>>& rows, flo
 }
 
 void ListPage::fitToScreen() {
-    const auto banner = static_cast<float>(sdkTool().getBannerHight());
+    const float banner = bannerHeight();
     const Size inner = list().innerSize();
-    fitBetween(root().get("root"), size(), sdkTool().myIsIphoneX() ? kNotchHeight : 0, banner);
-    if (m_bottomBar) fitBetween(*m_bottomBar, size(), 0, banner);
+    fitBetween(root().get("root"), notchHeight(), banner);
+    if (m_bottomBar) fitBetween(*m_bottomBar, 0, banner);
     if (list().innerSize().height < inner.height) list().setInnerSize(inner);
     if (m_rowHolder) m_rowHolder->setPosition(list().innerSize().width / 2, list().innerSize().height);
 }

@@ -108,8 +108,9 @@ void FreeGiftBox::rockAfter(float seconds) {
 }
 
 void FreeGiftBox::onTapped() {
-    if (globalData().m_giftCountDown > 0) return core::play(Sfx::Refused);
-    core::play(Sfx::Button);
+    const bool claimable = globalData().m_giftCountDown <= 0;
+    core::play(claimable ? Sfx::Button : Sfx::Refused);
+    if (!claimable) return;
     const engine::Ref<EveryDayCoins> gift = EveryDayCoins::create();
     gift->initIndex(EveryDayCoins::Kind::FreeGift);
     gift->setCloseFunc(whileAlive(this, [this] { onClaimed(); }));

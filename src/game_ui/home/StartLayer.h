@@ -32,10 +32,10 @@ private:
         float oneColumn;
         float twoColumns;
         /// It ends in a puzzle, so the holiday decoration leaves too.
-        bool direct = false;
+        bool direct;
     };
-    static constexpr Road kToCards{0.8f, 1.3f};
-    static constexpr Road kToNewBoard{0.9f, 1.3f};
+    static constexpr Road kToCards{0.8f, 1.3f, false};
+    static constexpr Road kToNewBoard{0.9f, 1.3f, false};
     static constexpr Road kToPuzzle{1.15f, 1.6f, true};
 
     void inScene();

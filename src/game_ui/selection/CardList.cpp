@@ -4,6 +4,7 @@
 
 #include "base/Log.h"
 #include "core/data/ConfigRecords.h"
+#include "core/progress/PackageColors.h"
 #include "core/sound/SoundManager.h"
 #include "core/state/UIGlobalData.h"
 #include "engine/animation/NodeBuilder.h"
@@ -78,7 +79,7 @@ engine::Ref<engine::Widget> CardList::createCard(int package) {
         loadPart(extension ? "beta3/package_item_layer_Ex.csb" : "gameUI/package_item_layer.csb");
     card->setName("package" + std::to_string(package));
     card->setTag(package);
-    card->get("xb_mode_bg").setColor(selection::cardColor(game, extension, package));
+    card->get("xb_mode_bg").setColor(cardColor(game, extension, package));
     setTextKey(card->get("txt_name"), global.getPackInfo(m_game, m_mode, package)->nameKey);
     if (global.getMedal(m_game, m_mode, package) && !global.m_newPackageMedal[m_game][m_mode][package]) {
         engine::setPicture(card->get("xb_medal2"), selection::medalPicture(m_mode));

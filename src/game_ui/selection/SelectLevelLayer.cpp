@@ -33,8 +33,8 @@ struct CellLook {
 
 constexpr ThemeColor kOpenCell{8};
 constexpr ThemeColor kAheadCell{9};
-constexpr ThemeColor kOpenNumber{1501};
-constexpr ThemeColor kAheadNumber{1502};
+constexpr ThemeColor kOpenNumber{1901};
+constexpr ThemeColor kAheadNumber{1902};
 
 /// By `CellState`.
 constexpr CellLook kCellLooks[] = {

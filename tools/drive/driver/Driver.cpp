@@ -21,6 +21,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "frame/IGameBase.h"
 #include "frame/InGameLayer.h"
+#include "game_ui/home/StartLayer.h"
 
 namespace drive {
 namespace {
@@ -76,7 +77,6 @@ bool Driver::waitFor(std::string_view layer) {
 
 bool Driver::home() {
     if (!waitUntil("the main scene", [] { return globalData().getCanKeyBack(); })) return false;
-    if (!isOpen(kHomeLayer)) return globalData().m_ifClick = true;
 
     constexpr int kMostScreens = 12;
     for (int i = 0; i < kMostScreens && ready(); ++i) {
@@ -116,7 +116,7 @@ bool Driver::level(std::string_view game, int mode, int package, int index) {
     const int gameIndex = globalData().getGameIndexByName(game);
     if (gameIndex < 0) return failed("there is no game named {}", game);
     if (!home()) return false;
-    game_ui::InGameLayer::open({gameIndex, mode, package, index});
+    mainLayer().get<game_ui::StartLayer>(kHomeLayer).openLevel({gameIndex, mode, package, index});
     return waitFor("InGameLayer") && (puzzle() || failed("{} {} {} {} has no puzzle", game, mode, package, index));
 }
 

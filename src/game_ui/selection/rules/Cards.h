@@ -1,9 +1,6 @@
 #pragma once
 
-#include <string_view>
 #include <vector>
-
-#include "base/Color.h"
 
 namespace game_ui::selection {
 
@@ -13,9 +10,6 @@ std::vector<int> slotOrder(bool extension, int packages);
 /// The height of a list of cards, and the bottom edge of the card in one of its slots.
 float listHeight(int slots);
 float slotY(int slot, int slots);
-
-/// `game` is a logic name.
-Color cardColor(std::string_view game, bool extension, int package);
 
 /// What stands between the player and one package.
 struct PackageAccess {
