@@ -57,6 +57,7 @@ protected:
         earlierRun([](Driver& game) {
             ASSERT_TRUE(game.level("FLOW", 0, 0, 1) && game.solve());
             game.wait(5);
+            skipStartPopups();
             store().set(key::kCoins, kSavedCoins);
         });
     }

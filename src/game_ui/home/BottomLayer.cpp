@@ -24,8 +24,11 @@ struct TabRow {
 };
 
 constexpr TabRow kTabs[] = {
-    {Tab::Home, "home", "TAB_Home"},           {Tab::Shop, "shop", "TAB_Shop"}, {Tab::Settings, "set", "TAB_Setting"},
-    {Tab::Missions, "mission", "Home_Mission"}, {Tab::Hub, "sub", nullptr},
+    {Tab::Home, "home", "TAB_Home"},
+    {Tab::Shop, "shop", "TAB_Shop"},
+    {Tab::Settings, "set", "TAB_Setting"},
+    {Tab::Missions, "mission", "Home_Mission"},
+    {Tab::Hub, "sub", nullptr},
 };
 
 /// What a theme puts on the bar's top edge, or behind it: a picture, or a skeleton with the animation that it loops.
@@ -74,9 +77,11 @@ bool BottomLayer::init() {
     root().setPositionY(bannerHeight());
     for (const TabRow& row : kTabs) {
         engine::Node* group = root().find(row.node);
-        if (group) onTap(group->get<engine::Widget>("1"), [this, tab = row.tab] { fire(tab); }, {.sound = std::nullopt});
+        if (group)
+            onTap(group->get<engine::Widget>("1"), [this, tab = row.tab] { fire(tab); }, {.sound = std::nullopt});
     }
-    get<engine::Skeleton>("sub/badge").play("animation" + std::to_string(Random::shared().between(1, kHubBadgeAnimations)), true);
+    get<engine::Skeleton>("sub/badge")
+        .play("animation" + std::to_string(Random::shared().between(1, kHubBadgeAnimations)), true);
     setThemeSkin();
 
     observe(msg::kBackToHome, [this] {
@@ -108,7 +113,8 @@ void BottomLayer::inGameAnimation() {
 
 void BottomLayer::setBtTextures() {
     for (const TabRow& row : kTabs) {
-        if (engine::Node* group = root().find(row.node)) dressTab(group->get("zy_btn_bg"), row.tab, row.tab == m_selected);
+        if (engine::Node* group = root().find(row.node))
+            dressTab(group->get("zy_btn_bg"), row.tab, row.tab == m_selected);
     }
 }
 

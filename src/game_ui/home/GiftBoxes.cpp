@@ -168,12 +168,15 @@ void ExtraBox::start() {
 
 void ExtraBox::creatExtraBox() {
     const UserFileData& store = core::store();
-    if (store.get(key::kChristmasState) == key::kEventShown) return showHolidayBox("animation/christmas/ChristmasGift.skel");
-    if (store.get(key::kHalloweenState) == key::kEventShown) return showHolidayBox("animation/skin/Halloween package.skel");
+    if (store.get(key::kChristmasState) == key::kEventShown)
+        return showHolidayBox("animation/christmas/ChristmasGift.skel");
+    if (store.get(key::kHalloweenState) == key::kEventShown)
+        return showHolidayBox("animation/skin/Halloween package.skel");
     hideBox();
     if (store.get(key::kUnlockOfferGame) == key::kNoUnlockOffer) return;
     // The discount's present stays hidden: a tap on this box would open the Christmas offer.
-    setPresent("animation/unlockgamebox/unlockgamebox.skel").setSkin(std::to_string(store.get(key::kUnlockOfferPercent)) + "%");
+    setPresent("animation/unlockgamebox/unlockgamebox.skel")
+        .setSkin(std::to_string(store.get(key::kUnlockOfferPercent)) + "%");
 }
 
 void ExtraBox::showHolidayBox(const char* file) {

@@ -30,7 +30,8 @@ void HomeView::inScene() {
     globalData().m_ifClick = false;
     showGames(true);
     bottom.setVisible(true);
-    runSteps([this] { top.inGameAnimation(); }, [this] { grid.gotoSelectGame(); }, [this] { bottom.inGameAnimation(); });
+    runSteps([this] { top.inGameAnimation(); }, [this] { grid.gotoSelectGame(); },
+             [this] { bottom.inGameAnimation(); });
 }
 
 void HomeView::outScene() {
@@ -39,7 +40,8 @@ void HomeView::outScene() {
     top.disable();
     grid.disable();
     bottom.disable();
-    runSteps([this] { bottom.outLayerAnimation(); }, [this] { grid.outSelectGame(); }, [this] { top.outLayerAnimation(); });
+    runSteps([this] { bottom.outLayerAnimation(); }, [this] { grid.outSelectGame(); },
+             [this] { top.outLayerAnimation(); });
 }
 
 void HomeView::showGames(bool shown) {

@@ -80,7 +80,8 @@ void StartLayer::TryPlayGame(const std::string& notice) {
 
 void StartLayer::InSelectPackage(int game) {
     const bool direct = isFirstVisit(game);
-    takeRoad(direct ? kToPuzzle : kToCards, [direct](SelectModelPackage& list) { list.initModelPackage(direct, kClassicMode); });
+    takeRoad(direct ? kToPuzzle : kToCards,
+             [direct](SelectModelPackage& list) { list.initModelPackage(direct, kClassicMode); });
 }
 
 void StartLayer::newBoardToModel(const std::string& notice) {
@@ -104,7 +105,8 @@ void StartLayer::gotoLevel(const LevelRef& level) {
     global.setTryInGameState(gameLocked);
     global.setTryInPackageState(selection::continuesOnTrial(selection::accessTo(level, gameLocked)));
     global.setGameContinue(true);
-    sdkTool().myGameAnalyticsEvent(fmt::format("Process:Continue:{}_{}_{}", level.gameTitle(), level.mode, level.package));
+    sdkTool().myGameAnalyticsEvent(
+        fmt::format("Process:Continue:{}_{}_{}", level.gameTitle(), level.mode, level.package));
     openLevel(level);
 }
 

@@ -87,8 +87,9 @@ Ref<Node> StartPopups::news() {
 Ref<Node> StartPopups::continuePrompt() {
     const Ref<IfContinue> prompt = IfContinue::create();
     if (!prompt) return nullptr;
-    prompt->setGotoLastGame(whileAlive(
-        this, [this](int game, int mode, int package, int level) { m_screen.gotoLevel({game, mode, package, level}); }));
+    prompt->setGotoLastGame(whileAlive(this, [this](int game, int mode, int package, int level) {
+        m_screen.gotoLevel({game, mode, package, level});
+    }));
     return prompt;
 }
 

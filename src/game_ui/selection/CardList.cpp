@@ -161,7 +161,8 @@ void CardList::slideCards(bool in) {
     for (engine::Node* card : m_slots) {
         const Vec2 to(cardX(*card, in), card->position().y);
         card->stopAllActions();
-        card->run(act::sequence({act::delay(wait), in ? act::moveTo(0.5f, to, Ease::BackOut) : act::moveTo(0.4f, to, Ease::BackIn)}));
+        card->run(act::sequence(
+            {act::delay(wait), in ? act::moveTo(0.5f, to, Ease::BackOut) : act::moveTo(0.4f, to, Ease::BackIn)}));
         wait += kStaggerSeconds;
     }
 }

@@ -48,7 +48,8 @@ void ModeTabs::createExtensionTip(int mode) {
 
 void ModeTabs::noteChoice(int mode) {
     const bool extension = mode == kExtensionMode;
-    frame::reportButton((extension ? "SelectPackage_extension_" : "SelectPackage_classic_") + globalData().gameTitle(m_game));
+    frame::reportButton((extension ? "SelectPackage_extension_" : "SelectPackage_classic_") +
+                        globalData().gameTitle(m_game));
     if (extension || m_openedInExtension) core::store().set(kListOpenings, kExtensionKnown);
     if (extension) noteExtensionOpened();
 }

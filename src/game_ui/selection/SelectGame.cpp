@@ -76,7 +76,8 @@ void SelectGame::observeMessages() {
     observe(msg::kUnlockGameInStart, [this](const std::string& notice) { unLcokGame(notice); });
     observe(msg::kUnlockAllGame, [this] { UnlockAllGame(); });
     observe(msg::kGotoItemInStart, [this](const std::string& name) { playNowItem(name); });
-    observe(msg::kMissionGotoLast, [this] { gotoItem(globalData().getGameIndexByName(core::store().get(kLastPlayed))); });
+    observe(msg::kMissionGotoLast,
+            [this] { gotoItem(globalData().getGameIndexByName(core::store().get(kLastPlayed))); });
     observe(msg::kSetZyGameNew, [this](const std::string& name) {
         if (const int game = gameNamed(name); game >= 0) m_tiles[game].hideNewMark();
     });
@@ -187,7 +188,8 @@ void SelectGame::moveTiles(const std::vector<int>& sliding, bool in) {
         if (turn == sliding.end()) {
             tile.setPosition(to);
         } else {
-            tile.run(act::sequence({act::delay(kStaggerSeconds * (turn - sliding.begin())), slide(to, in, m_twoColumns)}));
+            tile.run(
+                act::sequence({act::delay(kStaggerSeconds * (turn - sliding.begin())), slide(to, in, m_twoColumns)}));
         }
     }
 }

@@ -102,13 +102,14 @@ void SelectGameItem::setSkin() {
 
     engine::Node& snow = m_root->get("skin");
     snow.removeAllChildren();
-    if (theme == Theme::Christmas) snow.addChild(engine::Sprite::create(fmt::format("theme/sd/zy_sd_Snow{}.png", m_figure)));
+    if (theme == Theme::Christmas)
+        snow.addChild(engine::Sprite::create(fmt::format("theme/sd/zy_sd_Snow{}.png", m_figure)));
 
     engine::Node& figures = m_root->get("star");
     figures.removeAllChildren();
     if (theme == Theme::Wood) return;
-    const std::string picture =
-        fmt::format("{}{}.png", theme == Theme::Spring ? "theme/spring/zy_spring_figure" : "uiResBeta2/zy_figure", m_figure);
+    const std::string picture = fmt::format(
+        "{}{}.png", theme == Theme::Spring ? "theme/spring/zy_spring_figure" : "uiResBeta2/zy_figure", m_figure);
     for (const selection::Decoration& decoration : selection::tileDecorations(m_game, m_twoColumns)) {
         // Beyond the edge of a narrow tile it would lie on the neighbour.
         if (!m_root->localBounds().contains(decoration.position)) continue;
@@ -141,7 +142,8 @@ void SelectGameItem::showMedalCount(int mode) {
 void SelectGameItem::ifLockItem() {
     m_locked = locks().isGameLocked(m_game, 0, 0);
     if (!m_locked) return;
-    m_root->get("lock").addChild(selection::loadPart(m_twoColumns ? "beta3/lockItem_2column.csb" : "beta3/lockItem.csb", "lock"));
+    m_root->get("lock").addChild(
+        selection::loadPart(m_twoColumns ? "beta3/lockItem_2column.csb" : "beta3/lockItem.csb", "lock"));
 }
 
 void SelectGameItem::playIcon() {

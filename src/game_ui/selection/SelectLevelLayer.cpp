@@ -172,7 +172,8 @@ void SelectLevelLayer::dressCell(int level, const selection::PackageProgress& pr
     cell.removeChild(kMedalName);
     cell.get("txt_level").setVisible(!progress.showsMedal(level));
     if (progress.showsMedal(level)) {
-        addPicture(cell, kMedalName, selection::medalPicture(m_package.mode), cell.get("txt_level").position(), kMedalScale);
+        addPicture(cell, kMedalName, selection::medalPicture(m_package.mode), cell.get("txt_level").position(),
+                   kMedalScale);
     }
     cell.removeChild(kMarkerName);
     if (state == CellState::Next) addNewMarker(cell);
@@ -182,7 +183,8 @@ void SelectLevelLayer::dressCell(int level, const selection::PackageProgress& pr
 
 void SelectLevelLayer::hideCellsOutOfView() {
     const float scroll = m_scrollView->contentPosition().y;
-    for (int level = 0; level < m_geometry.levels; ++level) m_cells[level]->setVisible(m_geometry.isInView(level, scroll));
+    for (int level = 0; level < m_geometry.levels; ++level)
+        m_cells[level]->setVisible(m_geometry.isInView(level, scroll));
 }
 
 std::vector<engine::Node*> SelectLevelLayer::cellsInView() const {
@@ -240,7 +242,8 @@ void SelectLevelLayer::btnLevelTouch(int level) {
 
 void SelectLevelLayer::InSelectLevelUnlockPackage(const std::string& notice) {
     const std::optional<frame::LevelRef> named = selection::readNotice(notice);
-    if (named && named->game == m_package.game && named->mode == m_package.mode && named->package == m_package.package) {
+    if (named && named->game == m_package.game && named->mode == m_package.mode &&
+        named->package == m_package.package) {
         endTrial();
     }
 }

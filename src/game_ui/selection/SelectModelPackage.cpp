@@ -121,7 +121,8 @@ void SelectModelPackage::beginMoving() {
 
 bool SelectModelPackage::selectModelIndex(int mode) {
     if (!m_lists[mode]) {
-        m_lists[mode] = addChild(engine::make<CardList>(m_game, mode, [this](int package) { choosePackage(package); }), kListZ);
+        m_lists[mode] =
+            addChild(engine::make<CardList>(m_game, mode, [this](int package) { choosePackage(package); }), kListZ);
     }
     if (!m_lists[mode]) return false;
     globalData().m_curModel = m_mode = mode;

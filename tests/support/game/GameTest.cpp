@@ -3,6 +3,9 @@
 #include <unistd.h>
 
 #include "base/Log.h"
+#include "core/store/Keys.h"
+#include "core/store/StoredDate.h"
+#include "core/store/UserFileData.h"
 #include "drive/driver/ChildProcess.h"
 
 namespace {
@@ -68,4 +71,11 @@ void GameTest::earlierKilledRun(const Run& run) {
         run(driver);
         drive::ChildProcess::exit(!HasFailure());
     });
+}
+
+void GameTest::skipStartPopups() {
+    core::storeToday(key::kDailyRewardClaimed);
+    core::store().set(key::kChristmasState, key::kEventOver);
+    core::store().set(key::kHalloweenState, key::kEventOver);
+    core::store().set(key::kNewsVersionShown, key::kCurrentNewsVersion);
 }

@@ -18,7 +18,8 @@ void justLook(Driver&) {}
 /// Two packages of Connect done and a third under way.
 void playSomeConnect() {
     for (const auto& [package, passed] : {std::pair{0, 50}, {5, 50}, {1, 28}}) {
-        for (int level = 0; level < passed; ++level) globalData().setGamePassLevelNew(kConnect, kClassicMode, package, level);
+        for (int level = 0; level < passed; ++level)
+            globalData().setGamePassLevelNew(kConnect, kClassicMode, package, level);
         if (passed == kLevelsPerClassicPackage) globalData().saveMedal(kConnect, kClassicMode, package);
     }
 }
