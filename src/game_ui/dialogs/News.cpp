@@ -1,10 +1,14 @@
 #include "game_ui/dialogs/News.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "core/state/Messages.h"
 #include "core/state/UIGlobalData.h"
 #include "engine/scene/Notifications.h"
+#include "game_ui/progression/LockGame.h"
+#include "game_ui/progression/rules/Locks.h"
 #include "platform/MySdkTool.h"
 
 namespace game_ui {
@@ -29,7 +33,13 @@ void goTo(const Entry& entry) {
         fmt::format("Button_1:Info_Select{}_{}", entry.place == kTile ? "Game" : "Mode", entry.game));
     if (entry.place == kTile) return engine::notify(msg::kGotoItemInStart, entry.game);
 
-    engine::notify(msg::kNewBoardToModel, fmt::format("{},{},{}", entry.game, int{kExtensionMode}, entry.place));
+    const int game = std::max(globalData().getGameIndexByName(entry.game), 0);
+    if (locks().isGameLocked(game, kClassicMode, 0)) {
+        engine::notify(msg::kGotoItemInStart, entry.game);
+        LockGame::show(game, kClassicMode, 0, offeredUnlock());
+    } else {
+        engine::notify(msg::kNewBoardToModel, packageNotice(entry.game, kExtensionMode, entry.place));
+    }
 }
 
 }  // namespace

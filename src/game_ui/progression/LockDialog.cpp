@@ -18,6 +18,12 @@
 
 namespace game_ui {
 
+LockGameType offeredUnlock() {
+    constexpr int kGroupWithoutTrials = 2;
+    const bool trials = sdkTool().myGetMixpanelCfgLong(platform::remote::kSortGame) != kGroupWithoutTrials;
+    return trials ? LockGameType::UnlockOrTrial : LockGameType::Unlock;
+}
+
 bool LockDialog::admits(int game, int mode, int package) {
     if (isPlayable(globalData().gameName(game), mode, package)) return true;
     showFloatingTip(runningScene(), "zy_comming");

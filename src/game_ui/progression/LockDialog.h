@@ -17,6 +17,9 @@ enum class LockGameType {
     Trial = 3,
 };
 
+/// What a locked game or package is offered with: one test group gets no trials.
+LockGameType offeredUnlock();
+
 /// What the three lock dialogs share: the thing that is locked, its picture, the trial by video and the discount.
 /// They report only through messages, whose text is "name,mode,package".
 class LockDialog : public Popup {

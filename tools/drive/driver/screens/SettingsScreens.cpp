@@ -12,7 +12,6 @@
 #include "game_ui/dialogs/cloud/CloudDataManager.h"
 #include "game_ui/dialogs/cloud/InfoboxUpdate.h"
 #include "game_ui/dialogs/identity/CheckIDLayer.h"
-#include "game_ui/settings/SetLayer.h"
 #include "platform/MySdkTool.h"
 
 namespace drive {
@@ -28,8 +27,7 @@ Dialog& show(Driver& game) {
 }
 
 bool openSettings(Driver& game) {
-    game.mainLayer().addChild(SetLayer::create(), 5);
-    return game.waitFor("SetLayer");
+    return game.tap("BottomLayer/set") && game.waitFor("SetLayer");
 }
 
 auto settingsRow(const char* row) {
