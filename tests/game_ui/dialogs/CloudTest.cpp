@@ -260,7 +260,7 @@ TEST_F(Cloud, ACopyFromANewerVersionPromptsOnceADayAndIsLeftAlone) {
     logIn();
     ASSERT_TRUE(game().tap("OnlyTextTipLayer/ok"));
     takeReward();
-    EXPECT_EQ(standin::logCount("ShowRateApp") + standin::logCount("showRate") + standin::logCount("rateApp"), 1);
+    EXPECT_EQ(standin::logCount("rateAppSystem"), 1);
 
     sdkTool().mySignOutFB();
     logIn();

@@ -104,7 +104,7 @@ TEST_F(Dialogs, TheTwentiethSolveAsksForStarsAndThreeLeadToTheReasons) {
     EXPECT_TRUE(game().shows("Node_tip5/selected") && !game().shows("Node_tip3/selected"));
     ASSERT_TRUE(game().tap("RateStarsMail/ok") && game().home());
     EXPECT_GT(logCount(R"(\"Opinion\":\"1005\")"), 0);
-    EXPECT_EQ(logCount("RATECALL"), 0);
+    EXPECT_EQ(logCount("rateAppSystem"), 0);
 }
 
 TEST_F(Dialogs, DismissingTheStarsPostponesThemAndFourLeadToTheStore) {
@@ -115,7 +115,7 @@ TEST_F(Dialogs, DismissingTheStarsPostponesThemAndFourLeadToTheStore) {
     EXPECT_FALSE(store().get(key::kRatingAnswered));
 
     ASSERT_TRUE(game().open("dialogs-rate") && game().tap("star4") && game().waitFor("StartLayer"));
-    EXPECT_EQ(logCount("RATECALL"), 1);
+    EXPECT_EQ(logCount("rateAppSystem"), 1);
 }
 
 TEST_F(Dialogs, EachNewsEntryLeadsToItsGame) {

@@ -51,16 +51,15 @@ TEST_P(SettingsInTheme, EveryRowActs) {
         game().wait(1);
         ASSERT_TRUE(game().open("settings-page"));
     }
-    const std::pair<int, const char*> links[] = {{10, "RATECALL"}, {11, "Come and play! "}, {20, "support@"}, {21, "0000000000000000"}, {22, "/tos.html"}, {23, "/privacy.html"}};
+    const std::pair<int, const char*> links[] = {{10, "rateAppSystem"}, {11, "Come and play! "}, {20, "support@"}, {21, "faceBook"}, {22, "/tos.html"}, {23, "/privacy.html"}};
     for (const auto& [tag, logged] : links) {
         tapRow(tag);
         EXPECT_EQ(logCount(logged), 1) << tag;
     }
     // Where the wood theme has no button, the row under it acts.
     game().tap("SetLayer/#10/btstr");
-    game().tap(*game().find("SetLayer/#10/btstr"));
     game().wait(0.2f);
-    EXPECT_GE(logCount("RATECALL"), 2);
+    EXPECT_EQ(logCount("rateAppSystem"), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, SettingsInTheme, testing::Values(Theme::Normal, Theme::Wood));
@@ -109,7 +108,7 @@ TEST_F(Settings, NotificationsThatTheSystemBlocksShowOffAndLeadToItsSettings) {
     EXPECT_FALSE(isOn(kNotificationSwitch));
     EXPECT_TRUE(store().get(key::kNotificationsOn)) << "building the page changes nothing";
     game().tap(kNotificationSwitch);
-    EXPECT_EQ(logCount("GOTOSET"), 1);
+    EXPECT_EQ(logCount("goToSet"), 1);
     game().tap(kNotificationSwitch);
     EXPECT_FALSE(store().get(key::kNotificationsOn));
 }
