@@ -1,5 +1,6 @@
 #include "game_ui/common/ListPage.h"
 
+#include "core/sound/SoundManager.h"
 #include "core/state/Messages.h"
 #include "engine/widgets/ScrollView.h"
 #include "game_ui/common/Dressing.h"
@@ -26,6 +27,14 @@ void ListPage::showAsOverlay() {
     m_bottomBar = &addLayout("gameUI/bottom_menu_shop.csb");
     onTap(m_bottomBar->get<engine::Widget>("back"), [this] { onBack(); });
     fitToScreen();
+}
+
+void ListPage::clickOnBack(std::string_view message) {
+    observe(message, [this] {
+        if (!takesTaps()) return;
+        core::play(Sfx::Button);
+        onBack();
+    });
 }
 
 engine::ScrollView& ListPage::list() {

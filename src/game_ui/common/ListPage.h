@@ -21,6 +21,9 @@ protected:
     /// Makes it a page of its own: it gets a ground that takes all touches, and a bar whose button calls `onBack`.
     void showAsOverlay();
 
+    /// Has that back message sound like the bar's button.
+    void clickOnBack(std::string_view message);
+
     engine::ScrollView& list();
     /// Fills the list with rows, centred, from the top down and `pitch` apart, and dresses them.
     void stackRows(const std::vector<engine::Ref<engine::Node>>& rows, float pitch);

@@ -63,7 +63,7 @@ void StartLayer::askToQuit() {
 bool StartLayer::selectGameItemClickCallBackfunc(int game) {
     if (!canLeaveFor({.game = game})) return false;
     if (locks().isGameLocked(game, 0, 0)) {
-        LockGameLevel::show(game, selection::offeredUnlock());
+        LockGameLevel::show(game, offeredUnlock());
         return false;
     }
     InSelectPackage(game);

@@ -109,7 +109,7 @@ engine::Ref<engine::Widget> CardList::createCoinLock(int package) {
     setFixedText(lock->get("num"), std::to_string(globalData().getPackInfo(m_game, m_mode, package)->price));
     onTap(*lock, [this, package] {
         if (!locks().isGameLocked(m_game, m_mode, package) || !selection::checkPlayable(packageRef(package))) return;
-        LockGame::show(m_game, m_mode, package, selection::offeredUnlock());
+        LockGame::show(m_game, m_mode, package, offeredUnlock());
     });
     return lock;
 }

@@ -6,7 +6,6 @@
 #include "engine/animation/Skeleton.h"
 #include "game_ui/common/FloatingTip.h"
 #include "game_ui/progression/rules/Locks.h"
-#include "platform/MySdkTool.h"
 
 namespace game_ui::selection {
 
@@ -28,12 +27,6 @@ PackageAccess accessTo(const frame::LevelRef& package, bool gameOnTrial) {
             .triedByVideo = info && info->trial == PackageInfo::kVideoTrial,
             .videoWatched = locks().isGameVideoTryWatched(package.game, package.mode, package.package),
             .gameOnTrial = gameOnTrial};
-}
-
-LockGameType offeredUnlock() {
-    constexpr int kGroupWithoutTrials = 2;
-    const bool trials = sdkTool().myGetMixpanelCfgLong(platform::remote::kSortGame) != kGroupWithoutTrials;
-    return trials ? LockGameType::UnlockOrTrial : LockGameType::Unlock;
 }
 
 bool checkPlayable(const frame::LevelRef& package) {

@@ -17,9 +17,6 @@ std::optional<frame::LevelRef> readNotice(std::string_view text);
 /// The package's locks and trials as they stand.
 PackageAccess accessTo(const frame::LevelRef& package, bool gameOnTrial);
 
-/// What the dialog of a locked game or package offers to this player's test group.
-LockGameType offeredUnlock();
-
 /// True when this build has a puzzle for the package. Otherwise it says "coming soon" on the screen.
 bool checkPlayable(const frame::LevelRef& package);
 

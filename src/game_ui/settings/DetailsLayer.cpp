@@ -45,8 +45,9 @@ void showLevels(Node& row, int passed, int total) {
 }  // namespace
 
 bool DetailsLayer::init() {
-    buildPage({.layout = "gameUI/details_layer.csb", .layer = "DetailsLayer", .back = msg::kDetailBack});
+    buildPage({.layout = "gameUI/details_layer.csb", .layer = "DetailsLayer"});
     showAsOverlay();
+    clickOnBack(msg::kDetailBack);
     const UIGlobalData& global = globalData();
 
     Rows rows;

@@ -13,8 +13,9 @@
 namespace game_ui {
 
 bool LanguageLayer::init() {
-    buildPage({.layout = "gameUI/language_layer.csb", .layer = "LanguageLayer", .back = msg::kLanguageLayerBack});
+    buildPage({.layout = "gameUI/language_layer.csb", .layer = "LanguageLayer"});
     showAsOverlay();
+    clickOnBack(msg::kLanguageLayerBack);
     m_chosen = globalData().language();
 
     Rows rows;

@@ -42,6 +42,7 @@ protected:
     /// The other install leaves a copy with `kOtherCoins` and one level passed.
     void uploadFromOtherInstall() {
         onOtherInstall([this](Driver& game) {
+            skipStartPopups();
             ASSERT_TRUE(game.level("FLOW", 0, 0, 0) && game.solve());
             store().set(key::kCoins, kOtherCoins - kReward);
             logIn();
@@ -131,7 +132,7 @@ TEST_F(Cloud, ASecondInstallSeesBothSavesAndRestoresTheCloudOne) {
     ASSERT_TRUE(game().open("settings-medals"));
     EXPECT_EQ(game().text("DetailsLayer/total/num"), "1/13600");
     ASSERT_TRUE(game().home()) << "the back key works";
-    EXPECT_EQ(game().text("TopLayer/num"), std::to_string(game().coins()));
+    EXPECT_EQ(game().text("TopLayer/money"), std::to_string(game().coins()));
 
     store().set(key::kCoins, 5);
     playPastAnUpload();
@@ -290,8 +291,8 @@ TEST_F(Cloud, TheSecondProviderTimesOutAndALoginMeanwhileWaitsItsTurn) {
     EXPECT_THAT(game().layers(), testing::ElementsAre("StartLayer", "CloudDataManager"));
     dismissError();
     game().wait(2);
+    EXPECT_EQ(game().text("CloudErrorDialog/text"), localized("loginfail"));
     game().back();
-    dismissError("loginfail");
     waitForEnd();
 }
 
@@ -315,6 +316,7 @@ protected:
     Invitation() {
         earlierRun([](Driver& game) {
             game.home();
+            skipStartPopups();
             for (int level = 0; level < 25; ++level) globalData().setGamePassLevelNew(0, 0, 0, level);
         });
     }

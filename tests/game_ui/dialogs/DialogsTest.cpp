@@ -103,7 +103,7 @@ TEST_F(Dialogs, TheTwentiethSolveAsksForStarsAndThreeLeadToTheReasons) {
     game().tap("Node_tip5/Panel");
     EXPECT_TRUE(game().shows("Node_tip5/selected") && !game().shows("Node_tip3/selected"));
     ASSERT_TRUE(game().tap("RateStarsMail/ok") && game().home());
-    EXPECT_GT(logCount(R"(\"Opinion\":\"1005\")"), 0);
+    EXPECT_EQ(logCount(R"("TGAEvent","arguments":["Rate",{"Opinion":"1005"}])"), 1);
     EXPECT_EQ(logCount("rateAppSystem"), 0);
 }
 
@@ -125,7 +125,8 @@ TEST_F(Dialogs, EachNewsEntryLeadsToItsGame) {
     const auto toTile = engine::subscribe(msg::kGotoItemInStart, note);
 
     // A new player has only the first of the three games.
-    const std::pair<const char*, const char*> roads[] = {{"Panel_game2/play", "LOVE"}, {"Panel_game3/play", "SPLAT"}, {"Panel_game1/play", "FLOW,1,8"}};
+    const std::pair<const char*, const char*> roads[] = {
+        {"Panel_game2/play", "LOVE"}, {"Panel_game3/play", "SPLAT"}, {"Panel_game1/play", "FLOW,1,8"}};
     for (const auto& [button, notice] : roads) {
         ASSERT_TRUE(game().home() && game().tap("TopLayer/news/1") && game().waitFor("News") && game().tap(button));
         game().wait(1);

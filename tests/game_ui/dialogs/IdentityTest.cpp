@@ -94,7 +94,8 @@ TEST_F(Identity, AnAdultPassesForGoodAndNoFileOrLogHoldsASecret) {
         await();
         EXPECT_FALSE(game.isOpen("CheckIDLayer"));
         ASSERT_EQ(requests.size(), 1u);
-        EXPECT_EQ(requests[0].body, R"({"game":"tessarine","idNum":"11010119900307123X","name":"李\"\\一二三四五六七八九十一二三四五"})");
+        EXPECT_EQ(requests[0].body,
+                  R"({"game":"tessarine","idNum":"11010119900307123X","name":"李\"\\一二三四五六七八九十一二三四五"})");
         EXPECT_EQ(requests[0].get_header_value("token"), kToken);
         EXPECT_EQ(requests[0].get_header_value("Content-Type"), "application/json; charset=utf-8");
         EXPECT_TRUE(log.contains("response code: 200"));
@@ -159,7 +160,8 @@ TEST_F(Identity, EachFailureShowsItsTipAndStoresNothing) {
     }
     EXPECT_TRUE(requests.empty());
 
-    for (const auto& [text, tip] : {std::pair{R"({"RepCode":500})", "check_cn_id_tip_3"}, {"<html>", "check_cn_id_tip_2"}}) {
+    for (const auto& [text, tip] :
+         {std::pair{R"({"RepCode":500})", "check_cn_id_tip_3"}, {"<html>", "check_cn_id_tip_2"}}) {
         reply = text;
         submit("Li", kAdult);
         expectTip(tip);

@@ -51,7 +51,8 @@ TEST_P(SettingsInTheme, EveryRowActs) {
         game().wait(1);
         ASSERT_TRUE(game().open("settings-page"));
     }
-    const std::pair<int, const char*> links[] = {{10, "rateAppSystem"}, {11, "Come and play! "}, {20, "support@"}, {21, "faceBook"}, {22, "/tos.html"}, {23, "/privacy.html"}};
+    const std::pair<int, const char*> links[] = {{10, "rateAppSystem"}, {11, "Come and play! "}, {20, "support@"},
+                                                 {21, "faceBook"},      {22, "/tos.html"},       {23, "/privacy.html"}};
     for (const auto& [tag, logged] : links) {
         tapRow(tag);
         EXPECT_EQ(logCount(logged), 1) << tag;

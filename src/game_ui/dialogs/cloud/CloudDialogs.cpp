@@ -48,7 +48,8 @@ void CloudChoiceDialog::pick(SaveSide side) {
 }
 
 bool CloudConfirmDialog::init() {
-    if (!open({.layout = "beta3.1/sureCloud.csb"})) return false;
+    // What follows may be opening by the time this has closed.
+    if (!open({.layout = "beta3.1/sureCloud.csb", .setsClickWhenClosed = false})) return false;
     get<Node>(m_side == SaveSide::Cloud ? "local" : "cloud").setVisible(false);
     showSave(m_side, m_cloud, get<Node>("llv"), get<Node>("lcoins"));
     onTap("yesBt", [this] {

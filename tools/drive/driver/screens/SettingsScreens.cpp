@@ -27,7 +27,7 @@ Dialog& show(Driver& game) {
 }
 
 bool openSettings(Driver& game) {
-    return game.tap("BottomLayer/set") && game.waitFor("SetLayer");
+    return game.tap("BottomLayer/set/1") && game.waitFor("SetLayer");
 }
 
 auto settingsRow(const char* row) {
