@@ -64,7 +64,7 @@ void LockGameLevel::dismiss() {
 
 void LockGameLevel::update(float seconds) {
     LockDialog::update(seconds);
-    // The spotlight's tip comes and goes with the veil that it stands on.
+    // The spotlight's tip comes and goes with the board.
     if (m_spotlight) m_spotlight->setOpacity(get("board").opacity());
 }
 

@@ -2,6 +2,7 @@
 #include "core/store/Keys.h"
 #include "core/store/UserFileData.h"
 #include "drive/driver/screens/Screens.h"
+#include "engine/widgets/ScrollView.h"
 #include "game_ui/progression/LockGame.h"
 #include "game_ui/progression/LockGameLevel.h"
 #include "game_ui/progression/LockGameNews.h"
@@ -66,10 +67,10 @@ void missionsOverPuzzle(Driver& game) {
     runningScene().addChild(MissionLayer::create(), LockDialog::kZOrder)->otherToMissionLayer();
 }
 
-Opener missionsScrolledTo(const char* row) {
-    return [row](Driver& game) {
+Opener missionsScrolledTo(float percent) {
+    return [percent](Driver& game) {
         missionsOverPuzzle(game);
-        game.tap(std::string(row) + "/name");
+        game.find<engine::ScrollView>("MissionLayer/scrollview")->scrollToPercent(percent);
     };
 }
 
@@ -88,8 +89,8 @@ const ScreenList kScreens{
     {"progression-theme-buy", [](Driver&) { addDialog(LockTheme::create(kSummerTheme)); }},
     {"progression-theme-preview", [](Driver&) { addDialog(PreviewTheme::create(kSpringTheme)); }},
     {"progression-missions", missionsOverPuzzle},
-    {"progression-missions-middle", missionsScrolledTo("chain13")},
-    {"progression-missions-end", missionsScrolledTo("chain8")},
+    {"progression-missions-middle", missionsScrolledTo(55)},
+    {"progression-missions-end", missionsScrolledTo(100)},
 };
 
 }  // namespace
