@@ -9,6 +9,7 @@
 #include "engine/widgets/Widget.h"
 #include "game_ui/common/Dressing.h"
 #include "game_ui/common/LanguageSkins.h"
+#include "game_ui/common/SafeArea.h"
 #include "game_ui/progression/rules/LockRules.h"
 #include "platform/MySdkTool.h"
 
@@ -19,7 +20,6 @@ constexpr LanguageSkins kSpotlightSkins{"en", "jp", "it", "fr", "sp", "po", "cn"
 
 /// From the screen's top left corner to the spotlight's, which lies over the home screen's level badge.
 constexpr Vec2 kSpotlightMargin{20, 15};
-constexpr float kNotchHeight = 70;
 /// From the spotlight's middle to the tip that points at it.
 constexpr Vec2 kTipOffset{65, -110};
 constexpr int kCheaperGroup = 2;
@@ -71,7 +71,7 @@ void LockGameLevel::update(float seconds) {
 void LockGameLevel::addSpotlight() {
     const engine::Ref<engine::Sprite> stencil = engine::Sprite::create("uiRes3/levelstencil.png");
     const Size hole = stencil->size();
-    const float top = size().height - kSpotlightMargin.y - (sdkTool().myIsIphoneX() ? kNotchHeight : 0);
+    const float top = size().height - kSpotlightMargin.y - notchHeight();
     stencil->setPosition(kSpotlightMargin.x + hole.width / 2, top - hole.height / 2);
     addChild(engine::ClipStencil::create(stencil, true))->addChild(root().detach());
 

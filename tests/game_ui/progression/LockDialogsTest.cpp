@@ -12,6 +12,7 @@
 #include "game_ui/progression/LockTheme.h"
 #include "game_ui/progression/PreviewTheme.h"
 #include "game_ui/progression/rules/Locks.h"
+#include "game_ui/progression/rules/Playable.h"
 #include "game_ui/shop/ThemeLayer.h"
 #include "support/game/GameTest.h"
 #include "support/standin/StandInDriver.h"
@@ -30,10 +31,17 @@ constexpr int kGamePrice = 350;
 constexpr int kSpring = 4;
 constexpr float kVideoSeconds = 5;
 
-/// Puts Connect, which is always playable, behind a lock. The home screen is built after this.
-void lockConnect(Driver& game, int level = 9) {
-    g_mapGameLockData[10000] = {10000, "lock_10000", GameLockData::kByLevelOrCoins, level, kGamePrice, "CONNECT", "FLOW"};
+/// A game that was never played would open its first level instead of its packages.
+void goHomeAsRegular(Driver& game) {
+    store().set(key::kFirstGameChosen, true);
+    store().SetBoolForKey(std::string(key::kGamePlayedPrefix) + "FLOW", true);
     game.home();
+}
+
+/// Puts Connect, which is always playable, behind a lock. The home screen is built after this.
+void lockConnect(Driver& game) {
+    g_mapGameLockData[10000] = {10000, "lock_10000", GameLockData::kByLevelOrCoins, 9, kGamePrice, "CONNECT", "FLOW"};
+    goHomeAsRegular(game);
 }
 
 void allowGameTrial() {
@@ -46,8 +54,14 @@ void tapAndWait(Driver& game, std::string_view path, std::string_view layer) {
     game.waitFor(layer);
 }
 
+void tapTwice(Driver& game, std::string_view path) {
+    const Vec2 point = game.find(path)->worldBounds().center();
+    game.tap(point);
+    game.tap(point);
+}
+
 void openExtensionLock(Driver& game, int package) {
-    game.home();
+    goHomeAsRegular(game);
     tapAndWait(game, "SelectGame/FLOW", "SelectModelPackage");
     game.tap("model_1/model2");
     tapAndWait(game, "package" + std::to_string(package) + "/coinLock", "LockGame");
@@ -85,8 +99,7 @@ TEST_F(LockDialogs, AGameIsBoughtOnceTheCoinsSufficeAndStaysOpen) {
         game.back();
         game.waitFor("LockGameLevel");
         store().set(key::kCoins, 2 * kGamePrice);
-        game.tap("LockGameLevel/ok");
-        game.tap("LockGameLevel/ok");
+        tapTwice(game, "LockGameLevel/ok");
         EXPECT_EQ(game.coins(), kGamePrice);
     });
     lockConnect(game());
@@ -167,7 +180,9 @@ TEST_F(LockDialogs, AGameTrialLeadsToItsPackagesWhoseNoticeLendsOneOrSellsTheGam
     watchVideo(game(), "LockGameNews/video");
     EXPECT_TRUE(locks().isGameVideoTryWatched(kConnect, kClassicMode, 1));
 
-    while (game().ready() && game().layers().back() != "SelectModelPackage") game().back();
+    game().wait(2);
+    if (game().shows("SelectLevelLayer")) game().back();
+    game().wait(2);
     EXPECT_FALSE(game().shows("package1/trialLock"));
     tapAndWait(game(), "package2/trialLock", "LockGameNews");
     tapAndWait(game(), "LockGameNews/ok", "LockGameLevel");
@@ -208,6 +223,7 @@ TEST_F(LockDialogs, APackageLockedByLevelExplainsLevelsAndTakesNoCoins) {
 
 TEST_F(LockDialogs, OnlyAWholeVideoEarnsATrialWhichIsThenEnteredAtOnce) {
     earlierRun([](Driver& game) {
+        skipStartPopups();
         openExtensionLock(game, kBridges);
         game.tap("LockGame/video");
         standin::answer(game.host(), standin::kVideoPanel, "cancel");
@@ -222,7 +238,9 @@ TEST_F(LockDialogs, OnlyAWholeVideoEarnsATrialWhichIsThenEnteredAtOnce) {
     });
     openExtensionLock(game(), kBridges);
     EXPECT_EQ(game().text("video/Text_15"), "Enter");
-    tapAndWait(game(), "LockGame/video", "SelectLevelLayer");
+    game().tap("LockGame/video");
+    game().wait(3);
+    EXPECT_TRUE(game().shows("SelectLevelLayer/trialPanel"));
     EXPECT_TRUE(locks().isGameLocked(kConnect, kExtensionMode, kBridges));
 }
 
@@ -254,16 +272,25 @@ TEST_F(LockDialogs, WhatHasNoPuzzleOrNoPriceIsNotOffered) {
 }
 
 TEST_F(LockDialogs, ALevelUpAnnouncesTheGameItOpensAndItsButtonGoesThere) {
-    lockConnect(game(), 2);
+    game().home();
+    skipStartPopups();
+    setPlayableTest({});
+    g_mapGameLockData[findLock("SPLAT", 0, 0)->lockId].needValue = 2;
+    const auto tileInView = [this] {
+        return game().mainLayer().worldBounds().contains(game().find("SelectGame/SPLAT")->worldBounds().center());
+    };
+    EXPECT_FALSE(tileInView());
+
     store().set(key::kLevelExp, globalData().m_levelExp = PlayerLevel::getLevelUpExp(1) - 1);
     game().level("FLOW", kClassicMode, 0, 4);
     game().solve();
     game().waitFor("UnlockGame");
-    EXPECT_EQ(game().text("text_name"), "Connect");
-    EXPECT_FALSE(locks().isGameLocked(kConnect, 0, 0));
+    EXPECT_EQ(game().text("text_name"), "Splat");
+    EXPECT_EQ(locks().getUnlockedGame(), 1);
 
-    tapAndWait(game(), "UnlockGame/ok", "SelectModelPackage");
-    EXPECT_EQ(game().puzzle(), nullptr);
+    tapAndWait(game(), "UnlockGame/ok", "StartLayer");
+    game().wait(3);
+    EXPECT_TRUE(tileInView());
 }
 
 TEST_F(LockDialogs, StartingUpOpensWhatTheStoredLevelHasReached) {
@@ -301,8 +328,7 @@ TEST_F(LockDialogs, TheThemeLockReportsOnePurchase) {
         bought.emplace_back(theme, price);
     });
     game().waitFor("LockThemeLayer");
-    game().tap("LockTheme/ok");
-    game().tap("LockTheme/ok");
+    tapTwice(game(), "LockTheme/ok");
     EXPECT_THAT(bought, testing::ElementsAre(std::pair{5, 350}));
     EXPECT_TRUE(store().GetBoolForKey("Skin_5"));
 }

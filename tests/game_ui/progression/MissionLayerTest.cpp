@@ -23,13 +23,13 @@ constexpr int kDaySeconds = 24 * 60 * 60;
 
 void openTab(Driver& game) {
     game.home();
-    game.tap("BottomLayer/#6");
+    game.tap("mission/1");
     game.waitFor("MissionLayer");
 }
 
 void openOverPuzzle(Driver& game) {
     game.ready();
-    game.tap("GiftButton");
+    game.tap("giftroot/box");
     game.waitFor("otherToMissionLayer");
 }
 
@@ -55,6 +55,7 @@ using MissionScreen = GameTest;
 
 TEST_F(MissionScreen, PlayMovesTheBarsAndClaimsSurviveARestart) {
     earlierRun([](Driver& game) {
+        skipStartPopups();
         solve(game, 4);
         game.level("FLOW", kClassicMode, 0, 5);
         game.tap("hit/1");
@@ -68,8 +69,13 @@ TEST_F(MissionScreen, PlayMovesTheBarsAndClaimsSurviveARestart) {
         for (int solves = 2; solves < 25; ++solves) missions().triggerTask(ChainType::Solves);
 
         openTab(game);
-        for (const auto& [row, bar] : {std::pair{"chain0", "25/10"}, {"chain3", "1/1"}, {"chain4", "2/10"}, {"chain7", "1/3"},
-                                       {"chain9", "1/1"}, {"chain11", "2/10"}, {"chain18", "1/10"}}) {
+        for (const auto& [row, bar] : {std::pair{"chain0", "25/10"},
+                                       {"chain3", "1/1"},
+                                       {"chain4", "2/10"},
+                                       {"chain7", "1/3"},
+                                       {"chain9", "1/1"},
+                                       {"chain11", "2/10"},
+                                       {"chain18", "1/10"}}) {
             EXPECT_EQ(game.text(std::string(row) + "/pro"), bar) << row;
         }
 
@@ -119,10 +125,13 @@ TEST_F(MissionScreen, GoButtonsLeadFromTheTabToTheHomeScreen) {
 
 TEST_F(MissionScreen, GoButtonsLeaveAPuzzleOnlyForAnotherGameOrGroup) {
     Directions directions;
+    // Until the chest has been tapped once, it shows only after a solve.
+    options.prepare = [] { core::store().SetBoolForKey("id_78", true); };
     const struct {
         const char* button;
         bool leaves;
-    } cases[] = {{"chain0/ok", false}, {"chain19/ok", false}, {"chain12/ok", false}, {"chain11/ok", true}, {"chain22/ok", true}};
+    } cases[] = {
+        {"chain0/ok", false}, {"chain19/ok", false}, {"chain12/ok", false}, {"chain11/ok", true}, {"chain22/ok", true}};
     for (const auto& [button, leaves] : cases) {
         game().level("FLOW", kClassicMode, 6, 4);
         setPlayableTest({});
@@ -169,14 +178,17 @@ TEST_F(MissionScreen, RunningTimeAndLevelUpsCount) {
 
 TEST_F(MissionScreen, EveryMissionHasItsTextsWithTheRightMarkersInEveryLanguage) {
     game();
-    const auto markers = [](const std::string& text) { return std::pair{text.find("%d") != text.npos, text.find("%s") != text.npos}; };
+    const auto markers = [](const std::string& text) {
+        return std::pair{text.find("%d") != text.npos, text.find("%s") != text.npos};
+    };
     std::map<std::string, std::pair<bool, bool>> english;
     for (int language = 1; language <= kLanguageCount; ++language) {
         globalData().setLanguage(language);
         for (const auto& [id, mission] : g_mapMission) {
             if (mission.chain >= kChainCount) continue;
             const bool countsGroup = packageGroupOfChain(ChainType{mission.chain}) >= 0;
-            for (const std::string& key : {mission.titleStem + "_mt", (countsGroup ? "levels_2" : mission.descriptionStem) + "_dl"}) {
+            for (const std::string& key :
+                 {mission.titleStem + "_mt", (countsGroup ? "levels_2" : mission.descriptionStem) + "_dl"}) {
                 const auto found = markers(localized(key));
                 EXPECT_EQ(found, english.try_emplace(key, found).first->second) << key << ' ' << language;
             }
