@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 namespace {
 
@@ -31,6 +32,17 @@ Result<Numbers> parseNumbers(std::string_view text) {
         const auto number = parseNumber(piece);
         if (!number) return number.failure();
         numbers.push_back(*number);
+    }
+    return numbers;
+}
+
+Result<std::vector<float>> parseReals(std::string_view text) {
+    std::vector<float> numbers;
+    for (const std::string_view piece : piecesOf(text, '^')) {
+        float& number = numbers.emplace_back();
+        const char* const end = piece.data() + piece.size();
+        const auto [stop, problem] = std::from_chars(piece.data(), end, number);
+        if (problem != std::errc{} || stop != end || !std::isfinite(number)) return fail("\"{}\" is not a number", piece);
     }
     return numbers;
 }

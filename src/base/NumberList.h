@@ -17,6 +17,9 @@ Result<int> parseNumber(std::string_view text);
 /// Reads "1^2^3". Fails on a piece that is not a number.
 Result<Numbers> parseNumbers(std::string_view text);
 
+/// Reads "0.5^-2". Fails on a piece that is not a finite number.
+Result<std::vector<float>> parseReals(std::string_view text);
+
 /// Reads "1^2|3^4^5". Fails on a piece that is not a number.
 Result<std::vector<Numbers>> parseNumberGroups(std::string_view text);
 

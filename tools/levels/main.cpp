@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "levels/blocks/BlocksFamily.h"
 #include "levels/connect/ConnectFamily.h"
 #include "levels/shared/Generate.h"
 #include "levels/shared/Verify.h"
@@ -13,7 +14,7 @@ namespace {
 using namespace levels;
 
 std::vector<Family> allFamilies() {
-    return {connectFamily()};
+    return {connectFamily(), blocksFamily()};
 }
 
 struct Options {

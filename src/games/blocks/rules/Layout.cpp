@@ -1,0 +1,143 @@
+#include "games/blocks/rules/Layout.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace blocks {
+namespace {
+
+/// The board's middle lies this far above the screen's.
+constexpr float kBoardRaise = 200;
+/// A board of squares with a longer side than this shrinks to the size of a full one.
+constexpr int kLongestUnscaledSide = 10;
+constexpr int kFullSide = 9;
+
+constexpr float kTrayWidth = 1080;
+constexpr float kTrayHeight = 330;
+/// From this many pieces on, the tray has two rows and shows them small.
+constexpr int kFewestInZigZag = 6;
+constexpr float kZigZagScale = 0.25f;
+/// The columns left free beside a piece in a single row.
+constexpr int kSpareColumns = 2;
+
+struct ZigZag {
+    int mostPieces;
+    float start;
+    float step;
+};
+
+struct TrayMetrics {
+    float bar;
+    float singleRow;
+    float upperRow;
+    float lowerRow;
+    float gap;
+    std::span<const ZigZag> zigZags;
+};
+
+constexpr ZigZag kLowZigZags[] = {{6, 200, 110}, {8, 150, 110}, {10, 30, 108}, {12, 30, 85},
+                                  {13, 30, 75},  {14, 30, 70},  {16, 30, 65}};
+constexpr ZigZag kHighZigZags[] = {{6, 200, 113}, {7, 150, 113}, {8, 100, 113}, {9, 50, 113}};
+constexpr TrayMetrics kLowTray{295, 410, 500, 375, 3, kLowZigZags};
+constexpr TrayMetrics kHighTray{345, 475, 575, 425, 0, kHighZigZags};
+
+Vec2 vectorOf(Cell cell) {
+    return {static_cast<float>(cell.x), static_cast<float>(cell.y)};
+}
+
+/// In cells.
+Vec2 pitchOf(Lattice lattice) {
+    if (lattice == Lattice::Hexagon) return {0.75f, 0.5f};
+    return {lattice == Lattice::Triangle ? 0.5f : 1, 1};
+}
+
+}  // namespace
+
+Layout::Layout(const Level& level, Size screen) : m_level(level), m_cellSize(level.rules().cellSize) {
+    placeBoard(screen);
+    placeTray(screen);
+}
+
+void Layout::placeBoard(Size screen) {
+    const int side = std::max(m_level.columns, m_level.rows);
+    if (m_level.kind == BoardKind::Square && side > kLongestUnscaledSide) {
+        m_cellSize = m_cellSize * (kFullSide / static_cast<float>(side));
+    }
+    m_pitch = pitchOf(m_level.lattice()) * m_cellSize.corner();
+
+    const Cell grid = m_level.kind == BoardKind::TwoLayer ? Cell{kFullSide, kFullSide} : Cell{m_level.columns, m_level.rows};
+    const Vec2 extent = vectorOf(grid) * Vec2(m_pitch.x, m_cellSize.height);
+    m_origin = (screen.corner() - extent) / 2.f + Vec2(0, kBoardRaise);
+    if (m_level.kind != BoardKind::Hexagon) return;
+
+    // The last column juts out, and each empty column at one side moves the board half a cell that way.
+    const auto [left, right] = std::ranges::minmax(m_level.outline);
+    m_origin.x -= (m_cellSize.width - m_pitch.x) / 2;
+    m_origin.x += m_cellSize.width * static_cast<float>(m_level.columns - 1 - left.x - right.x) / 2;
+}
+
+void Layout::placeTray(Size screen) {
+    const TrayMetrics& metrics = m_level.rules().tray == TrayKind::Low ? kLowTray : kHighTray;
+    m_trayBar = {(screen.width - kTrayWidth) / 2, metrics.bar, kTrayWidth, kTrayHeight};
+
+    std::vector<Reach> reaches;
+    int allColumns = 0;
+    for (const PieceId piece : m_level.tray) {
+        reaches.push_back(m_level.reach(piece, m_level.pieces[piece].anchor));
+        allColumns += reaches.back().columns + kSpareColumns;
+    }
+    const int count = m_level.pieceCount();
+    const bool zigZags = count >= kFewestInZigZag;
+    const float scale = zigZags ? kZigZagScale : kTrayWidth / static_cast<float>(allColumns) / m_cellSize.width;
+    const ZigZag& zigZag = *std::ranges::lower_bound(metrics.zigZags, count, {}, &ZigZag::mostPieces);
+
+    m_tray.resize(count);
+    int column = kSpareColumns / 2;
+    for (int slot = 0; slot < count; ++slot) {
+        const Reach reach = reaches[slot];
+        Vec2 corner{static_cast<float>(column) * m_cellSize.width * scale, metrics.singleRow};
+        if (zigZags) {
+            corner.x = zigZag.start + zigZag.step * static_cast<float>(slot);
+            corner.y = slot % 2 == 0 ? metrics.upperRow : metrics.lowerRow;
+        }
+        const int rowsDown = (reach.up - reach.down) / 2;
+        corner += Vec2(m_trayBar.x, -static_cast<float>(rowsDown) * m_cellSize.height * scale);
+        m_tray[m_level.tray[slot]] = {corner, scale, metrics.gap};
+        column += reach.columns + kSpareColumns;
+    }
+}
+
+Rect Layout::boxOf(Cell cell) const {
+    const Vec2 corner = m_origin + vectorOf(cell) * m_pitch;
+    return {corner.x, corner.y, m_cellSize.width, m_cellSize.height};
+}
+
+Rect Layout::boxOf(PieceId piece, Cell cell, const Pose& pose) const {
+    const Vec2 corner = pose.corner + vectorOf(cell - m_level.pieces[piece].anchor) * (m_pitch * pose.scale + pose.gap);
+    return {corner.x, corner.y, m_cellSize.width * pose.scale, m_cellSize.height * pose.scale};
+}
+
+Vec2 Layout::centreOf(Cell cell, const Rect& box) const {
+    if (m_level.lattice() != Lattice::Triangle) return box.center();
+    return box.center() + Vec2(0, box.height / (cell.isEven() ? -6.f : 6.f));
+}
+
+Pose Layout::poseOf(PieceId piece, Place place) const {
+    return place ? Pose{boxOf(m_level.pieces[piece].anchor + *place).origin()} : m_tray[piece];
+}
+
+Place Layout::snap(PieceId piece, const Pose& carried) const {
+    const Vec2 shift = carried.corner - poseOf(piece, kInAnswer).corner;
+    const Cell nearest{static_cast<int>(std::lround(shift.x / m_pitch.x)), static_cast<int>(std::lround(shift.y / m_pitch.y))};
+    const auto isNear = [this](float miss) { return miss > -m_level.rules().snapShortfall && miss < 0.5f; };
+    for (const int y : {-1, 0, 1}) {
+        for (const int x : {-1, 0, 1}) {
+            const Cell offset = nearest + Cell{x, y};
+            const Vec2 miss = (shift - vectorOf(offset) * m_pitch) / m_cellSize.corner();
+            if (isMove(m_level.lattice(), offset) && isNear(miss.x) && isNear(miss.y)) return offset;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace blocks

@@ -1,0 +1,76 @@
+#include "levels/blocks/BlocksFamily.h"
+
+#include "levels/blocks/Drafts.h"
+#include "levels/blocks/Proof.h"
+#include "levels/blocks/Search.h"
+
+namespace levels {
+namespace {
+
+using namespace fitting;
+using enum blocks::BoardKind;
+
+constexpr int kSurplus = 3;
+
+/// The positions that the search visits for each cover that it finds: many with few solutions and few forced pieces.
+Result<Rating> rate(const blocks::Level& level) {
+    const auto effort = searchCovers(level);
+    if (!effort) return effort.failure();
+    const int cells = static_cast<int>(level.outline.size());
+    return Rating{{effort->nodes / effort->solutions, level.pieceCount(), cells, effort->solutions}, identityOf(level)};
+}
+
+/// With one recipe for each package. If there is a lesson, it is level 0.
+Table tableOf(std::string file, std::vector<Package> packages, const std::vector<Recipe>& recipes,
+              std::optional<Recipe> lesson = std::nullopt) {
+    const blocks::BoardKind kind = recipes.front().kind;
+    Table table;
+    table.file = std::move(file);
+    table.columns = {"size", "cells", "tray"};
+    if (kind == TwoLayer) table.columns = {"size", "cells", "secondLayer", "tray"};
+    table.packages = std::move(packages);
+    for (std::size_t i = 0; i < recipes.size(); ++i) {
+        table.batches.push_back({table.packages[i].count, draftOf(recipes[i]), kSurplus});
+    }
+    if (lesson) table.pinned = {{0, lessonOf(*lesson)}};
+
+    table.rate = [kind](const Row& row) {
+        const auto level = levelOf(kind, row);
+        return level ? rate(*level) : level.failure();
+    };
+    table.prove = [kind, teaches = lesson.has_value()](int id, const Row& row) -> Status {
+        const auto level = levelOf(kind, row);
+        if (!level) return level.failure();
+        if (const Status proven = prove(*level); !proven) return proven;
+        return teaches && id == 0 ? checkLesson(*level) : Status{};
+    };
+    return table;
+}
+
+}  // namespace
+
+Family blocksFamily() {
+    const std::vector<Recipe> classic{
+        {Square, {4, 4}, {3, 5}, 0},  {Square, {5, 5}, {5, 6}, 0},   {Square, {6, 6}, {6, 7}, 1},
+        {Square, {6, 6}, {7, 8}, 1},  {Square, {7, 7}, {8, 10}, 1},  {Square, {8, 8}, {10, 12}, 1},
+        {Square, {9, 9}, {12, 14}, 2},
+    };
+    return {
+        "BLOCKS",
+        {"nodes", "pieces", "cells", "solutions"},
+        {
+            tableOf("BlocksData.csv", classicPackages(), classic, Recipe{Square, {4, 4}, {3, 3}}),
+            tableOf("BlocksData_Hexagon.csv", extensionPackages({0}), {{Hexagon, {10, 50}, {3, 9}, 1}},
+                    Recipe{Hexagon, {13, 14}, {3, 3}}),
+            tableOf("expand/BlockEXData.csv", extensionPackages({1, 2}),
+                    {{Square, {6, 8}, {7, 11}, 2}, {Square, {8, 9}, {11, 14}, 3}}),
+            tableOf("expand/BlockEX1Data.csv", extensionPackages({3}), {{Square, {9, 11}, {13, 16}, 3}}),
+            tableOf("BlocksData_two.csv", extensionPackages({4, 5}),
+                    {{TwoLayer, {3, 5}, {4, 10}, 0}, {TwoLayer, {5, 7}, {10, 16}, 2}}, Recipe{TwoLayer, {3, 3}, {4, 4}}),
+            tableOf("BlocksData_Triangle.csv", extensionPackages({6, 7}),
+                    {{Triangle, {12, 50}, {3, 7}, 0}, {Triangle, {50, 90}, {7, 9}, 2}}, Recipe{Triangle, {24, 24}, {3, 3}}),
+        },
+    };
+}
+
+}  // namespace levels
