@@ -2,6 +2,7 @@
 
 #include "core/services/PlatformServices.h"
 #include "frame/PuzzleTable.h"
+#include "games/blocks/BlocksRows.h"
 #include "games/connect/ConnectRows.h"
 #include "platform/CoreServices.h"
 #include "platform/desktop/StandIn.h"
@@ -12,6 +13,7 @@ Wiring::Wiring() {
     platform::desktop::install();
     core::setPlatformServices(&platform::coreServices());
     addConnectRows(frame::puzzleTable());
+    addBlocksRows(frame::puzzleTable());
 }
 
 Wiring::~Wiring() {

@@ -109,6 +109,11 @@ void IGameBase::followOneFinger() {
                 m_finger.reset();
                 if (!m_ifSuccess) onTouchEnded(localTouch(touch));
             },
+        .cancelled =
+            [this](const engine::Touch& touch) {
+                m_finger.reset();
+                if (!m_ifSuccess) onTouchCancelled(localTouch(touch));
+            },
     });
 }
 

@@ -88,10 +88,11 @@ protected:
     /// Repaints the board after a change of theme.
     virtual void refreshSkin() {}
 
-    /// One finger at a time, in this node's own space, and none once the level is solved. A cancelled touch ends.
+    /// One finger at a time, in this node's own space, and none once the level is solved.
     virtual bool onTouchBegan(const engine::Touch& /*touch*/) { return false; }
     virtual void onTouchMoved(const engine::Touch& /*touch*/) {}
     virtual void onTouchEnded(const engine::Touch& /*touch*/) {}
+    virtual void onTouchCancelled(const engine::Touch& touch) { onTouchEnded(touch); }
 
     /// Marks the level as solved and reports that, once.
     void successEvent();

@@ -44,14 +44,14 @@ Cells carveSlanted(const Recipe& recipe, Lattice lattice, Random& random) {
     const int columns = (lattice == Lattice::Hexagon ? rows : 2 * rows) + random.between(-1, 2);
     const Cells cells = carveOutline(lattice, columns | 1, rows, recipe.bites, random);
     const int count = static_cast<int>(cells.size());
-    return count >= recipe.size.low && count <= recipe.size.high ? cells : Cells{};
+    return count >= recipe.size.least && count <= recipe.size.most ? cells : Cells{};
 }
 
 /// An outline whose pieces will be neither all tiny nor all huge.
 Cells outlineFor(const Recipe& recipe, int pieces, Random& random) {
     const BoardRules& rules = rulesOf(recipe.kind);
     const PieceLimits limits = limitsFor(rules.lattice, pieces);
-    const int side = random.between(recipe.size.low, recipe.size.high);
+    const int side = random.between(recipe.size.least, recipe.size.most);
     for (int tries = 0; tries < kOutlineTries; ++tries) {
         const Cells cells = rules.lattice == Lattice::Square ? carveSquares(recipe, side, random)
                                                              : carveSlanted(recipe, rules.lattice, random);
@@ -109,7 +109,7 @@ std::optional<Row> withTray(BoardKind kind, Row row, int pieces, Random& random)
 
 std::optional<Row> draft(const Recipe& recipe, Random& random) {
     const BoardRules& rules = rulesOf(recipe.kind);
-    const int pieces = random.between(recipe.pieces.low, recipe.pieces.high);
+    const int pieces = random.between(recipe.pieces.least, recipe.pieces.most);
     Cells outline = outlineFor(recipe, pieces, random);
     if (outline.empty()) return std::nullopt;
     if (recipe.kind == BoardKind::TwoLayer) centreInGrid(outline);

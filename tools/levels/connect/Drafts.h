@@ -7,12 +7,6 @@
 
 namespace levels {
 
-/// From `least` to `most`, both included.
-struct Range {
-    int least = 0;
-    int most = 0;
-};
-
 /// What the levels of a batch have in common.
 struct Recipe {
     flow::BoardKind kind = flow::BoardKind::Square;

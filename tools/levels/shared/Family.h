@@ -20,6 +20,12 @@ using Row = std::vector<std::string>;
 /// One try at a level, from these random numbers alone. It may come to nothing.
 using Draft = std::function<std::optional<Row>(Random&)>;
 
+/// From `least` to `most`, both included.
+struct Range {
+    int least = 0;
+    int most = 0;
+};
+
 struct Rating {
     std::vector<int> difficulty;  ///< One figure for each of the family's measures. The first that differs decides.
     std::string identity;         ///< Equal for levels that are copies of each other; see Figure.

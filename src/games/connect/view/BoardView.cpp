@@ -15,7 +15,6 @@ using engine::Ease;
 using engine::Sprite;
 
 constexpr char kJoinedPicture[] = "flowjoined.png";
-constexpr char kStarPicture[] = "hintStar.png";
 
 constexpr Color kQuestionOutline = Color::hex(0x33385a);
 
@@ -73,7 +72,7 @@ FlowItem BoardView::addDot(NodeId node) {
     FlowItem item({.rim = rim,
                    .dot = addChild(createPiece(Piece::Dot, node), kDots),
                    .centre = addChild(badge(kJoinedPicture, centre, 0.42f * m_metrics.dotWidth), kBadges),
-                   .star = addChild(badge(kStarPicture, centre, 0.85f * m_metrics.dotWidth), kBadges)},
+                   .star = addChild(badge(frame::kHintStarPicture, centre, 0.85f * m_metrics.dotWidth), kBadges)},
                   colorAt(node));
     item.appear(kEntranceSeconds * static_cast<float>(paths().colourAt(node)) /
                 static_cast<float>(paths().colourCount()));

@@ -45,10 +45,6 @@ Color colorOf(BoardKind kind, Colour colour) {
     return kind == BoardKind::Hexagon ? kHexagonColors[colour] : kColors[colour];
 }
 
-Color shadowOf(Color color) {
-    return color.mixed(Color::black(), 0.18f);
-}
-
 Color rimOf(Color color) {
     return color.mixed(Color::white(), 0.6f);
 }

@@ -1,9 +1,6 @@
 #pragma once
 
-#include <string_view>
-
-#include "base/Geometry.h"
-#include "engine/graphics/Sprite.h"
+#include "frame/skin/SkinRows.h"
 
 namespace flow {
 
@@ -26,15 +23,10 @@ inline constexpr char kWarpBar[] = "flowoffset";
 inline constexpr char kWarpMask[] = "flow_mask";
 }  // namespace skin
 
-/// The current theme's colour of a skin row.
-Color skinColor(std::string_view row);
-
-/// Gives a node the colour and opacity of a skin row.
-void paintAs(engine::Node& node, std::string_view row);
-
-/// A sprite with the picture, colour and opacity of a skin row, stretched to a size.
-engine::Ref<engine::Sprite> skinSprite(std::string_view row, Vec2 centre, Size size);
-
-bool isWoodTheme();
+using frame::isWoodTheme;
+using frame::paintAs;
+using frame::shadowOf;
+using frame::skinColor;
+using frame::skinSprite;
 
 }  // namespace flow

@@ -2,12 +2,14 @@
 
 #include <map>
 
+#include "drive/driver/players/BlocksPlayer.h"
 #include "drive/driver/players/ConnectPlayer.h"
 
 namespace drive {
 
 Player playerOf(std::string_view game) {
     static const std::map<std::string_view, Player> kPlayers = {
+        {"BLOCKS", playBlocks},
         {"FLOW", playConnect},
     };
     const auto found = kPlayers.find(game);

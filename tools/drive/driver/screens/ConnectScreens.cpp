@@ -27,13 +27,6 @@ auto halfSolved(int mode, int package, int index) {
     };
 }
 
-auto help(int mode, int package) {
-    return [=](Driver& driver) {
-        if (openLevel(driver, mode, package, 1) && driver.tap("set/1") && driver.waitFor("PauseLayer"))
-            driver.tap("help");
-    };
-}
-
 void leaveUnfilled(Driver& driver) {
     const FlowLayer* screen = openLevel(driver, kClassic, 0, 4);
     if (!screen) return;
@@ -61,10 +54,10 @@ const ScreenList kScreens{
     {"connect-warps", halfSolved(kExtension, 3, 80)},
     {"connect-unfilled", leaveUnfilled},
     {"connect-tips", openTips},
-    {"connect-help", help(kClassic, 0)},
-    {"connect-help-bridge", help(kExtension, 2)},
-    {"connect-help-hexagon", help(kExtension, 0)},
-    {"connect-help-warps", help(kExtension, 3)},
+    {"connect-help", helpPageOf("FLOW", kClassic, 0)},
+    {"connect-help-bridge", helpPageOf("FLOW", kExtension, 2)},
+    {"connect-help-hexagon", helpPageOf("FLOW", kExtension, 0)},
+    {"connect-help-warps", helpPageOf("FLOW", kExtension, 3)},
 };
 
 }  // namespace

@@ -17,6 +17,13 @@ ScreenList::ScreenList(std::initializer_list<Screen> added) {
     std::ranges::sort(screens(), {}, &Screen::name);
 }
 
+std::function<void(Driver&)> helpPageOf(std::string_view game, int mode, int package) {
+    return [game = std::string(game), mode, package](Driver& driver) {
+        const bool paused = driver.level(game, mode, package, 1) && driver.tap("set/1") && driver.waitFor("PauseLayer");
+        if (paused) driver.tap("help");
+    };
+}
+
 const std::vector<Screen>& allScreens() {
     return screens();
 }

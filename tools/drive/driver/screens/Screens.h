@@ -33,6 +33,9 @@ void openOverHome(Driver& game) {
     game.mainLayer().addChild(engine::make<T>(), 30);
 }
 
+/// The `open` of a package's how-to-play page.
+std::function<void(Driver&)> helpPageOf(std::string_view game, int mode, int package);
+
 /// Every screen, by name.
 const std::vector<Screen>& allScreens();
 const Screen* findScreen(std::string_view name);

@@ -1,8 +1,8 @@
-#include "games/connect/view/Skins.h"
+#include "frame/skin/SkinRows.h"
 
 #include "core/state/RuntimeParam.h"
 
-namespace flow {
+namespace frame {
 
 Color skinColor(std::string_view row) {
     return RuntimeParam::getSkinParamByName(row).color();
@@ -26,4 +26,8 @@ bool isWoodTheme() {
     return RuntimeParam::getInstance()->getColorModel() == Theme::Wood;
 }
 
-}  // namespace flow
+Color shadowOf(Color color) {
+    return color.mixed(Color::black(), 0.18f);
+}
+
+}  // namespace frame

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string_view>
+
+#include "base/Geometry.h"
+#include "engine/graphics/Sprite.h"
+
+// Drawing a puzzle by the rows of the current theme's in-game skin table.
+
+namespace frame {
+
+/// Marks what a hint has solved. Its sheet is loaded for every game.
+inline constexpr char kHintStarPicture[] = "hintStar.png";
+
+/// The current theme's colour of a skin row.
+Color skinColor(std::string_view row);
+
+/// Gives a node the colour and opacity of a skin row.
+void paintAs(engine::Node& node, std::string_view row);
+
+/// A sprite with the picture, colour and opacity of a skin row, stretched to a size.
+engine::Ref<engine::Sprite> skinSprite(std::string_view row, Vec2 centre, Size size);
+
+bool isWoodTheme();
+
+/// The colour of the lip under something that stands out from its ground.
+Color shadowOf(Color color);
+
+}  // namespace frame

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <vector>
+
+#include "games/blocks/rules/Grip.h"
+#include "games/blocks/view/PieceView.h"
+
+namespace blocks {
+
+/// Shows a puzzle: its board, its tray and its pieces. It changes nothing of the position.
+class BoardView : public engine::Node {
+public:
+    /// Both must outlive the view.
+    BoardView(const Puzzle& puzzle, const Layout& layout);
+    bool init();
+
+    const std::vector<bgItemByBlocks*>& cells() const { return m_cells; }
+    PieceView& piece(PieceId piece) const { return *m_pieces[piece]; }
+
+    /// Raises a piece that the puzzle has just lifted.
+    void lift(const Grip& grip, bool translucent);
+    /// Moves the raised piece, and previews the cells that it would take.
+    void carry(PieceId piece, Vec2 delta);
+    /// Sends every piece to where the puzzle has it, the raised one too, and stars the hinted ones.
+    void showPuzzle();
+    /// A wave of light over the solved board.
+    void celebrate();
+    /// Blinks on the piece's place in the answer, until it is removed.
+    engine::Ref<engine::Node> addTargetMarks(PieceId piece);
+    void refreshSkin();
+
+private:
+    void addTray();
+    void addBgKuang();
+    void addGround(const std::string& picture, Vec2 position, Vec2 anchor, bool flipped);
+    void addPieces();
+
+    void settle(PieceId piece);
+    void showTranslucency();
+    void showPreview(const Cells& cells, Color color);
+    void showStars(float delaySeconds);
+
+    const Puzzle& m_puzzle;
+    const Layout& m_layout;
+    engine::Node* m_trayBar = nullptr;
+    /// The plates and the frame, and their copies that make the lip.
+    engine::Node* m_ground = nullptr;
+    engine::Node* m_lip = nullptr;
+    engine::Node* m_stars = nullptr;
+    std::vector<bgItemByBlocks*> m_cells;
+    std::vector<PieceView*> m_pieces;
+    std::vector<PieceId> m_starred;
+    std::optional<PieceId> m_raised;
+};
+
+}  // namespace blocks

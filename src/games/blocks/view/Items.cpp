@@ -1,0 +1,88 @@
+#include "games/blocks/view/Items.h"
+
+#include "core/state/RuntimeParam.h"
+#include "frame/skin/SkinRows.h"
+#include "games/blocks/view/Look.h"
+
+namespace blocks {
+namespace {
+
+namespace act = engine::act;
+
+constexpr float kPreviewSeconds = 0.07f;
+constexpr float kTranslucencySeconds = 0.1f;
+constexpr int kTranslucentOpacity = 100;
+constexpr int kFlashOpacity = 130;
+
+int opacityOf(std::string_view row) {
+    return RuntimeParam::getSkinParamByName(row).opacity;
+}
+
+engine::Ref<engine::Sprite> rowSprite(const Layout& layout, Cell cell, std::string_view row) {
+    auto sprite = frame::skinSprite(row, layout.cellSize().center(), layout.cellSize());
+    sprite->setFlipped(false, isFlipped(layout, cell));
+    return sprite;
+}
+
+}  // namespace
+
+bool isFlipped(const Layout& layout, Cell cell) {
+    return layout.level().lattice() == Lattice::Triangle && !cell.isEven();
+}
+
+engine::Ref<engine::Sprite> cellSprite(const Layout& layout, Cell cell, std::string_view row) {
+    auto sprite = rowSprite(layout, cell, row);
+    if (const char* picture = lookOf(layout.level().lattice()).picture) {
+        sprite->setPicture(picture);
+        sprite->setSize(layout.cellSize());
+    }
+    return sprite;
+}
+
+bgItemByBlocks::bgItemByBlocks(const Layout& layout, Cell cell) : m_cell(cell) {
+    const Look& look = lookOf(layout.level().lattice());
+    m_cellRow = look.cellRows[cell.isEven() ? 0 : 1];
+    m_previewRow = look.previewRow;
+    setPosition(layout.boxOf(cell).origin());
+    m_ground = addChild(cellSprite(layout, cell, m_cellRow));
+    m_preview = addChild(cellSprite(layout, cell, m_previewRow));
+    m_preview->setOpacity(0);
+}
+
+void bgItemByBlocks::setPreview(bool previewed) {
+    if (std::exchange(m_previewed, previewed) == previewed) return;
+    m_preview->stopAllActions();
+    m_preview->run(act::fadeTo(kPreviewSeconds, previewed ? opacityOf(m_previewRow) : 0));
+}
+
+void bgItemByBlocks::refreshSkin() {
+    frame::paintAs(*m_ground, m_cellRow);
+    if (m_previewed) m_preview->setOpacity(opacityOf(m_previewRow));
+}
+
+BlocksItem::BlocksItem(const Layout& layout, Tile tile) {
+    const Look& look = lookOf(layout.level().lattice());
+    m_highlightRows = look.highlightRows;
+    addChild(cellSprite(layout, tile.cell, look.bodyRow))->setColor(colorOf(layout.level(), tile.piece));
+    for (const char* row : m_highlightRows) m_highlights.push_back(addChild(rowSprite(layout, tile.cell, row)));
+    m_flash = addChild(cellSprite(layout, tile.cell, look.bodyRow));
+    m_flash->setOpacity(0);
+}
+
+void BlocksItem::setIfTouming(bool translucent) {
+    if (std::exchange(m_translucent, translucent) == translucent) return;
+    stopAllActions();
+    run(act::fadeTo(kTranslucencySeconds, translucent ? kTranslucentOpacity : 255));
+}
+
+void BlocksItem::flash(float delaySeconds) {
+    m_flash->stopAllActions();
+    m_flash->setOpacity(0);
+    m_flash->run(act::sequence({act::delay(delaySeconds), act::fadeTo(0.06f, kFlashOpacity), act::fadeOut(0.22f)}));
+}
+
+void BlocksItem::refreshSkin() {
+    for (std::size_t i = 0; i < m_highlights.size(); ++i) frame::paintAs(*m_highlights[i], m_highlightRows[i]);
+}
+
+}  // namespace blocks
