@@ -100,13 +100,6 @@ private:
 
 }  // namespace
 
-Bounds::Bounds(const Cells& cells) : low(cells.front()), high(cells.front()) {
-    for (const Cell cell : cells) {
-        low = {std::min(low.x, cell.x), std::min(low.y, cell.y)};
-        high = {std::max(high.x, cell.x), std::max(high.y, cell.y)};
-    }
-}
-
 bool isSolid(Lattice lattice, const Cells& cells) {
     if (cells.empty()) return false;
     Cells reached{cells.front()};

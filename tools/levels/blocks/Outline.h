@@ -5,16 +5,6 @@
 
 namespace levels::fitting {
 
-/// The corners of the least box around some cells.
-struct Bounds {
-    blocks::Cell low;
-    blocks::Cell high;
-
-    explicit Bounds(const blocks::Cells& cells);
-    int width() const { return high.x - low.x + 1; }
-    int height() const { return high.y - low.y + 1; }
-};
-
 /// Whether the cells hang together by their sides.
 bool isSolid(blocks::Lattice lattice, const blocks::Cells& cells);
 

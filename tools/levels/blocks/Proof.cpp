@@ -1,9 +1,6 @@
 #include "levels/blocks/Proof.h"
 
-#include <algorithm>
-
 #include "games/blocks/rules/Grip.h"
-#include "levels/blocks/Outline.h"
 #include "levels/shared/Figure.h"
 
 namespace levels::fitting {
@@ -14,7 +11,6 @@ using namespace blocks;
 constexpr Size kScreen{1080, 1920};
 /// What is left for the cells of the board between the tray and the level's title, with room for the frame.
 constexpr Rect kBoardRoom{29, 705, 1022, 906};
-constexpr float kTrayMargin = 20;
 constexpr float kLeastGap = 8;
 
 /// The middle of a cell, on axes that a Figure can turn.
@@ -35,18 +31,6 @@ std::vector<Point> centred(blocks::Lattice lattice, const Cells& cells) {
     const int count = static_cast<int>(cells.size());
     for (Point& point : points) point = {point.x * count - sum.x, point.y * count - sum.y};
     return points;
-}
-
-bool encloses(const Rect& outer, const Rect& inner) {
-    return outer.contains(inner.origin()) && outer.contains({inner.right(), inner.top()});
-}
-
-Rect boxInTray(const Layout& layout, PieceId piece) {
-    const Bounds bounds(layout.level().pieces[piece].cells);
-    const Pose pose = layout.poseOf(piece, std::nullopt);
-    const Rect low = layout.boxOf(piece, bounds.low, pose);
-    const Rect high = layout.boxOf(piece, bounds.high, pose);
-    return {low.x, low.y, high.right() - low.x, high.top() - low.y};
 }
 
 Status checkDrags(const Layout& layout) {
@@ -83,18 +67,14 @@ std::string identityOf(const Level& level) {
 
 Status checkLayout(const Level& level) {
     const Layout layout(level, kScreen);
-    for (const Cell cell : level.outline) {
-        if (!encloses(kBoardRoom, layout.boxOf(cell))) return fail("the board is too large");
+    const Bounds bounds(level.outline);
+    const Vec2 topRight = layout.boxOf(bounds.high).origin() + layout.cellSize().corner();
+    if (!kBoardRoom.contains(layout.boxOf(bounds.low).origin()) || !kBoardRoom.contains(topRight)) {
+        return fail("the board is too large");
     }
-    std::vector<Rect> taken;
-    for (const PieceId piece : level.tray) {
-        const Rect box = boxInTray(layout, piece);
-        if (!encloses(layout.trayBar(), box.grown(kTrayMargin))) return fail("piece {} juts out of the tray", piece + 1);
-        if (std::ranges::any_of(taken, [&](const Rect& other) { return other.intersects(box.grown(kLeastGap)); })) {
-            return fail("piece {} touches another in the tray", piece + 1);
-        }
-        taken.push_back(box);
-    }
+    std::vector<Pose> slots;
+    for (PieceId piece = 0; piece < level.pieceCount(); ++piece) slots.push_back(layout.slotOf(piece, std::nullopt));
+    if (!layout.haveRoom(slots, kLeastGap)) return fail("the pieces have no room in the tray");
     return {};
 }
 
@@ -104,7 +84,7 @@ Status checkLesson(const Level& level) {
     for (const PieceId piece : level.tray) {
         const Vec2 hand = lessonFor(layout, piece).from;
         const auto grip = gripAt(puzzle, layout, hand);
-        if (!grip || grip->piece != piece || !boxInTray(layout, piece).contains(hand)) {
+        if (!grip || grip->piece != piece || !layout.boxOf(piece, layout.poseOf(piece, std::nullopt)).contains(hand)) {
             return fail("the hand misses piece {}", piece + 1);
         }
         puzzle.drop(piece, kInAnswer);

@@ -84,7 +84,8 @@ private:
         const Vec2 before = hasLowTray() ? Vec2(2, down + 2) : Vec2(3, down + 4);
         const Vec2 after(columns + 2, up + down + (hasLowTray() ? 3 : 5));
         const Vec2 unit = m_layout.cellSize().corner() * m_layout.trayScale();
-        const Vec2 corner = boxOf(piece, handleOf(piece)).origin() - before * unit;
+        const Pose slot = m_layout.slotOf(piece, m_puzzle.placeOf(piece));
+        const Vec2 corner = m_layout.boxOf(piece, handleOf(piece), slot).origin() - before * unit;
         const Vec2 extent = (before + after) * unit;
         return {corner.x, corner.y, extent.x, extent.y};
     }

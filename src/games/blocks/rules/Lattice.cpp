@@ -76,6 +76,13 @@ int getDownCountByItem(Lattice lattice, const Cells& piece, Cell from) {
 
 }  // namespace
 
+Bounds::Bounds(const Cells& cells) : low(cells.front()), high(cells.front()) {
+    for (const Cell cell : cells) {
+        low = {std::min(low.x, cell.x), std::min(low.y, cell.y)};
+        high = {std::max(high.x, cell.x), std::max(high.y, cell.y)};
+    }
+}
+
 Cell cellAt(Lattice lattice, int column, int row) {
     return {column, lattice == Lattice::Hexagon ? 2 * row + 1 - column % 2 : row};
 }

@@ -22,6 +22,16 @@ struct Cell {
 
 using Cells = std::vector<Cell>;
 
+/// The corners of the least box around some cells.
+struct Bounds {
+    Cell low;
+    Cell high;
+
+    explicit Bounds(const Cells& cells);
+    int width() const { return high.x - low.x + 1; }
+    int height() const { return high.y - low.y + 1; }
+};
+
 enum class Lattice { Square, Hexagon, Triangle };
 
 /// The cell at a place of a level's grid. Even columns of hexagons stand half a row higher.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <glm/common.hpp>
+
 namespace blocks {
 namespace {
 
@@ -19,6 +21,12 @@ constexpr int kFewestInZigZag = 6;
 constexpr float kZigZagScale = 0.25f;
 /// The columns left free beside a piece in a single row.
 constexpr int kSpareColumns = 2;
+constexpr float kTrayMargin = 20;
+
+/// What is tried on the small pieces of two rows, which are hard to tell apart.
+constexpr float kZooms[] = {2, 1.8f, 1.6f, 1.45f, 1.3f, 1.2f, 1.1f};
+constexpr float kZoomedGap = 18;
+constexpr float kZoomedMargin = 26;
 
 struct ZigZag {
     int mostPieces;
@@ -56,6 +64,8 @@ Vec2 pitchOf(Lattice lattice) {
 Layout::Layout(const Level& level, Size screen) : m_level(level), m_cellSize(level.rules().cellSize) {
     placeBoard(screen);
     placeTray(screen);
+    m_drawn = m_slots;
+    if (level.pieceCount() >= kFewestInZigZag) enlargeTray();
 }
 
 void Layout::placeBoard(Size screen) {
@@ -91,7 +101,7 @@ void Layout::placeTray(Size screen) {
     const float scale = zigZags ? kZigZagScale : kTrayWidth / static_cast<float>(allColumns) / m_cellSize.width;
     const ZigZag& zigZag = *std::ranges::lower_bound(metrics.zigZags, count, {}, &ZigZag::mostPieces);
 
-    m_tray.resize(count);
+    m_slots.resize(count);
     int column = kSpareColumns / 2;
     for (int slot = 0; slot < count; ++slot) {
         const Reach reach = reaches[slot];
@@ -102,9 +112,47 @@ void Layout::placeTray(Size screen) {
         }
         const int rowsDown = (reach.up - reach.down) / 2;
         corner += Vec2(m_trayBar.x, -static_cast<float>(rowsDown) * m_cellSize.height * scale);
-        m_tray[m_level.tray[slot]] = {corner, scale, metrics.gap};
+        m_slots[m_level.tray[slot]] = {corner, scale, metrics.gap};
         column += reach.columns + kSpareColumns;
     }
+}
+
+void Layout::enlargeTray() {
+    for (const float zoom : kZooms) {
+        std::vector<Pose> poses;
+        for (PieceId piece = 0; piece < m_level.pieceCount(); ++piece) poses.push_back(enlarged(piece, zoom));
+        if (!haveRoom(poses, kZoomedGap)) continue;
+        m_drawn = poses;
+        return;
+    }
+}
+
+/// It grows around its middle, and gives way to the tray's edge and to the other row.
+Pose Layout::enlarged(PieceId piece, float zoom) const {
+    const Vec2 middle = boxOf(piece, m_slots[piece]).center();
+    Pose pose{.scale = m_slots[piece].scale * zoom, .gap = m_slots[piece].gap};
+    const Rect box = boxOf(piece, pose);
+    const Rect room = m_trayBar.grown(-kZoomedMargin);
+    const bool isUpper = (std::ranges::find(m_level.tray, piece) - m_level.tray.begin()) % 2 == 0;
+
+    Vec2 corner = middle - box.size().center();
+    corner.y = isUpper ? std::max(corner.y, room.center().y + kZoomedGap / 2 + 1)
+                       : std::min(corner.y, room.center().y - kZoomedGap / 2 - 1 - box.height);
+    corner = glm::clamp(corner, room.origin(), room.origin() + room.size().corner() - box.size().corner());
+    pose.corner = corner - box.origin();
+    return pose;
+}
+
+bool Layout::haveRoom(const std::vector<Pose>& poses, float gap) const {
+    const Rect room = m_trayBar.grown(-kTrayMargin);
+    for (PieceId piece = 0; piece < m_level.pieceCount(); ++piece) {
+        const Rect box = boxOf(piece, poses[piece]);
+        if (!room.contains(box.origin()) || !room.contains({box.right(), box.top()})) return false;
+        for (PieceId other = 0; other < piece; ++other) {
+            if (boxOf(other, poses[other]).intersects(box.grown(gap))) return false;
+        }
+    }
+    return true;
 }
 
 Rect Layout::boxOf(Cell cell) const {
@@ -117,13 +165,24 @@ Rect Layout::boxOf(PieceId piece, Cell cell, const Pose& pose) const {
     return {corner.x, corner.y, m_cellSize.width * pose.scale, m_cellSize.height * pose.scale};
 }
 
+Rect Layout::boxOf(PieceId piece, const Pose& pose) const {
+    const Bounds bounds(m_level.pieces[piece].cells);
+    const Rect low = boxOf(piece, bounds.low, pose);
+    const Rect high = boxOf(piece, bounds.high, pose);
+    return {low.x, low.y, high.right() - low.x, high.top() - low.y};
+}
+
 Vec2 Layout::centreOf(Cell cell, const Rect& box) const {
     if (m_level.lattice() != Lattice::Triangle) return box.center();
     return box.center() + Vec2(0, box.height / (cell.isEven() ? -6.f : 6.f));
 }
 
+Pose Layout::slotOf(PieceId piece, Place place) const {
+    return place ? Pose{boxOf(m_level.pieces[piece].anchor + *place).origin()} : m_slots[piece];
+}
+
 Pose Layout::poseOf(PieceId piece, Place place) const {
-    return place ? Pose{boxOf(m_level.pieces[piece].anchor + *place).origin()} : m_tray[piece];
+    return place ? slotOf(piece, place) : m_drawn[piece];
 }
 
 Place Layout::snap(PieceId piece, const Pose& carried) const {

@@ -32,12 +32,19 @@ public:
     Rect boxOf(Cell cell) const;
     /// The box around one of the piece's cells.
     Rect boxOf(PieceId piece, Cell cell, const Pose& pose) const;
+    /// The box around a whole piece.
+    Rect boxOf(PieceId piece, const Pose& pose) const;
     /// The middle of the shape that a cell draws in a box; that of a triangle lies nearer to its base.
     Vec2 centreOf(Cell cell, const Rect& box) const;
 
     Rect trayBar() const { return m_trayBar; }
-    float trayScale() const { return m_tray.front().scale; }
+    float trayScale() const { return m_slots.front().scale; }
+    /// Where a piece belongs. The resume text and the padded boxes go by this.
+    Pose slotOf(PieceId piece, Place place) const;
+    /// Where it is drawn: in its slot, but in a tray of two rows enlarged as far as its neighbours leave room.
     Pose poseOf(PieceId piece, Place place) const;
+    /// Whether these poses, by piece, keep every piece well inside the tray and `gap` from the others.
+    bool haveRoom(const std::vector<Pose>& poses, float gap) const;
 
     /// The offset to which a carried piece snaps, if it is near enough to one.
     Place snap(PieceId piece, const Pose& carried) const;
@@ -45,13 +52,16 @@ public:
 private:
     void placeBoard(Size screen);
     void placeTray(Size screen);
+    void enlargeTray();
+    Pose enlarged(PieceId piece, float zoom) const;
 
     const Level& m_level;
     Size m_cellSize;
     Vec2 m_pitch{};   ///< From one value of a cell's x or y to the next.
     Vec2 m_origin{};  ///< The corner of the cell (0, 0).
     Rect m_trayBar;
-    std::vector<Pose> m_tray;  ///< By piece.
+    std::vector<Pose> m_slots;  ///< By piece.
+    std::vector<Pose> m_drawn;
 };
 
 }  // namespace blocks

@@ -40,7 +40,7 @@ const ScreenList kScreens{
     {"blocks-lesson-triangle", lesson(kExtensionMode, 6)},
     {"blocks-square", halfSolved(kClassicMode, 5, 2)},
     {"blocks-square-large", halfSolved(kClassicMode, 4, 30)},
-    {"blocks-square-largest", halfSolved(kExtensionMode, 3, 149)},
+    {"blocks-square-largest", halfSolved(kExtensionMode, 3, 140)},
     {"blocks-hexagon", halfSolved(kExtensionMode, 0, 130)},
     {"blocks-layers", halfSolved(kExtensionMode, 5, 60)},
     {"blocks-triangle", halfSolved(kExtensionMode, 7, 120)},

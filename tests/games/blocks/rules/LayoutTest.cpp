@@ -1,0 +1,173 @@
+#include <gmock/gmock.h>
+
+#include "base/NumberList.h"
+#include "games/blocks/rules/Boards.h"
+#include "games/blocks/rules/Grip.h"
+#include "games/blocks/rules/Resume.h"
+
+namespace blocks {
+namespace {
+
+using testing::HasSubstr;
+using enum BoardKind;
+
+MATCHER_P2(IsAt, x, y, "") {
+    *result_listener << arg.x << ", " << arg.y;
+    return glm::distance(arg, Vec2(x, y)) < 0.01f;
+}
+
+/// A level on the screen.
+struct Scene {
+    explicit Scene(const LevelRow& row) : level(*Level::parse(row)), layout(level, kScreen), puzzle(level) {}
+
+    Vec2 slot(PieceId piece) const { return layout.slotOf(piece, std::nullopt).corner; }
+    Rect drawn(PieceId piece, Cell cell) const { return layout.boxOf(piece, cell, layout.poseOf(piece, puzzle.placeOf(piece))); }
+    PieceId taken(Vec2 finger) const { return gripAt(puzzle, layout, finger).value_or(Grip{-1, {}, {}}).piece; }
+
+    const Level level;
+    const Layout layout;
+    Puzzle puzzle;
+};
+
+/// Each column is a piece.
+Scene columnsOf(BoardKind kind, int columns, int rows) {
+    Numbers cells;
+    for (int index = 0; index < columns * rows; ++index) cells.push_back(index % columns + 1);
+    return Scene({kind, fmt::format("{}^{}", columns, rows), joinNumbers(cells), joinNumbers(std::span(cells).first(columns))});
+}
+
+TEST(BlocksLayout, EachBoardLiesInItsPlace) {
+    EXPECT_THAT(columnsOf(Square, 5, 5).layout.boxOf({0, 0}).origin(), IsAt(290, 910));
+    EXPECT_EQ(columnsOf(Square, 10, 10).layout.boardScale(), 1);
+    EXPECT_THAT(columnsOf(Square, 11, 7).layout.boxOf({11, 0}).origin(), IsAt(990, 1160 - 3150 / 11.f));
+    EXPECT_THAT(columnsOf(Hexagon, 5, 4).layout.boxOf(cellAt(Lattice::Hexagon, 4, 3)).origin(), IsAt(640, 1290.5));
+    EXPECT_THAT(Scene({Hexagon, "5^1", "1^1^1^0^0", "1"}).layout.boxOf({0, 1}).origin(), IsAt(440, 1160));
+    EXPECT_THAT(Scene(kTriangles).layout.boxOf({3, 1}).origin(), IsAt(562.05, 1121.75));
+    EXPECT_THAT(Scene(kLayers).layout.boxOf({0, 0}).origin(), IsAt(90, 710));
+}
+
+TEST(BlocksLayout, FewPiecesShareOneRowAndManyZigZag) {
+    const Scene row({Hexagon, "6^1", "1^1^2^2^2^3", "1^2^3"});
+    EXPECT_FLOAT_EQ(row.layout.trayScale(), 0.9f);
+    EXPECT_THAT(row.slot(1), IsAt(450, 475));
+    EXPECT_THAT(row.slot(2), IsAt(900, 475));
+    EXPECT_THAT(columnsOf(Square, 5, 4).slot(0), IsAt(72, 410 - 72)) << "a tall piece moves down";
+    EXPECT_THAT(columnsOf(Square, 9, 2).slot(8), IsAt(30 + 8 * 108, 500));
+    EXPECT_THAT(columnsOf(Triangle, 7, 2).slot(3), IsAt(150 + 3 * 113, 425));
+}
+
+TEST(BlocksLayout, SmallPiecesAreDrawnLargerOnlyAsFarAsThereIsRoom) {
+    for (const auto& [rows, scale] : {std::pair{2, 0.5f}, {4, 0.25f * 1.1f}}) {
+        const Scene scene = columnsOf(Square, 6, rows);
+        EXPECT_GE(scene.layout.poseOf(0, std::nullopt).scale, scale);
+        std::vector<Pose> poses;
+        for (PieceId piece = 0; piece < 6; ++piece) poses.push_back(scene.layout.poseOf(piece, std::nullopt));
+        EXPECT_TRUE(scene.layout.haveRoom(poses, 8));
+    }
+}
+
+TEST(BlocksLayout, APieceSnapsOnlyInsideItsWindow) {
+    const std::tuple<LevelRow, Vec2, Place> cases[] = {
+        {kSquares, {-49, 49}, kInAnswer},    {kSquares, {50, 0}, std::nullopt},    {kSquares, {149, -51}, Cell{1, -1}},
+        {kHexagons, {-24, -21}, kInAnswer},  {kHexagons, {49, 43}, kInAnswer},     {kHexagons, {-25, 0}, std::nullopt},
+        {kHexagons, {0, -22}, std::nullopt}, {kHexagons, {0, 43.5}, std::nullopt}, {kHexagons, {75, -43}, Cell{1, -1}},
+        {kTriangles, {-20, -19}, kInAnswer}, {kTriangles, {44, 38}, kInAnswer},    {kTriangles, {-23, 0}, std::nullopt},
+        {kTriangles, {45, 0}, std::nullopt}, {kTriangles, {44, 77}, Cell{1, 1}},
+    };
+    for (const auto& [row, shift, expected] : cases) {
+        const Scene scene(row);
+        EXPECT_EQ(scene.layout.snap(0, {scene.layout.poseOf(0, kInAnswer).corner + shift}), expected) << shift.x;
+    }
+}
+
+TEST(BlocksGrip, ThePieceDrawnUnderTheFingerComesBeforeAnyBox) {
+    for (const BoardKind kind : {Square, Hexagon, Triangle}) {
+        Scene scene = columnsOf(kind, kind == Square ? 16 : 5, 2);
+        for (const bool placed : {false, true}) {
+            for (const auto [piece, cell] : scene.level.tiles) {
+                const Rect box = scene.drawn(piece, cell);
+                for (const float aside : {-0.25f, 0.25f}) {
+                    EXPECT_EQ(scene.taken(scene.layout.centreOf(cell, box) + Vec2(aside * box.width, 0)), piece) << placed;
+                }
+            }
+            for (const PieceId piece : scene.level.tray) scene.puzzle.drop(piece, kInAnswer);
+        }
+    }
+}
+
+TEST(BlocksGrip, OnlyTheBoxesOfTheHighTrayFollowTheirPiecesOntoTheBoard) {
+    for (const auto& [row, expected] : {std::pair{kSquares, -1}, {kHexagons, 0}}) {
+        Scene scene(row);
+        scene.puzzle.drop(0, kInAnswer);
+        EXPECT_EQ(scene.taken(scene.layout.poseOf(0, kInAnswer).corner - Vec2(60, 0)), expected);
+    }
+}
+
+TEST(BlocksGrip, APieceRisesAboveTheFingerAndLeavesTheRightEdge) {
+    const auto riseOf = [](const Scene& scene, PieceId piece, Vec2 finger) {
+        return gripAt(scene.puzzle, scene.layout, finger)->carried.corner - Vec2(scene.slot(piece).x, finger.y);
+    };
+    const Scene squares(kSquares);
+    EXPECT_THAT(riseOf(squares, 0, squares.slot(0) + Vec2(5, 5)), IsAt(0, 100));
+    EXPECT_THAT(riseOf(squares, 0, squares.slot(0) + Vec2(150, -60)), IsAt(-50, 100));
+    EXPECT_THAT(riseOf(squares, 1, squares.slot(1) + Vec2(0, -60)), IsAt(0, 100));
+    const Scene hexagons(kHexagons);
+    EXPECT_THAT(riseOf(hexagons, 0, hexagons.slot(0) - Vec2(250, 0)), IsAt(0, 174));
+    const Scene layers(kLayers);
+    EXPECT_THAT(riseOf(layers, 3, layers.slot(3) + Vec2(200, 0)), IsAt(0, 50));
+}
+
+TEST(BlocksGrip, OfTwoLayersTheUpperIsTakenUnlessItIsFixed) {
+    Scene scene(kLayers);
+    const Vec2 corner = scene.layout.boxOf({0, 0}).center();
+    scene.puzzle.drop(2, kInAnswer);
+    scene.puzzle.drop(0, kInAnswer);
+    EXPECT_EQ(scene.taken(corner), 0);
+    scene.puzzle.layHint(0);
+    scene.puzzle.drop(2, kInAnswer);
+    EXPECT_EQ(scene.taken(corner), 2);
+}
+
+TEST(BlocksResume, EveryBoardComesBackWithItsHints) {
+    const std::pair<LevelRow, Cell> cases[] = {
+        {kSquares, {-1, 0}}, {kHexagons, kInAnswer}, {kTriangles, kInAnswer}, {kLayers, {0, -1}}};
+    for (const auto& [row, offset] : cases) {
+        Scene scene(row);
+        scene.puzzle.layHint(2);
+        ASSERT_TRUE(scene.puzzle.drop(1, offset));
+        const auto restored = restorePosition(savePosition(scene.puzzle, scene.layout), scene.layout);
+        ASSERT_TRUE(restored) << restored.error();
+        EXPECT_EQ(restored->placeOf(0), std::nullopt);
+        EXPECT_EQ(restored->placeOf(1), offset);
+        EXPECT_THAT(restored->hints(), testing::ElementsAre(2));
+    }
+}
+
+TEST(BlocksResume, TwoLayersWriteAFourthField) {
+    Scene scene({TwoLayer, "1^1", "1", "1^2", "2"});
+    scene.puzzle.drop(0, kInAnswer);
+    EXPECT_EQ(savePosition(scene.puzzle, scene.layout), "90.000000^710.000000^1.000000^1^720.000000^410.000000^1.800000^0");
+}
+
+TEST(BlocksResume, AnImpossiblePositionIsRefused) {
+    const Scene scene({Square, "3^1", "1^1^2", "1^2"});
+    const std::string inTray = "771.428^410^1.543";
+    ASSERT_TRUE(restorePosition("390^1110^1^490^1110^1^" + inTray + "|1", scene.layout));
+    const std::pair<std::string, const char*> cases[] = {
+        {"390^1110^1^490^1110^1", "6 fields"},
+        {"390^1110^1^490^1110^1^nan^410^1", "not a number"},
+        {"1e30^1110^1^490^1110^1^" + inTray, "off the screen"},
+        {"400^1110^1^500^1110^1^" + inTray, "piece 1 is not whole, or"},
+        {"390^1110^1^590^1110^1^" + inTray, "piece 1 is not whole, or"},
+        {"390^1110^2^490^1110^2^" + inTray, "piece 1 is not whole, or"},
+        {"290^1110^1^390^1110^1^" + inTray, "piece 1 does not fit"},
+        {"390^1110^1^490^1110^1^490^1110^1", "piece 2 does not fit"},
+        {"490^1110^1^590^1110^1^390^1110^1", "already solved"},
+        {"490^1110^1^590^1110^1^" + inTray + "|1", "the hint 1"},
+        {"390^1110^1^490^1110^1^" + inTray + "|3", "the hint 3"},
+    };
+    for (const auto& [text, reason] : cases) EXPECT_THAT(restorePosition(text, scene.layout).error(), HasSubstr(reason));
+}
+
+}  // namespace
+}  // namespace blocks
