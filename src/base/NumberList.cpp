@@ -42,7 +42,8 @@ Result<std::vector<float>> parseReals(std::string_view text) {
         float& number = numbers.emplace_back();
         const char* const end = piece.data() + piece.size();
         const auto [stop, problem] = std::from_chars(piece.data(), end, number);
-        if (problem != std::errc{} || stop != end || !std::isfinite(number)) return fail("\"{}\" is not a number", piece);
+        if (problem != std::errc{} || stop != end || !std::isfinite(number))
+            return fail("\"{}\" is not a number", piece);
     }
     return numbers;
 }

@@ -37,10 +37,12 @@ PuzzleRow squaresFrom(const char* file, bool extension) {
 void addBlocksRows(frame::PuzzleTable& table) {
     const PuzzleRow shapes = squaresFrom("data/expand/BlockEXData.csv", true);
     const PuzzleRow giant = squaresFrom("data/expand/BlockEX1Data.csv", true);
-    const PuzzleRow triangles = rowOf<BlocksLayer_Triangle>(helpFrom("animation/blockHelp/Block_Triangle.skel", "animation"));
+    const PuzzleRow triangles =
+        rowOf<BlocksLayer_Triangle>(helpFrom("animation/blockHelp/Block_Triangle.skel", "animation"));
     PuzzleRow layers = rowOf<BlocksLayer_two>(helpFrom("animation/blockHelp/Block_double.skel", "animation"));
     layers.help.secondLine = "help_block_layers";
-    PuzzleRow hexagons = rowOf<BlocksLayer_Hexagon>(helpFrom("animation/blockhexaHelp/block.skel", "help", "help_block_2"));
+    PuzzleRow hexagons =
+        rowOf<BlocksLayer_Hexagon>(helpFrom("animation/blockhexaHelp/block.skel", "help", "help_block_2"));
     hexagons.help.titleSuffix = "Hexa";
 
     table.add(frame::classicRows(squaresFrom("data/BlocksData.csv", false)));

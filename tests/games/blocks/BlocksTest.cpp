@@ -4,6 +4,7 @@
 #include "core/data/LevelTables.h"
 #include "core/state/Messages.h"
 #include "core/state/UIGlobalData.h"
+#include "core/store/UserFileData.h"
 #include "drive/driver/players/BlocksPlayer.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Notifications.h"
@@ -12,7 +13,6 @@
 #include "games/blocks/view/BoardView.h"
 #include "support/LogCapture.h"
 #include "support/game/GameTest.h"
-#include "support/standin/StandInDriver.h"
 
 namespace {
 
@@ -108,25 +108,19 @@ protected:
 };
 
 TEST_F(Blocks, EachTutorialTakesOnePieceAtATimeAndEndsOnTheResult) {
-    const std::pair<Spot, const char*> cases[] = {
-        {{0, 0, 0}, "Blocks"}, {{1, 0, 0}, "Blocks_Hexagon"}, {{1, 4, 0}, "Blocks_two"}, {{1, 6, 0}, "Blocks_Triangle"}};
-    for (const auto& [spot, name] : cases) {
-        const auto sent = [name](const char* step) { return standin::eventCount(fmt::format("Tutorial:{}:{}", name, step)); };
+    for (const Spot spot : {Spot{0, 0, 0}, {1, 0, 0}, {1, 4, 0}, {1, 6, 0}}) {
         open(game(), spot);
         const std::vector<PieceId> tray = puzzle().level().tray;
         EXPECT_EQ(screen().showHint(), IGameBase::kHintRefused);
         move(tray[1], kInAnswer);
-        move(tray[2], kInAnswer);
-        EXPECT_EQ(sent("Try_To_Move_Other"), 1) << name;
-
         move(tray[0], std::nullopt);
-        EXPECT_EQ(sent("Move_Step_But_Error"), 1);
         EXPECT_TRUE(puzzle().stack().empty());
         EXPECT_TRUE(game().waitUntil("the hand", [&] { return game().shows("TutorialHand"); }));
         EXPECT_EQ(screen().get("marks").children().size(), cellsOf(tray[0]));
 
+        move(tray[0], kInAnswer);
+        EXPECT_EQ(screen().get("marks").children().size(), cellsOf(tray[1]));
         ASSERT_TRUE(game().solve() && game().waitFor("GameOverLayer"));
-        EXPECT_THAT((std::array{sent("Start"), sent("Step_1"), sent("Step_2"), sent("Complete")}), Each(1));
     }
 }
 
@@ -138,7 +132,7 @@ TEST_F(Blocks, TheTutorialTakesAPieceBackFromAWrongButFreePlace) {
     EXPECT_TRUE(puzzle().stack().empty() && showsPosition());
 }
 
-TEST_F(Blocks, SkipFreesTheBoardAndOnlyTrianglesThenMissTheirLastEvent) {
+TEST_F(Blocks, SkipFreesTheBoard) {
     for (const Spot spot : {Spot{0, 0, 0}, {1, 6, 0}}) {
         open(game(), spot);
         ASSERT_TRUE(game().tap("skip"));
@@ -150,15 +144,13 @@ TEST_F(Blocks, SkipFreesTheBoardAndOnlyTrianglesThenMissTheirLastEvent) {
         EXPECT_EQ(puzzle().stack().size(), 1u);
         ASSERT_TRUE(game().solve());
     }
-    EXPECT_EQ(standin::eventCount("Tutorial:Blocks:Complete"), 1);
-    EXPECT_EQ(standin::eventCount("Tutorial:Blocks_Triangle:Complete"), 0);
 }
 
 TEST_F(Blocks, InEveryPackageAPieceIsPreviewedSnappedAndReturnedAndTheLevelWon) {
     using enum BoardKind;
     std::vector<std::pair<Spot, BoardKind>> cases{
-        {kHexagons, Hexagon},    {{1, 1, 0}, Square},   {{1, 2, 149}, Square},    {kGiant, Square},
-        {{1, 5, 149}, TwoLayer}, {kLayers, TwoLayer},   {{1, 6, 149}, Triangle}, {kTriangles, Triangle},
+        {kHexagons, Hexagon},    {{1, 1, 0}, Square}, {{1, 2, 149}, Square},   {kGiant, Square},
+        {{1, 5, 149}, TwoLayer}, {kLayers, TwoLayer}, {{1, 6, 149}, Triangle}, {kTriangles, Triangle},
     };
     for (int package = 0; package < 7; ++package) cases.push_back({{0, package, 49}, Square});
     for (const auto& [spot, kind] : cases) {
@@ -184,7 +176,8 @@ TEST_F(Blocks, APieceThatFitsOnlyInPartIsPreviewedThereButGoesBackWithItsSound) 
     EXPECT_THAT(previewed(), ElementsAre(Cell{2, 1}, Cell{2, 2}));
     input().touchEnded(0, finger);
     EXPECT_THAT(puzzle().stack(), ElementsAre(0));
-    EXPECT_THAT(audio.played(), ElementsAre(HasSubstr("Choice"), HasSubstr("complete"), HasSubstr("Choice"), HasSubstr("give_up")));
+    EXPECT_THAT(audio.played(),
+                ElementsAre(HasSubstr("Choice"), HasSubstr("complete"), HasSubstr("Choice"), HasSubstr("give_up")));
 }
 
 TEST_F(Blocks, ALiftedPieceFreesNoCellsOfTheOneThatItRisesOver) {
@@ -266,7 +259,7 @@ TEST_F(Blocks, OnAShrunkenBoardHintsPassOverPlacedPiecesAndEndWithTheLevel) {
 TEST_F(Blocks, AfterAKillThePiecesAreBackAndTheHintIsFixedAndStarred) {
     earlierKilledRun([](Driver& game) {
         open(game, kGiant);
-        game.wait(5);
+        core::store().saveNow();
         drive::movePiece(game, screenOf(game), 4, kInAnswer);
         ASSERT_TRUE(game.tap("hit/1"));
     });

@@ -50,7 +50,8 @@ TEST(BlocksLevels, TheSamePiecesInATurnedOutlineAreACopy) {
 }
 
 TEST(BlocksLevels, APieceThatJutsOutOfTheTrayFailsTheProof) {
-    EXPECT_THAT(prove(*Level::parse({Square, "2^5", "1^2^1^2^1^2^1^2^1^2", "1^2"})).error(), testing::HasSubstr("no room"));
+    EXPECT_THAT(prove(*Level::parse({Square, "2^5", "1^2^1^2^1^2^1^2^1^2", "1^2"})).error(),
+                testing::HasSubstr("no room"));
 }
 
 }  // namespace

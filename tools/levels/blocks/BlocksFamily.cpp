@@ -51,8 +51,8 @@ Table tableOf(std::string file, std::vector<Package> packages, const std::vector
 
 Family blocksFamily() {
     const std::vector<Recipe> classic{
-        {Square, {4, 4}, {3, 5}, 0},  {Square, {5, 5}, {5, 6}, 0},   {Square, {6, 6}, {6, 7}, 1},
-        {Square, {6, 6}, {7, 8}, 1},  {Square, {7, 7}, {8, 10}, 1},  {Square, {8, 8}, {10, 12}, 1},
+        {Square, {4, 4}, {3, 5}, 0},   {Square, {5, 5}, {5, 6}, 0},  {Square, {6, 6}, {6, 7}, 1},
+        {Square, {6, 6}, {7, 8}, 1},   {Square, {7, 7}, {8, 10}, 1}, {Square, {8, 8}, {10, 12}, 1},
         {Square, {9, 9}, {12, 14}, 2},
     };
     return {
@@ -66,9 +66,11 @@ Family blocksFamily() {
                     {{Square, {6, 8}, {7, 11}, 2}, {Square, {8, 9}, {11, 14}, 3}}),
             tableOf("expand/BlockEX1Data.csv", extensionPackages({3}), {{Square, {9, 11}, {13, 16}, 3}}),
             tableOf("BlocksData_two.csv", extensionPackages({4, 5}),
-                    {{TwoLayer, {3, 5}, {4, 10}, 0}, {TwoLayer, {5, 7}, {10, 16}, 2}}, Recipe{TwoLayer, {3, 3}, {4, 4}}),
+                    {{TwoLayer, {3, 5}, {4, 10}, 0}, {TwoLayer, {5, 7}, {10, 16}, 2}},
+                    Recipe{TwoLayer, {3, 3}, {4, 4}}),
             tableOf("BlocksData_Triangle.csv", extensionPackages({6, 7}),
-                    {{Triangle, {12, 50}, {3, 7}, 0}, {Triangle, {50, 90}, {7, 9}, 2}}, Recipe{Triangle, {24, 24}, {3, 3}}),
+                    {{Triangle, {12, 50}, {3, 7}, 0}, {Triangle, {50, 90}, {7, 9}, 2}},
+                    Recipe{Triangle, {24, 24}, {3, 3}}),
         },
     };
 }

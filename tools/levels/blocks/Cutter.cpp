@@ -23,7 +23,8 @@ bool haveOneShape(Lattice lattice, const Cells& a, const Cells& b) {
 
 bool isBar(Lattice lattice, const Cells& piece) {
     const Bounds bounds(piece);
-    const bool slants = lattice == Lattice::Hexagon && bounds.width() == std::ssize(piece) && bounds.height() == bounds.width();
+    const bool slants =
+        lattice == Lattice::Hexagon && bounds.width() == std::ssize(piece) && bounds.height() == bounds.width();
     return slants || bounds.width() == 1 || bounds.height() == 1;
 }
 

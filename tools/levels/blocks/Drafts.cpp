@@ -33,7 +33,8 @@ Cells carveSquares(const Recipe& recipe, int side, Random& random) {
     constexpr int kTooTall = 10;
     const int shorter = side - random.below(side > kTooTall ? 3 : 2);
     const bool tall = side != kTooTall && random.chance(0.3f);
-    const Cells cells = carveOutline(Lattice::Square, tall ? shorter : side, tall ? side : shorter, recipe.bites, random);
+    const Cells cells =
+        carveOutline(Lattice::Square, tall ? shorter : side, tall ? side : shorter, recipe.bites, random);
     if (cells.empty() || std::max(Bounds(cells).width(), Bounds(cells).height()) != side) return {};
     return cells;
 }
@@ -56,7 +57,8 @@ Cells outlineFor(const Recipe& recipe, int pieces, Random& random) {
         const Cells cells = rules.lattice == Lattice::Square ? carveSquares(recipe, side, random)
                                                              : carveSlanted(recipe, rules.lattice, random);
         const int tiles = static_cast<int>(cells.size()) * rules.layers;
-        if (2 * tiles >= pieces * (2 * limits.fewestCells + 1) && tiles <= pieces * (limits.mostCells - 1)) return cells;
+        if (2 * tiles >= pieces * (2 * limits.fewestCells + 1) && tiles <= pieces * (limits.mostCells - 1))
+            return cells;
     }
     return {};
 }

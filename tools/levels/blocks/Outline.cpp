@@ -84,9 +84,12 @@ private:
         const Cell opposite = m_last - centre;
         if (m_symmetry == Symmetry::HalfTurn) centres.push_back(opposite);
         if (m_symmetry == Symmetry::Mirror) centres.push_back({opposite.x, centre.y});
-        if (m_symmetry == Symmetry::BothMirrors) centres = {centre, opposite, {opposite.x, centre.y}, {centre.x, opposite.y}};
+        if (m_symmetry == Symmetry::BothMirrors)
+            centres = {centre, opposite, {opposite.x, centre.y}, {centre.x, opposite.y}};
         for (const Cell each : centres) {
-            std::erase_if(m_cells, [&](Cell cell) { return isNear({std::abs(cell.x - each.x), std::abs(cell.y - each.y)}); });
+            std::erase_if(m_cells, [&](Cell cell) {
+                return isNear({std::abs(cell.x - each.x), std::abs(cell.y - each.y)});
+            });
         }
     }
 

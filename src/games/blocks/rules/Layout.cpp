@@ -75,7 +75,8 @@ void Layout::placeBoard(Size screen) {
     }
     m_pitch = pitchOf(m_level.lattice()) * m_cellSize.corner();
 
-    const Cell grid = m_level.kind == BoardKind::TwoLayer ? Cell{kFullSide, kFullSide} : Cell{m_level.columns, m_level.rows};
+    const Cell grid =
+        m_level.kind == BoardKind::TwoLayer ? Cell{kFullSide, kFullSide} : Cell{m_level.columns, m_level.rows};
     const Vec2 extent = vectorOf(grid) * Vec2(m_pitch.x, m_cellSize.height);
     m_origin = (screen.corner() - extent) / 2.f + Vec2(0, kBoardRaise);
     if (m_level.kind != BoardKind::Hexagon) return;
@@ -187,7 +188,8 @@ Pose Layout::poseOf(PieceId piece, Place place) const {
 
 Place Layout::snap(PieceId piece, const Pose& carried) const {
     const Vec2 shift = carried.corner - poseOf(piece, kInAnswer).corner;
-    const Cell nearest{static_cast<int>(std::lround(shift.x / m_pitch.x)), static_cast<int>(std::lround(shift.y / m_pitch.y))};
+    const Cell nearest{static_cast<int>(std::lround(shift.x / m_pitch.x)),
+                       static_cast<int>(std::lround(shift.y / m_pitch.y))};
     const auto isNear = [this](float miss) { return miss > -m_level.rules().snapShortfall && miss < 0.5f; };
     for (const int y : {-1, 0, 1}) {
         for (const int x : {-1, 0, 1}) {

@@ -23,7 +23,8 @@ Result<std::vector<Record>> readRecords(const Level& level, std::string_view tex
     const auto fields = parseReals(text);
     if (!fields) return fields.failure();
     const std::size_t width = level.rules().layers > 1 ? 4 : 3;
-    if (fields->size() != width * level.tiles.size()) return fail("{} fields for {} cells", fields->size(), level.tiles.size());
+    if (fields->size() != width * level.tiles.size())
+        return fail("{} fields for {} cells", fields->size(), level.tiles.size());
     if (std::ranges::any_of(*fields, [](float field) { return std::abs(field) > kLargestField; })) {
         return fail("a piece is off the screen");
     }

@@ -176,7 +176,8 @@ void BoardView::showStars(float delaySeconds) {
             Node* star = m_stars->addChild(engine::Sprite::create(frame::kHintStarPicture));
             star->setPosition(m_layout.centreOf(cell, m_layout.boxOf(cell)));
             star->setScale(0);
-            star->run(act::sequence({act::delay(delaySeconds), act::scaleTo(kFlightSeconds, kStarScale, Ease::BackOut)}));
+            star->run(
+                act::sequence({act::delay(delaySeconds), act::scaleTo(kFlightSeconds, kStarScale, Ease::BackOut)}));
         }
     }
 }

@@ -69,7 +69,8 @@ void PieceView::updateAroundPositionByScalse() {
     setScale(pose.scale);
     const Pose inside{.gap = pose.gap / pose.scale};
     const Cells& cells = m_layout.level().pieces[m_piece].cells;
-    for (std::size_t i = 0; i < cells.size(); ++i) m_items[i]->setPosition(m_layout.boxOf(m_piece, cells[i], inside).origin());
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        m_items[i]->setPosition(m_layout.boxOf(m_piece, cells[i], inside).origin());
 }
 
 }  // namespace blocks

@@ -21,7 +21,9 @@ struct Scene {
     explicit Scene(const LevelRow& row) : level(*Level::parse(row)), layout(level, kScreen), puzzle(level) {}
 
     Vec2 slot(PieceId piece) const { return layout.slotOf(piece, std::nullopt).corner; }
-    Rect drawn(PieceId piece, Cell cell) const { return layout.boxOf(piece, cell, layout.poseOf(piece, puzzle.placeOf(piece))); }
+    Rect drawn(PieceId piece, Cell cell) const {
+        return layout.boxOf(piece, cell, layout.poseOf(piece, puzzle.placeOf(piece)));
+    }
     PieceId taken(Vec2 finger) const { return gripAt(puzzle, layout, finger).value_or(Grip{-1, {}, {}}).piece; }
 
     const Level level;
@@ -33,7 +35,8 @@ struct Scene {
 Scene columnsOf(BoardKind kind, int columns, int rows) {
     Numbers cells;
     for (int index = 0; index < columns * rows; ++index) cells.push_back(index % columns + 1);
-    return Scene({kind, fmt::format("{}^{}", columns, rows), joinNumbers(cells), joinNumbers(std::span(cells).first(columns))});
+    return Scene(
+        {kind, fmt::format("{}^{}", columns, rows), joinNumbers(cells), joinNumbers(std::span(cells).first(columns))});
 }
 
 TEST(BlocksLayout, EachBoardLiesInItsPlace) {
@@ -87,7 +90,8 @@ TEST(BlocksGrip, ThePieceDrawnUnderTheFingerComesBeforeAnyBox) {
             for (const auto [piece, cell] : scene.level.tiles) {
                 const Rect box = scene.drawn(piece, cell);
                 for (const float aside : {-0.25f, 0.25f}) {
-                    EXPECT_EQ(scene.taken(scene.layout.centreOf(cell, box) + Vec2(aside * box.width, 0)), piece) << placed;
+                    EXPECT_EQ(scene.taken(scene.layout.centreOf(cell, box) + Vec2(aside * box.width, 0)), piece)
+                        << placed;
                 }
             }
             for (const PieceId piece : scene.level.tray) scene.puzzle.drop(piece, kInAnswer);
@@ -146,7 +150,8 @@ TEST(BlocksResume, EveryBoardComesBackWithItsHints) {
 TEST(BlocksResume, TwoLayersWriteAFourthField) {
     Scene scene({TwoLayer, "1^1", "1", "1^2", "2"});
     scene.puzzle.drop(0, kInAnswer);
-    EXPECT_EQ(savePosition(scene.puzzle, scene.layout), "90.000000^710.000000^1.000000^1^720.000000^410.000000^1.800000^0");
+    EXPECT_EQ(savePosition(scene.puzzle, scene.layout),
+              "90.000000^710.000000^1.000000^1^720.000000^410.000000^1.800000^0");
 }
 
 TEST(BlocksResume, AnImpossiblePositionIsRefused) {
@@ -166,7 +171,8 @@ TEST(BlocksResume, AnImpossiblePositionIsRefused) {
         {"490^1110^1^590^1110^1^" + inTray + "|1", "the hint 1"},
         {"390^1110^1^490^1110^1^" + inTray + "|3", "the hint 3"},
     };
-    for (const auto& [text, reason] : cases) EXPECT_THAT(restorePosition(text, scene.layout).error(), HasSubstr(reason));
+    for (const auto& [text, reason] : cases)
+        EXPECT_THAT(restorePosition(text, scene.layout).error(), HasSubstr(reason));
 }
 
 }  // namespace

@@ -94,7 +94,8 @@ TEST(BlocksPuzzle, AHintPassesOverPlacedPiecesClearsItsWayAndStays) {
 TEST(BlocksPuzzle, RollingBackSkipsIdleMovesAndStopsAtAHint) {
     const Level level = *Level::parse(kSquares);
     Puzzle puzzle(level);
-    for (const Cell offset : {Cell{1, 0}, Cell{2, -1}, Cell{2, -1}}) ASSERT_TRUE(puzzle.lift(0) && puzzle.drop(0, offset));
+    for (const Cell offset : {Cell{1, 0}, Cell{2, -1}, Cell{2, -1}})
+        ASSERT_TRUE(puzzle.lift(0) && puzzle.drop(0, offset));
     EXPECT_TRUE(puzzle.runRollBack());
     EXPECT_EQ(puzzle.placeOf(0), (Cell{1, 0}));
     puzzle.layHint(2);
