@@ -1,5 +1,7 @@
 #include "game_ui/home/StartPopups.h"
 
+#include <algorithm>
+
 #include "core/state/Messages.h"
 #include "core/state/UIGlobalData.h"
 #include "engine/scene/Notifications.h"
@@ -32,6 +34,12 @@ Ref<Node> dailyReward(EveryDayCoins::Kind kind, std::function<void(int)> coinsBa
     return popup;
 }
 
+/// Under the cloud flow a popup would take its back key, and over the identity check it could lead past it.
+bool mustWait() {
+    const UIGlobalData& global = globalData();
+    return global.m_ifCloudManagerOpen || std::ranges::count(global.m_openLayers, "CheckIDLayer") > 0;
+}
+
 }  // namespace
 
 StartPopups::StartPopups(StartLayer& screen, TopLayer& top) : m_screen(screen), m_top(top) {
@@ -55,7 +63,10 @@ StartPopups::StartPopups(StartLayer& screen, TopLayer& top) : m_screen(screen), 
 }
 
 void StartPopups::open(Builder build, int z) {
-    run(engine::act::call([this, build, z] { m_screen.parent()->addChild((this->*build)(), z); }));
+    after(0, [this, build, z] {
+        if (mustWait()) return open(build, z);
+        m_screen.parent()->addChild((this->*build)(), z);
+    });
 }
 
 std::function<void(int)> StartPopups::coinsBack() {

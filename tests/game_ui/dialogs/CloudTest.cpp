@@ -139,6 +139,22 @@ TEST_F(Cloud, ASecondInstallSeesBothSavesAndRestoresTheCloudOne) {
     EXPECT_THAT(copy().metadata, HasSubstr(coinsOf(5)));
 }
 
+TEST_F(Cloud, ARewardThatIsDueInTheRestoredCopyIsPaidAfterTheRebuild) {
+    onOtherInstall([this](Driver&) {
+        logIn();
+        takeReward();
+        store().set(key::kLoginReward, key::kLoginRewardDue);
+        store().set(key::kCoins, kOtherCoins);
+        sdkTool().forceUpLoadAndReset();
+    });
+    logIn();
+    choose("cloudBt");
+    ASSERT_TRUE(game().waitUntil("the reward", [&] { return game().isOpen("GetCoinsLayer"); }));
+    game().wait(2);
+    takeReward();
+    EXPECT_EQ(game().coins(), kOtherCoins + kReward);
+}
+
 TEST_F(Cloud, KeepingTheLocalSaveReplacesTheCopyWhichTheOtherInstallIsThenOffered) {
     uploadFromOtherInstall();
     earlierRun([this](Driver&) {
@@ -149,9 +165,14 @@ TEST_F(Cloud, KeepingTheLocalSaveReplacesTheCopyWhichTheOtherInstallIsThenOffere
     EXPECT_THAT(copy().metadata, HasSubstr(coinsOf(kNewPlayerCoins + kReward)));
 
     options.dataDir = other.path();
+    options.date += 24 * 3600;
     ASSERT_TRUE(game().waitUntil("the choice", [&] { return game().shows("cloudBt"); }));
     EXPECT_EQ(game().text("cloud/ccoins"), "200");
     expectUploadsForbidden(copy().revision);
+
+    EXPECT_FALSE(game().isOpen("EveryDayCoins")) << "the day's reward waits for the choice";
+    choose("localBt");
+    EXPECT_TRUE(game().waitFor("EveryDayCoins"));
 }
 
 TEST_F(Cloud, NothingIsUploadedWhileTheChoiceIsOpen) {
@@ -214,6 +235,13 @@ TEST_F(Cloud, AFailedDownloadLosesNeitherSave) {
         expectUploadsForbidden(revision);
         sdkTool().mySignOutFB();
     }
+}
+
+TEST_F(Cloud, ACopyThatGoesBadJustBeforeTheRebuildShowsTheErrorToo) {
+    ASSERT_TRUE(game().home());
+    sdkTool().setReloadGame(true);
+    dismissError();
+    EXPECT_TRUE(game().home());
 }
 
 TEST_F(Cloud, ADownloadThatBringsNoFileIsNotMistakenForAnEarlierOne) {
@@ -339,6 +367,13 @@ TEST_F(Invitation, ADoubleTapStartsOneLogin) {
     EXPECT_GT(afterOneTap, events);
     EXPECT_EQ(standin::eventCount("gga_facebook_login"), afterOneTap);
     waitForEnd();
+}
+
+TEST_F(Invitation, LoggingInFromItPaysTheBonus) {
+    ASSERT_TRUE(waitForPanel() && game().tap("yesBt"));
+    standin::answer(game().host(), standin::kLoginPanel, "ok");
+    takeReward();
+    EXPECT_THAT(copy().metadata, HasSubstr(coinsOf(kNewPlayerCoins + kReward)));
 }
 
 TEST_F(Invitation, OnceRefusedItNeverComesAgain) {

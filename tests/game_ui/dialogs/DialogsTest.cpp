@@ -72,7 +72,8 @@ TEST_F(Dialogs, WithAdsAFirstStartNeedsConsentBeforeTheBanner) {
         game.tap("PrivacyPolicy/videoBtn");
         EXPECT_TRUE(game.waitUntil("the banner", [] { return standin::shows(standin::kBanner); }));
     });
-    EXPECT_TRUE(game().home());
+    game().wait(20);
+    EXPECT_FALSE(game().isOpen("PrivacyPolicy"));
     EXPECT_TRUE(store().get(key::kConsentGiven));
 }
 
@@ -87,7 +88,8 @@ TEST_F(Dialogs, TheTrackingNoticeSpeaksThePlayersLanguageAndSettlesConsent) {
     game().wait(1);
     EXPECT_FALSE(game().shows("AttLayer"));
     sdkTool().m_gdprDialogPending = true;
-    EXPECT_TRUE(game().home());
+    game().wait(1);
+    EXPECT_FALSE(game().isOpen("PrivacyPolicy"));
 }
 
 TEST_F(Dialogs, TheTwentiethSolveAsksForStarsAndThreeLeadToTheReasons) {

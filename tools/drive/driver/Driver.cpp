@@ -88,6 +88,10 @@ bool Driver::home() {
         // In play the back key only opens and closes the pause menu.
         if (layers().back() == "PauseLayer") {
             tap("PauseLayer/home");
+        } else if (layers().back() == "PrivacyPolicy") {
+            tap("PrivacyPolicy/videoBtn");
+        } else if (shows("CloudChoiceDialog") || shows("CloudConfirmDialog")) {
+            tap(shows("localBt") ? "localBt" : "CloudConfirmDialog/yesBt");
         } else {
             back();
         }

@@ -64,6 +64,8 @@ void CloudDataManager::showDialog(const engine::Ref<Popup>& dialog, int z) {
 
 void CloudDataManager::update(float seconds) {
     if (ClodWork* work = machine()) work->Operation(seconds);
+    // A dialog is see-through as it comes and goes.
+    root().get("juhua").setVisible(children().size() == 1);
 }
 
 void CloudDataManager::onBack() {

@@ -81,8 +81,7 @@ const ScreenList kScreens{
      [](Driver& game) {
          if (!game.level("FLOW", 0, 0, 1) || !game.solve() || !game.home()) return;
          settingsRow("SetLayer/#6")(game);
-         if (game.waitFor("DetailsLayer"))
-             game.tap("DetailsLayer/total"), game.drag({{540, 400}, {540, 1500}, {540, 1500}});
+         if (game.waitFor("DetailsLayer")) game.tap("DetailsLayer/UNROLL/LoadingBar");
      }},
 
     {"cloud-ask", [](Driver& game) { show<CloudDataManager>(game).setAskLoginFb(); }},
