@@ -14,6 +14,15 @@ class Audio {
 public:
     enum class State { Stopped, Playing, Paused };
 
+    /// How one playing of an effect stands. Times are seconds; all is zero once it has stopped.
+    struct Effect {
+        State state = State::Stopped;
+        bool loops = false;
+        float volume = 0;
+        float position = 0;
+        float duration = 0;
+    };
+
     virtual ~Audio() = default;
 
     /// Decodes an effect ahead of its first use.
@@ -24,12 +33,18 @@ public:
     virtual void stopAllEffects() = 0;
     virtual void setEffectPaused(EffectId id, bool paused) = 0;
     virtual void setAllEffectsPaused(bool paused) = 0;
-    virtual State effectState(EffectId id) const = 0;
+    virtual void setEffectLoop(EffectId id, bool loop) = 0;
+    /// False when the effect has stopped or the time lies outside it.
+    virtual bool seekEffect(EffectId id, float seconds) = 0;
+    virtual Effect effect(EffectId id) const = 0;
+    State effectState(EffectId id) const { return effect(id).state; }
     /// The volume of one playing effect, under the volume of all.
     virtual void setEffectVolume(EffectId id, float volume) = 0;
     virtual void setEffectsVolume(float volume) = 0;
 
-    /// Replaces the music. It is streamed, so there is nothing to preload.
+    /// Opens a tune ahead of its first use.
+    virtual void preloadMusic(const std::string& path) = 0;
+    /// Replaces the music, which is decoded as it plays.
     virtual void playMusic(const std::string& path, bool loop) = 0;
     virtual void stopMusic() = 0;
     virtual void setMusicPaused(bool paused) = 0;

@@ -11,24 +11,28 @@ int RecordingAudio::timesPlayed(const std::string& path) const {
     return static_cast<int>(std::ranges::count(m_played, path));
 }
 
-EffectId RecordingAudio::playEffect(const std::string& path, bool loop, float /*volume*/) {
+EffectId RecordingAudio::playEffect(const std::string& path, bool loop, float volume) {
     if (!playable(path)) return kNoEffect;
     m_played.push_back(path);
     ++m_lastId;
-    if (loop) m_loops[m_lastId] = State::Playing;
+    if (loop) m_loops[m_lastId] = {State::Playing, loop, volume};
     return m_lastId;
 }
 
 void RecordingAudio::setEffectPaused(EffectId id, bool paused) {
-    if (m_loops.contains(id)) m_loops[id] = paused ? State::Paused : State::Playing;
+    if (m_loops.contains(id)) m_loops[id].state = paused ? State::Paused : State::Playing;
 }
 
 void RecordingAudio::setAllEffectsPaused(bool paused) {
-    for (auto& [id, state] : m_loops) state = paused ? State::Paused : State::Playing;
+    for (const auto& [id, effect] : m_loops) setEffectPaused(id, paused);
 }
 
-Audio::State RecordingAudio::effectState(EffectId id) const {
-    return m_loops.contains(id) ? m_loops.at(id) : State::Stopped;
+void RecordingAudio::setEffectLoop(EffectId id, bool loop) {
+    if (!loop) stopEffect(id);
+}
+
+void RecordingAudio::setEffectVolume(EffectId id, float volume) {
+    if (m_loops.contains(id)) m_loops[id].volume = volume;
 }
 
 void RecordingAudio::playMusic(const std::string& path, bool /*loop*/) {

@@ -8,7 +8,7 @@
 
 namespace engine {
 
-/// Makes no sound and remembers what was asked for. An effect that does not loop is over at once.
+/// Makes no sound and remembers what was asked for. Effects have no length: only a loop lasts.
 class RecordingAudio final : public Audio {
 public:
     /// The effects started since the last `clearPlayed`, oldest first.
@@ -29,10 +29,13 @@ public:
     void stopAllEffects() override { m_loops.clear(); }
     void setEffectPaused(EffectId id, bool paused) override;
     void setAllEffectsPaused(bool paused) override;
-    State effectState(EffectId id) const override;
-    void setEffectVolume(EffectId, float) override {}
+    void setEffectLoop(EffectId id, bool loop) override;
+    bool seekEffect(EffectId, float) override { return false; }
+    Effect effect(EffectId id) const override { return m_loops.contains(id) ? m_loops.at(id) : Effect{}; }
+    void setEffectVolume(EffectId id, float volume) override;
     void setEffectsVolume(float volume) override { m_effectsVolume = volume; }
 
+    void preloadMusic(const std::string& path) override { playable(path); }
     void playMusic(const std::string& path, bool loop) override;
     void stopMusic() override { m_music.clear(); }
     void setMusicPaused(bool paused) override { m_musicPaused = paused; }
@@ -43,7 +46,7 @@ private:
     bool playable(const std::string& path) const;
 
     std::vector<std::string> m_played;
-    std::map<EffectId, State> m_loops;
+    std::map<EffectId, Effect> m_loops;
     EffectId m_lastId = 0;
     std::string m_music;
     bool m_musicPaused = false;

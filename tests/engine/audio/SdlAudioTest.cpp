@@ -1,6 +1,7 @@
 #include <cstdlib>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "base/FileIO.h"
 #include "engine/audio/sdl/SdlAudio.h"
@@ -62,6 +63,14 @@ TEST_F(SdlAudioTest, ACrowdOfEffectsPushesOutTheOldestButNoLoopAndStaleIdsAreHar
     for (size_t i = 0; i < crowd.size() / 2; ++i) m_audio->stopEffect(crowd[i]);
     EXPECT_EQ(m_audio->effectState(loop), State::Playing);
     EXPECT_EQ(m_audio->effectState(crowd.back()), State::Playing);
+}
+
+TEST_F(SdlAudioTest, TheDevicePlaysAnEffectToItsEndWhateverTheFormatOfItsFile) {
+    const EffectId id = m_audio->playEffect("long.wav");
+    EXPECT_FLOAT_EQ(m_audio->effect(id).duration, 60);
+    ASSERT_TRUE(m_audio->seekEffect(id, 59.99f));
+    for (int wait = 0; wait < 2000 && m_audio->effectState(id) != State::Stopped; ++wait) usleep(10'000);
+    EXPECT_EQ(m_audio->effectState(id), State::Stopped);
 }
 
 TEST_F(SdlAudioTest, ADamagedSoundIsLoggedOnce) {
