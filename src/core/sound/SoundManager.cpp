@@ -44,6 +44,7 @@ void SoundManager::Init() {
 
 void SoundManager::addeffectfiles() {
     for (const Sfx effect : kPreloadedEffects) engine::audio().preloadEffect(soundFile(effect));
+    preloadBgMusic(soundFile(Music::Christmas));
 }
 
 int SoundManager::PlayEffect(Sfx effect, bool loop) {
@@ -75,6 +76,10 @@ void SoundManager::pauseAllEffect() {
 
 void SoundManager::resumeAllEffect() {
     if (m_soundOn) engine::audio().setAllEffectsPaused(false);
+}
+
+void SoundManager::preloadBgMusic(const std::string& path) {
+    engine::audio().preloadMusic(path);
 }
 
 void SoundManager::PlayBackgroundMusic(const std::string& path, bool loop) {

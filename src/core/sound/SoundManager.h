@@ -3,10 +3,11 @@
 #include <map>
 #include <string>
 
+#include "core/sound/FileSounds.h"
 #include "core/sound/Sfx.h"
 
 /// The one place through which the game makes sound. It keeps the player's two switches.
-class SoundManager {
+class SoundManager : public FileSounds {
 public:
     /// What `PlayEffect` answers when it starts nothing.
     static constexpr int kNotPlayed = -1;
@@ -19,7 +20,7 @@ public:
 
     /// Reads the switches, sets the volumes and preloads.
     void Init();
-    /// Preloads the effects that must not stall an animation.
+    /// Preloads the music and the effects that must not stall an animation.
     void addeffectfiles();
     /// Effects are refused until this is set, which keeps the logo and loading scenes silent.
     void setCanPlay(bool canPlay) { m_canPlay = canPlay; }
@@ -36,6 +37,8 @@ public:
     void pauseAllEffect();
     void resumeAllEffect();
 
+    /// Opens a tune ahead of its first use.
+    void preloadBgMusic(const std::string& path);
     /// Stops the current music, then plays the file if the music switch is on.
     void PlayBackgroundMusic(const std::string& path, bool loop = false);
     /// Plays the file if the music switch is on; otherwise leaves the current music alone.

@@ -7,6 +7,7 @@
 #include "core/support/CoreTest.h"
 #include "engine/audio/RecordingAudio.h"
 #include "engine/files/Settings.h"
+#include "engine/scene/Stage.h"
 
 namespace {
 
@@ -62,6 +63,36 @@ TEST_F(Sound, StoppingAFileStopsItsLatestInstanceWhicheverIdStartedIt) {
     PuzzleSounds().playEffectFlowColour(0);
     EXPECT_EQ(m_audio.effectState(first), State::Playing);
     EXPECT_EQ(m_audio.effectState(second), State::Stopped);
+}
+
+TEST_F(Sound, AFileIsSteeredInAllItsInstancesWhateverTheSwitchesSay) {
+    audible().ChangeSound();
+    SoundManager::play2d("a.ogg", true, 0.5F);
+    const int second = SoundManager::play2d("a.ogg", true);
+    SoundManager::play2d("b.ogg", true);
+    EXPECT_EQ(SoundManager::getVolume("a.ogg"), 0.5F);
+    SoundManager::pause("a.ogg");
+    EXPECT_EQ(m_audio.effectState(second), State::Paused);
+    EXPECT_EQ(SoundManager::getState("b.ogg"), FileSounds::State::Playing);
+
+    SoundManager::stop("a.ogg");
+    EXPECT_EQ(m_audio.effectState(second), State::Stopped);
+    EXPECT_EQ(SoundManager::getState("a.ogg"), FileSounds::State::None);
+    EXPECT_FALSE(SoundManager::isLoop("a.ogg"));
+    EXPECT_FALSE(SoundManager::setCurrentTime("a.ogg", 0));
+}
+
+TEST_F(Sound, AFileCallsBackOnceWhenItEndsButNotWhenItIsStopped) {
+    std::vector<std::string> finished;
+    for (const char* path : {"ends.ogg", "stopped.ogg", "plays.ogg"}) {
+        SoundManager::play2d(path, true);
+        SoundManager::setFinishCallback(path, [](int, const std::string&) { FAIL() << "this one is replaced"; });
+        SoundManager::setFinishCallback(path, [&](int, const std::string& file) { finished.push_back(file); });
+    }
+    SoundManager::setLoop("ends.ogg", false);
+    SoundManager::stop("stopped.ogg");
+    for (int tick = 0; tick < 3; ++tick) engine::Stage::get().tick();
+    EXPECT_THAT(finished, testing::ElementsAre("ends.ogg"));
 }
 
 TEST_F(Sound, TonesRiseWithThePath) {
