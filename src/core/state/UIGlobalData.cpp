@@ -13,6 +13,7 @@
 #include "core/store/StoredDate.h"
 #include "core/store/UserFileData.h"
 #include "core/util/Clamp.h"
+#include "core/util/CommonUtil.h"
 #include "engine/animation/NodeBuilder.h"
 #include "engine/graphics/Label.h"
 #include "engine/scene/Notifications.h"
@@ -60,10 +61,11 @@ void reportFirstRun() {
 
 void translateDescendants(engine::Node& root, const std::string& prefix) {
     root.forEachNode([&](engine::Node& node) {
-        const std::string text = localized(fmt::format("{}_{}", prefix, node.tag()));
+        // Most nodes have no text, so a missing key is no error here.
+        const std::string text = Localization::getLocalizationStr(fmt::format("{}_{}", prefix, node.tag()));
         if (&node == &root || text.empty()) return;
         if (auto* label = dynamic_cast<engine::Label*>(&node)) label->setFont({});
-        engine::setCaption(node, text);
+        engine::setCaption(node, CommonUtil::StringParseNewLine(text));
     });
 }
 

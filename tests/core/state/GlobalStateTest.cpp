@@ -189,6 +189,7 @@ TEST_F(GlobalState, LayoutTextsAreTranslatedByTagExceptInEnglish) {
     EXPECT_EQ(label->text(), "Ichi");
     EXPECT_EQ(untranslated->text(), "kept");
     EXPECT_EQ(button->title().text(), "San");
+    EXPECT_FALSE(m_log.contains("there is no text"));
 }
 
 TEST_F(GlobalState, OnlyChristmasHasMusicAndNeverOverAPuzzle) {
