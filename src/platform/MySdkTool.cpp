@@ -256,6 +256,7 @@ void MySdkTool::myInitGroup(bool noAds, engine::Node* host) {
 
 void MySdkTool::checkAutoShowAds() {
     m_services->banner.checkAutoShowAds();
+    m_services->interstitials.checkAutoShowAds();
 }
 
 int MySdkTool::getBannerHight() {
@@ -513,26 +514,4 @@ std::string MySdkTool::myGetVersionBuild() {
 
 bool MySdkTool::myIsChina() {
     return globalData().language() == Language::SimplifiedChinese;
-}
-
-// Offered for other SDK set-ups
-
-void MySdkTool::myInitAd(bool videoOnly) {
-    AdUnits::myInitAd(videoOnly);
-}
-
-void MySdkTool::myInitWithPlacement(bool videoOnly) {
-    AdUnits::myInitWithPlacement(videoOnly, m_services->interstitials.testGroup());
-}
-
-void MySdkTool::myInitWithAny(bool videoOnly) {
-    AdUnits::myInitWithAny(videoOnly);
-}
-
-void MySdkTool::myAutoShowBanner(float dt) {
-    m_services->banner.myAutoShowBanner(dt);
-}
-
-void MySdkTool::myShareLocal(Network network) {
-    sharing::myShareLocal(network);
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/GatewayState.h"
+#include "platform/SpareOperations.h"
 #include "platform/rules/AdPlace.h"
 #include "platform/rules/AgeRules.h"
 #include "platform/rules/Funnel.h"
@@ -24,19 +25,14 @@ inline constexpr char kVideoWatched[] = "MSG_VIDEO_WATCHED";
 }  // namespace msg
 
 namespace platform {
-struct Services;
-
 /// Where the social login is started.
 enum class LoginPlace { Home, Settings, Pause, CloudTip };
-
-/// The social networks.
-enum class Network { Facebook = 1, Instagram, Twitter };
 }  // namespace platform
 
 /// The one gateway to the platform: ads, store, login, cloud, analytics, remote values, sharing and device facts.
 /// Queries answer at once. Everything else answers on a later frame, in the fields of `GatewayState`, in
 /// `UIGlobalData` or in `PaidResults`. For the engine's thread only.
-class MySdkTool : public platform::GatewayState {
+class MySdkTool final : public platform::GatewayState, public platform::SpareOperations {
 public:
     using Texts = std::vector<std::string>;
 
@@ -331,19 +327,10 @@ public:
     bool myIsDeviceRooted() const { return false; }
     void MyVibrate() {}
 
-    // Offered for other SDK set-ups; no screen needs them here
-
-    /// The ad set-ups that came before `myInitGroup`: single units, units by test group, and several units each.
-    void myInitAd(bool videoOnly);
-    void myInitWithPlacement(bool videoOnly);
-    void myInitWithAny(bool videoOnly);
-    /// Tries every five seconds to show the banner, until it has.
-    void myAutoShowBanner(float dt);
-    /// Shares the game's own picture on one network.
-    void myShareLocal(platform::Network network);
-
 private:
     MySdkTool();
+
+    platform::Services& services() override { return *m_services; }
 
     std::unique_ptr<platform::Services> m_services;
     std::string m_strABLabel;

@@ -101,6 +101,7 @@ void addAds(Routes& routes, LocalState& state) {
     routes.on(sdk::isCanShowInterstitialGroup, [] { return isReady("interstitial"); });
     routes.on(sdk::isCanShowInterstitialGroupInterval, [] { return isReady("interstitial"); });
     routes.on(sdk::showInterstitialGroup, interstitial);
+    routes.on(sdk::showInterstitialGroupInterval, interstitial);
     routes.on(sdk::showInterstitialGroupWithName, interstitial);
 
     routes.on(sdk::ifSucFetchBanner, [] { return isReady("banner"); });

@@ -16,7 +16,6 @@ namespace {
 constexpr char kPlacementName[] = "banner";
 constexpr int kGap = 20;
 constexpr int kNotchMargin = 50;
-constexpr float kRetrySeconds = 5;
 
 bool adsBoughtOff() {
     return core::store().get(key::kNoAds);
@@ -45,7 +44,7 @@ void Banner::myShowBanner() {
 }
 
 void Banner::myRemoveBanner() {
-    m_autoShowPending = false;
+    m_autoShow.setPending(false);
     sdk::removeBanner();
 }
 
@@ -60,19 +59,13 @@ int Banner::getBannerHight() {
 }
 
 void Banner::checkAutoShowAds() {
-    m_autoShowPending = !adsBoughtOff();
+    m_autoShow.setPending(!adsBoughtOff());
 }
 
 void Banner::myAutoShowBanner(float dt) {
-    if (!m_autoShowPending) return;
-    m_retryIn -= dt;
-    if (m_retryIn > 0) return;
-    if (sdk::ifSucFetchBanner()) {
-        myShowBanner();
-        m_autoShowPending = false;
-    } else {
-        m_retryIn = kRetrySeconds;
-    }
+    if (!m_autoShow.isDue(dt) || !sdk::ifSucFetchBanner()) return;
+    myShowBanner();
+    m_autoShow.setPending(false);
 }
 
 }  // namespace platform

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "platform/rules/RepeatedAttempt.h"
+
 namespace platform {
 
 class Analytics;
 class RemoteValues;
 class ResultInbox;
 
-/// The banner at the bottom of the screen, and the native ad that can take its place.
+/// The banner at the bottom of the screen.
 class Banner {
 public:
     Banner(RemoteValues& remote, Analytics& analytics) : m_remote(remote), m_analytics(analytics) {}
@@ -34,8 +36,7 @@ private:
     RemoteValues& m_remote;
     Analytics& m_analytics;
     bool m_bannerStartPending = false;
-    bool m_autoShowPending = true;
-    float m_retryIn = 0;
+    RepeatedAttempt m_autoShow;
 };
 
 }  // namespace platform

@@ -40,6 +40,7 @@ bool markToday(const Key<int>& day) {
 
 void Interstitials::start() {
     initFirebsaeAdsTest();
+    checkAutoShowAds();
     m_services.inbox.on(sdk::Native::nativeHideAd, [this] { hideAdCallBack(); });
     m_services.inbox.on(sdk::Native::nativeShowAd, [this] {
         globalData().m_ifAdShowing = true;
@@ -88,13 +89,24 @@ bool Interstitials::isCanShowAds() {
 }
 
 bool Interstitials::myIsBigAdAvailable(int interval) {
-    if (!passedLevelGate()) return false;
+    return passedLevelGate() && myIsBigAdAvailableGroup(interval);
+}
+
+bool Interstitials::myIsBigAdAvailableGroup(int interval) {
     return (interval > 0 ? sdk::isCanShowInterstitialGroupInterval(interval) : sdk::isCanShowInterstitialGroup()) != 0;
 }
 
 void Interstitials::adClosed() {
     m_pacer.restartCoolDown();
     m_pacer.settle(m_currentInterval);
+}
+
+void Interstitials::checkAutoShowAds() {
+    m_prefetch.setPending(!core::store().get(key::kNoAds));
+}
+
+void Interstitials::myAutoFetchBigAds(float dt) {
+    if (m_prefetch.isDue(dt) && isCanShowAds() && myIsBigAdAvailableGroup(0)) m_prefetch.setPending(false);
 }
 
 void Interstitials::initFirebsaeAdsTest() {
@@ -108,6 +120,7 @@ void Interstitials::initFirebsaeAdsTest() {
 
 void Interstitials::hideAdCallBack() {
     globalData().m_ifAdShowing = false;
+    reFreshBigAds();
     if (std::exchange(m_isBigAd, false)) adClosed();
     m_services.acquisition.triggerUAEvent();
 }
@@ -151,6 +164,7 @@ void Interstitials::sendDueEvents(AdPlace place) {
 }
 
 void Interstitials::backfill(AdPlace place, int interval, bool countPoints) {
+    reFreshBigAds();
     if (m_services.remote.config(remote::kLocalPushAd) != 1) return;
     if (canShowAdsNew(place, interval, countPoints)) {
         m_services.promotion.myShowPushAD(place);

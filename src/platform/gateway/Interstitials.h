@@ -4,6 +4,7 @@
 
 #include "platform/gateway/WaitOverlay.h"
 #include "platform/rules/InterstitialPacer.h"
+#include "platform/rules/RepeatedAttempt.h"
 
 namespace platform {
 
@@ -30,11 +31,21 @@ public:
     bool isCanShowAds();
     /// Whether the player has passed enough levels and an interstitial is loaded.
     bool myIsBigAdAvailable(int interval);
+    /// Whether one is loaded.
+    static bool myIsBigAdAvailableGroup(int interval);
     /// Gives up a postponed interstitial.
     void resetTriggerAds() { m_retry.reset(); }
     /// An interstitial or the promotion page has closed: the wait for the next one begins.
     void adClosed();
 
+    /// Arms the prefetch, unless the ads are bought off.
+    void checkAutoShowAds();
+    /// Arms it for the next frame.
+    void reFreshBigAds() { m_prefetch.restart(); }
+    /// The prefetch: asks every five seconds whether an interstitial is loaded, until one is.
+    void myAutoFetchBigAds(float dt);
+
+    InterstitialPacer& pacer() { return m_pacer; }
     WaitOverlay& waitOverlay() { return m_waitOverlay; }
     int testGroup() const { return m_adsTest.testGroup; }
 
@@ -64,6 +75,7 @@ private:
     ADSTEST m_adsTest;
     InterstitialPacer m_pacer;
     WaitOverlay m_waitOverlay;
+    RepeatedAttempt m_prefetch;
     std::optional<Retry> m_retry;
     std::optional<AdPlace> m_withheldReport;
     int m_currentInterval = 0;

@@ -24,6 +24,10 @@ void Leaderboards::mySubmitScore(int score, int board) const {
         sdk::submitScoreToCatagory(score, m_gameServicesIds[board]);
 }
 
+void Leaderboards::myShowLeaderboard() const {
+    sdk::showLeaderboard(m_gameServicesIds.front());
+}
+
 void Leaderboards::MySubGameSubmitScore(int score, int game) {
     if (game < 0 || game >= kMiniGames) return;
     sdk::submitScoreToCatagory(score, account::leaderboard("mini" + std::to_string(game)));

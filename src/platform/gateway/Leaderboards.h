@@ -12,6 +12,8 @@ public:
 
     /// Board 0 counts all levels; the others follow the order of the games.
     void mySubmitScore(int score, int board) const;
+    /// Opens board 0.
+    void myShowLeaderboard() const;
     /// The mini games count from 0.
     static void MySubGameSubmitScore(int score, int game);
     /// Moves a game's board right behind the first, as a deep link moves that game to the front.

@@ -54,6 +54,7 @@ void Privacy::deleteData() {
     // Saving and uploading stop first, so that nothing writes the data back.
     m_state.setCanUpLoad(false);
     core::store().ClearAll();
+    sharing::deletePictures();
     CloudSave::deleteAccountData();
     sdk::clearQLSDKAllData();
     later(kQuitDelay, [] { engine::Stage::get().quit(); });

@@ -49,7 +49,6 @@ void reward(VideoRequest request) {
     game_ui::UIGlobalData& global = globalData();
     global.m_ifClick = true;
     switch (request) {
-        case VideoRequest::None: return;
         case VideoRequest::Shop:
             global.m_videoPlace = kNoRequest;
             ++global.m_shopVideoCount;
@@ -57,7 +56,17 @@ void reward(VideoRequest request) {
             return;
         case VideoRequest::InGame: ++global.m_hintVideoCount; break;
         case VideoRequest::ThemeTrial: global.m_ifShopRefresh = true; break;
-        default: break;
+        case VideoRequest::Home:
+        case VideoRequest::FreeGift:
+        case VideoRequest::DailyDouble:
+        case VideoRequest::FreeGiftDouble:
+        case VideoRequest::LockTrial:
+        case VideoRequest::VideoTip:
+        case VideoRequest::Hint:
+        case VideoRequest::LevelComplete:
+        case VideoRequest::MiniGame:
+        case VideoRequest::MiniGameOver: break;
+        default: return;
     }
     global.m_videoPlace = answerTo(request);
 }

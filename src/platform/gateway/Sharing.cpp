@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "base/FileIO.h"
 #include "base/Log.h"
 #include "core/state/UIGlobalData.h"
 #include "engine/files/Files.h"
@@ -72,8 +73,16 @@ void myShareLocal(Network network) {
 }
 
 void myTakeScreenshot_Ingame(int bannerHeight) {
-    save(myScreenshot_Ingame(bannerHeight), kAskPicture);
+    Result<Image> picture = myScreenshot_Ingame(bannerHeight);
+    save(picture, kAskPicture);
+    game_ui::globalData().m_screenshotImage = picture ? std::make_shared<Image>(std::move(*picture)) : nullptr;
     myAskShare(game_ui::localized("ask_sharestr"));
+}
+
+void deletePictures() {
+    for (const char* name : {kSharePicture, kAskPicture}) {
+        if (const Status removed = file::remove(writablePath(name)); !removed) Log::warning("{}", removed.error());
+    }
 }
 
 void sendMail(const std::string& address, const std::string& topic) {

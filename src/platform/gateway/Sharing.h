@@ -2,7 +2,11 @@
 
 #include <string>
 
-#include "platform/MySdkTool.h"
+#include "platform/SpareOperations.h"
+
+namespace engine {
+class Node;
+}
 
 /// Shares, their pictures, and mails. A picture that cannot be made is logged, and the text is shared all the same.
 namespace platform::sharing {
@@ -15,6 +19,9 @@ void myShareLocal(Network network);
 
 /// Saves the play area between the bars, and asks a friend for help.
 void myTakeScreenshot_Ingame(int bannerHeight);
+
+/// Removes the pictures that earlier shares have saved.
+void deletePictures();
 
 /// Opens a mail whose subject names the version and the topic.
 void sendMail(const std::string& address, const std::string& topic);

@@ -122,9 +122,13 @@ bool InterstitialPacer::hasEarnedShow(AdPlace place, int interval, bool countPoi
     return m_show.due(place, interval);
 }
 
+bool InterstitialPacer::isTimerReportDue(int interval) const {
+    return meets(m_shouldShow, interval);
+}
+
 bool InterstitialPacer::takeTimerReport(int interval) {
-    if (!meets(m_shouldShow, interval)) return false;
-    m_shouldShow = 0;
+    if (!isTimerReportDue(interval)) return false;
+    restartTimerReport();
     return true;
 }
 

@@ -68,7 +68,11 @@ public:
     /// The point rule, after earning the place's points if asked to.
     bool hasEarnedShow(AdPlace place, int interval, bool countPoints);
 
-    /// Whether the should-show timer has met the interval; if so it starts again.
+    /// Whether the should-show timer has met the interval.
+    bool isTimerReportDue(int interval) const;
+    /// Starts that timer again.
+    void restartTimerReport() { m_shouldShow = 0; }
+    /// Both in one: starts it again if it is due.
     bool takeTimerReport(int interval);
 
     /// Whether the report rule is due after earning the place's points; if so it is settled.

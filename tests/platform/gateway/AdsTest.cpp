@@ -1,3 +1,4 @@
+#include "base/Clock.h"
 #include "engine/scene/Notifications.h"
 #include "platform/HvPushAd.h"
 #include "platform/gateway/GatewayTest.h"
@@ -49,6 +50,14 @@ TEST_F(Video, ClosedEarlyOrNotReadyItPaysNothingAndFreesTheButtons) {
         EXPECT_THAT(takePaid(), IsEmpty());
         EXPECT_EQ(watched, 0);
     }
+}
+
+TEST_F(Video, AnAnswerLeftStandingDoesNotTurnIntoAnotherScreensRequest) {
+    globalData().m_videoPlace = static_cast<int>(VideoRequest::FreeGift) + 1;
+    sdkTool().myFetchIncentivizedVideo();
+    sdkTool().myShowIncentivizedVideo();
+    host.wait(3.2f);
+    EXPECT_NE(globalData().m_videoPlace, static_cast<int>(VideoRequest::InGame));
 }
 
 struct Ads : GatewayTest {
@@ -161,6 +170,35 @@ TEST_F(Ads, ByPointsAPostponedInterstitialComesWhenItIsEarned) {
     EXPECT_FALSE(shows(standin::kInterstitialPanel));
     host.wait(5);
     EXPECT_TRUE(shows(standin::kInterstitialPanel));
+}
+
+TEST_F(Ads, AThirdInterstitialAfterElevenMinutesOfTheFirstDayIsReportedOnce) {
+    overrideSetting("remote.test_interval.4", "1");
+    start();
+    passLevels(10);
+    const auto reportsAfterAnAd = [this](float seconds) {
+        host.wait(seconds);
+        EXPECT_TRUE(offer());
+        return standin::logCount("_evs11i3");
+    };
+    for (int ad = 0; ad < 3; ++ad) EXPECT_EQ(reportsAfterAnAd(200), 0);
+    EXPECT_EQ(reportsAfterAnAd(60), 4) << "one event each for two services, and one for both back ends";
+    EXPECT_EQ(reportsAfterAnAd(2), 4);
+}
+
+TEST_F(Ads, TheFirstDaysPlayTimeLeavesOutAdsAndEndsWithThatDay) {
+    start();
+    const auto stored = [] { return store().GetFloatForKey("id_162"); };
+    host.wait(11);
+    globalData().m_ifAdShowing = true;
+    host.wait(30);
+    globalData().m_ifAdShowing = false;
+    host.wait(10);
+    EXPECT_NEAR(stored(), 20, 0.5);
+
+    Clock::set(Clock::now() + 24 * 60 * 60);
+    host.wait(30);
+    EXPECT_NEAR(stored(), 20, 0.5);
 }
 
 struct ReadyPromotion : HvPushAd {

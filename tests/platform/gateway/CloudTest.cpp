@@ -117,6 +117,41 @@ TEST_F(Cloud, OfflineOrWithADamagedCopyEveryQuestionFails) {
     }
 }
 
+TEST_F(Cloud, NewsIsFetchedOnceForEachVersionAndNotOffline) {
+    overrideSetting("standin.news_version", "3");
+    overrideSetting("standin.news_text", "New levels");
+    const auto askForNews = [this] {
+        sdkTool().mygetFireBaseInfoboxVersion();
+        sdkTool().mygetFireBaseInfoboxUpdate();
+        host.tick();
+        return std::pair(sdkTool().m_infoboxVersionState, sdkTool().m_infoboxState);
+    };
+    overrideSetting("standin.online", "off");
+    EXPECT_EQ(askForNews(), std::pair(InfoboxVersion::Current, Answer::Failed));
+    overrideSetting("standin.online", "on");
+    EXPECT_EQ(askForNews(), std::pair(InfoboxVersion::Outdated, Answer::Received));
+    EXPECT_EQ(sdkTool().m_infoboxText, "New levels");
+    EXPECT_EQ(askForNews().first, InfoboxVersion::Current);
+}
+
+TEST_F(Cloud, ADoubleClickOnDeleteDoesNotConfirmIt) {
+    upload(777);
+    sdkTool().openChoiceWeb();
+    host.wait(1);
+    const auto tap = [this](const char* panel, const char* button) {
+        const engine::Node& node = engine::Stage::get().overlay().get(panel).get(button);
+        host.tap(node.toWorld({node.size().width / 2, node.size().height / 2}));
+    };
+    tap(standin::kPrivacyPanel, "delete");
+    host.wait(0.3f);
+    tap(standin::kDeletePanel, "ok");
+    EXPECT_EQ(store().get(key::kCoins), 777);
+    host.wait(0.3f);
+    tap(standin::kDeletePanel, "ok");
+    host.tick();
+    EXPECT_FALSE(store().findKey(key::kCoins.name));
+}
+
 TEST(CloudFile, NamesCannotLeaveTheCloudFolder) {
     for (const char* folder : {"", "..", "../up", "/etc", "a/b"}) {
         EXPECT_FALSE(desktop::CloudFile::locate("/cloud", folder, "/home/Game.dat")) << folder;
@@ -126,6 +161,7 @@ TEST(CloudFile, NamesCannotLeaveTheCloudFolder) {
 
 TEST_F(Cloud, DeletingOnThePrivacyPageLeavesNothingAndEndsTheApplication) {
     upload(777);
+    sdkTool().myTakeScreenshot_Ingame();
     sdkTool().openChoiceWeb();
     answer(standin::kPrivacyPanel, "mail");
     EXPECT_EQ(standin::logCount("Tessarine_ANDROID_1.0_PrivacyFeedBack"), 1);
@@ -144,6 +180,7 @@ TEST_F(Cloud, DeletingOnThePrivacyPageLeavesNothingAndEndsTheApplication) {
 
     load(home);
     EXPECT_FALSE(file::exists(copyPath));
+    EXPECT_FALSE(file::exists(writablePath("tessarineAsk.png")));
     EXPECT_FALSE(sdkTool().myIsLogIn());
     EXPECT_EQ(store().get(key::kCoins), 100);
 }
