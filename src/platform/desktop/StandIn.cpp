@@ -46,7 +46,8 @@ const std::map<sdk::Method, const char*> kNotices = {
     {shareAppAllUrl, "standin_share"},   {shareAppFacebook, "standin_share"}, {shareAppInstagram, "standin_share"},
     {shareAppTwitter, "standin_share"},  {rateAppSystem, "standin_rate"},     {mailWithAttach, "standin_mail"},
     {sendMailUrl, "standin_mail"},       {openUrl, "standin_link"},           {openStoreApp, "standin_link"},
-    {faceBook, "standin_link"}, {instagram, "standin_link"}, {twitter, "standin_link"}, {inviteFacebook, "standin_share"},          {goToSet, "standin_link"},           {showGameCenter, "standin_scores"},
+    {faceBook, "standin_link"},          {instagram, "standin_link"},         {twitter, "standin_link"},
+    {inviteFacebook, "standin_share"},   {goToSet, "standin_link"},           {showGameCenter, "standin_scores"},
     {showLeaderboard, "standin_scores"}, {showAchievements, "standin_scores"}};
 
 class StandIn final : public sdk::Transport {

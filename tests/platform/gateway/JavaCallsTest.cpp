@@ -81,7 +81,8 @@ TEST_F(JavaCalls, NewsIsAskedForInThePlayersLanguage) {
         globalData().setLanguage(static_cast<int>(language));
         sdkTool().mygetFireBaseInfoboxUpdate();
     }
-    EXPECT_THAT(callsAfter(), ElementsAre(testing::EndsWith(" en"), testing::EndsWith(" zh"), testing::EndsWith(" ru")));
+    EXPECT_THAT(callsAfter(),
+                ElementsAre(testing::EndsWith(" en"), testing::EndsWith(" zh"), testing::EndsWith(" ru")));
 }
 
 TEST_F(JavaCalls, AssetsAreCopiedOnceForEachVersion) {
