@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/state/UIGlobalData.h"
+#include "core/store/StoredDate.h"
+#include "core/store/UserFileData.h"
+
+/// Stores the first levels of the first game as passed and the news as read, so that the next run starts with its
+/// start pop-ups. Today's reward is taken unless `rewardDue`.
+inline void becomeReturningPlayer(bool rewardDue = false, int passedLevels = 1) {
+    for (int level = 0; level < passedLevels; ++level) game_ui::globalData().setGamePassLevelNew(0, 0, 0, level);
+    core::store().set(key::kNewsVersionOpened, key::kCurrentNewsVersion);
+    if (!rewardDue) core::storeToday(key::kDailyRewardClaimed);
+}
