@@ -8,7 +8,7 @@
 #include "game_ui/rewards/VideoTip.h"
 #include "support/LogCapture.h"
 #include "support/game/GameTest.h"
-#include "support/game/ReturningPlayer.h"
+#include "support/game/PlayerSteps.h"
 
 namespace {
 
@@ -100,7 +100,7 @@ TEST_F(Rewards, AnAbandonedVideoStillDoublesTheDay) {
     openCalendar(2);
     const int before = game().coins();
     game().tap("EveryDayCoins/video");
-    game().tap("standInVideo/cancel");
+    abandonVideo(game());
     game().ready();
     EXPECT_FALSE(game().shows("EveryDayCoins/video"));
     claim(game());
@@ -167,7 +167,7 @@ TEST_F(Rewards, AHintWithoutCoinsOffersAVideoOrTheShop) {
 
     game().tap("hit/1");
     game().tap("HitToVideo/videoBtn");
-    game().tap("standInVideo/cancel");
+    abandonVideo(game());
     game().wait(1);
     EXPECT_EQ(game().coins(), 3);
     game().tap("HitToVideo/videoBtn");

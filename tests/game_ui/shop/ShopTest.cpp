@@ -12,7 +12,7 @@
 #include "platform/PaidResults.h"
 #include "support/LogCapture.h"
 #include "support/game/GameTest.h"
-#include "support/game/ReturningPlayer.h"
+#include "support/game/PlayerSteps.h"
 
 namespace {
 
@@ -100,7 +100,7 @@ TEST_P(EitherShop, PaysPacksAndVideosThroughThePopupAndTheCountUp) {
 
     const int videosLeft = store().get(key::kVideosLeftToday);
     game().tap(row(ItemKind::Video));
-    game().tap("standInVideo/cancel");
+    abandonVideo(game());
     game().wait(2);
     game().tap(row(ItemKind::Video));
     collect(game(), 25);

@@ -3,6 +3,7 @@
 #include "core/state/UIGlobalData.h"
 #include "core/store/StoredDate.h"
 #include "core/store/UserFileData.h"
+#include "drive/driver/Driver.h"
 
 /// Stores the first levels of the first game as passed and the news as read, so that the next run starts with its
 /// start pop-ups. Today's reward is taken unless `rewardDue`.
@@ -10,4 +11,10 @@ inline void becomeReturningPlayer(bool rewardDue = false, int passedLevels = 1) 
     for (int level = 0; level < passedLevels; ++level) game_ui::globalData().setGamePassLevelNew(0, 0, 0, level);
     core::store().set(key::kNewsVersionOpened, key::kCurrentNewsVersion);
     if (!rewardDue) core::storeToday(key::kDailyRewardClaimed);
+}
+
+/// Leaves the rewarded video that is about to play before its end.
+inline void abandonVideo(drive::Driver& game) {
+    game.waitUntil("the video", [&] { return game.shows("standInVideo"); });
+    game.back();
 }
