@@ -71,10 +71,19 @@ void Popup::finishClosing(const Callback& then) {
     m_state = State::Closed;
     // The callbacks come last, so that a popup which they open finds the list and the flag its own.
     m_openLayer.leave();
-    if (m_setsClickWhenClosed) globalData().m_ifClick = true;
+    if (m_setsClickWhenClosed && !isAnyOpening()) globalData().m_ifClick = true;
     if (m_removesItself) removeFromParent();
     if (m_closeFunc) m_closeFunc();
     if (then) then();
+}
+
+bool Popup::isAnyOpening() {
+    bool found = false;
+    runningScene().forEachNode([&](const engine::Node& node) {
+        const auto* popup = dynamic_cast<const Popup*>(&node);
+        if (popup && popup->m_state == State::Opening && popup->m_setsClickWhenOpen) found = true;
+    });
+    return found;
 }
 
 engine::Node& runningScene() {

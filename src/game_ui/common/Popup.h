@@ -74,6 +74,9 @@ protected:
 private:
     enum class State { Opening, Open, Closing, Closed };
 
+    /// Whether a popup is on its way in that will set `m_ifClick` itself.
+    static bool isAnyOpening();
+
     void finishOpening();
     void finishClosing(const Callback& then);
 

@@ -70,7 +70,7 @@ TEST_F(Rewards, NineDaysPayTheCalendarThenTheHintDiscountThenABox) {
     EXPECT_THAT(claim(game()), AnyOf(15, 20, 25, 40));
     game().wait(3);
     EXPECT_FALSE(game().isOpen(kDaily));
-    EXPECT_EQ(game().text("TopLayer/coin/num"), std::to_string(game().coins()));
+    EXPECT_EQ(game().text("TopLayer/coin/money"), std::to_string(game().coins()));
 }
 
 TEST_F(Rewards, AQuitWhileTheCalendarClosesKeepsTheDaysCoins) {
@@ -135,12 +135,15 @@ TEST_F(Rewards, TheFreeGiftReturnsAfterFourHours) {
 TEST_F(Rewards, TheTenthNewLevelFillsTheInGameBox) {
     core::overrideSetting("remote.mission", "2");
     ASSERT_TRUE(game().home());
+    skipStartPopups();
     store().set(key::kInGameBoxSteps, 9);
+    // The chest shows before it is full only to a player who has opened it once.
+    store().SetBoolForKey("id_78", true);
     const auto openBox = [&](int level) {
         game().level("FLOW", 0, 0, level);
         game().tap("giftroot/box");
-        game().waitFor("IngameBoxLayer");
-        return game().find<engine::LoadingBar>("IngameBoxLayer/progress")->percent();
+        return game().waitFor("IngameBoxLayer") ? game().find<engine::LoadingBar>("IngameBoxLayer/progress")->percent()
+                                                : 0;
     };
     EXPECT_EQ(openBox(4), 90);
     game().back();
@@ -227,7 +230,8 @@ TEST_F(Rewards, TheFreeGiftDialogReportsThePickAndTheVideo) {
 TEST_F(Rewards, TheVideoTipPaysOnceAndLeavesTheFlagToItsOpener) {
     ASSERT_TRUE(game().home());
     store().set(key::kCoins, 3);
-    for (const auto& [button, expected] : {std::pair("closeBtn", VideoTip::kDeclined), {"videoBtn", VideoTip::kRewarded}}) {
+    for (const auto& [button, expected] :
+         {std::pair("closeBtn", VideoTip::kDeclined), {"videoBtn", VideoTip::kRewarded}}) {
         float reported = 0;
         game().mainLayer().addChild(engine::make<VideoTip>(), 30)->setCloseFunc([&](float value) { reported = value; });
         game().tap(std::string("VideoTip/") + button);

@@ -74,7 +74,8 @@ protected:
 };
 
 class EitherShop : public Shop, public testing::WithParamInterface<bool> {};
-INSTANTIATE_TEST_SUITE_P(, EitherShop, testing::Bool(), [](const auto& info) { return info.param ? "Overlay" : "Tab"; });
+INSTANTIATE_TEST_SUITE_P(, EitherShop, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Overlay" : "Tab"; });
 
 TEST_P(EitherShop, PaysPacksAndVideosThroughThePopupAndTheCountUp) {
     if (GetParam()) {
@@ -95,7 +96,8 @@ TEST_P(EitherShop, PaysPacksAndVideosThroughThePopupAndTheCountUp) {
     EXPECT_EQ(game().coins(), before + 3120);
     EXPECT_EQ(game().text(kCounter), std::to_string(before));
     game().back();
-    EXPECT_TRUE(game().waitUntil("the count-up", [&] { return game().text(kCounter) == std::to_string(before + 624); }));
+    EXPECT_TRUE(
+        game().waitUntil("the count-up", [&] { return game().text(kCounter) == std::to_string(before + 624); }));
     game().wait(2);
 
     const int videosLeft = store().get(key::kVideosLeftToday);
@@ -111,16 +113,16 @@ TEST_P(EitherShop, PaysPacksAndVideosThroughThePopupAndTheCountUp) {
     game().back();
     EXPECT_TRUE(game().waitFor(GetParam() ? "InGameLayer" : "StartLayer"));
     EXPECT_FALSE(globalData().m_ifShopOpen);
-    EXPECT_EQ(game().text(GetParam() ? "InGameLayer/money/num" : "TopLayer/coin/num"), std::to_string(before + 3145));
+    EXPECT_EQ(game().text(GetParam() ? "InGameLayer/money/num" : "TopLayer/coin/money"), std::to_string(before + 3145));
 }
 
 TEST_F(Shop, NoAdsTakesItsRowAndTheBannerAway) {
     core::overrideSetting("ads", "on");
-    options.prepare = [] { store().set(key::kConsentGiven, true); };
+    game().tap("PrivacyPolicy/videoBtn");
     game().level("FLOW", 0, 0, 4);
     ASSERT_TRUE(game().waitUntil("the banner", [&] { return game().shows("standInBanner"); }));
-    game().tap("InGameLayer/money/panel");
-    game().waitFor("otherToShop");
+    game().tap("NoAdsBar");
+    ASSERT_TRUE(game().waitFor("otherToShop"));
     const auto top = [&](const std::string& path) { return game().find(path)->worldPosition().y; };
     const float noAdsPlace = top(row(ItemKind::NoAds));
     const float backPlace = top("ShopLayer/back");
@@ -188,7 +190,7 @@ TEST_F(Shop, ResultsWithNoScreenOpenArePaidOnce) {
     ASSERT_TRUE(game().home());
     EXPECT_EQ(game().coins(), 120);
     PaidResults::add(PurchaseResult::Coins3k);
-    EXPECT_EQ(game().text("TopLayer/coin/num"), "1560");
+    EXPECT_EQ(game().text("TopLayer/coin/money"), "1560");
 
     const LogCapture log;
     PaidResults::add(static_cast<PurchaseResult>(42));
@@ -255,7 +257,8 @@ TEST_F(Shop, SantasPresentLeadsToAPackThatPaysAndUnlocks) {
     prepareHolidays(key::kEventDue, key::kEventOver);
     ASSERT_TRUE(game().waitUntil("Santa", [&] { return game().isOpen("ChristmasShow"); }));
     bool gridSawOldLocks = false;
-    const auto watch = engine::subscribe(msg::kUnlockAllGame, [&](const std::string&) { gridSawOldLocks = isLastGameLocked(); });
+    const auto watch =
+        engine::subscribe(msg::kUnlockAllGame, [&](const std::string&) { gridSawOldLocks = isLastGameLocked(); });
     ASSERT_TRUE(isExtensionLocked());
     game().wait(2);
     game().tap("ChristmasShow/center");
