@@ -22,6 +22,7 @@
 #include "frame/IGameBase.h"
 #include "frame/InGameLayer.h"
 #include "game_ui/home/StartLayer.h"
+#include "platform/desktop/StandIn.h"
 
 namespace drive {
 namespace {
@@ -77,6 +78,14 @@ bool Driver::waitFor(std::string_view layer) {
 
 bool Driver::home() {
     if (!waitUntil("the main scene", [] { return globalData().getCanKeyBack(); })) return false;
+
+    // The game waits for an answer to the stand-in's questions, and the back key cancels them.
+    using namespace platform::desktop;
+    for (const char* panel : {kDeletePanel, kPrivacyPanel, kLoginPanel, kStorePanel}) {
+        if (!engine::Stage::get().overlay().find(panel)) continue;
+        wait(1);
+        back();
+    }
 
     constexpr int kMostScreens = 12;
     for (int i = 0; i < kMostScreens && ready(); ++i) {
