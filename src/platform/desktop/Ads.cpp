@@ -112,7 +112,13 @@ void addAds(Routes& routes, LocalState& state) {
     routes.on(sdk::removeBanner, removeBannerStrip);
 
     routes.on(sdk::isGDPRRegion, [] { return kAds.get(); });
-    routes.on(sdk::gameLoadFinish, [&state] { reportConsent(state); });
+    // The question comes with the main scene, before a puzzle can be under way. The banner can wait for the loading.
+    routes.on(sdk::initBannerNav, [&state] {
+        if (!state.get(kConsentStored)) reportConsent(state);
+    });
+    routes.on(sdk::gameLoadFinish, [&state] {
+        if (state.get(kConsentStored)) reportConsent(state);
+    });
     routes.on(sdk::setGDPRResult, [&state] {
         state.set(kConsentStored, 1);
         reportConsent(state);

@@ -40,7 +40,8 @@ TEST_F(SharedContent, EveryThemeLoadsAndDressesATitle) {
         globalData().setThemeIndex(theme);
         globalData().LoadMapSkinDef();
         globalData().setTitleSkin(title, true);
-        for (const ThemeColor id : {ThemeColor::Background, ThemeColor::TitleBar, ThemeColor::NoAdsBar, ThemeColor::NoAdsText, ThemeColor::PopupBody}) {
+        for (const ThemeColor id : {ThemeColor::Background, ThemeColor::TitleBar, ThemeColor::NoAdsBar,
+                                    ThemeColor::NoAdsText, ThemeColor::PopupBody}) {
             EXPECT_TRUE(g_mapSkinDef.contains(static_cast<int>(id))) << static_cast<int>(id) << ' ' << theme;
         }
     }

@@ -81,6 +81,7 @@ TEST_F(Ads, SwitchedOffThereIsNoConsentNoBannerAndNoInterstitial) {
     overrideSetting("ads", "off");
     start();
     passLevels(10);
+    sdkTool().myInitGroup(false, scene.get());
     sdkTool().myGameLoadFinish();
     host.wait(121);
     EXPECT_FALSE(sdkTool().m_gdprDialogPending);
@@ -92,9 +93,12 @@ TEST_F(Ads, SwitchedOffThereIsNoConsentNoBannerAndNoInterstitial) {
 
 TEST_F(Ads, TheBannerWaitsForConsentAndGoesWithThePurchase) {
     start();
+    sdkTool().myInitGroup(false, scene.get());
+    host.tick();
+    EXPECT_TRUE(std::exchange(sdkTool().m_gdprDialogPending, false));
     sdkTool().myGameLoadFinish();
     host.wait(1);
-    EXPECT_TRUE(std::exchange(sdkTool().m_gdprDialogPending, false));
+    EXPECT_FALSE(sdkTool().m_gdprDialogPending);
     EXPECT_FALSE(shows(standin::kBanner));
 
     sdkTool().mySetGDPRResult(1);
