@@ -54,6 +54,9 @@ endfunction()
 function(zn_program name)
     add_executable(${name})
     zn_configure(${name} ${ARGN})
+    if(ZN_SANITIZE)
+        target_link_libraries(${name} PRIVATE keep_libraries_loaded)
+    endif()
 endfunction()
 
 # zn_test(name [ASSETS] [LINK targets...]) builds bin/<name>; ctest runs each case in a process of its own.

@@ -1,10 +1,10 @@
-#include <cstdlib>
 #include <numeric>
 
 #include <fmt/core.h>
 
 #include "core/state/UIGlobalData.h"
 #include "frame/PuzzleTable.h"
+#include "support/LongTests.h"
 #include "support/game/GameTest.h"
 
 namespace {
@@ -12,7 +12,7 @@ namespace {
 /// The first, the last and one between; all of them when ZEPHYRNOOK_LONG_TESTS is set.
 std::vector<int> levelsToPlay(const frame::PuzzleRow& row) {
     const int count = row.mode == kClassicMode ? kLevelsPerClassicPackage : kLevelsPerExtensionPackage;
-    if (!std::getenv("ZEPHYRNOOK_LONG_TESTS")) return {0, count / 3 + row.package, count - 1};
+    if (!longTests()) return {0, count / 3 + row.package, count - 1};
     std::vector<int> all(count);
     std::iota(all.begin(), all.end(), 0);
     return all;

@@ -29,6 +29,10 @@ extern "C" void __wrap___sanitizer_cov_trace_pc() {
     g_lastBlock = block >> 1;
 }
 
+// Nor does it know these.
+extern "C" void __sanitizer_cov_trace_cmpf(float, float) {}
+extern "C" void __sanitizer_cov_trace_cmpd(double, double) {}
+
 int main(int argc, char** argv) {
     const auto readers = fuzz::allReaders();
     const std::string_view wanted = argc > 1 ? argv[1] : "";

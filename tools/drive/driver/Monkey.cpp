@@ -1,8 +1,12 @@
 #include "drive/driver/Monkey.h"
 
+#include <fmt/ranges.h>
+
+#include "base/Log.h"
 #include "base/Random.h"
 #include "drive/driver/Driver.h"
 #include "drive/driver/NodeSearch.h"
+#include "engine/graphics/Renderer.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Stage.h"
 #include "engine/widgets/Widget.h"
@@ -17,17 +21,31 @@ public:
     void act() {
         struct Habit {
             int percent;
+            const char* name;
             void (Monkey::*act)();
         };
         static constexpr Habit kHabits[] = {
-            {34, &Monkey::tapWidget}, {5, &Monkey::tapTwoWidgets},   {6, &Monkey::tapAnywhere},
-            {14, &Monkey::scribble},  {8, &Monkey::moveLooseFinger}, {6, &Monkey::back},
-            {3, &Monkey::turnWheel},  {23, &Monkey::wait},           {1, &Monkey::leaveAndReturn},
+            {31, "tap", &Monkey::tapWidget},
+            {5, "tap twice", &Monkey::tapTwice},
+            {5, "tap two at once", &Monkey::tapTwoWidgets},
+            {2, "tap and back at once", &Monkey::tapWithBack},
+            {6, "tap anywhere", &Monkey::tapAnywhere},
+            {10, "scribble", &Monkey::scribble},
+            {8, "loose finger", &Monkey::moveLooseFinger},
+            {6, "back", &Monkey::back},
+            {2, "wheel", &Monkey::turnWheel},
+            {1, "type", &Monkey::type},
+            {23, "wait", &Monkey::wait},
+            {1, "leave and return", &Monkey::leaveAndReturn},
         };
         int roll = m_random.below(100);
         for (const Habit& habit : kHabits) {
-            if ((roll -= habit.percent) < 0) return (this->*habit.act)();
+            if ((roll -= habit.percent) >= 0) continue;
+            Log::info("monkey: {} on {}", habit.name, m_driver.layers());
+            (this->*habit.act)();
+            break;
         }
+        if (m_random.chance(0.1f)) draw();
     }
 
 private:
@@ -35,16 +53,24 @@ private:
 
     /// The middle of a widget that takes touches, more likely one in front.
     Vec2 someWidget() {
-        std::vector<Vec2> points;
+        std::vector<const engine::Widget*> widgets;
         for (const engine::Node* node : shownNodes()) {
             const auto* widget = dynamic_cast<const engine::Widget*>(node);
-            if (!widget || !widget->isTouchEnabled()) continue;
-            if (const Vec2 middle = widget->worldBounds().center(); widget->takesTouchAt(middle))
-                points.push_back(middle);
+            if (widget && widget->isTouchEnabled() && widget->takesTouchAt(widget->worldBounds().center())) {
+                widgets.push_back(widget);
+            }
         }
-        if (points.empty()) return anywhere();
-        const int count = static_cast<int>(points.size());
-        return points[count - 1 - m_random.below(m_random.chance(0.6f) ? std::min(count, 6) : count)];
+        if (widgets.empty()) return anywhere();
+        const int count = static_cast<int>(widgets.size());
+        const auto* chosen = widgets[count - 1 - m_random.below(m_random.chance(0.6f) ? std::min(count, 6) : count)];
+        Log::info("monkey:   aims at {}", pathOf(*chosen));
+        return chosen->worldBounds().center();
+    }
+
+    /// Runs the nodes' drawing code, without the cost of painting.
+    void draw() {
+        const engine::Stage& stage = engine::Stage::get();
+        m_renderer.record(stage, static_cast<int>(stage.frameSize().width), static_cast<int>(stage.frameSize().height));
     }
 
     void tapWidget() { m_driver.tap(someWidget()); }
@@ -52,6 +78,25 @@ private:
     void back() { m_driver.back(); }
     void wait() { m_driver.wait(m_random.real(0, 1.2f)); }
     void turnWheel() { m_input.wheel(anywhere(), m_random.real(-4, 4)); }
+
+    void type() {
+        m_input.text(std::to_string(m_random.next()));
+        m_input.key(m_random.chance(0.5f) ? engine::Key::Backspace : engine::Key::Enter);
+    }
+
+    void tapTwice() {
+        const Vec2 point = someWidget();
+        m_driver.tap(point);
+        m_driver.wait(m_random.real(0, 0.3f));
+        m_driver.tap(point);
+    }
+
+    void tapWithBack() {
+        const Vec2 point = someWidget();
+        m_input.touchBegan(0, point);
+        m_input.key(engine::Key::Back);
+        m_input.touchEnded(0, point);
+    }
 
     /// Both within one tick.
     void tapTwoWidgets() {
@@ -88,15 +133,18 @@ private:
     Driver& m_driver;
     Random m_random;
     engine::Input& m_input = engine::Stage::get().input();
+    engine::Renderer m_renderer;
     Vec2 m_loose;
 };
 
 }  // namespace
 
-void monkey(Driver& driver, int count, unsigned seed) {
+int monkey(Driver& driver, int count, unsigned seed) {
     Monkey monkey(driver, seed);
-    for (int i = 0; i < count; ++i) monkey.act();
+    int made = 0;
+    for (; made < count && !engine::Stage::get().quitRequested(); ++made) monkey.act();
     engine::Stage::get().input().cancelTouches();
+    return made;
 }
 
 }  // namespace drive
