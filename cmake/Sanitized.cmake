@@ -2,7 +2,7 @@
 # the benefit for little: their own copy of the sources that matter most, which the linker prefers to the libraries'.
 # The sanitizer's allocator and locks serve the whole program either way.
 
-add_library(keep_libraries_loaded OBJECT EXCLUDE_FROM_ALL ${CMAKE_CURRENT_LIST_DIR}/KeepLibrariesLoaded.cpp)
+add_library(sanitizer_support OBJECT EXCLUDE_FROM_ALL ${CMAKE_CURRENT_LIST_DIR}/SanitizerSupport.cpp)
 
 # Old sanitizers cannot start on some kernels, and in some containers. That comes and goes, hence the repeats.
 function(zn_sanitizer_works kind result)
@@ -41,5 +41,5 @@ function(zn_sanitize name kind)
     target_link_libraries(${name}_sanitized PRIVATE base)
     target_compile_options(${name}_sanitized PUBLIC ${flag} -fno-sanitize-recover=all -fno-omit-frame-pointer -O1 -g1)
     target_link_options(${name}_sanitized PUBLIC ${flag} -no-pie)
-    target_link_libraries(${name} PRIVATE ${name}_sanitized keep_libraries_loaded)
+    target_link_libraries(${name} PRIVATE ${name}_sanitized sanitizer_support)
 endfunction()

@@ -55,7 +55,7 @@ function(zn_program name)
     add_executable(${name})
     zn_configure(${name} ${ARGN})
     if(ZN_SANITIZE)
-        target_link_libraries(${name} PRIVATE keep_libraries_loaded)
+        target_link_libraries(${name} PRIVATE sanitizer_support)
     endif()
 endfunction()
 

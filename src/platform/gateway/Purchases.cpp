@@ -79,12 +79,16 @@ void Purchases::getProductPriceCallBack(const std::string& productId, const std:
 void Purchases::purchaseCallBack(const std::string& productId) {
     const std::string suffix(productSuffix(productId));
     const std::string productCount = std::string(kPurchaseCount.name) + suffix;
-    core::store().add(kPurchaseCount, 1);
-    core::store().add({productCount}, 1);
+    const auto product = findProduct(productId);
+    // No save may count the purchase, or hold a part of it, without the rest.
+    core::store().transaction([&] {
+        core::store().add(kPurchaseCount, 1);
+        core::store().add({productCount}, 1);
+        if (product) grant(*product);
+    });
 
-    if (const auto product = findProduct(productId)) {
+    if (product) {
         Log::info("++++++++++++++purchase_success++++++++{}", productId);
-        grant(*product);
     } else {
         Log::warning("The store reported a purchase of the unknown product \"{}\"", productId);
         globalData().m_ifClick = true;

@@ -1,8 +1,14 @@
+#include <algorithm>
+
 #include <rapidjson/document.h>
 
 #include "base/FileIO.h"
 #include "engine/files/Files.h"
 #include "fuzz/readers/Readers.h"
+#include "game_ui/dialogs/rules/CloudMetadata.h"
+#include "game_ui/dialogs/rules/Identity.h"
+#include "game_ui/dialogs/rules/Paragraphs.h"
+#include "game_ui/net/json/Json.h"
 #include "platform/desktop/CloudFile.h"
 #include "platform/desktop/LocalState.h"
 #include "platform/rules/AcquisitionRules.h"
@@ -19,6 +25,17 @@ bool readRevenue(const std::string& json) {
     platform::RuleMemory memory;
     platform::acquisitionRules().front().check({.revenue = [&](int) { return revenue; }}, memory);
     return revenue != platform::Revenue{};
+}
+
+bool readDialogAnswers(std::string_view json) {
+    using game_ui::CloudMetadata;
+    const CloudMetadata metadata = CloudMetadata::parse(json);
+    require(std::min({metadata.coins, metadata.level, metadata.version}) >= CloudMetadata::kUnknown,
+            "a count is unknown or not negative");
+    const rapidjson::Document reply = game_ui::json::parse(json);
+    game_ui::identity::judgeReply(&reply);
+    game_ui::identity::masked(json);
+    return !game_ui::readParagraphs(json).empty() && metadata.verdict(1) != CloudMetadata::Verdict::Unreadable;
 }
 
 void writeAsProperty(const std::string& text) {
@@ -56,7 +73,8 @@ bool readCloudCopy(std::string_view input) {
 bool readJson(std::string_view input) {
     const std::string text(input);
     writeAsProperty(text);
-    return readRevenue(text);
+    const bool isRevenue = readRevenue(text);
+    return readDialogAnswers(text) || isRevenue;
 }
 
 /// The same bytes as the stand-in's state and as the cloud copy.

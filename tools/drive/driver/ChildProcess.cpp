@@ -17,6 +17,11 @@ ChildProcess::ChildProcess(const std::function<bool()>& work) {
     if (m_pid < 0) Log::error("cannot start a process");
 }
 
+bool ChildProcess::isRunning() const {
+    siginfo_t ended{};
+    return m_pid > 0 && waitid(P_PID, m_pid, &ended, WEXITED | WNOHANG | WNOWAIT) == 0 && ended.si_pid == 0;
+}
+
 bool ChildProcess::succeeded() {
     if (int status = 0; m_pid > 0) {
         m_succeeded = waitpid(m_pid, &status, 0) == m_pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;

@@ -14,6 +14,8 @@ public:
     ChildProcess& operator=(const ChildProcess&) = delete;
     ~ChildProcess() { succeeded(); }
 
+    /// Answers at once.
+    bool isRunning() const;
     /// Waits for the end. False also after a crash.
     bool succeeded();
     /// Ends it on the spot, as a power cut would.

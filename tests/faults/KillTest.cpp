@@ -1,0 +1,190 @@
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include <sys/mman.h>
+
+#include "base/FileIO.h"
+#include "base/Random.h"
+#include "core/cipher/DataCipher.h"
+#include "core/state/UIGlobalData.h"
+#include "core/store/CCMyUserDefault.h"
+#include "core/store/Keys.h"
+#include "core/store/SaveRecords.h"
+#include "core/store/UserFileData.h"
+#include "drive/driver/ChildProcess.h"
+#include "game_ui/shop/rules/ShopItems.h"
+#include "platform/MySdkTool.h"
+#include "platform/desktop/CloudFile.h"
+#include "platform/gateway/Accounts.h"
+#include "support/LongTests.h"
+#include "support/game/GameTest.h"
+#include "support/standin/StandInDriver.h"
+
+namespace {
+
+using core::store;
+using drive::ChildProcess;
+using drive::Driver;
+
+constexpr int kShares = 4;
+constexpr int kShortKillsPerShare = 4;
+constexpr int kLongKillsPerShare = 250;
+/// So large that the coins won by playing between two kills never add up to one.
+constexpr auto kPack = platform::Product::Coins6k;
+constexpr Key<int> kPurchases{"id_7"};
+/// The real time of the last frame played, by `nowMillis`.
+constexpr Key<double> kPlayedUntil{"playedUntil"};
+
+double nowMillis() {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+/// Lies in memory that all the processes share, and so outlives the one that is killed.
+struct Notes {
+    // By the run that is killed.
+    std::atomic<bool> playing;
+    std::atomic<int> confirmed;  ///< Purchases that the player has said yes to.
+    std::atomic<int> delivered;  ///< Those of them whose result the game has handled.
+    std::atomic<double> savedUntil;
+    // By the start after it.
+    std::atomic<int> purchases;
+    std::atomic<int> coins;
+    std::atomic<double> playedUntil;
+};
+
+enum class Victim { Starting, Buying, OnlyPlaying };
+
+class Kill : public GameTest, public testing::WithParamInterface<int> {
+protected:
+    ~Kill() override { munmap(&m_notes, sizeof m_notes); }
+
+    void logIn() {
+        earlierRun([](Driver& game) {
+            ASSERT_TRUE(game.home());
+            sdkTool().myLoginFB(platform::LoginPlace::Home);
+            standin::answer(game.host(), standin::kLoginPanel, "ok");
+            game.wait(10);
+        });
+        lookAtNextStart();
+    }
+
+    void killOne(Victim victim) {
+        const int purchasesBefore = m_notes.confirmed = m_notes.delivered = m_notes.purchases.load();
+        const int coinsBefore = m_notes.coins;
+        m_notes.playing = false;
+        const unsigned seed = m_random.next();
+        ChildProcess child([&] { return playUntilKilled(victim, seed); });
+        while (victim != Victim::Starting && !m_notes.playing && child.isRunning()) sleep(1);
+        sleep(m_random.real(0, victim == Victim::OnlyPlaying ? 5000 : victim == Victim::Buying ? 300 : 150));
+        const double killedAt = nowMillis();
+        ASSERT_TRUE(child.isRunning()) << "the game failed by itself";
+        child.kill();
+
+        expectWholeFiles();
+        lookAtNextStart();
+        EXPECT_GE(m_notes.purchases, m_notes.delivered);
+        EXPECT_LE(m_notes.purchases, m_notes.confirmed);
+        const int gained = m_notes.coins - coinsBefore;
+        EXPECT_GE(gained, 0);
+        EXPECT_EQ(gained / game_ui::shop::coinsOf(kPack), m_notes.purchases - purchasesBefore);
+        EXPECT_GE(m_notes.playedUntil + 1, m_notes.savedUntil) << "something that was saved is lost";
+
+        if (victim == Victim::Starting) return;
+        m_worstLoss = std::max(m_worstLoss, killedAt - m_notes.playedUntil);
+        m_killsInFlight += m_notes.confirmed > m_notes.delivered;
+    }
+
+    /// How much play is lost depends on the disk, so it is shown and not judged.
+    void report(int kills) const {
+        fmt::print("{} kills, {} of them during a purchase; {} purchases; at worst {:.0f} ms of play lost\n", kills,
+                   m_killsInFlight, m_notes.purchases.load(), m_worstLoss);
+    }
+
+private:
+    static void sleep(float millis) { std::this_thread::sleep_for(std::chrono::duration<float, std::milli>(millis)); }
+
+    bool playUntilKilled(Victim victim, unsigned seed) {
+        Random random(seed);
+        // After a kill in mid-upload the cloud's copy is the newer one, and an online start would ask which to keep.
+        core::overrideSetting("standin.online", "off");
+        Driver& driver = game();
+        driver.home();
+        driver.mainLayer().every(0, "stamp", [] { store().set(kPlayedUntil, nowMillis()); });
+        driver.wait(1);
+        core::overrideSetting("standin.online", "on");
+        save();
+        m_notes.playing = true;
+        while (!HasFailure()) {
+            if (victim == Victim::OnlyPlaying || random.chance(0.2f)) {
+                if (driver.level("FLOW", 0, 0, random.between(1, 3))) driver.solve();
+            } else {
+                random.chance(0.6f) ? buy(driver) : upload();
+            }
+        }
+        return false;
+    }
+
+    void save() {
+        if (store().saveNow()) m_notes.savedUntil = store().get(kPlayedUntil);
+    }
+
+    void buy(Driver& driver) {
+        sdkTool().myPurchase(kPack);
+        ++m_notes.confirmed;
+        standin::answer(driver.host(), standin::kStorePanel, "ok");
+        ++m_notes.delivered;
+    }
+
+    void upload() {
+        sdkTool().setCanUpLoad(true);
+        sdkTool().forceUpLoadAndReset();
+        save();
+    }
+
+    void expectWholeFiles() const {
+        const auto isWhole = [](const std::string& bytes) { return core::parseRecords(core::decipher(bytes)).whole; };
+        const Result<std::string> save = file::read(folder / core::kSaveFileName);
+        EXPECT_TRUE(save && isWhole(*save));
+        const auto cloud = platform::desktop::CloudFile::locate(folder / "standin/cloud",
+                                                                platform::account::kCloudFolder, core::kSaveFileName);
+        const auto copy = cloud->read();
+        EXPECT_TRUE(copy && isWhole(copy->save)) << copy.error();
+    }
+
+    /// On a copy of the folder, so that the next victim too starts on what the kill has left.
+    void lookAtNextStart() {
+        const TempFolder copy;
+        std::filesystem::copy(folder.path(), copy.path(), std::filesystem::copy_options::recursive);
+        options.dataDir = copy.path();
+        earlierKilledRun([&](Driver& game) {
+            ASSERT_TRUE(game.waitUntil("the main scene", [] { return game_ui::globalData().getCanKeyBack(); }));
+            m_notes.purchases = store().get(kPurchases);
+            m_notes.coins = game.coins();
+            m_notes.playedUntil = store().get(kPlayedUntil);
+        });
+        options.dataDir = folder.path();
+    }
+
+    Notes& m_notes = *new (mmap(nullptr, sizeof(Notes), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0)) Notes{};
+    Random m_random{static_cast<unsigned>(GetParam())};
+    double m_worstLoss = 0;
+    int m_killsInFlight = 0;
+};
+
+TEST_P(Kill, AtAnyMomentLeavesWholeFilesAndEachPurchaseOnce) {
+    logIn();
+    const int kills = longTests() ? kLongKillsPerShare : kShortKillsPerShare;
+    for (int i = 0; i < kills; ++i) {
+        SCOPED_TRACE(fmt::format("kill {}", i));
+        const int turn = i + GetParam() * kShortKillsPerShare;
+        killOne(turn % 10 == 9 ? Victim::OnlyPlaying : turn % 5 == 2 ? Victim::Starting : Victim::Buying);
+        ASSERT_FALSE(HasFailure());
+    }
+    report(kills);
+}
+
+INSTANTIATE_TEST_SUITE_P(Share, Kill, testing::Range(0, kShares));
+
+}  // namespace
