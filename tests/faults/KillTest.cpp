@@ -3,8 +3,6 @@
 #include <filesystem>
 #include <thread>
 
-#include <sys/mman.h>
-
 #include "base/FileIO.h"
 #include "base/Random.h"
 #include "core/cipher/DataCipher.h"
@@ -19,6 +17,7 @@
 #include "platform/desktop/CloudFile.h"
 #include "platform/gateway/Accounts.h"
 #include "support/LongTests.h"
+#include "support/SharedMemory.h"
 #include "support/game/GameTest.h"
 #include "support/standin/StandInDriver.h"
 
@@ -41,7 +40,6 @@ double nowMillis() {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-/// Lies in memory that all the processes share, and so outlives the one that is killed.
 struct Notes {
     // By the run that is killed.
     std::atomic<bool> playing;
@@ -58,8 +56,6 @@ enum class Victim { Starting, Buying, OnlyPlaying };
 
 class Kill : public GameTest, public testing::WithParamInterface<int> {
 protected:
-    ~Kill() override { munmap(&m_notes, sizeof m_notes); }
-
     void logIn() {
         earlierRun([](Driver& game) {
             ASSERT_TRUE(game.home());
@@ -167,7 +163,8 @@ private:
         options.dataDir = folder.path();
     }
 
-    Notes& m_notes = *new (mmap(nullptr, sizeof(Notes), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0)) Notes{};
+    SharedMemory<Notes> m_memory;
+    Notes& m_notes = *m_memory;
     Random m_random{static_cast<unsigned>(GetParam())};
     double m_worstLoss = 0;
     int m_killsInFlight = 0;

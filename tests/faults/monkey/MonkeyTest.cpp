@@ -5,16 +5,19 @@
 #include "base/Log.h"
 #include "base/Random.h"
 #include "base/TempFolder.h"
+#include "core/config/Setting.h"
 #include "core/state/UIGlobalData.h"
 #include "core/store/Keys.h"
 #include "core/store/UserFileData.h"
 #include "drive/driver/ChildProcess.h"
 #include "drive/driver/Monkey.h"
+#include "drive/driver/NodeSearch.h"
 #include "drive/driver/screens/Screens.h"
 #include "engine/scene/Stage.h"
 #include "frame/PuzzleTable.h"
+#include "game_ui/common/Popup.h"
 #include "support/LongTests.h"
-#include "support/standin/StandInDriver.h"
+#include "support/SharedMemory.h"
 
 namespace {
 
@@ -22,100 +25,147 @@ using core::store;
 using drive::Driver;
 
 constexpr int kShares = 8;
-constexpr int kRoundsPerGame = 8;
-constexpr int kEventsPerRound = 250;
-constexpr int kLongGamesPerShare = 65;
+constexpr int kLongPlayersPerShare = 50;
+constexpr int kEventsPerPlayer = 2500;
+constexpr int kMostEventsPerRun = 1000;
+constexpr int kMostEventsPerRound = 150;
+constexpr std::time_t kDay = 24 * 60 * 60;
 
-/// Names the one game to play, with every event printed.
+/// Names the one player to replay, with every event printed.
 const char* const kReplayed = std::getenv("ZEPHYRNOOK_MONKEY_SEED");
 
-/// One run of the game. Its seed decides the phone, the player, where each round starts and every event.
-class MonkeyGame {
+bool hasFailed() {
+    return testing::Test::HasFailure();
+}
+
+/// One run of the game, in rounds: the monkey is let loose somewhere, and then the game must still be sound.
+class MonkeyRun {
 public:
-    explicit MonkeyGame(unsigned seed) : m_seed(seed), m_random(seed) {}
+    MonkeyRun(const drive::Options& options, int& eventsLeft)
+        : m_random(options.seed), m_eventsLeft(eventsLeft), m_game(options) {}
+
+    void startOn(const drive::Screen& screen) {
+        Log::info("starting on {}", screen.name);
+        m_game.open(screen.name);
+    }
 
     void play() {
-        Driver game(choosePhone());
-        ASSERT_TRUE(game.started() && game.home());
-        const drive::Screen& screen = drive::allScreens()[m_seed % drive::allScreens().size()];
-        Log::info("starting on {}", screen.name);
-        if (!screen.beforeHome) game.open(screen.name);
-        choosePlayer();
-
-        int events = 0;
-        for (int round = 0; round < kRoundsPerGame && !testing::Test::HasFailure(); ++round) {
-            if (round > 0) chooseStart(game);
-            events += drive::monkey(game, kEventsPerRound, m_random.next());
-            if (engine::Stage::get().quitRequested()) break;
-            expectSound(game);
+        ASSERT_TRUE(m_game.started());
+        const int leftAtTheEnd = std::max(m_eventsLeft - kMostEventsPerRun, 0);
+        while (!hasFailed()) {
+            const int count = std::min(m_random.between(1, kMostEventsPerRound), m_eventsLeft - leftAtTheEnd);
+            m_eventsLeft -= drive::monkey(m_game, count, m_random.next());
+            // The run ends with whatever is open.
+            if (m_eventsLeft == leftAtTheEnd || engine::Stage::get().quitRequested()) return;
+            expectSound();
+            if (!hasFailed() && !engine::Stage::get().quitRequested()) goSomewhere();
         }
-        fmt::print("seed {}: {} events\n", m_seed, events);
     }
 
 private:
-    drive::Options choosePhone() {
-        constexpr std::time_t kDay = 24 * 60 * 60;
-        drive::Options options{.dataDir = m_folder.path(), .seed = m_seed};
-        options.date += m_random.below(365) * kDay;
-        if (m_random.chance(0.25f)) options.pixels = drive::kTallScreen;
-        return options;
+    void expectSound() {
+        Log::info("going home");
+        ASSERT_TRUE(m_game.home());
+        // A deletion of the player's data ends the game a moment later.
+        m_game.wait(2);
+        if (engine::Stage::get().quitRequested()) return;
+        ASSERT_TRUE(m_game.home());
+        EXPECT_THAT(m_game.layers(), testing::ElementsAre("StartLayer"));
+        EXPECT_EQ(m_game.puzzle(), nullptr);
+        EXPECT_GE(m_game.coins(), 0);
+        for (engine::Node* node : drive::shownNodes()) {
+            EXPECT_FALSE(dynamic_cast<game_ui::Popup*>(node)) << drive::className(*node) << " is left behind";
+        }
+        ASSERT_TRUE(m_game.tap("set/1") && m_game.waitFor("SetLayer")) << "the home screen takes no touches";
+        ASSERT_TRUE(m_game.home());
     }
 
-    void choosePlayer() {
+    void goSomewhere() {
         constexpr int kPurses[] = {0, 100, 1'000'000};
-        store().set(key::kCoins, m_random.pick(kPurses));
-    }
+        if (m_random.chance(0.2f)) store().set(key::kCoins, m_random.pick(kPurses));
+        if (m_random.chance(0.5f)) return;
 
-    void chooseStart(Driver& game) {
-        if (m_random.chance(0.4f)) return;
-        openSomeLevel(game);
-        if (m_random.chance(0.5f)) game.solve();
-    }
-
-    void openSomeLevel(Driver& game) {
         const auto& rows = frame::puzzleTable().rows();
         const auto& row = std::next(rows.begin(), m_random.below(static_cast<int>(rows.size())))->second;
         const int count = row.mode == kClassicMode ? kLevelsPerClassicPackage : kLevelsPerExtensionPackage;
         const int indexes[] = {0, m_random.below(count), count - 1};
         const int index = m_random.pick(indexes);
         Log::info("level {} {} {} {}", row.game, row.mode, row.package, index);
-        game.level(row.game, row.mode, row.package, index);
+        if (m_game.level(row.game, row.mode, row.package, index) && m_random.chance(0.6f)) m_game.solve();
     }
 
-    void expectSound(Driver& game) {
-        ASSERT_TRUE(game.home());
-        EXPECT_THAT(game.layers(), testing::ElementsAre("StartLayer"));
-        EXPECT_GE(game.coins(), 0);
-    }
-
-    unsigned m_seed;
     Random m_random;
-    TempFolder m_folder;
+    int& m_eventsLeft;
+    Driver m_game;
 };
 
-bool survives(unsigned seed) {
-    drive::ChildProcess child([seed]() -> bool {
+void chooseServices(Random& random) {
+    const auto set = [&](std::string_view name, float chance) {
+        const char* value = random.chance(chance) ? "on" : "off";
+        Log::info("{} = {}", name, value);
+        core::overrideSetting(name, value);
+    };
+    set("ads", 0.5f);
+    set("standin.online", 0.85f);
+    for (const char* service : {"store", "video", "interstitial", "login", "cloud"}) {
+        set(fmt::format("standin.{}.fails", service), 0.1f);
+    }
+    core::overrideSetting("standin.news_version", std::to_string(random.below(3)));
+    core::overrideSetting("standin.news_text", R"({"1": "News"})");
+}
+
+bool succeedsAlone(const std::function<void()>& work) {
+    drive::ChildProcess child([&]() -> bool {
         Log::setSink([](Log::Level level, std::string_view line) {
             if (kReplayed) fmt::print(stderr, "{}\n", line);
             if (level == Log::Level::Error) ADD_FAILURE() << "logged: " << line;
         });
-        MonkeyGame(seed).play();
+        work();
         // The ordinary way out, on which the sanitizer looks for leaks.
-        std::exit(testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
+        std::exit(hasFailed() ? EXIT_FAILURE : EXIT_SUCCESS);
     });
     return child.succeeded();
+}
+
+/// Several runs on one save, hours or days apart. The seed decides everything.
+bool playerSurvives(unsigned seed) {
+    Random random(seed);
+    const TempFolder folder;
+    drive::Options options{.dataDir = folder.path()};
+    options.date += random.below(365) * kDay;
+    if (random.chance(0.25f)) options.pixels = drive::kTallScreen;
+
+    const SharedMemory<int> eventsLeft;
+    *eventsLeft = kEventsPerPlayer;
+    while (*eventsLeft > 0) {
+        options.seed = random.next();
+        // Every other player begins on one of the gallery's screens, which count on the usual services.
+        const drive::Screen& screen = drive::allScreens()[seed / 2 % drive::allScreens().size()];
+        const bool onScreen = *eventsLeft == kEventsPerPlayer && seed % 2 == 1 && !screen.beforeHome;
+        const bool survived = succeedsAlone([&] {
+            if (!onScreen) chooseServices(random);
+            MonkeyRun run(options, *eventsLeft);
+            if (onScreen) run.startOn(screen);
+            run.play();
+        });
+        if (!survived) return false;
+        options.date += kDay / 4 + random.below(2 * kDay);
+    }
+    return true;
 }
 
 /// In shares, so that the work spreads over the cores.
 class Monkey : public testing::TestWithParam<int> {};
 
 TEST_P(Monkey, BreaksNothingAndLeavesAWayHome) {
+    const int players = longTests() ? kLongPlayersPerShare : 1;
     std::vector<unsigned> failed;
-    for (int i = 0; i < (longTests() ? kLongGamesPerShare : 1); ++i) {
+    for (int i = 0; i < players; ++i) {
         const unsigned seed = kReplayed ? std::atoi(kReplayed) : i * kShares + GetParam();
-        if (!survives(seed)) failed.push_back(seed);
+        if (!playerSurvives(seed)) failed.push_back(seed);
     }
-    EXPECT_THAT(failed, testing::IsEmpty()) << "play one of these seeds again with ZEPHYRNOOK_MONKEY_SEED";
+    EXPECT_THAT(failed, testing::IsEmpty()) << "replay one of these with ZEPHYRNOOK_MONKEY_SEED";
+    fmt::print("{} events survived\n", (players - std::ssize(failed)) * kEventsPerPlayer);
 }
 
 INSTANTIATE_TEST_SUITE_P(Share, Monkey, testing::Range(0, kShares));

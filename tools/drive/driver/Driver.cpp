@@ -22,7 +22,7 @@
 #include "frame/IGameBase.h"
 #include "frame/InGameLayer.h"
 #include "game_ui/home/StartLayer.h"
-#include "platform/desktop/StandIn.h"
+#include "platform/desktop/Panel.h"
 
 namespace drive {
 namespace {
@@ -44,6 +44,12 @@ bool succeeded(const Status& status) {
 
 bool takesInput() {
     return !engine::Stage::get().isFading() && globalData().m_ifClick && globalData().getCanKeyBack();
+}
+
+bool showsStandInPanel() {
+    return std::ranges::any_of(engine::Stage::get().overlay().children(), [](const auto& node) {
+        return dynamic_cast<const platform::desktop::Panel*>(node.get()) != nullptr;
+    });
 }
 
 }  // namespace
@@ -79,19 +85,16 @@ bool Driver::waitFor(std::string_view layer) {
 bool Driver::home() {
     if (!waitUntil("the main scene", [] { return globalData().getCanKeyBack(); })) return false;
 
-    // The game waits for an answer to the stand-in's questions, and the back key cancels them.
-    using namespace platform::desktop;
-    for (const char* panel : {kDeletePanel, kPrivacyPanel, kLoginPanel, kStorePanel}) {
-        if (!engine::Stage::get().overlay().find(panel)) continue;
-        wait(1);
-        back();
-    }
-
-    constexpr int kMostScreens = 12;
-    for (int i = 0; i < kMostScreens && ready(); ++i) {
+    constexpr int kMostSteps = 30;
+    const auto canAct = [] { return takesInput() || showsStandInPanel(); };
+    for (int i = 0; i < kMostSteps && waitUntil("the game to take touches", canAct); ++i) {
         // The next start pop-up comes a moment after the home screen or the pop-up before it.
         const auto before = layers();
         wait(1);
+        if (showsStandInPanel()) {
+            back();
+            continue;
+        }
         if (!takesInput() || layers() != before) continue;
         if (layers().back() == kHomeLayer) return true;
         // In play the back key only opens and closes the pause menu.
