@@ -30,6 +30,9 @@ public:
     /// The host turns its text entry on while this holds.
     bool wantsText() const { return m_textOwner && m_textOwner->isInScene(); }
 
+    /// The nodes with a listener of either kind, front to back.
+    static std::vector<Weak<Node>> listeningNodes();
+
 private:
     using Handler = std::function<void(const Touch&)> TouchListener::*;
     struct Claim {
@@ -44,8 +47,6 @@ private:
         std::vector<Claim> claims;
     };
 
-    /// The nodes with a listener of either kind, front to back.
-    static std::vector<Weak<Node>> listeningNodes();
     static void collect(Node& node, int globalZ, std::vector<std::pair<int, Node*>>& found);
     static void deliver(ActiveTouch active, Handler handler);
     void finish(int id, Handler handler);

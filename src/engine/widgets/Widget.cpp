@@ -1,5 +1,7 @@
 #include "engine/widgets/Widget.h"
 
+#include "engine/scene/Input.h"
+
 namespace engine {
 
 Widget::Widget() {
@@ -54,6 +56,16 @@ bool Widget::takesTouchAt(Vec2 world) const {
     return true;
 }
 
+// As by a dialog that has opened since the finger came down.
+bool Widget::isCoveredAt(Vec2 world) const {
+    for (const Weak<Node>& node : Input::listeningNodes()) {
+        if (node.get() == this) break;
+        const auto* widget = dynamic_cast<const Widget*>(node.get());
+        if (widget && widget->m_swallows && widget->takesTouchAt(world)) return true;
+    }
+    return false;
+}
+
 void Widget::onExit() {
     m_following = false;
     setPressed(false);
@@ -77,7 +89,7 @@ void Widget::follow(TouchPhase phase, const Touch& touch) {
     if (phase != TouchPhase::Moved) m_following = false;
     if (m_lost) return;
     m_lost = taken;
-    const bool missed = phase == TouchPhase::Ended && !(m_pressed && m_enabled && isShown());
+    const bool missed = phase == TouchPhase::Ended && !(m_pressed && m_enabled && isShown() && !isCoveredAt(touch.start));
     report(taken || missed ? TouchPhase::Cancelled : phase);
 }
 

@@ -53,6 +53,7 @@ protected:
     void onExit() override;
 
 private:
+    bool isCoveredAt(Vec2 world) const;
     bool begin(const Touch& touch);
     void follow(TouchPhase phase, const Touch& touch);
     /// Shows the touch to this widget and those above it. Returns whether one has taken it.

@@ -92,6 +92,11 @@ Result<Image> HeadlessHost::screenshot() {
     return captureScreen(Stage::get().frameSize().height / Stage::get().size().height);
 }
 
+const DrawList& HeadlessHost::recordFrame() {
+    const Size pixels = Stage::get().frameSize();
+    return m_graphics->renderer.record(Stage::get(), static_cast<int>(pixels.width), static_cast<int>(pixels.height));
+}
+
 Result<HeadlessHost::Frame> HeadlessHost::drawFrame() {
     Stage& stage = Stage::get();
     if (!stage.needsRedraw()) return Frame{};
@@ -99,9 +104,7 @@ Result<HeadlessHost::Frame> HeadlessHost::drawFrame() {
     if (!device) return device.failure();
 
     const auto start = Stopwatch::now();
-    const Size pixels = stage.frameSize();
-    const DrawList& list =
-        m_graphics->renderer.record(stage, static_cast<int>(pixels.width), static_cast<int>(pixels.height));
+    const DrawList& list = recordFrame();
     const double recordMs = millisecondsSince(start);
     if (const Status drawn = (*device)->drawOffscreen(list); !drawn) return drawn.failure();
     stage.markDrawn();

@@ -11,6 +11,8 @@
 
 namespace engine {
 
+struct DrawList;
+
 /// Runs the engine without a display, on a virtual clock, as fast as the machine allows. No graphics context exists
 /// until a picture is asked for. There is one at a time, and it leaves the stage empty.
 ///
@@ -61,6 +63,8 @@ public:
     Result<Image> screenshot();
     /// Draws as the window would, so only when something has changed, and keeps no picture.
     Result<Frame> drawFrame();
+    /// Runs the nodes' drawing code and paints nothing, so it needs no graphics context.
+    const DrawList& recordFrame();
 
     /// What was played.
     RecordingAudio& audio() { return m_audio; }

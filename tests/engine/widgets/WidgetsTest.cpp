@@ -46,6 +46,14 @@ protected:
     int taps = 0;
 };
 
+TEST_F(Widgets, AButtonThatIsCoveredWhileHeldIsNotTapped) {
+    addButton(*root, {100, 100, 200, 100});
+    input.touchBegan(0, {150, 150});
+    place<Widget>(*root, {0, 0, 1000, 1000})->setTouchEnabled(true);
+    input.touchEnded(0, {150, 150});
+    EXPECT_EQ(taps, 0);
+}
+
 TEST_F(Widgets, AButtonIsTappedOnlyByALiftInsideIt) {
     addButton(*root, {100, 100, 200, 100});
     host.drag({{150, 150}, {500, 150}});

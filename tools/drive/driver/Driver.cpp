@@ -30,6 +30,7 @@ namespace {
 using game_ui::globalData;
 
 constexpr std::string_view kHomeLayer = "StartLayer";
+constexpr std::string_view kGiftBox = "EveryDayCoins/g2";
 constexpr std::string_view kMainLayer = "GameScene";
 
 template <class... Args>
@@ -86,7 +87,8 @@ bool Driver::home() {
     if (!waitUntil("the main scene", [] { return globalData().getCanKeyBack(); })) return false;
 
     constexpr int kMostSteps = 30;
-    const auto canAct = [] { return takesInput() || showsStandInPanel(); };
+    const auto wantsGiftPicked = [&] { return !takesInput() && layers().back() == "EveryDayCoins" && shows(kGiftBox); };
+    const auto canAct = [&] { return takesInput() || showsStandInPanel() || wantsGiftPicked(); };
     for (int i = 0; i < kMostSteps && waitUntil("the game to take touches", canAct); ++i) {
         // The next start pop-up comes a moment after the home screen or the pop-up before it.
         const auto before = layers();
@@ -95,6 +97,7 @@ bool Driver::home() {
             back();
             continue;
         }
+        if (wantsGiftPicked()) tap(*find(kGiftBox));
         if (!takesInput() || layers() != before) continue;
         if (layers().back() == kHomeLayer) return true;
         // In play the back key only opens and closes the pause menu.

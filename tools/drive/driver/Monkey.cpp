@@ -6,7 +6,6 @@
 #include "base/Random.h"
 #include "drive/driver/Driver.h"
 #include "drive/driver/NodeSearch.h"
-#include "engine/graphics/Renderer.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Stage.h"
 #include "engine/widgets/Widget.h"
@@ -45,7 +44,7 @@ public:
             (this->*habit.act)();
             break;
         }
-        if (m_random.chance(0.1f)) draw();
+        if (m_random.chance(0.1f)) m_driver.host().recordFrame();
     }
 
 private:
@@ -65,12 +64,6 @@ private:
         const auto* chosen = widgets[count - 1 - m_random.below(m_random.chance(0.6f) ? std::min(count, 6) : count)];
         Log::info("monkey:   aims at {}", pathOf(*chosen));
         return chosen->worldBounds().center();
-    }
-
-    /// Runs the nodes' drawing code, without the cost of painting.
-    void draw() {
-        const engine::Stage& stage = engine::Stage::get();
-        m_renderer.record(stage, static_cast<int>(stage.frameSize().width), static_cast<int>(stage.frameSize().height));
     }
 
     void tapWidget() { m_driver.tap(someWidget()); }
@@ -133,7 +126,6 @@ private:
     Driver& m_driver;
     Random m_random;
     engine::Input& m_input = engine::Stage::get().input();
-    engine::Renderer m_renderer;
     Vec2 m_loose;
 };
 
