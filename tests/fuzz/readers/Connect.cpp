@@ -21,10 +21,8 @@ constexpr flow::LevelRow kRows[] = {
      "15^19"},
 };
 
-/// The first line's digit picks the kind of board.
 const flow::LevelRow& takeRow(std::string_view& input) {
-    const std::string_view line = take(input);
-    return kRows[line.empty() ? 0 : static_cast<unsigned char>(line[0] - '0') % std::size(kRows)];
+    return kRows[takeChoice(input, std::size(kRows))];
 }
 
 /// A blank lifts the finger, "<" undoes, "?" takes a hint, and any other byte puts the finger somewhere.

@@ -19,6 +19,8 @@ std::span<const Reader> allReaders() {
         {"standin", readStandInFiles},
         {"connect_level", readConnectLevel},
         {"connect_resume", readConnectResume},
+        {"blocks_level", readBlocksLevel},
+        {"blocks_resume", readBlocksResume},
     };
     return kReaders;
 }
@@ -45,6 +47,11 @@ std::string_view take(std::string_view& input, char separator) {
     const std::string_view taken = input.substr(0, input.find(separator));
     input.remove_prefix(std::min(input.size(), taken.size() + 1));
     return taken;
+}
+
+std::size_t takeChoice(std::string_view& input, std::size_t count) {
+    const std::string_view line = take(input);
+    return line.empty() ? 0 : static_cast<unsigned char>(line[0] - '0') % count;
 }
 
 }  // namespace fuzz

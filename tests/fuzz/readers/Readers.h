@@ -36,6 +36,8 @@ void require(bool holds, std::string_view promise);
 std::string place(std::string_view name, std::string_view bytes);
 /// Takes what comes before the first `separator`, and that separator, off `input`.
 std::string_view take(std::string_view& input, char separator = '\n');
+/// Takes a line off `input`, whose first digit chooses among `count` things.
+std::size_t takeChoice(std::string_view& input, std::size_t count);
 
 bool readSave(std::string_view input);
 bool readSettings(std::string_view input);
@@ -45,5 +47,7 @@ bool readJson(std::string_view input);
 bool readStandInFiles(std::string_view input);
 bool readConnectLevel(std::string_view input);
 bool readConnectResume(std::string_view input);
+bool readBlocksLevel(std::string_view input);
+bool readBlocksResume(std::string_view input);
 
 }  // namespace fuzz
