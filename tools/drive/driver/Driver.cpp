@@ -87,7 +87,9 @@ bool Driver::home() {
     if (!waitUntil("the main scene", [] { return globalData().getCanKeyBack(); })) return false;
 
     constexpr int kMostSteps = 30;
-    const auto wantsGiftPicked = [&] { return !takesInput() && layers().back() == "EveryDayCoins" && shows(kGiftBox); };
+    const auto wantsGiftPicked = [&] {
+        return layers().back() == "EveryDayCoins" && shows(kGiftBox) && !shows("EveryDayCoins/ok");
+    };
     const auto canAct = [&] { return takesInput() || showsStandInPanel() || wantsGiftPicked(); };
     for (int i = 0; i < kMostSteps && waitUntil("the game to take touches", canAct); ++i) {
         // The next start pop-up comes a moment after the home screen or the pop-up before it.

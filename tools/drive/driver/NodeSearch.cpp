@@ -22,7 +22,9 @@ void collect(Node& node, std::vector<Node*>& found) {
 
 bool matches(const Node& node, std::string_view step) {
     if (step.starts_with('#')) return std::to_string(node.tag()) == step.substr(1);
-    return node.name() == step || className(node) == step;
+    // Demangling is slow, so the mangled name is asked first.
+    const bool mayBeClass = std::string_view(typeid(node).name()).find(step) != step.npos;
+    return node.name() == step || (mayBeClass && className(node) == step);
 }
 
 /// Whether the node is the path's last step, and ancestors of it are the steps before.
