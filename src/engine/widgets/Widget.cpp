@@ -89,7 +89,8 @@ void Widget::follow(TouchPhase phase, const Touch& touch) {
     if (phase != TouchPhase::Moved) m_following = false;
     if (m_lost) return;
     m_lost = taken;
-    const bool missed = phase == TouchPhase::Ended && !(m_pressed && m_enabled && isShown() && !isCoveredAt(touch.start));
+    const bool missed =
+        phase == TouchPhase::Ended && !(m_pressed && m_enabled && isShown() && !isCoveredAt(touch.start));
     report(taken || missed ? TouchPhase::Cancelled : phase);
 }
 

@@ -6,6 +6,7 @@
 #include "core/text/Localization.h"
 #include "engine/layout/Layout.h"
 #include "engine/layout/Timeline.h"
+#include "engine/scene/Input.h"
 #include "engine/scene/Stage.h"
 #include "engine/widgets/Widget.h"
 #include "platform/desktop/StandIn.h"
@@ -39,6 +40,8 @@ Node& replaceOnOverlay(const std::string& name, Size size, Layer layer) {
 }  // namespace
 
 Panel& Panel::open(const std::string& name, Callback onCancel) {
+    // As on a phone, where another window takes the fingers that are down.
+    Stage::get().input().cancelTouches();
     Panel& panel = *Stage::get().overlay().addChild(engine::make<Panel>(), kPanelLayer);
     panel.setName(name);
     panel.m_layout = panel.addChild(load(name, Stage::get().size()));

@@ -2,6 +2,7 @@
 
 #include "core/state/GoodsData.h"
 #include "core/store/CCMyUserDefault.h"
+#include "engine/scene/Input.h"
 #include "platform/gateway/GatewayTest.h"
 
 using namespace platform;
@@ -21,6 +22,16 @@ struct Purchase : GatewayTest {
         report(Native::nativePurchaseID, {productId, true, false});
     }
 };
+
+TEST_F(Purchase, TheStoresPanelTakesAwayAFingerThatIsDown) {
+    start();
+    bool cancelled = false;
+    scene->listenForTouches({.began = [](const engine::Touch&) { return true; },
+                             .cancelled = [&](const engine::Touch&) { cancelled = true; }});
+    engine::Stage::get().input().touchBegan(1, {100, 100});
+    sdkTool().myPurchase(platform::Product::NoAds);
+    EXPECT_TRUE(cancelled);
+}
 
 TEST_F(Purchase, PricesArriveOnALaterFrameAndOnlyFromAWorkingStore) {
     const MySdkTool::Texts all(game_ui::All_goods_id.begin(), game_ui::All_goods_id.end());
