@@ -25,7 +25,7 @@ void playSomeConnect() {
 }
 
 void offers(Driver& driver) {
-    globalData().m_giftCountDown = 15150;
+    globalData().m_giftCountDown = 9150;
     globalData().m_newPlayerBoxCountDown = game_ui::CountDowns::kNewPlayerBoxSeconds;
     core::store().set(key::kChristmasState, key::kEventShown);
     engine::notify(msg::kShowNewPlayerBox);
