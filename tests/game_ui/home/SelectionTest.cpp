@@ -1,0 +1,343 @@
+#include "base/FileIO.h"
+#include "core/data/ConfigTables.h"
+#include "drive/driver/players/Players.h"
+#include "engine/animation/Skeleton.h"
+#include "frame/IGameBase.h"
+#include "frame/PuzzleTable.h"
+#include "game_ui/home/HomeTest.h"
+#include "game_ui/home/StartLayer.h"
+#include "game_ui/progression/LockGameLevel.h"
+#include "game_ui/progression/rules/Locks.h"
+
+namespace {
+
+using core::store;
+using drive::Driver;
+using engine::notify;
+using frame::LevelRef;
+using game_ui::locks;
+using testing::ElementsAre;
+
+constexpr int kPlumber = 7;
+
+class Selection : public HomeTest {
+protected:
+    void openCards() {
+        boot(game());
+        pass(kConnect, kClassicMode, 0, 1);
+        ASSERT_TRUE(go("SelectGame/FLOW", kList));
+    }
+    void openExtension() {
+        openCards();
+        ASSERT_TRUE(go("model_1/model2", kList));
+    }
+
+    /// Makes the locked game Plumber playable, with Connect's classic levels.
+    static void lendPuzzleToPlumber() {
+        for (int package = 0; package < 7; ++package) {
+            frame::PuzzleRow row = *frame::puzzleTable().find("FLOW", kClassicMode, package);
+            row.game = "PLUMBER";
+            if (!frame::puzzleTable().find(row.game, kClassicMode, package)) frame::puzzleTable().add(row);
+        }
+    }
+
+    void winAndGoOn() {
+        ASSERT_TRUE(game().waitFor(kPlay));
+        game().wait(1);
+        ASSERT_TRUE(drive::playerOf("FLOW")(game(), *game().puzzle()));
+        ASSERT_TRUE(game().tap("GameOverLayer/next"));
+        game().wait(2);
+    }
+
+    bool leaveLevel() { return game().waitFor(kPlay) && goBack("PauseLayer") && go("PauseLayer/back", kList); }
+
+    bool hasCoinLock(int package) { return game().shows(fmt::format("package{}/coinLock", package)); }
+    game_ui::StartLayer& startLayer() { return game().mainLayer().get<game_ui::StartLayer>(kHome); }
+};
+
+TEST_F(Selection, TheFirstTapLandsInLevelOneAndBackWalksAllTheWayOut) {
+    ASSERT_TRUE(game().home());
+    ASSERT_TRUE(go("SelectGame/FLOW", kPlay));
+    EXPECT_EQ(global().m_curLevel, 0);
+    EXPECT_TRUE(store().get(key::kFirstGameChosen));
+
+    ASSERT_TRUE(leaveLevel());
+    EXPECT_EQ(game().text("title/name"), "Novice A");
+    EXPECT_TRUE(game().shows("level0/newIcon"));
+    ASSERT_TRUE(goBack(kList));
+    EXPECT_EQ(game().text("title/name"), "Connect");
+    EXPECT_TRUE(game().shows("package0") && !game().shows("level0"));
+    ASSERT_TRUE(goBack(kHome));
+    EXPECT_TRUE(game().shows("SelectGame/FLOW") && game().shows("TopLayer") && game().shows("BottomLayer"));
+    ASSERT_TRUE(goBack("ExitLayer"));
+    EXPECT_TRUE(goBack(kHome));
+}
+
+TEST_F(Selection, CellCardAndTileAgreeAfterSolving) {
+    openCards();
+    ASSERT_TRUE(go("package0", kList));
+    ASSERT_TRUE(game().tap("level2"));
+    game().wait(2);
+    EXPECT_FALSE(game().isOpen(kPlay)) << "a level ahead";
+    ASSERT_TRUE(go("level1", kPlay));
+    winAndGoOn();
+    winAndGoOn();
+
+    ASSERT_TRUE(leaveLevel());
+    EXPECT_TRUE(game().shows("level3/newIcon"));
+    EXPECT_EQ(count("newIcon"), 1);
+    ASSERT_TRUE(goBack(kList));
+    EXPECT_EQ(game().text("package0/text"), "3/50");
+    ASSERT_TRUE(goBack(kHome));
+    EXPECT_EQ(game().text("FLOW/passlevel"), "3/1700");
+}
+
+TEST_F(Selection, AFinishedPackageLeadsOnToPackageFiveAndItsMedalPlaysOnce) {
+    boot(game());
+    pass(kConnect, kClassicMode, 0, 49);
+    ASSERT_TRUE(go("SelectGame/FLOW", kList) && go("package0", kList));
+    ASSERT_TRUE(go("level49/medal", kPlay));
+    winAndGoOn();
+    EXPECT_EQ(global().m_curPackage, 5);
+
+    ASSERT_TRUE(leaveLevel());
+    EXPECT_EQ(game().text("title/name"), "Novice B");
+    game().host().audio().clearPlayed();
+    ASSERT_TRUE(goBack(kList));
+    EXPECT_EQ(game().text("package0/text"), "50/50");
+    EXPECT_TRUE(game().shows("package0/wonMedal"));
+    ASSERT_TRUE(goBack(kHome));
+    game().wait(3);
+    EXPECT_EQ(game().text("FLOW/medal_1/medalNum"), "1");
+
+    ASSERT_TRUE(go("SelectGame/FLOW", kList));
+    EXPECT_FALSE(game().shows("package0/wonMedal"));
+    EXPECT_EQ(timesPlayed(Sfx::MedalIn), 1);
+    ASSERT_TRUE(goBack(kHome));
+    EXPECT_EQ(game().find<engine::Skeleton>("FLOW/wonMedal")->animation(), "static");
+}
+
+TEST_F(Selection, TheLastPackageEndsOnTheCards) {
+    boot(game());
+    ASSERT_TRUE(game().level("FLOW", kClassicMode, 4, 49));
+    winAndGoOn();
+    ASSERT_TRUE(game().waitFor(kList));
+    EXPECT_EQ(game().text("title/name"), "Connect");
+    EXPECT_EQ(game().text("package4/text"), "1/50");
+    EXPECT_TRUE(goBack(kHome));
+}
+
+TEST_F(Selection, ALockedGameIsTriedForFiveLevelsAndThenBought) {
+    boot(game());
+    lendPuzzleToPlumber();
+    ASSERT_TRUE(go("SelectGame/PLUMBER", "LockGameLevel") && goBack(kHome));
+    game_ui::LockGameLevel::show(kPlumber, game_ui::LockGameType::Trial);
+    ASSERT_TRUE(game().tap("LockGameLevel/video"));
+    for (int level = 0; level < 5; ++level) winAndGoOn();
+
+    ASSERT_TRUE(game().waitFor(kList));
+    EXPECT_EQ(game().text("trialPanel/str"), "Tap to unlock all levels of Plumber");
+    EXPECT_EQ(count("newIcon"), 0);
+    ASSERT_TRUE(go("level5", "LockGameNews")) << "the panel lies over the sixth level";
+    ASSERT_TRUE(goBack(kList) && goBack(kList));
+    EXPECT_TRUE(game().shows("package5/trialLock") && !game().shows("package0/trialLock"));
+
+    notify(msg::kTryPackage, "PLUMBER,0,5");
+    game().wait(1);
+    EXPECT_TRUE(game().shows("package1/trialLock") && !game().shows("package5/trialLock"));
+
+    locks().open(*locks().find(kPlumber, 0, 0));
+    notify(msg::kUnlockGameInStart, "PLUMBER,0,0");
+    ASSERT_TRUE(game().waitFor(kHome));
+    EXPECT_FALSE(global().getTryInGameState() || game().shows("PLUMBER/lock/lock"));
+}
+
+TEST_F(Selection, ABoughtPackageLosesItsLockAndNoOtherDoes) {
+    openExtension();
+    store().set(key::kCoins, 300);
+    ASSERT_TRUE(go("package2/coinLock", "LockGame") && go("LockGame/ok", kList));
+    EXPECT_EQ(game().text("coins/num"), "50");
+    EXPECT_EQ(timesPlayed(Sfx::Unlock), 1);
+    for (int package = 1; package < 9; ++package) EXPECT_EQ(hasCoinLock(package), package != 2) << package;
+    ASSERT_TRUE(go("package2", kList));
+    EXPECT_TRUE(game().shows("level5") && !game().shows("trialPanel"));
+}
+
+TEST_F(Selection, OnlyItsOwnUnlockEndsAPackagesTrial) {
+    openExtension();
+    pass(kConnect, kExtensionMode, 2, 5);
+    notify(msg::kTryPackageEx, "FLOW,1,2");
+    notify(msg::kTryPackageEx, "FLOW,1,3");
+    ASSERT_TRUE(settle(kList));
+    for (const char* other : {"BLOCKS,1,2", "FLOW,1,3", "FLOW,0,2"}) notify(msg::kUnlockGameInPackage, other);
+    game().wait(1);
+    EXPECT_TRUE(global().getTryInPackageState() && game().shows("trialPanel"));
+    EXPECT_EQ(count("level0"), 1);
+
+    for (int twice = 0; twice < 2; ++twice) notify(msg::kUnlockGameInPackage, "FLOW,1,2");
+    game().wait(1);
+    EXPECT_FALSE(global().getTryInPackageState() || game().shows("trialPanel"));
+    EXPECT_EQ(count("newIcon"), 1);
+    EXPECT_TRUE(go("level5", kPlay));
+}
+
+TEST_F(Selection, AGameUnlockedDuringPlayKeepsItsCoinLocks) {
+    openExtension();
+    ASSERT_TRUE(go("package0", kList) && go("level0", kPlay));
+    notify(msg::kUnlockGameInStart, "FLOW,0,0");
+    ASSERT_TRUE(leaveLevel() && goBack(kList));
+    for (int package = 1; package < 9; ++package) EXPECT_TRUE(hasCoinLock(package)) << package;
+}
+
+TEST_F(Selection, UnlocksForAListThatWasNeverBuiltStillSoundAndShowTheCoins) {
+    openCards();
+    store().set(key::kCoins, 12345);
+    notify(msg::kUnlockGameInPackage, "FLOW,1,3");
+    notify(msg::kTryPackage, "FLOW,1,3");
+    notify(msg::kUnlockAllExtension);
+    EXPECT_EQ(timesPlayed(Sfx::Unlock), 1);
+    ASSERT_TRUE(go("model_1/model2", kList));
+    EXPECT_EQ(game().text("coins/num"), "12345");
+}
+
+TEST_F(Selection, NoticesThatNameNoPackageChangeNothing) {
+    openExtension();
+    const int locksBefore = count("lock") + count("coinLock");
+    for (const char* text : {"", "FLOW", "FLOW,1", "NOPE,1,1", "FLOW,1,9", "FLOW,1,-1", "FLOW,2,0"}) {
+        const LogCapture log;
+        for (const char* message : {msg::kUnlockGameInPackage, msg::kUnlockGameInStart, msg::kTryPackage,
+                                    msg::kTryPackageEx, msg::kTryGame, msg::kNewBoardToModel}) {
+            notify(message, text);
+        }
+        EXPECT_TRUE(log.contains("names no package")) << text;
+    }
+    game().wait(2);
+    EXPECT_EQ(count("lock") + count("coinLock"), locksBefore);
+    EXPECT_TRUE(game().shows("package0") && global().m_ifClick);
+}
+
+TEST_F(Selection, TheTrialTipTakesAPercentSignInATranslationLiterally) {
+    openExtension();
+    global().setLanguage(static_cast<int>(Language::German));
+    game_ui::language_str["ItemAllLockTip"] = "100%n von %s, %s";
+    notify(msg::kTryPackageEx, "FLOW,1,1");
+    ASSERT_TRUE(settle(kList));
+    EXPECT_EQ(game().text("trialPanel/str"), "100%n von Sechseck B, %s");
+}
+
+TEST_F(Selection, WoodIsLaidOnceAndTakenOffWhole) {
+    openExtension();
+    ASSERT_TRUE(go("package0", kList));
+    const int hats = count("newIcon");
+    changeTheme(Theme::Wood);
+    const int covers = count("wood");
+    EXPECT_GT(covers, 150);
+    changeTheme(Theme::Wood);
+    EXPECT_EQ(count("wood"), covers);
+    changeTheme(Theme::Halloween);
+    EXPECT_EQ(count("wood"), 0);
+    EXPECT_EQ(count("newIcon"), hats);
+    EXPECT_TRUE(game().shows("level0/xg_level"));
+}
+
+TEST_F(Selection, ImpatientTapsAndKeysOpenEachScreenOnce) {
+    boot(game());
+    pass(kConnect, kClassicMode, 0, 1);
+    const auto hammer = [&](std::string_view path, int ticks) {
+        const Vec2 point = game().find(path)->worldBounds().center();
+        for (int i = 0; i < ticks; ++i) {
+            game().tap(point);
+            // As a popup does that happens to close meanwhile.
+            global().m_ifClick = true;
+            game().back();
+        }
+    };
+    hammer("SelectGame/FLOW", 4);
+    game().wait(3);
+    EXPECT_THAT(game().layers(), ElementsAre(kHome, kList));
+    hammer("package0", 4);
+    game().wait(3);
+    EXPECT_EQ(count("level0"), 1);
+    hammer("level0", 4);
+    game().wait(3);
+    EXPECT_THAT(game().layers(), ElementsAre(kHome, kList, kPlay));
+}
+
+TEST_F(Selection, TheHandPointsAtTheExtensionFromTheThirdVisitUntilItIsOpened) {
+    openCards();
+    const auto showsHand = [&] { return !game().find("model_1/hint")->children().empty(); };
+    for (const bool expected : {false, false, true}) {
+        EXPECT_EQ(showsHand(), expected);
+        ASSERT_TRUE(goBack(kHome) && go("SelectGame/FLOW", kList));
+    }
+    ASSERT_TRUE(go("model_1/model2", kList) && goBack(kHome) && go("SelectGame/FLOW", kList));
+    EXPECT_FALSE(showsHand() || game().shows("model_1/Image_dot"));
+}
+
+TEST_F(Selection, ANewBoardOpensTheExtensionScrolledToItsEnd) {
+    boot(game());
+    notify(msg::kNewBoardToModel, "FLOW,1,5");
+    ASSERT_TRUE(settle(kList));
+    EXPECT_TRUE(game().mainLayer().localBounds().contains(game().find("package8")->worldPosition()));
+    EXPECT_TRUE(go("model_2/model1", kList) && go("package5", kList) && game().shows("level0"));
+}
+
+TEST_F(Selection, AGameWithoutAPuzzleSaysComingSoonAndIsNotSold) {
+    boot(game());
+    frame::puzzleTable().clear();
+    for (const char* tile : {"SelectGame/FLOW", "SelectGame/PLUMBER"}) {
+        ASSERT_TRUE(game().tap(tile));
+        EXPECT_THAT(game().tree(), testing::HasSubstr("Coming soon"));
+        game().wait(3);
+        EXPECT_THAT(game().layers(), ElementsAre(kHome));
+    }
+}
+
+TEST_F(Selection, AMissingPackageRecordLeavesThePlayerAtHome) {
+    boot(game());
+    pass(kConnect, kClassicMode, 0, 1);
+    g_mapPackageInfo.erase("FLOW_0_3");
+    const LogCapture log;
+    ASSERT_TRUE(go("SelectGame/FLOW", kHome));
+    EXPECT_TRUE(log.contains("FLOW has no record of package 3"));
+    game().wait(2);
+    EXPECT_TRUE(game().shows("SelectGame/FLOW") && goBack("ExitLayer"));
+}
+
+TEST_F(Selection, AfterARestartThePromptReturnsToThePosition) {
+    earlierRun([](Driver& run) {
+        boot(run);
+        pass(kConnect, kClassicMode, 5, 4);
+        ASSERT_TRUE(run.level("FLOW", kClassicMode, 5, 4) && run.tap("hit/1"));
+    });
+    const std::string position = *file::read(folder / "lastpath.txt");
+    ASSERT_TRUE(game().waitFor("IfContinue") && go("IfContinue/videoBtn", kPlay));
+    game().wait(1);
+    game().puzzle()->saveLastStr();
+    EXPECT_EQ(*file::read(folder / "lastpath.txt"), position);
+    ASSERT_TRUE(leaveLevel());
+    EXPECT_EQ(game().text("title/name"), "Novice B");
+}
+
+TEST_F(Selection, ContinuingALockedPackageIsOnlyATrial) {
+    boot(game());
+    startLayer().gotoLevel({kConnect, kExtensionMode, 1, 2});
+    ASSERT_TRUE(settle(kPlay));
+    EXPECT_TRUE(global().getTryInPackageState() && !global().getTryInGameState());
+    ASSERT_TRUE(game().home());
+    EXPECT_FALSE(global().getTryInPackageState());
+}
+
+TEST_F(Selection, ALevelThatDoesNotExistIsNotContinued) {
+    boot(game());
+    const LogCapture log;
+    for (const LevelRef level : {LevelRef{-1, 0, 0, 0}, {18, 0, 0, 0}, {0, -1, 0, 0}, {0, 2, 0, 0}, {0, 0, -1, 0},
+                                 {0, 0, 7, 0}, {0, 0, 0, -1}, {0, 0, 0, 50}, {0, 1, 0, 150}}) {
+        startLayer().gotoLevel(level);
+        EXPECT_TRUE(global().m_ifClick && !global().getGameContinue());
+    }
+    game().wait(3);
+    EXPECT_THAT(game().layers(), ElementsAre(kHome));
+}
+
+}  // namespace
