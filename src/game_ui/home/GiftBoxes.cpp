@@ -1,5 +1,7 @@
 #include "game_ui/home/GiftBoxes.h"
 
+#include <algorithm>
+
 #include "base/Clock.h"
 #include "base/Random.h"
 #include "core/sound/SoundManager.h"
@@ -122,7 +124,7 @@ void FreeGiftBox::onTapped() {
 void FreeGiftBox::onClaimed() {
     UIGlobalData& global = globalData();
     global.checktime_gift(UIGlobalData::getCurTime_sec());
-    showTime(global.m_giftCountDown - 1);
+    showTime(std::min(global.m_giftCountDown, CountDowns::kGiftGateSeconds - 1));
     setGiftBoxState();
     setNextNotifyPush();
 }

@@ -120,7 +120,7 @@ void SelectLevelLayer::creatItemAllLock() {
     m_lockTimeline = engine::Timeline::create(*m_lockPanel);
     m_lockTimeline->show(0);
     onTap(m_lockPanel->get<engine::Widget>("root"), [this] {
-        if (!m_scrollView->isEnabled()) return;
+        if (!isAtRest()) return;
         LockGameNews::show(m_package.game, m_package.mode, m_package.package, LockGameType::Unlock);
     });
     updateLocalizationStr();
@@ -222,6 +222,10 @@ void SelectLevelLayer::outLayerAnimation() {
         cell->run(act::scaleTo(kGrowSeconds, 0, Ease::BackIn));
     }
     if (m_lockPanel) m_lockTimeline->play("close");
+}
+
+bool SelectLevelLayer::isAtRest() const {
+    return m_scrollView->isEnabled();
 }
 
 void SelectLevelLayer::btnLevelTouch(int level) {

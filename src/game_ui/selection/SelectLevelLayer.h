@@ -27,6 +27,8 @@ public:
     /// The cells grow in. At the end it takes touches and sets `m_ifClick`.
     void inLayerAnimation();
     void outLayerAnimation();
+    /// From the end of the entrance to the start of the exit.
+    bool isAtRest() const;
 
 private:
     void setThemeSkin() override;

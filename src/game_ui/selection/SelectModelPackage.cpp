@@ -111,7 +111,8 @@ void SelectModelPackage::ScrollToItem(int mode, int package) {
 }
 
 bool SelectModelPackage::takesTaps() const {
-    return (m_phase == Phase::Cards || m_phase == Phase::Levels) && Screen::takesTaps();
+    const bool atRest = m_phase == Phase::Cards || (m_phase == Phase::Levels && m_levelGrid->isAtRest());
+    return atRest && Screen::takesTaps();
 }
 
 void SelectModelPackage::beginMoving() {

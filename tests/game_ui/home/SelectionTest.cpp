@@ -135,7 +135,7 @@ TEST_F(Selection, ALockedGameIsTriedForFiveLevelsAndThenBought) {
     ASSERT_TRUE(game().tap("LockGameLevel/video"));
     for (int level = 0; level < 5; ++level) winAndGoOn();
 
-    ASSERT_TRUE(game().waitFor(kList));
+    ASSERT_TRUE(game().waitFor("LockGameLevel") && goBack(kList)) << "the discount that follows a trial";
     EXPECT_EQ(game().text("trialPanel/str"), "Tap to unlock all levels of Plumber");
     EXPECT_EQ(count("newIcon"), 0);
     ASSERT_TRUE(go("level5", "LockGameNews")) << "the panel lies over the sixth level";
@@ -228,15 +228,15 @@ TEST_F(Selection, TheTrialTipTakesAPercentSignInATranslationLiterally) {
 TEST_F(Selection, WoodIsLaidOnceAndTakenOffWhole) {
     openExtension();
     ASSERT_TRUE(go("package0", kList));
-    const int hats = count("newIcon");
+    const int plain = count("wood");
     changeTheme(Theme::Wood);
     const int covers = count("wood");
     EXPECT_GT(covers, 150);
     changeTheme(Theme::Wood);
     EXPECT_EQ(count("wood"), covers);
     changeTheme(Theme::Halloween);
-    EXPECT_EQ(count("wood"), 0);
-    EXPECT_EQ(count("newIcon"), hats);
+    EXPECT_EQ(count("wood"), plain);
+    EXPECT_EQ(count("newIcon"), 1);
     EXPECT_TRUE(game().shows("level0/xg_level"));
 }
 

@@ -74,9 +74,9 @@ TEST_F(Home, ALanguageChangeRebuildsTheSettingsPageOnlyWhileItShows) {
 
 TEST_F(Home, TheFreeGiftPaysOnceAndCountsDown) {
     boot(game());
-    ASSERT_TRUE(go("zy_freegift/1", "EveryDayCoins"));
-    game().wait(2);
-    if (game().shows("g1")) game().tap("g1");
+    ASSERT_TRUE(game().tap("zy_freegift/1"));
+    game().wait(6);
+    ASSERT_TRUE(game().tap("EveryDayCoins/g1") && game().ready());
     ASSERT_TRUE(game().tap("EveryDayCoins/ok") && game().waitFor(kHome));
     EXPECT_EQ(game().text("zy_freegift/time"), "03:59:59");
     const int paid = game().coins();
@@ -92,7 +92,7 @@ TEST_F(Home, TheFreeGiftPaysOnceAndCountsDown) {
     global().m_giftCountDown = 1;
     game().wait(1);
     EXPECT_FALSE(game().shows("zy_freegift/time"));
-    EXPECT_TRUE(go("zy_freegift/1", "EveryDayCoins"));
+    EXPECT_TRUE(game().tap("zy_freegift/1") && game().isOpen("EveryDayCoins"));
 }
 
 TEST_F(Home, TheStarterPackSurvivesAKillWithTheCoinsPopupOpen) {
@@ -104,6 +104,7 @@ TEST_F(Home, TheStarterPackSurvivesAKillWithTheCoinsPopupOpen) {
 
 TEST_F(Home, TheStarterPacksFlightPaysNothingMore) {
     buyStarterPack(game());
+    game().wait(1);
     ASSERT_TRUE(go("GetCoinsLayer/ok", kHome));
     game().wait(3);
     EXPECT_GT(timesPlayed(Sfx::CoinsIn), 0);
@@ -139,7 +140,10 @@ TEST_F(Home, TheStartPopupsComeOneAfterAnother) {
     ASSERT_TRUE(game().tap("EveryDayCoins/ok") && game().waitFor("ChristmasShow"));
     game().wait(8);
     ASSERT_TRUE(go("ChristmasShow/center", "ChristmasTip"));
-    for (const char* next : {"HalloweenGift", "News", "IfContinue", kHome}) ASSERT_TRUE(goBack(next));
+    for (const char* next : {"HalloweenGift", "News", "IfContinue", kHome}) {
+        game().wait(1);
+        ASSERT_TRUE(goBack(next));
+    }
     EXPECT_EQ(game().coins(), 110);
     EXPECT_EQ(purse(), "110");
     EXPECT_TRUE(go("extra_box/1", "ChristmasTip"));
