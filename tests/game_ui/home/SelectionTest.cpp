@@ -311,6 +311,7 @@ TEST_F(Selection, AfterARestartThePromptReturnsToThePosition) {
         ASSERT_TRUE(run.level("FLOW", kClassicMode, 5, 4) && run.tap("hit/1"));
     });
     const std::string position = *file::read(folder / "lastpath.txt");
+    ASSERT_THAT(position, testing::HasSubstr("^"));
     ASSERT_TRUE(game().waitFor("IfContinue") && go("IfContinue/videoBtn", kPlay));
     game().wait(1);
     game().puzzle()->saveLastStr();
