@@ -105,7 +105,8 @@ engine::Ref<engine::Widget> CardList::createCoinLock(int package) {
     lock->setName("coinLock");
     const bool byLevel = locks().find(m_game, m_mode, package)->lockKind == GameLockData::kByLevel;
     lock->get(byLevel ? "byCoins" : "byLevel").setVisible(false);
-    setFixedText(lock->get(byLevel ? "byLevel/num" : "byCoins/num"), std::to_string(globalData().getPackInfo(m_game, m_mode, package)->price));
+    setFixedText(lock->get(byLevel ? "byLevel/num" : "byCoins/num"),
+                 std::to_string(globalData().getPackInfo(m_game, m_mode, package)->price));
     onTap(*lock, [this, package] {
         if (!locks().isGameLocked(m_game, m_mode, package) || !selection::checkPlayable(packageRef(package))) return;
         LockGame::show(m_game, m_mode, package, offeredUnlock());

@@ -33,6 +33,7 @@ constexpr char kRestTimer[] = "outSelectGame";
 constexpr float kEntranceSeconds = 1;
 constexpr float kExitSeconds = 1.5f;
 constexpr float kStaggerSeconds = 0.1f;
+constexpr float kTabBarHeight = 190;
 constexpr float kScrollSeconds = 0.5f;
 
 engine::Action slide(Vec2 to, bool in, bool twoColumns) {
@@ -51,7 +52,8 @@ int gameNamed(const std::string& name) {
 
 bool SelectGame::init() {
     build({.layout = "beta2/selectGame.csb"});
-    fitBetween(root(), notchHeight(), bannerHeight());
+    // The list ends behind the tab bar, also once that has dropped into the place of a removed banner.
+    fitBetween(root(), notchHeight(), std::min(bannerHeight(), kTabBarHeight));
     m_scrollView = &root().get<engine::ScrollView>("scrollview");
     initScrollViewItem();
     observeMessages();

@@ -332,8 +332,15 @@ TEST_F(Selection, ContinuingALockedPackageIsOnlyATrial) {
 TEST_F(Selection, ALevelThatDoesNotExistIsNotContinued) {
     boot(game());
     const LogCapture log;
-    for (const LevelRef level : {LevelRef{-1, 0, 0, 0}, {18, 0, 0, 0}, {0, -1, 0, 0}, {0, 2, 0, 0}, {0, 0, -1, 0},
-                                 {0, 0, 7, 0}, {0, 0, 0, -1}, {0, 0, 0, 50}, {0, 1, 0, 150}}) {
+    for (const LevelRef level : {LevelRef{-1, 0, 0, 0},
+                                 {18, 0, 0, 0},
+                                 {0, -1, 0, 0},
+                                 {0, 2, 0, 0},
+                                 {0, 0, -1, 0},
+                                 {0, 0, 7, 0},
+                                 {0, 0, 0, -1},
+                                 {0, 0, 0, 50},
+                                 {0, 1, 0, 150}}) {
         startLayer().gotoLevel(level);
         EXPECT_TRUE(global().m_ifClick && !global().getGameContinue());
     }

@@ -25,12 +25,15 @@ protected:
     }
 
     std::string purse() { return game().text("TopLayer/money"); }
-    std::string iconOf(const std::string& name) { return game().find<engine::Skeleton>(name + "/icon/Skeleton")->animation(); }
+    std::string iconOf(const std::string& name) {
+        return game().find<engine::Skeleton>(name + "/icon/Skeleton")->animation();
+    }
 };
 
 TEST_F(Home, EachTabOpensByATapAndClosesByATapOrTheBackKey) {
     boot(game());
-    for (const auto& [tab, page] : {std::pair{"shop/1", "ShopLayer"}, {"set/1", "SetLayer"}, {"mission/1", "MissionLayer"}}) {
+    for (const auto& [tab, page] :
+         {std::pair{"shop/1", "ShopLayer"}, {"set/1", "SetLayer"}, {"mission/1", "MissionLayer"}}) {
         ASSERT_TRUE(go(tab, page));
         EXPECT_FALSE(game().shows("TopLayer") || game().shows("SelectGame"));
         ASSERT_TRUE(goBack(kHome) && go(tab, page) && go("home/1", kHome));
