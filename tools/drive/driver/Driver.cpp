@@ -105,6 +105,8 @@ bool Driver::home() {
         // In play the back key only opens and closes the pause menu.
         if (layers().back() == "PauseLayer") {
             tap("PauseLayer/home");
+        } else if (layers().back() == "ChristmasShow") {
+            tap("ChristmasShow/center");
         } else if (layers().back() == "PrivacyPolicy") {
             tap("PrivacyPolicy/videoBtn");
         } else if (shows("CloudChoiceDialog") || shows("CloudConfirmDialog")) {
