@@ -63,7 +63,8 @@ TEST_F(Dialogs, TheNoNetworkTipReturnsUntilLaterIsChosen) {
 TEST_F(Dialogs, WithAdsAFirstStartNeedsConsentBeforeTheBanner) {
     core::overrideSetting("ads", "on");
     earlierRun([](Driver& game) {
-        ASSERT_TRUE(game.waitFor("PrivacyPolicy"));
+        ASSERT_TRUE(game.ready());
+        ASSERT_EQ(game.layers().back(), "PrivacyPolicy") << "it comes before the player can start anything";
         game.back();
         game.tap("service");
         game.tap("policy");
