@@ -143,10 +143,10 @@ void GameScene::noAdsCallBackFunc() {
     if (global.m_ifShopOpen || !global.m_ifClick) return;
     if (global.m_ifListFront) {
         global.m_ifOpenShopFromHome = true;
-    } else {
-        game_ui::ShopLayer* shop = addChild(game_ui::ShopLayer::create(), depth::kShop);
+    } else if (game_ui::ShopLayer* shop = addChild(game_ui::ShopLayer::create(), depth::kShop)) {
         shop->otherToShop();
         shop->setIfInStart(true);
+        shop->setShopBackFunc([] { engine::notify(msg::kToShop); });
         engine::notify(msg::kResumeHideNative);
     }
     core::play(Sfx::Button);

@@ -89,25 +89,27 @@ TEST_F(MainScene, TheHalloweenTreeLeavesForAPuzzleAndReturns) {
 
     // A puzzle that starts while the tree is on its way in still sends it away.
     engine::notify(msg::kHalloweenTreeIn);
-    engine::notify(msg::kHalloweenTreeOut);
+    game().tap("SelectGame/FLOW");
+    ASSERT_TRUE(game().waitFor("InGameLayer"));
     EXPECT_FALSE(treeIsIn());
     EXPECT_FALSE(game().shows("halloweenNode/ghost"));
 
-    engine::notify(msg::kHalloweenTreeIn);
+    ASSERT_TRUE(game().home());
     EXPECT_TRUE(treeIsIn());
 }
 
-TEST_F(MainScene, TheNoAdsBarGoesForGoodOnceBought) {
+TEST_F(MainScene, TheNoAdsBarOpensTheShopAndGoesForGoodOnceBought) {
     core::overrideSetting("ads", "on");
+    core::overrideSetting("standin.banner.fails", "on");
     earlierRun([](drive::Driver& run) {
-        run.wait(4);
-        ASSERT_TRUE(run.shows("NoAdsBar"));
+        ASSERT_TRUE(run.home() && run.tap("NoAdsBar") && run.waitFor("ShopLayer"));
+        ASSERT_TRUE(run.level("FLOW", 0, 0, 1) && run.tap("NoAdsBar") && run.waitFor("otherToShop"));
         sdkTool().myPurchase(platform::Product::NoAds);
         standin::answer(run.host(), standin::kStorePanel, "ok");
         run.wait(1);
         EXPECT_FALSE(run.shows("NoAdsBar"));
     });
-    game().wait(4);
+    ASSERT_TRUE(game().home());
     EXPECT_FALSE(game().shows("NoAdsBar"));
 }
 
@@ -210,6 +212,9 @@ TEST_F(MainScene, ADamagedCopyChangesNothingAndStopsUploads) {
     EXPECT_FALSE(sdkTool().getCanUpLoad());
     EXPECT_FALSE(sdkTool().getReloadGame());
     EXPECT_NE(sdkTool().getReFreshGame(), platform::Refresh::Done);
+    EXPECT_TRUE(game().waitFor("CloudDataManager"));
+    EXPECT_TRUE(game().home());
+    EXPECT_FALSE(sdkTool().getCanUpLoad()) << "also once the error has been closed";
 }
 
 }  // namespace
