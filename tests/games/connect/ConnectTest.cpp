@@ -6,18 +6,21 @@
 #include "core/state/RuntimeParam.h"
 #include "core/state/UIGlobalData.h"
 #include "drive/driver/players/ConnectPlayer.h"
+#include "engine/animation/Skeleton.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Notifications.h"
 #include "engine/scene/Stage.h"
 #include "engine/widgets/ImageView.h"
 #include "games/connect/FlowLayer.h"
+#include "games/connect/rules/Boards.h"
 #include "games/connect/view/BoardView.h"
 #include "support/LogCapture.h"
 #include "support/game/GameTest.h"
 
 namespace {
 
+namespace rows = flow::test;
 using drive::Driver;
 using flow::BoardKind;
 using flow::Path;
@@ -61,6 +64,14 @@ protected:
         std::vector<Vec2> points;
         for (const flow::NodeId node : nodes) points.push_back(at(node));
         game().drag(points);
+    }
+
+    /// Opens a place whose level has been replaced by `record`.
+    template <class Record>
+    void openWith(LevelTable<Record>& table, const Record& record, Place place) {
+        ASSERT_TRUE(game().home());
+        table.at(record.id) = record;
+        open(game(), place);
     }
 
     std::size_t marks() { return screen().get("marks").children().size(); }
@@ -173,6 +184,51 @@ TEST_F(Connect, ASecondFingerIsIgnoredAndACancelledTouchEndsItsStroke) {
     EXPECT_EQ(drawn(), "2^7|");
 }
 
+TEST_F(Connect, CrossingAPathCutsItAndBackingOffRestoresIt) {
+    open(game(), kFifthLevel);
+    swipe({1, 6, 11, 16});
+    swipe({2, 7, 6, 7});
+    EXPECT_EQ(drawn(), "1^6^11^16|2^7|");
+    swipe({7, 6});
+    EXPECT_EQ(drawn(), "2^7^6|");
+}
+
+TEST_F(Connect, TwoPathsCrossOnABridgeWithoutTurningAndAHintedOneSurvivesATouch) {
+    openWith(g_mapFlowData_Bridge, {1, 5, rows::kBridges.dots.data(), rows::kBridges.answer.data(), "11^12"}, kBridges);
+    swipe({10, 11, 16});
+    swipe({1, 6, 11, 12});
+    EXPECT_EQ(drawn(), "1^6^11|10^25|");
+    ASSERT_TRUE(game().tap("hit/1"));
+    swipe({11, 16, 21});
+    swipe({12});
+    EXPECT_EQ(drawn(), "1^6^11^16^21|10^25^26^13^14|");
+}
+
+TEST_F(Connect, APathThroughAWarpShowsOnBothSidesAndCanBeBackedOutButNotWhenHinted) {
+    openWith(g_mapFlowData_Warps, {1, 5, rows::kWarps.dots.data(), rows::kWarps.answer.data(), "10^14"}, kWarps);
+    const auto warpCell = [&](int index) {
+        return drive::pointOf(screen(), flow::Target::ofWarpCell(screen().puzzle().board(), index));
+    };
+    const std::string bar = RuntimeParam::getSkinParamByName("flowoffset").frame;
+    swipe({24, 19, 14, 9});
+    game().drag({at(11), at(10), warpCell(0), warpCell(0) + 1.f, at(10)});
+    EXPECT_EQ(drawn(), "11^10|24^19^14^9|");
+    EXPECT_EQ(countShown(bar), 0);
+    game().drag({at(10), warpCell(0), warpCell(0) + 1.f});
+    EXPECT_EQ(drawn(), "11^10^14|24^19|");
+    EXPECT_EQ(countShown(bar), 2);
+
+    ASSERT_TRUE(game().tap("hit/1"));
+    for (const int index : {0, 1}) game().tap(warpCell(index));
+    EXPECT_EQ(drawn(), "11^10^14^19^18|");
+}
+
+TEST_F(Connect, AFastSwipeIsRoutedOverHexagons) {
+    openWith(g_mapFlowData_Hexagon, {1, "5^3", rows::kHexagons.dots.data(), rows::kHexagons.answer.data()}, kHexagons);
+    swipe({2, 4});
+    EXPECT_EQ(drawn(), "2^3^4|");
+}
+
 TEST_F(Connect, ATouchBetweenTwoHexagonDotsTakesOnlyTheNearer) {
     open(game(), kHexagons);
     swipe({0, 5});
@@ -193,6 +249,7 @@ TEST_F(Connect, AJoinedBoardWithGapsWarnsAndThenOffersTips) {
         EXPECT_FALSE(game().shows("tips"));
         game().back();
         ASSERT_TRUE(game().waitFor("InGameLayer"));
+        EXPECT_EQ(game().find<engine::Skeleton>("hit/spine")->animation(), "tips");
         game().wait(1.5f);
         EXPECT_EQ(marks(), 6u);
         game().wait(1);
@@ -210,9 +267,7 @@ TEST_F(Connect, AJoinedBoardWithGapsWarnsAndThenOffersTips) {
 }
 
 TEST_F(Connect, AnUnfilledBridgeLosesItsMarksWithThePopupAndTheCubeHasNoPopup) {
-    ASSERT_TRUE(game().home());
-    g_mapFlowData_Bridge.at(1) = {1, 4, "4^7|0^8|2^3|12^13|10^11", "4^5^6^7|0^1^5^9^8|2^3|12^13|10^14^15^11", "5"};
-    open(game(), kBridges);
+    openWith(g_mapFlowData_Bridge, {1, 4, "4^7|0^8|2^3|12^13|10^11", "4^5^6^7|0^1^5^9^8|2^3|12^13|10^14^15^11", "5"}, kBridges);
     drawAll(game(), {{4, 5, 6, 7}, {0, 1, 5, 9, 8}, {2, 3}, {12, 13}, {10, 11}});
     ASSERT_TRUE(game().waitFor("ErrorLayer"));
     EXPECT_EQ(marks(), 2u);
@@ -220,8 +275,7 @@ TEST_F(Connect, AnUnfilledBridgeLosesItsMarksWithThePopupAndTheCubeHasNoPopup) {
     ASSERT_TRUE(game().waitFor("InGameLayer"));
     EXPECT_EQ(marks(), 0u);
 
-    g_mapFlowData_3d.at(1) = {1, 2, "2^3|0^7|10^11", "2^8^9^6^3|0^1^4^5^7|10^11"};
-    open(game(), kCube);
+    openWith(g_mapFlowData_3d, {1, 2, "2^3|0^7|10^11", "2^8^9^6^3|0^1^4^5^7|10^11"}, kCube);
     drawAll(game(), {{2, 3}, {0, 1, 4, 5, 7}, {10, 11}});
     game().wait(3);
     swipe({9});

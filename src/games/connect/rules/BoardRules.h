@@ -15,11 +15,13 @@ enum class Diagonal {
 struct BoardRules {
     int maxPairs = 19;
     Diagonal diagonal = Diagonal::Ignored;
-    bool routeSearch =
-        false;             ///< A finger that skips cells is followed through the empty ones, or back along its path.
-    bool autoJoin = true;  ///< Lifting the finger next to the partner dot joins the pair.
+    /// A finger that skips cells is followed through the empty ones, or back along its path.
+    bool routeSearch = false;
+    /// Lifting the finger next to the partner dot joins the pair.
+    bool autoJoin = true;
     bool tones = true;
-    bool cancelToneAtStart = true;  ///< Wiping a path from the dot where it began sounds, too.
+    /// Wiping a path from the dot where it began sounds, too.
+    bool cancelToneAtStart = true;
     bool undo = true;
 };
 

@@ -17,6 +17,8 @@ using engine::Sprite;
 constexpr char kJoinedPicture[] = "flowjoined.png";
 
 constexpr Color kQuestionOutline = Color::hex(0x33385a);
+/// A mark blinks through these, and starts in the last.
+constexpr Color kMarkColors[] = {{83, 224, 192}, {235, 226, 85}, {230, 113, 182}};
 
 constexpr float kRimWidth = 4;
 constexpr float kFingerWidth = 250;
@@ -28,8 +30,8 @@ constexpr float kRippleSeconds = 0.2f;
 engine::Action blinking(int index) {
     const auto turn = [](Color color) { return act::tintTo(0, color); };
     return act::forever(
-        act::sequence({act::delay(0.1f * static_cast<float>(index)), turn({83, 224, 192}), act::delay(0.2f),
-                       turn({235, 226, 85}), act::delay(0.2f), turn({230, 113, 182})}));
+        act::sequence({act::delay(0.1f * static_cast<float>(index)), turn(kMarkColors[0]), act::delay(0.2f),
+                       turn(kMarkColors[1]), act::delay(0.2f), turn(kMarkColors[2])}));
 }
 
 engine::Ref<Sprite> badge(const char* picture, Vec2 centre, float width) {
@@ -169,7 +171,7 @@ void BoardView::showMarks() {
     int index = 0;
     for (const NodeId node : paths().emptyNodes()) {
         Sprite* tile = m_marks->addChild(createPiece(Piece::Mark, node));
-        tile->setColor({230, 113, 182});
+        tile->setColor(kMarkColors[2]);
         tile->run(blinking(index++));
         engine::Label* question = m_questions->addChild(engine::Label::create("?", 0.7f * m_metrics.dotWidth));
         question->setOutline(kQuestionOutline, 0.04f * m_metrics.dotWidth);
