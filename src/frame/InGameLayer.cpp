@@ -50,7 +50,8 @@ constexpr float kHudOutDelay = 0.1f;
 constexpr float kHudOutSeconds = 0.5f;
 constexpr int kLastTrialLevel = 4;
 constexpr int kReportedStreak = 20;
-constexpr Tap kSilent{.sound = std::nullopt};
+/// For buttons that report a tap even while the screen takes none, and choose their sound by the outcome.
+constexpr Tap kUnguarded{.sound = std::nullopt, .guarded = false};
 
 engine::Node& parentScreen() {
     return mainLayer() ? *mainLayer() : runningScene();
@@ -168,6 +169,8 @@ void InGameLayer::onExit() {
     globalData().m_ifClick = true;
     globalData().m_ifInGame = false;
     globalData().m_ifInGameVideoRefresh = false;
+    // A rise that no panel has shown is paid already, and the next panel must not open an empty gift for it.
+    globalData().m_ifLevelUp = false;
 }
 
 void InGameLayer::bindButtons() {
@@ -178,15 +181,13 @@ void InGameLayer::bindButtons() {
         reportButton("Play_Home");
     });
     onTap("skip", [this] { skipTutorial(); });
-    onTap(
-        "hit/1", [this] { hitCallBackFunc(); }, kSilent);
-    onTap(
-        "ask/1", [this] { m_parts->ask.tapped(puzzle()); }, kSilent);
+    onTap("hit/1", [this] { hitCallBackFunc(); }, kUnguarded);
+    onTap("ask/1", [this] { m_parts->ask.tapped(puzzle()); }, {.sound = std::nullopt});
     onTap("money/panel", [this] { m_parts->shop.addCoinsCallBackFunc(); }, {.sound = Sfx::CoinPlus});
     onTap("giftroot/box", [this] { m_parts->gift.giftCallBackFunc(); });
     onTap("newbox", [this] { m_parts->offers.newplayCallBackFunc(); });
     onTap("otherbox", [this] { m_parts->offers.otherCallBackFunc(); });
-    onTap("video/1", [this] { m_parts->video.tapped(takesTaps()); }, {.sound = std::nullopt, .guarded = false});
+    onTap("video/1", [this] { m_parts->video.tapped(takesTaps()); }, kUnguarded);
 }
 
 void InGameLayer::observeMessages() {
@@ -276,7 +277,7 @@ void InGameLayer::hideSkipBt() {
 
 void InGameLayer::hitCallBackFunc() {
     reportButton("Play_Hint");
-    if (!puzzle()) return;
+    if (!takesTaps() || !puzzle()) return;
     const int price = frame::HintButton::price();
     if (core::store().get(key::kCoins) < price) return m_parts->shop.offerCoins(hintEvent());
     if (!applyHint()) {

@@ -11,6 +11,7 @@
 #include "engine/files/Files.h"
 #include "engine/graphics/SpriteFrameCache.h"
 #include "engine/scene/Time.h"
+#include "frame/hud/Hud.h"
 #include "platform/MySdkTool.h"
 
 namespace frame {
@@ -22,7 +23,6 @@ constexpr int kPuzzleZ = 2;
 constexpr float kRaise = 40;
 constexpr float kRaiseOnTallScreens = 120;
 constexpr float kLateRemovalSeconds = 0.1f;
-constexpr ThemeColor kBoardGround{15};
 /// Every game may use the frames of these.
 constexpr const char* kCommonSheets[] = {"flow/flow.plist", "bridge/bridge_wood.plist"};
 
@@ -64,7 +64,7 @@ void PuzzleHost::build(const LevelRef& level) {
 }
 
 void PuzzleHost::paintBackground() {
-    if (m_gameLayer && traits().ownBackground) m_gameLayer->setBgColor(globalData().getThemeColor(kBoardGround));
+    if (m_gameLayer && traits().ownBackground) m_gameLayer->setBgColor(globalData().getThemeColor(Hud::kGroundColor));
 }
 
 void PuzzleHost::forgetPosition() {

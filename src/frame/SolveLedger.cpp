@@ -60,7 +60,7 @@ void announceMedal(const LevelRef& level) {
 }
 
 void countForMissions(const LevelRef& level, bool withoutHint) {
-    if (sdkTool().myGetFrieBaseCfgLong_real(platform::remote::kMission) == 1) {
+    if (missionsOn()) {
         missions().countSolvedLevel(level.mode, level.package, !withoutHint);
     } else {
         store().add(key::kInGameBoxSteps, 1);

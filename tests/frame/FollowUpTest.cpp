@@ -57,6 +57,24 @@ TEST_F(FollowUps, TheStarterPackBoughtFromThePanelPaysOnceAlsoWhenThePanelIsGone
     EXPECT_TRUE(global().m_ifClick);
 }
 
+TEST_F(FollowUps, AnInterstitialComesOnlyAfterAPanelThatOpenedNoDialog) {
+    core::overrideSetting("ads", "on");
+    play(0, 0, 20);
+    pass(0, 0, 20);
+    game().wait(200);
+    core::store().set(key::kNewPlayerBoxWasOffered, false);
+    win();
+    game().wait(2);
+    EXPECT_FALSE(standin::shows(standin::kInterstitialPanel));
+
+    game().back();
+    game().waitFor("GameOverLayer");
+    game().tap("next");
+    game().wait(1);
+    win();
+    EXPECT_TRUE(standin::shows(standin::kInterstitialPanel));
+}
+
 TEST_F(FollowUps, TheEndOfATrialLeavesForTheLevelGridAndOffersTheGameAtADiscount) {
     play(0, 0, 4);
     pass(0, 0, 4);

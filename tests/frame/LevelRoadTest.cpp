@@ -55,6 +55,19 @@ TEST_F(LevelRoad, QuittingBeforeThePanelKeepsTheLevelAndItsCoins) {
     EXPECT_GT(game().coins(), 0);
 }
 
+TEST_F(LevelRoad, ALastMoveMadeWhileLeavingCountsAndLeavesNoEmptyGiftForTheNextPanel) {
+    play(0, 1, 1);
+    game().tap("InGameLayer/home/1");
+    for (int i = 0; i < TinyPuzzle::kSteps; ++i) tiny()->showHint();
+    expectLeft();
+    ASSERT_EQ(global().m_playerLevel, 2);
+
+    play(0, 0, 1);
+    win();
+    game().wait(2);
+    EXPECT_FALSE(game().shows("prize"));
+}
+
 TEST_F(LevelRoad, FinishingTheFirstPackageShowsItsMedalAndGoesOnToPackageFive) {
     play(0, 0, 49);
     pass(0, 0, 49);

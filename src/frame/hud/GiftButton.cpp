@@ -21,10 +21,6 @@ constexpr int kStepsToFill = 10;
 constexpr int kGroupWithoutBox = 2;
 constexpr int kOverlayZ = 30;
 
-bool missionsOn() {
-    return sdkTool().myGetFrieBaseCfgLong_real(platform::remote::kMission) == 1;
-}
-
 }  // namespace
 
 GiftButton::GiftButton(engine::Node& screen, engine::Node& button, Purse& purse, std::function<void()> goHome)

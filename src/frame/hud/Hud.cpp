@@ -4,6 +4,7 @@
 #include "engine/graphics/ColorRect.h"
 #include "engine/graphics/Label.h"
 #include "game_ui/common/MainLayer.h"
+#include "game_ui/common/SafeArea.h"
 #include "game_ui/common/ThemeBackdrop.h"
 #include "platform/MySdkTool.h"
 
@@ -13,8 +14,6 @@ namespace {
 namespace act = engine::act;
 using game_ui::globalData;
 
-constexpr ThemeColor kGround{15};
-constexpr float kNotchDepth = 70;
 constexpr float kTallScreenFoot = 50;
 constexpr int kHopTag = 1;
 
@@ -33,11 +32,9 @@ Hud::Hud(engine::Node& screen, const Layouts& layouts)
       m_maskTimeline(engine::Timeline::create(layouts.mask)),
       m_ground(screen.addChild(engine::ColorRect::create({}, screen.size()))),
       m_replayRest(m_pReplayBt.position()) {
-    m_pBottomRoot.setPositionY(sdkTool().getBannerHight());
-    if (sdkTool().myIsIphoneX()) {
-        m_pTopRoot.setPositionY(-kNotchDepth);
-        m_pTopBoxRoot.setPositionY(-kNotchDepth);
-    }
+    m_pBottomRoot.setPositionY(game_ui::bannerHeight());
+    m_pTopRoot.setPositionY(-game_ui::notchHeight());
+    m_pTopBoxRoot.setPositionY(-game_ui::notchHeight());
     m_maskTimeline->play("open");
 }
 
@@ -62,7 +59,7 @@ void Hud::setLevelText(const std::string& text) {
 }
 
 void Hud::setThemeSkin(bool ownBackground) {
-    m_ground->setColor(globalData().getThemeColor(kGround));
+    m_ground->setColor(globalData().getThemeColor(kGroundColor));
     m_ground->setVisible(!ownBackground);
     if (auto* main = game_ui::mainLayer(); main && ownBackground) main->ShowBgColor(false);
 

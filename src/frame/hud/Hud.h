@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/theme/Theme.h"
 #include "engine/layout/Timeline.h"
 #include "engine/scene/Node.h"
 
@@ -11,6 +12,9 @@ namespace frame {
 /// is the in-game screen's business.
 class Hud {
 public:
+    /// Of the ground behind a puzzle, also one that paints it itself.
+    static constexpr ThemeColor kGroundColor{15};
+
     struct Layouts {
         engine::Node& top;
         engine::Node& topBox;

@@ -27,6 +27,8 @@ using frame::reportButton;
 
 constexpr Key<int> kPromotedAppVisited{"hl10_"};
 constexpr int kVideoReward = 25;
+constexpr float kCollapseSeconds = 0.5f;
+constexpr float kRestoreSeconds = 1;
 constexpr Color kVideoReadyColor = Color::rgb(255, 186, 118);
 constexpr Color kNoVideoColor = Color::rgb(141, 141, 141);
 
@@ -182,14 +184,14 @@ void GameOverLayer::overVideoCallBackFunc() {
 
 void GameOverLayer::minCallBackFunc() {
     m_ifMin = true;
-    holdClicks(*this, 0.5f);
+    holdClicks(*this, kCollapseSeconds);
     timeline().play("min");
     reportButton("End_Small");
 }
 
 void GameOverLayer::maxCallBackFunc() {
     m_ifMin = false;
-    holdClicks(*this, 1);
+    holdClicks(*this, kRestoreSeconds);
     timeline().play("max");
     core::play(Sfx::GameOverPlus);
     sdkTool().myReachPlacementRewardVideo("end");

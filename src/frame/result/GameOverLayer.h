@@ -16,6 +16,8 @@ public:
 
     /// Runs when the player goes on, once the panel has left.
     void setNextFunc(Callback callback) { setCloseFunc(std::move(callback)); }
+    /// Runs when the gift of a new player level opens.
+    void setLevelUpFunc(Callback callback) { m_rankBar->setLevelUpFunc(std::move(callback)); }
 
 protected:
     void onOpened() override;

@@ -70,6 +70,7 @@ void RankBar::openGift() {
 
 void RankBar::showPrize() {
     m_board.get("gift").addChild(engine::Particles::create("animation/money.plist"))->setRemovesWhenDone(true);
+    if (m_levelUpFunc) m_levelUpFunc();
 
     engine::Node& prize = m_board.get("prize");
     prize.get<engine::Label>("coins").setText("+" + std::to_string(globalData().m_levelUpCoins));

@@ -20,6 +20,8 @@ public:
     /// Shows the rank before the solve, and soon starts to fill. `giftOpens` runs only if the level has risen.
     RankBar(engine::Node& board, std::function<void()> giftOpens);
 
+    /// Runs as the coins rise from the open gift.
+    void setLevelUpFunc(std::function<void()> callback) { m_levelUpFunc = std::move(callback); }
     bool levelRose() const { return m_levelRose; }
 
 private:
@@ -32,6 +34,7 @@ private:
     engine::LoadingBar& m_bar;
     engine::Skeleton& m_giftAnim;
     std::function<void()> m_giftOpens;
+    std::function<void()> m_levelUpFunc;
     PlayerRank m_before;
     PlayerRank m_after;
     ExperienceFill m_fill;

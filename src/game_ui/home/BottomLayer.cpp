@@ -72,7 +72,7 @@ void dressTab(engine::Node& ground, Tab tab, bool selected) {
 }  // namespace
 
 bool BottomLayer::init() {
-    const bool missions = sdkTool().myGetFrieBaseCfgLong_real(platform::remote::kMission) == 1;
+    const bool missions = missionsOn();
     buildBar(missions ? "gameUI/bottom_menu.csb" : "gameUI/bottom_menu_old.csb");
     root().setPositionY(bannerHeight());
     for (const TabRow& row : kTabs) {

@@ -29,7 +29,7 @@ int gamesPlayed() {
 
 class GameWorld : public game_ui::MissionWorld {
 public:
-    bool missionsOn() const override { return sdkTool().myGetFrieBaseCfgLong_real(platform::remote::kMission) == 1; }
+    bool missionsOn() const override { return ::missionsOn(); }
 
     int figureOf(ChainType chain) const override {
         const game_ui::UIGlobalData& global = globalData();
@@ -85,4 +85,8 @@ MissionLogic* MissionLogic::getInstance() {
 
 void MissionLogic::purgeMissionLogic() {
     missionIns.reset();
+}
+
+bool missionsOn() {
+    return sdkTool().myGetFrieBaseCfgLong_real(platform::remote::kMission) == 1;
 }

@@ -18,3 +18,6 @@ private:
 inline MissionLogic& missions() {
     return *MissionLogic::getInstance();
 }
+
+/// Whether the remote configuration has missions switched on. Without them the in-game box takes their place.
+bool missionsOn();
