@@ -181,13 +181,15 @@ void InGameLayer::bindButtons() {
         reportButton("Play_Home");
     });
     onTap("skip", [this] { skipTutorial(); });
-    onTap("hit/1", [this] { hitCallBackFunc(); }, kUnguarded);
+    onTap(
+        "hit/1", [this] { hitCallBackFunc(); }, kUnguarded);
     onTap("ask/1", [this] { m_parts->ask.tapped(puzzle()); }, {.sound = std::nullopt});
     onTap("money/panel", [this] { m_parts->shop.addCoinsCallBackFunc(); }, {.sound = Sfx::CoinPlus});
     onTap("giftroot/box", [this] { m_parts->gift.giftCallBackFunc(); });
     onTap("newbox", [this] { m_parts->offers.newplayCallBackFunc(); });
     onTap("otherbox", [this] { m_parts->offers.otherCallBackFunc(); });
-    onTap("video/1", [this] { m_parts->video.tapped(takesTaps()); }, kUnguarded);
+    onTap(
+        "video/1", [this] { m_parts->video.tapped(takesTaps()); }, kUnguarded);
 }
 
 void InGameLayer::observeMessages() {

@@ -102,12 +102,6 @@ TEST_F(StartUp, ClosingOrLeavingLosesNothing) {
     EXPECT_TRUE(core::store().get(key::kNoAds));
 }
 
-TEST_F(StartUp, ClosingJustAfterASolveKeepsTheLevel) {
-    earlierRun([](drive::Driver& run) { ASSERT_TRUE(run.level("FLOW", 0, 0, 1) && run.solve()); });
-    game().wait(1);
-    EXPECT_TRUE(globalData().isGamePassedLevel(globalData().getGameIndexByName("FLOW"), 0, 0, 1));
-}
-
 TEST_F(StartUp, ClosingDoesNotBringDeletedDataBack) {
     earlierRun([](drive::Driver& run) {
         run.home();

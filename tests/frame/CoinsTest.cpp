@@ -167,6 +167,19 @@ TEST_F(Coins, PopupsThatOutliveThePlayScreenStillPayExactlyOnce) {
     EXPECT_EQ(game().coins(), 685);
 }
 
+TEST_F(Coins, TheHolidayBoxSellsItsPackOnceAndGoes) {
+    bootWith({});
+    core::store().set(key::kChristmasState, key::kEventShown);
+    playWith(0);
+    game().tap("InGameLayer/otherbox");
+    game().tap("ChristmasTip/ok");
+    standin::answer(game().host(), standin::kStorePanel, "ok");
+    game().wait(4);
+    EXPECT_GT(game().coins(), 0);
+    EXPECT_EQ(purse(), std::to_string(game().coins()));
+    EXPECT_FALSE(game().shows("InGameLayer/otherbox"));
+}
+
 TEST_F(Coins, WithoutMissionsTheChestShowsWhenTenLevelsHaveFilledIt) {
     core::overrideSetting("remote.mission", "0");
     bootWith({});

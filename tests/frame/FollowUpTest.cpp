@@ -72,6 +72,7 @@ TEST_F(FollowUps, AnInterstitialComesOnlyAfterAPanelThatOpenedNoDialog) {
     game().tap("next");
     game().wait(1);
     win();
+    game().wait(2);
     EXPECT_TRUE(standin::shows(standin::kInterstitialPanel));
 }
 

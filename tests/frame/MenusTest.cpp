@@ -153,6 +153,18 @@ TEST_F(Menus, ARowMayStartTheLevelAgainAfterAWarning) {
     EXPECT_EQ(tiny()->steps, 0);
 }
 
+TEST_F(Menus, TheReplayButtonHopsForAStuckPuzzleUntilTheLevelStartsAgain) {
+    play(0, 0, 1);
+    const engine::Node& button = *game().find("replay/1");
+    const float rest = button.position().y;
+    const auto hops = [&] { return game().host().waitUntil([&] { return button.position().y > rest + 100; }, 3); };
+    tiny()->m_replayActionFunc1();
+    ASSERT_TRUE(hops());
+    game().tap("replay/1");
+    EXPECT_EQ(button.position().y, rest);
+    EXPECT_FALSE(hops());
+}
+
 TEST_F(Menus, AChangeOfThemeReachesThePuzzleOnceAndLeavesNoDecorationBehind) {
     bootWith([](frame::PuzzleRow& row) { row.traits.ownBackground = true; });
     play(0, 0, 1);
@@ -179,6 +191,21 @@ TEST_F(Menus, AskingAFriendAndSharingEachHandOverAPicture) {
     game().tap("share");
     EXPECT_TRUE(file::exists(folder / "tessarine.png"));
     EXPECT_EQ(standin::logCount(game_ui::localized("over_sharestr")), 1);
+}
+
+TEST_F(Menus, APromotedAppTakesTheSharePicturesPlaceOnlyForPlayersWhoSeeAds) {
+    core::overrideSetting("remote.crossopen", "1");
+    play(0, 0, 20);
+    pass(0, 0, 20);
+    for (const bool noAds : {false, true}) {
+        core::store().set(key::kNoAds, noAds);
+        win();
+        game().tap("share");
+        EXPECT_EQ(file::exists(folder / "tessarine.png"), noAds);
+        EXPECT_EQ(core::store().GetIntForKey("hl10_"), 1);
+        game().tap("next");
+        game().wait(1);
+    }
 }
 
 TEST_F(Menus, TheBarsStayClearOfTheBoardAboveABanner) {

@@ -34,6 +34,7 @@ public:
 
     using IGameBase::m_hideSkipBtFunc;
     using IGameBase::m_hitFunc;
+    using IGameBase::m_replayActionFunc1;
 
     int steps = 0;
     int themeChanges = 0;

@@ -9,6 +9,8 @@
 #include "engine/scene/Input.h"
 #include "engine/scene/Notifications.h"
 #include "engine/scene/Stage.h"
+#include "frame/LevelRef.h"
+#include "frame/PuzzleTable.h"
 #include "games/blocks/BlocksLayer.h"
 #include "games/blocks/view/BoardView.h"
 #include "support/LogCapture.h"
@@ -132,6 +134,12 @@ TEST_F(Blocks, TheTutorialTakesAPieceBackFromAWrongButFreePlace) {
     EXPECT_TRUE(puzzle().stack().empty() && showsPosition());
 }
 
+TEST_F(Blocks, TheSecondTrianglePackageShowsTheTriangleHelp) {
+    open(game(), kTriangles);
+    ASSERT_TRUE(game().tap("set/1") && game().tap("PauseLayer/help") && game().waitFor("HelpLayer"));
+    EXPECT_THAT(frame::LevelRef::current().row()->help.skeleton, HasSubstr("Triangle"));
+}
+
 TEST_F(Blocks, SkipFreesTheBoard) {
     for (const Spot spot : {Spot{0, 0, 0}, {1, 6, 0}}) {
         open(game(), spot);
@@ -165,6 +173,16 @@ TEST_F(Blocks, InEveryPackageAPieceIsPreviewedSnappedAndReturnedAndTheLevelWon) 
         EXPECT_TRUE(puzzle().stack().empty() && showsPosition());
         EXPECT_TRUE(game().solve());
     }
+}
+
+TEST_F(Blocks, ClassicAndExtensionLevelsOfOneIdTakeTurnsInTheirTable) {
+    const auto firstPieceOf = [&](Spot spot) {
+        open(game(), spot);
+        return std::pair(puzzle().level().pieces.size(), puzzle().level().pieces[0].cells);
+    };
+    const auto classic = firstPieceOf(kSquares);
+    EXPECT_NE(firstPieceOf({1, 1, kSquares.index}), classic);
+    EXPECT_EQ(firstPieceOf(kSquares), classic);
 }
 
 TEST_F(Blocks, APieceThatFitsOnlyInPartIsPreviewedThereButGoesBackWithItsSound) {

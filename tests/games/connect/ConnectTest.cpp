@@ -267,7 +267,8 @@ TEST_F(Connect, AJoinedBoardWithGapsWarnsAndThenOffersTips) {
 }
 
 TEST_F(Connect, AnUnfilledBridgeLosesItsMarksWithThePopupAndTheCubeHasNoPopup) {
-    openWith(g_mapFlowData_Bridge, {1, 4, "4^7|0^8|2^3|12^13|10^11", "4^5^6^7|0^1^5^9^8|2^3|12^13|10^14^15^11", "5"}, kBridges);
+    openWith(g_mapFlowData_Bridge, {1, 4, "4^7|0^8|2^3|12^13|10^11", "4^5^6^7|0^1^5^9^8|2^3|12^13|10^14^15^11", "5"},
+             kBridges);
     drawAll(game(), {{4, 5, 6, 7}, {0, 1, 5, 9, 8}, {2, 3}, {12, 13}, {10, 11}});
     ASSERT_TRUE(game().waitFor("ErrorLayer"));
     EXPECT_EQ(marks(), 2u);
