@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "core/state/RuntimeParam.h"
 #include "frame/TutorialHand.h"
+#include "game_ui/common/SafeArea.h"
 #include "games/blocks/Variant.h"
 #include "games/blocks/rules/Resume.h"
 #include "games/blocks/view/BoardView.h"
@@ -36,6 +37,7 @@ bool BlocksLayer::init() {
     }
     m_board.emplace(*std::move(level));
     m_layout.emplace(*m_board, m_visibleSize);
+    if (game_ui::bannerHeight() > 0) m_layout->raiseTray();
     m_puzzle.emplace(*m_board);
     runtime().setBlockItemSize(m_layout->cellSize());
     return IGameBase::init();

@@ -68,6 +68,12 @@ Layout::Layout(const Level& level, Size screen) : m_level(level), m_cellSize(lev
     if (level.pieceCount() >= kFewestInZigZag) enlargeTray();
 }
 
+void Layout::raiseTray() {
+    const float rise = kHighTray.bar - m_trayBar.y;
+    m_trayBar.y += rise;
+    for (Pose& pose : m_drawn) pose.corner.y += rise;
+}
+
 void Layout::placeBoard(Size screen) {
     const int side = std::max(m_level.columns, m_level.rows);
     if (m_level.kind == BoardKind::Square && side > kLongestUnscaledSide) {

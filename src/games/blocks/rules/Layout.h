@@ -24,6 +24,9 @@ public:
     /// The level must outlive the layout.
     Layout(const Level& level, Size screen);
 
+    /// Draws a low tray as high as the other, clear of buttons that a banner has pushed up. The slots stay.
+    void raiseTray();
+
     const Level& level() const { return m_level; }
     Size cellSize() const { return m_cellSize; }
     /// Below 1 on a board that had to shrink.

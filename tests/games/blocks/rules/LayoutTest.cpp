@@ -147,6 +147,15 @@ TEST(BlocksResume, EveryBoardComesBackWithItsHints) {
     }
 }
 
+TEST(BlocksResume, APositionSavedUnderABannerComesBackWithoutOne) {
+    Scene scene(kSquares);
+    scene.puzzle.drop(0, kInAnswer);
+    Layout raised = scene.layout;
+    raised.raiseTray();
+    EXPECT_EQ(raised.poseOf(1, std::nullopt).corner, scene.slot(1) + Vec2(0, 50));
+    EXPECT_TRUE(restorePosition(savePosition(scene.puzzle, raised), scene.layout));
+}
+
 TEST(BlocksResume, TwoLayersWriteAFourthField) {
     Scene scene({TwoLayer, "1^1", "1", "1^2", "2"});
     scene.puzzle.drop(0, kInAnswer);
