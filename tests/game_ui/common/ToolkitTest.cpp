@@ -110,7 +110,7 @@ TEST_F(Toolkit, ALayoutFollowsTheLanguageAndThemeExceptWhereCodeHasFixedIt) {
     globalData().LoadMapSkinDef();
     engine::notify(msg::kThemeChange);
 
-    EXPECT_EQ(popup->get<engine::Label>("title").text(), "Gratis-Münzen");
+    EXPECT_EQ(popup->get<engine::Label>("title").text(), "Gratismünzen");
     EXPECT_EQ(popup->get<engine::Label>("text").text(), "100%s");
     EXPECT_GT(popup->get<engine::Label>("text").textColor().r, 200);
     EXPECT_EQ(popup->get("ok").color(), Color::black());

@@ -107,7 +107,7 @@ TEST_F(Cloud, AFirstLoginPaysOnceAndUploads) {
     EXPECT_EQ(game().coins(), kNewPlayerCoins + kReward);
     EXPECT_THAT(copy().metadata, HasSubstr(coinsOf(game().coins())));
 
-    EXPECT_EQ(game().text("SetLayer/login/btstr"), "Sign out");
+    EXPECT_EQ(game().text("SetLayer/login/btstr"), "Log out");
     ASSERT_TRUE(game().tap("SetLayer/#1") && game().tap("LogoutTip/ok") && game().waitFor("SetLayer"));
     EXPECT_EQ(game().text("SetLayer/login/btstr"), "Log in");
     logIn();

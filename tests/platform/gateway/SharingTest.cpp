@@ -58,7 +58,7 @@ TEST_F(Device, ReminderTextsAreFilledAndNeverUsedAsFormats) {
     game_ui::language_str["Notification_1"] = R"(%n%s\r\n%s%d)";
     const LogCapture log;
     sdkTool().gameDayNotificationNew();
-    EXPECT_TRUE(log.contains("%nTessarine\r\n%s%d"));
+    EXPECT_TRUE(log.contains("%nzephyrnook\r\n%s%d"));
 }
 
 using Events = GatewayTest;
