@@ -10,7 +10,9 @@
 #include "engine/animation/Skeleton.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/widgets/Widget.h"
+#include "frame/Analytics.h"
 #include "game_ui/common/SafeArea.h"
+#include "game_ui/common/ShellButtons.h"
 #include "game_ui/progression/rules/MissionLogic.h"
 #include "platform/MySdkTool.h"
 
@@ -20,15 +22,20 @@ namespace {
 struct TabRow {
     Tab tab;
     const char* node;
-    const char* event;
+    void (*report)();
 };
 
+void reportShopTab() {
+    reportShellButton("TAB_Shop");
+    sdkTool().myGameAnalyticsEvent("ShopLayer:Enter_Tab_Shop");
+}
+
 constexpr TabRow kTabs[] = {
-    {Tab::Home, "home", "TAB_Home"},
-    {Tab::Shop, "shop", "TAB_Shop"},
-    {Tab::Settings, "set", "TAB_Setting"},
-    {Tab::Missions, "mission", "Home_Mission"},
-    {Tab::Hub, "sub", nullptr},
+    {Tab::Home, "home", [] { reportShellButton("TAB_Home"); }},
+    {Tab::Shop, "shop", reportShopTab},
+    {Tab::Settings, "set", [] { reportShellButton("TAB_Setting"); }},
+    {Tab::Missions, "mission", [] { frame::reportButton("Home_Mission"); }},
+    {Tab::Hub, "sub", [] {}},
 };
 
 /// What a theme puts on the bar's top edge, or behind it: a picture, or a skeleton with the animation that it loops.
@@ -97,8 +104,7 @@ void BottomLayer::fire(Tab tab) {
     core::play(Sfx::Button);
     if (!m_bottomFunc || !m_bottomFunc(tab)) return;
     select(tab);
-    if (const char* event = std::ranges::find(kTabs, tab, &TabRow::tab)->event) reportHomeButton(event);
-    if (tab == Tab::Shop) sdkTool().myGameAnalyticsEvent("ShopLayer:Enter_Tab_Shop");
+    std::ranges::find(kTabs, tab, &TabRow::tab)->report();
 }
 
 void BottomLayer::select(Tab tab) {

@@ -17,6 +17,7 @@
 #include "game_ui/common/Dressing.h"
 #include "game_ui/common/LanguageSkins.h"
 #include "game_ui/common/MainLayer.h"
+#include "game_ui/common/ShellButtons.h"
 #include "game_ui/common/WhileAlive.h"
 #include "game_ui/home/TopLayer.h"
 #include "game_ui/home/rules/TopBarRules.h"
@@ -118,7 +119,7 @@ void FreeGiftBox::onTapped() {
     gift->setCloseFunc(whileAlive(this, [this] { onClaimed(); }));
     gift->setBackFunc(whileAlive(this, [this](int coins) { m_bar.getCoinsBack(coins); }));
     mainLayer()->addChild(gift, kFreeGiftZ);
-    reportHomeButton("Home_Gift");
+    reportShellButton("Home_Gift");
 }
 
 void FreeGiftBox::onClaimed() {

@@ -1,10 +1,5 @@
 #include "game_ui/home/HomeBar.h"
 
-#include "core/store/Keys.h"
-#include "core/store/UserFileData.h"
-#include "frame/Analytics.h"
-#include "platform/MySdkTool.h"
-
 namespace game_ui {
 
 void HomeBar::buildBar(const char* layout) {
@@ -22,11 +17,6 @@ void HomeBar::inGameAnimation() {
 void HomeBar::outLayerAnimation() {
     disable();
     timeline().play("close");
-}
-
-void reportHomeButton(std::string_view name) {
-    frame::reportButton(name);
-    if (!core::store().get(key::kFirstGameChosen)) sdkTool().myGameAnalyticsEvent("NewUserAct:" + std::string(name));
 }
 
 }  // namespace game_ui

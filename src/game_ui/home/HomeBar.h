@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 #include "game_ui/common/Screen.h"
 
 namespace game_ui {
@@ -23,8 +21,5 @@ protected:
 private:
     bool m_enabled = false;
 };
-
-/// Reports a tap on the home screen, and once more for a player who has not chosen a game yet.
-void reportHomeButton(std::string_view name);
 
 }  // namespace game_ui

@@ -11,6 +11,7 @@
 #include "game_ui/common/CoinEffects.h"
 #include "game_ui/common/LevelPanel.h"
 #include "game_ui/common/SafeArea.h"
+#include "game_ui/common/ShellButtons.h"
 #include "game_ui/dialogs/News.h"
 #include "game_ui/home/GiftBoxes.h"
 #include "game_ui/home/LoginButton.h"
@@ -95,7 +96,7 @@ void TopLayer::getCoinsBack(int amount) {
 
 void TopLayer::addCoinsCallBackFunc() {
     if (m_openShop) m_openShop();
-    reportHomeButton("Home_AddGold");
+    reportShellButton("Home_AddGold");
     sdkTool().myGameAnalyticsEvent("ShopLayer:Enter_Home_Coins");
 }
 
@@ -103,7 +104,7 @@ void TopLayer::levelCallBackFunc() {
     get("rank/Image_dot").setVisible(false);
     core::store().set(kLevelPanelOpened, 1);
     getLevelPanel(false);
-    reportHomeButton("Home_Level");
+    reportShellButton("Home_Level");
 }
 
 void TopLayer::getLevelPanel(bool unlocking) {

@@ -19,6 +19,9 @@ public:
     /// Lets coins that have just been stored fly into the purse.
     void getCoinsBack(int amount);
 
+    /// Shows the free gift's box.
+    void setShowGift() { get("zy_freegift").setVisible(true); }
+
     /// Where on the screen the extra box lies once the bar has come in.
     Vec2 extraBox2WorldPos() const { return m_extraBoxPosition; }
 

@@ -7,6 +7,7 @@
 #include "core/store/UserFileData.h"
 #include "engine/scene/Notifications.h"
 #include "game_ui/common/MainLayer.h"
+#include "game_ui/common/ShellButtons.h"
 #include "game_ui/progression/rules/MissionLogic.h"
 #include "game_ui/settings/DetailsLayer.h"
 #include "game_ui/settings/LanguageLayer.h"
@@ -19,11 +20,6 @@ namespace {
 constexpr int kPageDepth = 10;
 constexpr int kReminderIds[] = {2001, 2002};
 
-void report(const std::string& action) {
-    sdkTool().myGameAnalyticsEvent("Button_1:Setting_" + action);
-    if (!core::store().get(key::kFirstGameChosen)) sdkTool().myGameAnalyticsEvent("NewUserAct:Setting_" + action);
-}
-
 void openPage(const engine::Ref<engine::Node>& page) {
     if (MainLayer* layer = mainLayer()) layer->addChild(page, kPageDepth);
 }
@@ -31,7 +27,7 @@ void openPage(const engine::Ref<engine::Node>& page) {
 void invite(const std::string& text) {
     missions().triggerTask(ChainType::Share);
     sdkTool().myShareApp(text);
-    report("Share");
+    reportShellButton("Setting_Share");
 }
 
 }  // namespace
@@ -67,7 +63,7 @@ void openPrivacyChoices() {
 
 void rate() {
     sdkTool().myShowRateApp();
-    report("Rate");
+    reportShellButton("Setting_Rate");
 }
 
 void share() {
@@ -80,12 +76,12 @@ void shareFromRow() {
 
 void sendMail() {
     sdkTool().mySendEmail();
-    report("Email");
+    reportShellButton("Setting_Email");
 }
 
 void openSocialPage() {
     sdkTool().myFacebook();
-    report("Facebook");
+    reportShellButton("Setting_Facebook");
 }
 
 bool isSoundOn() {
@@ -98,7 +94,7 @@ void switchSound(bool on) {
     if (sound.getisSoundOn() != on) sound.ChangeSound();
     if (sound.getisMusicOn() != on) sound.ChangeMusic();
     if (on) core::play(Sfx::Button);
-    report(on ? "Sound_ON" : "Sound_OFF");
+    reportShellButton(on ? "Setting_Sound_ON" : "Setting_Sound_OFF");
 }
 
 bool areNotificationsOn() {
@@ -108,7 +104,7 @@ bool areNotificationsOn() {
 void switchNotifications(bool on) {
     MySdkTool& sdk = sdkTool();
     core::store().set(key::kNotificationsOn, on);
-    report(on ? "Notification_ON" : "Notification_OFF");
+    reportShellButton(on ? "Setting_Notification_ON" : "Setting_Notification_OFF");
     if (on) {
         if (!sdk.myIsNotificationEnabled()) sdk.myGotoSet();
         sdk.gameDayNotificationNew();

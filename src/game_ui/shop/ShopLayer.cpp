@@ -12,10 +12,10 @@
 #include "engine/graphics/Label.h"
 #include "engine/widgets/Widget.h"
 #include "game_ui/common/CoinEffects.h"
+#include "game_ui/common/ShellButtons.h"
 #include "game_ui/common/WhileAlive.h"
 #include "game_ui/rewards/GetCoinsLayer.h"
 #include "game_ui/shop/PackOffer.h"
-#include "game_ui/shop/ShopAnalytics.h"
 #include "game_ui/shop/ShopRows.h"
 #include "game_ui/shop/ShopVideoRow.h"
 #include "game_ui/shop/ThemeLayer.h"
@@ -128,7 +128,7 @@ void ShopLayer::shopBtCallBack(const shop::ShopItem& item) {
         case ItemKind::Video: return m_videoRow->watch();
         case ItemKind::NoAds:
             sdk.myPurchase(*item.product);
-            reportShopButton("Shop_NoAds");
+            reportShellButton("Shop_NoAds");
             break;
         case ItemKind::Themes:
             runningScene().addChild(ThemeLayer::create(), kThemeShopZ);
@@ -143,7 +143,7 @@ void ShopLayer::shopBtCallBack(const shop::ShopItem& item) {
         default:
             globalData().m_ifClick = false;
             sdk.myPurchase(*item.product);
-            reportShopButton(fmt::format("Shop_Coins_{}", static_cast<int>(*item.product)));
+            reportShellButton(fmt::format("Shop_Coins_{}", static_cast<int>(*item.product)));
     }
     core::play(Sfx::ShopButton);
 }

@@ -9,7 +9,7 @@
 #include "core/store/Keys.h"
 #include "core/store/UserFileData.h"
 #include "game_ui/common/Dressing.h"
-#include "game_ui/shop/ShopAnalytics.h"
+#include "game_ui/common/ShellButtons.h"
 #include "game_ui/shop/rules/ShopItems.h"
 #include "platform/MySdkTool.h"
 
@@ -50,7 +50,7 @@ void ShopVideoRow::watch() {
 
     globalData().m_ifClick = false;
     sdk.myShowIncentivizedVideo(platform::VideoRequest::Shop, platform::VideoPlace::Shop);
-    reportShopButton("Shop_Video");
+    reportShellButton("Shop_Video");
     sdk.myGameAnalyticsEvent(
         fmt::format("Ads_1:Video:OwnCoins_Shop_{}", balanceBracket(core::store().get(key::kCoins))));
 }
