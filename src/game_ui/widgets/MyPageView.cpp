@@ -1,5 +1,7 @@
 #include "game_ui/widgets/MyPageView.h"
 
+#include <algorithm>
+
 namespace game_ui {
 
 void MyPageView::addWidgetToPage(const engine::Ref<Node>& widget, int index, bool create) {
@@ -18,8 +20,22 @@ engine::Ref<engine::Panel> MyPageView::createPage() const {
     return page;
 }
 
+void MyPageView::removePage(const Node& page) {
+    removePage(static_cast<int>(std::ranges::find(pages(), &page, &engine::Ref<Node>::get) - pages().begin()));
+}
+
 void MyPageView::removeAllPages() {
     while (pageCount() > 0) removePage(pageCount() - 1);
+}
+
+void MyPageView::setCustomScrollThreshold(float distance) {
+    m_threshold = distance;
+    setUsingCustomScrollThreshold(true);
+}
+
+void MyPageView::setUsingCustomScrollThreshold(bool use) {
+    m_usesThreshold = use;
+    setTurnDistance(use ? std::optional(m_threshold) : std::nullopt);
 }
 
 }  // namespace game_ui

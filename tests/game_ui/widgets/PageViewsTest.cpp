@@ -70,6 +70,14 @@ TEST_P(PageViews, PagesAreMadeOnDemandAndTurnPastTheThreshold) {
         EXPECT_EQ(view.getCurPageIndex(), page) << distance;
     }
     EXPECT_EQ(turns, 4);
+    view.setUsingCustomScrollThreshold(false);
+    swipe(120);
+    EXPECT_EQ(view.getCurPageIndex(), 0);
+
+    view.removePage(view);
+    view.removePage(*view.page(0));
+    ASSERT_EQ(view.pageCount(), 1);
+    EXPECT_EQ(view.page(0)->children().size(), 2u);
     view.removeAllPages();
     EXPECT_EQ(view.getCurPageIndex(), -1);
 }
