@@ -12,7 +12,9 @@
 #include "platform/MySdkTool.h"
 #include "platform/desktop/CloudFile.h"
 #include "platform/gateway/Accounts.h"
+#include "support/LogCapture.h"
 #include "support/game/GameTest.h"
+#include "support/game/SpoiledAsset.h"
 #include "support/standin/StandInDriver.h"
 
 namespace {
@@ -274,6 +276,15 @@ TEST_F(Cloud, ACopyThatHasGoneByTheDownloadLeavesUploadsForbidden) {
     takeReward();
     playPastAnUpload();
     EXPECT_FALSE(place().exists());
+}
+
+TEST_F(Cloud, AChoiceThatCannotBeShownEndsTheFlowWithoutUploads) {
+    const auto revision = replaceCopy(R"({"coin":"9","level":"9","cloudversion":"1"})", "save");
+    const SpoiledAsset spoiled("beta3.1/cloudChoose.csb");
+    const LogCapture log;
+    logIn();
+    takeReward();
+    expectUploadsForbidden(revision);
 }
 
 TEST_F(Cloud, GarbledMetadataIsNoEmptyCopy) {

@@ -59,7 +59,8 @@ void CloudDataManager::getLoginFbCoins() {
 }
 
 void CloudDataManager::showDialog(const engine::Ref<Popup>& dialog, int z) {
-    if (addChild(dialog, z)) fadeWaitLayer(dialog->find("dim") ? 0 : kOpaque);
+    if (addChild(dialog, z)) return fadeWaitLayer(dialog->find("dim") ? 0 : kOpaque);
+    if (ClodWork* work = machine()) work->removeCloudDataManager(false);
 }
 
 void CloudDataManager::update(float seconds) {

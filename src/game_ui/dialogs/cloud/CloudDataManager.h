@@ -37,6 +37,7 @@ public:
     /// Shows the login reward, then leaves.
     void getLoginFbCoins();
     /// Adds a dialog. The waiting animation gives way to one that brings its own dimming.
+    /// One that could not be built ends the flow, which would wait for its answer for ever.
     void showDialog(const engine::Ref<Popup>& dialog, int z = 0);
 
 protected:

@@ -244,6 +244,7 @@ class UpdatePromptState : public CloudState {
 public:
     explicit UpdatePromptState(ClodWork& work) : CloudState(UpdataGameState) {
         const auto tip = OnlyTextTipLayer::create();
+        work.host()->showDialog(tip);
         if (!tip) return;
         const auto update = [&work] {
             sdkTool().myShowRateApp();
@@ -252,7 +253,6 @@ public:
         tip->setLayer(localized("update_1"), localized("update_2"), localized("update_1"), update,
                       [&work] { end(work); });
         m_tip = tip.get();
-        work.host()->showDialog(tip);
     }
 
     void backTodoFunc() override {
