@@ -79,6 +79,11 @@ BackKey::BackKey(std::function<void()> askToQuit) : m_askToQuit(std::move(askToQ
         if (key == engine::Key::Back) onKeyReleased();
         return key == engine::Key::Back;
     });
+    setUpdating(true);
+}
+
+void BackKey::update(float /*seconds*/) {
+    if (std::exchange(globalData().m_ifBannerClicked, false)) onKeyReleased();
 }
 
 std::string_view BackKey::messageFor(std::string_view layer) {

@@ -16,6 +16,10 @@ public:
     /// The message by which the screen of that registered name hears the key; empty when it has none.
     static std::string_view messageFor(std::string_view layer);
 
+protected:
+    /// Serves the platform's request to go back as a press of the key.
+    void update(float seconds) override;
+
 private:
     void onKeyReleased();
 

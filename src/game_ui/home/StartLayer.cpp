@@ -135,6 +135,11 @@ void StartLayer::takeRoad(const Road& road, std::function<void(SelectModelPackag
 
 void StartLayer::selectPackageLayer_backBtCallBack() {
     cancel(kHideTimer);
+    // Also a road that was cut short must leave nothing behind for the next game.
+    UIGlobalData& global = globalData();
+    global.setTryInGameState(false);
+    global.setTryInPackageState(false);
+    global.setGameContinue(false);
     inScene();
 }
 

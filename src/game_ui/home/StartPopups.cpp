@@ -34,10 +34,12 @@ Ref<Node> dailyReward(EveryDayCoins::Kind kind, std::function<void(int)> coinsBa
     return popup;
 }
 
-/// Under the cloud flow a popup would take its back key, and over the identity check it could lead past it.
+/// Under the cloud flow or the consent dialog a popup would play unseen or take the back key, and over the identity
+/// check it could lead past it.
 bool mustWait() {
-    const UIGlobalData& global = globalData();
-    return global.m_ifCloudManagerOpen || std::ranges::count(global.m_openLayers, "CheckIDLayer") > 0;
+    const auto isOpen = [](const char* layer) { return std::ranges::count(globalData().m_openLayers, layer) > 0; };
+    const bool consentComes = sdkTool().m_gdprDialogPending && sdkTool().m_attState != platform::AttState::Answered;
+    return consentComes || isOpen("PrivacyPolicy") || isOpen("CloudDataManager") || isOpen("CheckIDLayer");
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ public:
 private:
     using Builder = engine::Ref<engine::Node> (StartPopups::*)();
 
-    /// Has `build` make a popup outside the delivery of its message, once no cloud flow or identity check is up.
+    /// Has `build` make a popup outside the delivery of its message, once nothing more urgent is up.
     void open(Builder build, int z);
     void createNetCheckTip();
     /// Shows the coins that a popup has stored.

@@ -11,6 +11,7 @@
 #include "game_ui/home/StartLayer.h"
 #include "game_ui/home/TopLayer.h"
 #include "game_ui/progression/MissionLayer.h"
+#include "game_ui/selection/LayoutPart.h"
 #include "game_ui/settings/SetLayer.h"
 #include "game_ui/shop/ShopLayer.h"
 
@@ -53,11 +54,11 @@ bool TabPages::open(Tab tab) {
         showFloatingTip(runningScene(), "zy_comming");
         return false;
     }
+    const engine::Ref<engine::Node> built = page->create ? page->create() : nullptr;
+    if (page->create && !(built && selection::hasNodes(*built, {"scrollview"}))) return false;
+
     removeLayer();
-    if (page->create) {
-        globalData().m_homeTabStack.emplace_back(page->name);
-        addChild(page->create());
-    }
+    if (addChild(built)) globalData().m_homeTabStack.emplace_back(page->name);
     m_tab = tab;
     m_view.top.updateCoins();
     m_view.showGames(tab == Tab::Home);

@@ -12,7 +12,7 @@ class TabPages : public engine::Node {
 public:
     explicit TabPages(HomeView& view);
 
-    /// Shows a tab's page in place of the current one and selects the tab. False for a tab that has no page yet.
+    /// Shows a tab's page in place of the current one and selects the tab. False when it has none to show.
     bool open(Tab tab);
 
 protected:

@@ -46,8 +46,8 @@ bool CardList::init() {
     const bool extension = m_mode == kExtensionMode;
     build({.layout = "beta3/packageScrollview.csb"});
     fitBetween(root(), notchHeight() - (info.modes() > 1 ? 0 : kTabsHeight), bannerHeight());
-    m_scrollView = root().find<engine::ScrollView>("scrollview");
-    if (!m_scrollView) return false;
+    if (!selection::hasNodes(root(), {"scrollview"})) return false;
+    m_scrollView = &root().get<engine::ScrollView>("scrollview");
 
     engine::Node& content = m_scrollView->content();
     m_cards.resize(info.packagesIn(m_mode));
@@ -57,6 +57,7 @@ bool CardList::init() {
             return false;
         }
         m_cards[package] = m_slots.emplace_back(content.addChild(createCard(package)));
+        if (!m_cards[package]) return false;
         upDateOneItem(package);
     }
     if (extension) m_slots.push_back(content.addChild(loadPart("beta3/package_item_layer_Ex_soon.csb")));
@@ -77,6 +78,7 @@ engine::Ref<engine::Widget> CardList::createCard(int package) {
     const std::string game = global.gameName(m_game);
     const engine::Ref<engine::Widget> card =
         loadPart(extension ? "beta3/package_item_layer_Ex.csb" : "gameUI/package_item_layer.csb");
+    if (!selection::hasNodes(*card, {"txt_name", "lock"}) || !addOverlay(*card, package)) return nullptr;
     card->setName("package" + std::to_string(package));
     card->setTag(package);
     card->get("xb_mode_bg").setColor(cardColor(game, extension, package));
@@ -87,17 +89,17 @@ engine::Ref<engine::Widget> CardList::createCard(int package) {
     if (extension) {
         card->get("zy_updatenew").setVisible(NewContent::checkUpdateConfigGameExItemIfNew(game, m_mode, package));
     }
-    addOverlay(*card, package);
     onTap(*card, [this, package] { btnPackageTouch(package); }, {.sound = Sfx::LevelButton});
     return card;
 }
 
-void CardList::addOverlay(engine::Node& card, int package) {
-    switch (selection::overlayOf(selection::accessTo(packageRef(package), globalData().getTryInGameState()))) {
-        case selection::Overlay::CoinLock: card.get("lock").addChild(createCoinLock(package)); break;
-        case selection::Overlay::TrialLock: card.get("lock").addChild(createTrialLock(package)); break;
-        case selection::Overlay::None: break;
-    }
+bool CardList::addOverlay(engine::Node& card, int package) {
+    using selection::Overlay;
+    const Overlay overlay = overlayOf(selection::accessTo(packageRef(package), globalData().getTryInGameState()));
+    if (overlay == Overlay::None) return true;
+    const engine::Node* lock =
+        card.get("lock").addChild(overlay == Overlay::CoinLock ? createCoinLock(package) : createTrialLock(package));
+    return !lock->children().empty();
 }
 
 engine::Ref<engine::Widget> CardList::createCoinLock(int package) {

@@ -36,8 +36,10 @@ public:
 
 private:
     frame::LevelRef packageRef(int package) const { return {m_game, m_mode, package}; }
+    /// Null when it cannot be built.
     engine::Ref<engine::Widget> createCard(int package);
-    void addOverlay(engine::Node& card, int package);
+    /// False when the card needs a lock that cannot be built; a tap would go through to the package.
+    bool addOverlay(engine::Node& card, int package);
     engine::Ref<engine::Widget> createCoinLock(int package);
     engine::Ref<engine::Widget> createTrialLock(int package);
     void btnPackageTouch(int package);

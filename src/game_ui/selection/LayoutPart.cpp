@@ -1,5 +1,7 @@
 #include "game_ui/selection/LayoutPart.h"
 
+#include <algorithm>
+
 #include "engine/layout/Layout.h"
 #include "game_ui/common/Dressing.h"
 
@@ -14,6 +16,11 @@ engine::Ref<engine::Widget> loadPart(const std::string& layout, std::string_view
     applyTheme(*part);
     applyTexts(*part);
     return part;
+}
+
+bool hasNodes(engine::Node& layout, std::initializer_list<std::string_view> paths) {
+    // What `get` gives in place of a missing node has no parent.
+    return std::ranges::all_of(paths, [&layout](std::string_view path) { return layout.get(path).parent(); });
 }
 
 void fadeAway(engine::Node& holder) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,9 @@ namespace game_ui::selection {
 
 /// Takes the widget `name` out of a layout of its own, such as a tile or a card, in the current theme and language.
 engine::Ref<engine::Widget> loadPart(const std::string& layout, std::string_view name = "root");
+
+/// Whether a layout has the nodes that its screen cannot do without. The first missing one is logged.
+bool hasNodes(engine::Node& layout, std::initializer_list<std::string_view> paths);
 
 /// Has all that `holder` holds take no more touches, fade and go.
 void fadeAway(engine::Node& holder);

@@ -79,11 +79,11 @@ bool SelectLevelLayer::init() {
     m_package = frame::LevelRef::current();
     build({.layout = "gameUI/select_level_layer.csb"});
     fitBetween(root(), notchHeight(), bannerHeight());
-    m_scrollView = root().find<engine::ScrollView>("scrollview");
-    if (!m_scrollView) return false;
+    if (!selection::hasNodes(root(), {"scrollview"})) return false;
+    m_scrollView = &root().get<engine::ScrollView>("scrollview");
 
     if (globalData().getTryInPackageState()) creatItemAllLock();
-    initScrollViewItem();
+    if (!initScrollViewItem()) return false;
     updateItem();
     for (engine::Node* cell : m_cells) cell->setScale(0);
 
@@ -96,12 +96,13 @@ void SelectLevelLayer::onExit() {
     if (m_openLayer.stateExists()) globalData().setTryInPackageState(false);
 }
 
-void SelectLevelLayer::initScrollViewItem() {
+bool SelectLevelLayer::initScrollViewItem() {
     m_geometry = {m_package.levelCount(), m_scrollView->size()};
     m_scrollView->setEnabled(false);
     m_scrollView->setInnerSize({m_geometry.view.width, m_geometry.contentHeight()});
     for (int level = 0; level < m_geometry.levels; ++level) {
         engine::Widget* cell = m_scrollView->content().addChild(selection::loadPart("gameUI/level_item_layer.csb"));
+        if (!selection::hasNodes(*cell, {"xg_level", "txt_level"})) return false;
         cell->setName("level" + std::to_string(level));
         cell->setTag(level);
         cell->setPosition(m_geometry.centre(level));
@@ -110,6 +111,7 @@ void SelectLevelLayer::initScrollViewItem() {
         m_cells.push_back(cell);
     }
     m_scrollView->onScroll([this] { hideCellsOutOfView(); });
+    return true;
 }
 
 void SelectLevelLayer::creatItemAllLock() {

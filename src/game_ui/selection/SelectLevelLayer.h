@@ -35,7 +35,7 @@ private:
     void updateLocalizationStr() override;
     void onExit() override;
 
-    void initScrollViewItem();
+    bool initScrollViewItem();
     void creatItemAllLock();
     selection::PackageProgress progress() const;
     void dressCells();

@@ -12,6 +12,7 @@
 #include "game_ui/progression/rules/Locks.h"
 #include "game_ui/progression/rules/MissionLogic.h"
 #include "game_ui/selection/CardList.h"
+#include "game_ui/selection/LayoutPart.h"
 #include "game_ui/selection/Packages.h"
 #include "game_ui/selection/SelectLevelLayer.h"
 #include "game_ui/selection/rules/TileLooks.h"
@@ -42,7 +43,7 @@ bool SelectModelPackage::init() {
     setName(kName);
     m_game = globalData().m_curGame;
     build({.layout = "beta3/selectModelPackage.csb", .layer = kName, .back = msg::kSelectLevelBack});
-    if (root().children().empty()) return false;
+    if (!selection::hasNodes(root(), {"buttom/back", "model_1", "model_2"})) return false;
 
     fitBetween(root(), notchHeight(), bannerHeight());
     get("head/bg").setColor(selection::headerColor(m_game));
@@ -75,10 +76,6 @@ void SelectModelPackage::observeMessages() {
         fitBetween(root(), notchHeight(), bannerHeight());
         m_tabs->updateCoins();
     });
-}
-
-void SelectModelPackage::onExit() {
-    if (m_openLayer.stateExists()) globalData().setTryInGameState(false);
 }
 
 void SelectModelPackage::updateLocalizationStr() {
@@ -185,8 +182,12 @@ void SelectModelPackage::InSelectLevel(int package) {
 
 bool SelectModelPackage::createLevelGrid() {
     m_levelGrid = addChild(engine::make<SelectLevelLayer>(), kListZ);
-    if (m_levelGrid) m_levelGrid->selectInGameFunc([this](int level) { levelInGame(level); });
-    return m_levelGrid != nullptr;
+    if (!m_levelGrid) {
+        globalData().setTryInPackageState(false);
+        return false;
+    }
+    m_levelGrid->selectInGameFunc([this](int level) { levelInGame(level); });
+    return true;
 }
 
 void SelectModelPackage::showLevels() {

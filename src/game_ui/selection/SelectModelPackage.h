@@ -14,7 +14,7 @@ class CardList;
 class SelectLevelLayer;
 
 /// The packages of the current game, and the road from there through the level grid into a puzzle and back.
-/// It stays alive, hidden with the home screen, while the puzzle is played, and ends the game's trial when it goes.
+/// It stays alive, hidden with the home screen, while the puzzle is played.
 ///
 /// Add it to the scene, then open it with one of the two `initModelPackage` operations.
 class SelectModelPackage : public Screen {
@@ -40,7 +40,6 @@ private:
     bool takesTaps() const override;
     void onBack() override;
     void updateLocalizationStr() override;
-    void onExit() override;
 
     void observeMessages();
     void beginMoving();

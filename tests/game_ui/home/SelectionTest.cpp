@@ -6,8 +6,8 @@
 #include "frame/PuzzleTable.h"
 #include "game_ui/home/HomeTest.h"
 #include "game_ui/home/StartLayer.h"
-#include "game_ui/progression/LockGameLevel.h"
 #include "game_ui/progression/rules/Locks.h"
+#include "support/game/SpoiledAsset.h"
 
 namespace {
 
@@ -32,12 +32,11 @@ protected:
         ASSERT_TRUE(go("model_1/model2", kList));
     }
 
-    /// Makes the locked game Plumber playable, with Connect's classic levels.
-    static void lendPuzzleToPlumber() {
-        for (int package = 0; package < 7; ++package) {
-            frame::PuzzleRow row = *frame::puzzleTable().find("FLOW", kClassicMode, package);
-            row.game = "PLUMBER";
-            if (!frame::puzzleTable().find(row.game, kClassicMode, package)) frame::puzzleTable().add(row);
+    /// Makes a game playable, with Connect's levels.
+    static void lendPuzzlesTo(const char* game) {
+        for (auto [place, row] : frame::PuzzleTable::Rows(frame::puzzleTable().rows())) {
+            if (std::exchange(row.game, game) != "FLOW") continue;
+            if (!frame::puzzleTable().find(game, row.mode, row.package)) frame::puzzleTable().add(row);
         }
     }
 
@@ -129,10 +128,9 @@ TEST_F(Selection, TheLastPackageEndsOnTheCards) {
 
 TEST_F(Selection, ALockedGameIsTriedForFiveLevelsAndThenBought) {
     boot(game());
-    lendPuzzleToPlumber();
-    ASSERT_TRUE(go("SelectGame/PLUMBER", "LockGameLevel") && goBack(kHome));
-    game_ui::LockGameLevel::show(kPlumber, game_ui::LockGameType::Trial);
-    ASSERT_TRUE(game().tap("LockGameLevel/video"));
+    lendPuzzlesTo("PLUMBER");
+    const_cast<GameInfo*>(findGameInfo("PLUMBER"))->trial = GameInfo::kVideoTrial;
+    ASSERT_TRUE(go("SelectGame/PLUMBER", "LockGameLevel") && game().tap("LockGameLevel/video"));
     for (int level = 0; level < 5; ++level) winAndGoOn();
 
     ASSERT_TRUE(game().waitFor("LockGameLevel") && goBack(kList)) << "the discount that follows a trial";
@@ -282,6 +280,20 @@ TEST_F(Selection, ANewBoardOpensTheExtensionScrolledToItsEnd) {
     EXPECT_TRUE(go("model_2/model1", kList) && go("package5", kList) && game().shows("level0"));
 }
 
+TEST_F(Selection, TheNewsOffersALockedGameAndLeadsIntoAnOpenOne) {
+    boot(game());
+    for (const auto& [name, button] : {std::pair{"LOVE", "Panel_game2/play"}, {"SPLAT", "Panel_game3/play"}}) {
+        lendPuzzlesTo(name);
+        const int index = global().getGameIndexByName(name);
+        ASSERT_TRUE(go("news/1", "News") && go(button, "LockGame") && goBack(kHome));
+
+        locks().open(*locks().find(index, 0, 0));
+        ASSERT_TRUE(go("news/1", "News") && go(button, kList));
+        EXPECT_EQ(game().text("title/name"), game_ui::localized(global().gameTitle(index)));
+        EXPECT_TRUE(game().shows("model_2") && goBack(kHome));
+    }
+}
+
 TEST_F(Selection, AGameWithoutAPuzzleSaysComingSoonAndIsNotSold) {
     boot(game());
     frame::puzzleTable().clear();
@@ -302,6 +314,41 @@ TEST_F(Selection, AMissingPackageRecordLeavesThePlayerAtHome) {
     EXPECT_TRUE(log.contains("FLOW has no record of package 3"));
     game().wait(2);
     EXPECT_TRUE(game().shows("SelectGame/FLOW") && goBack("ExitLayer"));
+}
+
+TEST_F(Selection, AMissingLayoutOrNodeIsNamedAndLeavesThePlayerOnTheScreenBefore) {
+    boot(game());
+    pass(kConnect, kClassicMode, 0, 1);
+    const auto expectNoWay = [&](const char* button, const char* layout) {
+        const auto before = game().layers();
+        for (const std::string_view replacement : {"", "gameUI/set_section.csb"}) {
+            SCOPED_TRACE(fmt::format("{} as \"{}\"", layout, replacement));
+            const SpoiledAsset spoiled(layout, replacement);
+            const LogCapture log;
+            ASSERT_TRUE(game().tap(button));
+            game().wait(4);
+            EXPECT_TRUE(log.contains(replacement.empty() ? layout : "is missing"));
+            ASSERT_EQ(game().layers(), before);
+            ASSERT_TRUE(global().m_ifClick && game().shows(button));
+        }
+    };
+    expectNoWay("set/1", "gameUI/set_layer.csb");
+    expectNoWay("SelectGame/FLOW", "beta3/selectModelPackage.csb");
+    expectNoWay("SelectGame/FLOW", "beta3/packageScrollview.csb");
+    expectNoWay("SelectGame/FLOW", "gameUI/package_item_layer.csb");
+    ASSERT_TRUE(go("SelectGame/FLOW", kList));
+    expectNoWay("model_1/model2", "beta3/package_item_layer_Ex_lock.csb");
+    expectNoWay("package0", "gameUI/select_level_layer.csb");
+    expectNoWay("package0", "gameUI/level_item_layer.csb");
+    EXPECT_TRUE(go("package0", kList) && go("level1", kPlay));
+}
+
+TEST_F(Selection, ARoadThatIsCutShortLeavesNoTrialBehind) {
+    openExtension();
+    notify(msg::kTryPackageEx, "FLOW,1,2");
+    notify(msg::kUnlockGameInStart, "PLUMBER,0,0");
+    ASSERT_TRUE(settle(kHome) && go("SelectGame/FLOW", kList) && go("package0", kList));
+    EXPECT_FALSE(game().shows("trialPanel"));
 }
 
 TEST_F(Selection, AfterARestartThePromptReturnsToThePosition) {

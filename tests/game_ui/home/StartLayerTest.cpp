@@ -1,5 +1,6 @@
 #include "engine/animation/Skeleton.h"
 #include "game_ui/home/HomeTest.h"
+#include "platform/MySdkTool.h"
 
 namespace {
 
@@ -47,6 +48,14 @@ TEST_F(Home, EachTabOpensByATapAndClosesByATapOrTheBackKey) {
     EXPECT_THAT(game().tree(), testing::HasSubstr("Coming soon"));
     global().m_ifOpenShopFromHome = true;
     EXPECT_TRUE(settle("ShopLayer") && goBack(kHome));
+}
+
+TEST_F(Home, ThePlatformsRequestToGoBackIsOnePressOfTheKey) {
+    boot(game());
+    ASSERT_TRUE(go("set/1", "SetLayer"));
+    sdkTool().clickBannerBack();
+    game().wait(2);
+    EXPECT_THAT(game().layers(), ElementsAre(kHome));
 }
 
 TEST_F(Home, TheOlderTabBarHasNoMissions) {
@@ -150,6 +159,14 @@ TEST_F(Home, TheStartPopupsComeOneAfterAnother) {
     EXPECT_EQ(game().coins(), 110);
     EXPECT_EQ(purse(), "110");
     EXPECT_TRUE(go("extra_box/1", "ChristmasTip"));
+}
+
+TEST_F(Home, TheStartPopupsWaitForConsent) {
+    earlierRun([](Driver&) { pass(kConnect, kClassicMode, 0, 1); });
+    core::overrideSetting("ads", "on");
+    game().wait(10);
+    EXPECT_THAT(game().layers(), ElementsAre(kHome, "PrivacyPolicy"));
+    EXPECT_TRUE(go("PrivacyPolicy/videoBtn", "EveryDayCoins"));
 }
 
 TEST_F(Home, AHolidayPackBoughtFromItsPopupIsPaidOnceAndOpensEveryTile) {
