@@ -2,12 +2,14 @@
 
 #include <gmock/gmock.h>
 
+#include "base/FileIO.h"
 #include "base/Log.h"
 #include "base/Random.h"
 #include "base/TempFolder.h"
 #include "core/config/Setting.h"
 #include "core/state/UIGlobalData.h"
 #include "core/store/Keys.h"
+#include "core/store/SaveRecords.h"
 #include "core/store/UserFileData.h"
 #include "drive/driver/ChildProcess.h"
 #include "drive/driver/Monkey.h"
@@ -16,6 +18,7 @@
 #include "engine/scene/Stage.h"
 #include "frame/PuzzleTable.h"
 #include "game_ui/common/Popup.h"
+#include "platform/desktop/LocalState.h"
 #include "support/LongTests.h"
 #include "support/SharedMemory.h"
 
@@ -84,14 +87,19 @@ private:
         constexpr int kPurses[] = {0, 100, 1'000'000};
         if (m_random.chance(0.2f)) store().set(key::kCoins, m_random.pick(kPurses));
         if (m_random.chance(0.5f)) return;
+        // Several wins in a row bring the questions, offers and unlocks that follow a level.
+        for (int wins = m_random.chance(0.2f) ? 4 : 0; wins > 0 && openSomeLevel(); --wins) m_game.solve();
+        if (openSomeLevel() && m_random.chance(0.6f)) m_game.solve();
+    }
 
+    bool openSomeLevel() {
         const auto& rows = frame::puzzleTable().rows();
         const auto& row = std::next(rows.begin(), m_random.below(static_cast<int>(rows.size())))->second;
         const int count = row.mode == kClassicMode ? kLevelsPerClassicPackage : kLevelsPerExtensionPackage;
         const int indexes[] = {0, m_random.below(count), count - 1};
         const int index = m_random.pick(indexes);
         Log::info("level {} {} {} {}", row.game, row.mode, row.package, index);
-        if (m_game.level(row.game, row.mode, row.package, index) && m_random.chance(0.6f)) m_game.solve();
+        return m_game.level(row.game, row.mode, row.package, index);
     }
 
     Random m_random;
@@ -112,6 +120,24 @@ void chooseServices(Random& random) {
     }
     core::overrideSetting("standin.news_version", std::to_string(random.below(3)));
     core::overrideSetting("standin.news_text", R"({"1": "News"})");
+}
+
+/// As if logged in and back from playing on another device: whatever the cloud holds counts as newer.
+void logInAnew(const TempFolder& folder) {
+    ASSERT_TRUE(file::makeFolder(folder / "standin"));
+    platform::desktop::LocalState state(folder / "standin/state.txt");
+    state.clear();
+    state.set("login", 1);
+}
+
+/// As a save edited by hand, or written by a faulty version, would be.
+void spoilSomeValues(Random& random) {
+    constexpr const char* kValues[] = {"", "-1", "0", "7", "99", "2147483647", "-2147483648", "1e38", "x#-5#999"};
+    for (const auto& [name, value] : core::parseRecords(store().Seriasize()).entries) {
+        if (name == core::kEndMarker || name == key::kCoins.name || !random.chance(0.25f)) continue;
+        store().SetStringForKey(name, random.pick(kValues));
+        Log::info("{} is now \"{}\"", name, store().GetStringForKey(name));
+    }
 }
 
 bool succeedsAlone(const std::function<void()>& work) {
@@ -144,6 +170,8 @@ bool playerSurvives(unsigned seed) {
         const bool onScreen = *eventsLeft == kEventsPerPlayer && seed % 2 == 1 && !screen.beforeHome;
         const bool survived = succeedsAlone([&] {
             if (!onScreen) chooseServices(random);
+            if (!onScreen && random.chance(0.3f)) logInAnew(folder);
+            if (seed % 4 == 2) options.prepare = [&] { spoilSomeValues(random); };
             MonkeyRun run(options, *eventsLeft);
             if (onScreen) run.startOn(screen);
             run.play();

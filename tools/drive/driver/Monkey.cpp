@@ -52,12 +52,13 @@ private:
 
     /// The middle of a widget that takes touches, more likely one in front.
     Vec2 someWidget() {
+        const Rect screen = engine::Stage::get().overlay().localBounds();
         std::vector<const engine::Widget*> widgets;
         for (const engine::Node* node : shownNodes()) {
             const auto* widget = dynamic_cast<const engine::Widget*>(node);
-            if (widget && widget->isTouchEnabled() && widget->takesTouchAt(widget->worldBounds().center())) {
-                widgets.push_back(widget);
-            }
+            if (!widget || !widget->isTouchEnabled()) continue;
+            const Vec2 middle = widget->worldBounds().center();
+            if (screen.contains(middle) && widget->takesTouchAt(middle)) widgets.push_back(widget);
         }
         if (widgets.empty()) return anywhere();
         const int count = static_cast<int>(widgets.size());
