@@ -25,7 +25,8 @@ using core::SaveEntries;
 
 namespace {
 
-constexpr std::chrono::seconds kSaveInterval{2};
+/// Leaves time for the write itself within the two seconds that a crash may cost.
+constexpr std::chrono::milliseconds kSaveInterval{1800};
 
 std::unique_ptr<UserFileData>& instance() {
     static std::unique_ptr<UserFileData> store;
