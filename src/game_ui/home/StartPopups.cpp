@@ -66,7 +66,8 @@ StartPopups::StartPopups(StartLayer& screen, TopLayer& top) : m_screen(screen), 
 
 void StartPopups::open(Builder build, int z) {
     after(0, [this, build, z] {
-        if (mustWait()) return open(build, z);
+        // Behind the network tip a pop-up would be hidden, and yet be the one that the back key closes.
+        if (mustWait() || std::ranges::count(globalData().m_openLayers, "NetTip") > 0) return open(build, z);
         m_screen.parent()->addChild((this->*build)(), z);
     });
 }

@@ -48,6 +48,17 @@ TEST_F(Dialogs, BackOnTheHomeScreenAsksAndYesSavesBeforeQuitting) {
     EXPECT_EQ(game().ready() ? game().coins() : 0, 4321);
 }
 
+TEST_F(Dialogs, AStartPopUpWaitsForTheNoNetworkTip) {
+    ASSERT_TRUE(game().home());
+    core::overrideSetting("standin.online", "off");
+    ASSERT_TRUE(leaveAndReturn());
+    engine::notify(msg::kStartPop4);
+    game().wait(2);
+    game().back();
+    EXPECT_TRUE(game().waitFor("News"));
+    EXPECT_FALSE(game().isOpen("NetTip"));
+}
+
 TEST_F(Dialogs, TheNoNetworkTipReturnsUntilLaterIsChosen) {
     ASSERT_TRUE(game().home());
     EXPECT_FALSE(leaveAndReturn());
