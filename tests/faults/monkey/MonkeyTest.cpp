@@ -140,6 +140,11 @@ void spoilSomeValues(Random& random) {
     }
 }
 
+/// Only an answer from the identity service ends its check, and nothing in the game opens or closes the ranking.
+bool hasAWayOut(const drive::Screen& screen) {
+    return !screen.beforeHome && !screen.name.starts_with("dialogs-identity") && screen.name != "dialogs-ranking";
+}
+
 bool succeedsAlone(const std::function<void()>& work) {
     drive::ChildProcess child([&]() -> bool {
         Log::setSink([](Log::Level level, std::string_view line) {
@@ -167,7 +172,7 @@ bool playerSurvives(unsigned seed) {
         options.seed = random.next();
         // Every other player begins on one of the gallery's screens, which count on the usual services.
         const drive::Screen& screen = drive::allScreens()[seed / 2 % drive::allScreens().size()];
-        const bool onScreen = *eventsLeft == kEventsPerPlayer && seed % 2 == 1 && !screen.beforeHome;
+        const bool onScreen = *eventsLeft == kEventsPerPlayer && seed % 2 == 1 && hasAWayOut(screen);
         const bool survived = succeedsAlone([&] {
             if (!onScreen) chooseServices(random);
             if (!onScreen && random.chance(0.3f)) logInAnew(folder);
