@@ -36,10 +36,10 @@ bool BlocksLayer::init() {
         return false;
     }
     m_board.emplace(*std::move(level));
-    m_layout.emplace(*m_board, m_visibleSize);
-    if (game_ui::bannerHeight() > 0) m_layout->raiseTray();
+    m_plainLayout.emplace(*m_board, m_visibleSize);
+    m_layout.emplace(m_plainLayout->fitted(game_ui::bannerHeight() > 0));
     m_puzzle.emplace(*m_board);
-    runtime().setBlockItemSize(m_layout->cellSize());
+    runtime().setBlockItemSize(m_plainLayout->cellSize());
     return IGameBase::init();
 }
 
@@ -125,13 +125,13 @@ void BlocksLayer::showUseHint() {
 }
 
 void BlocksLayer::saveLastStr() {
-    if (!m_ifTutorial) writeResume(kResumeSeparator, savePosition(*m_puzzle, *m_layout));
+    if (!m_ifTutorial) writeResume(kResumeSeparator, savePosition(*m_puzzle, *m_plainLayout));
 }
 
 void BlocksLayer::initLastByStr() {
     if (m_ifTutorial) return;
     const bool restored = readResume(kResumeSeparator, [this](std::string_view text) -> Status {
-        const auto position = restorePosition(text, *m_layout);
+        const auto position = restorePosition(text, *m_plainLayout);
         if (!position) return position.failure();
         *m_puzzle = *position;
         return {};

@@ -54,6 +54,7 @@ private:
 
     const blocks::Variant& m_variant;
     std::optional<blocks::Level> m_board;
+    std::optional<blocks::Layout> m_plainLayout;
     std::optional<blocks::Layout> m_layout;
     std::optional<blocks::Puzzle> m_puzzle;
     blocks::BoardView* m_view = nullptr;

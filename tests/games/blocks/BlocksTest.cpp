@@ -311,6 +311,13 @@ TEST_F(Blocks, ContinuingRestoresEveryBoardButNotTheLineOfAnother) {
     EXPECT_TRUE(puzzle().stack().empty());
 }
 
+TEST_F(Blocks, ThePositionIsSavedInPlainUnitsHoweverTheBoardIsShown) {
+    openSquaresOnABar();
+    ASSERT_GT(screen().layout().boardScale(), 1);
+    move(2, kInAnswer);
+    EXPECT_THAT(*file::read(folder / "lastpath.txt"), testing::StartsWith("1^340.000000^1010.000000^1.000000^440."));
+}
+
 TEST_F(Blocks, AChangeOfThemeRepaintsTheBoardAndMovesNothing) {
     open(game(), kHexagons);
     move(1, kInAnswer);

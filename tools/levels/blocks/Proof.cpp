@@ -33,6 +33,10 @@ std::vector<Point> centred(blocks::Lattice lattice, const Cells& cells) {
     return points;
 }
 
+Layout shownLayoutOf(const Level& level) {
+    return Layout(level, kScreen).fitted(false);
+}
+
 Status checkDrags(const Layout& layout) {
     Puzzle puzzle(layout.level());
     for (const PieceId piece : layout.level().tray) {
@@ -67,19 +71,16 @@ std::string identityOf(const Level& level) {
 
 Status checkLayout(const Level& level) {
     const Layout layout(level, kScreen);
-    const Bounds bounds(level.outline);
-    const Vec2 topRight = layout.boxOf(bounds.high).origin() + layout.cellSize().corner();
-    if (!kBoardRoom.contains(layout.boxOf(bounds.low).origin()) || !kBoardRoom.contains(topRight)) {
+    const Rect board = layout.boardBox();
+    if (!kBoardRoom.contains(board.origin()) || !kBoardRoom.contains({board.right(), board.top()})) {
         return fail("the board is too large");
     }
-    std::vector<Pose> slots;
-    for (PieceId piece = 0; piece < level.pieceCount(); ++piece) slots.push_back(layout.slotOf(piece, std::nullopt));
-    if (!layout.haveRoom(slots, kLeastGap)) return fail("the pieces have no room in the tray");
+    if (!layout.trayHasRoom(kLeastGap)) return fail("the pieces have no room in the tray");
     return {};
 }
 
 Status checkLesson(const Level& level) {
-    const Layout layout(level, kScreen);
+    const Layout layout = shownLayoutOf(level);
     Puzzle puzzle(level);
     for (const PieceId piece : level.tray) {
         const Vec2 hand = lessonFor(layout, piece).from;
@@ -94,7 +95,7 @@ Status checkLesson(const Level& level) {
 
 Status prove(const Level& level) {
     if (const Status checked = checkLayout(level); !checked) return checked;
-    if (const Status checked = checkDrags(Layout(level, kScreen)); !checked) return checked;
+    if (const Status checked = checkDrags(shownLayoutOf(level)); !checked) return checked;
     return checkHints(level);
 }
 

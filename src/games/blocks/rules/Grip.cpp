@@ -7,7 +7,7 @@ namespace blocks {
 namespace {
 
 /// A touch this near to a piece in the tray means that piece, though the boxes of its neighbours may reach as far.
-constexpr float kFingerRadius = 28;
+constexpr float kFingerRadius = 48;
 
 /// How far a point lies outside the shape that a cell draws in a box; negative inside it.
 float distanceOutside(Lattice lattice, Cell cell, const Rect& box, Vec2 point) {
@@ -83,16 +83,18 @@ private:
         const auto [columns, up, down] = m_level.reach(piece, handleOf(piece));
         const Vec2 before = hasLowTray() ? Vec2(2, down + 2) : Vec2(3, down + 4);
         const Vec2 after(columns + 2, up + down + (hasLowTray() ? 3 : 5));
-        const Vec2 unit = m_layout.cellSize().corner() * m_layout.trayScale();
-        const Pose slot = m_layout.slotOf(piece, m_puzzle.placeOf(piece));
-        const Vec2 corner = m_layout.boxOf(piece, handleOf(piece), slot).origin() - before * unit;
+        const Vec2 unit = m_layout.trayCellSize().corner();
+        const Vec2 corner = boxOf(piece, handleOf(piece)).origin() - before * unit;
         const Vec2 extent = (before + after) * unit;
         return {corner.x, corner.y, extent.x, extent.y};
     }
 
     Grip grip(PieceId piece, Cell cell) const {
-        const float rows = static_cast<float>(m_level.reach(piece, cell).down) + m_level.rules().lift;
-        const Vec2 corner{boxOf(piece, cell).x, m_finger.y + rows * m_layout.cellSize().height};
+        const float height = m_layout.cellSize().height;
+        // A magnified board has larger cells, but the finger is no thicker.
+        const float lift = m_level.rules().lift * std::min(height, m_level.rules().cellSize.height);
+        const float hang = static_cast<float>(m_level.reach(piece, cell).down) * height;
+        const Vec2 corner{boxOf(piece, cell).x, m_finger.y + lift + hang};
         return {piece, cell, {corner - m_layout.boxOf(piece, cell, {}).origin()}};
     }
 
@@ -133,7 +135,8 @@ Drag lessonFor(const Layout& layout, PieceId piece) {
     const Piece& shown = level.pieces[piece];
     const auto [columns, up, down] = level.reach(piece, shown.anchor);
     const Vec2 toMiddle = Vec2(columns, up - down + 1) * layout.cellSize().center();
-    const Vec2 from = layout.poseOf(piece, std::nullopt).corner + toMiddle * layout.trayScale();
+    const Pose inTray = layout.poseOf(piece, std::nullopt);
+    const Vec2 from = inTray.corner + toMiddle * inTray.scale;
     if (level.lattice() != Lattice::Triangle) return {from, layout.poseOf(piece, kInAnswer).corner + toMiddle};
 
     Vec2 sum{0, 0};

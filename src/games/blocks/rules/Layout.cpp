@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include <glm/common.hpp>
+#include "games/blocks/rules/Shelves.h"
 
 namespace blocks {
 namespace {
@@ -23,10 +23,23 @@ constexpr float kZigZagScale = 0.25f;
 constexpr int kSpareColumns = 2;
 constexpr float kTrayMargin = 20;
 
-/// What is tried on the small pieces of two rows, which are hard to tell apart.
-constexpr float kZooms[] = {2, 1.8f, 1.6f, 1.45f, 1.3f, 1.2f, 1.1f};
-constexpr float kZoomedGap = 18;
-constexpr float kZoomedMargin = 26;
+/// A fitted board grows to fill this, but no more than by kLargestZoom.
+constexpr Size kBoardRoom{900, 820};
+constexpr float kLargestZoom = 1.6f;
+
+struct Band {
+    float bottom;
+    float height;
+};
+
+/// A banner pushes the buttons up, and they the tray.
+constexpr Band kFittedTray{265, 380};
+constexpr Band kFittedTrayAboveBanner{345, 330};
+constexpr Vec2 kFittedTrayMargin{36, 28};
+/// Left free beside each piece, in cells, so that two of one colour do not look like one.
+constexpr float kElbowRoom = 0.6f;
+/// Of a piece in the tray to the same on the board.
+constexpr float kLargestFittedScale = 0.6f;
 
 struct ZigZag {
     int mostPieces;
@@ -53,6 +66,10 @@ Vec2 vectorOf(Cell cell) {
     return {static_cast<float>(cell.x), static_cast<float>(cell.y)};
 }
 
+Rect spanning(const Rect& low, const Rect& high) {
+    return {low.x, low.y, high.right() - low.x, high.top() - low.y};
+}
+
 /// In cells.
 Vec2 pitchOf(Lattice lattice) {
     if (lattice == Lattice::Hexagon) return {0.75f, 0.5f};
@@ -61,20 +78,19 @@ Vec2 pitchOf(Lattice lattice) {
 
 }  // namespace
 
-Layout::Layout(const Level& level, Size screen) : m_level(level), m_cellSize(level.rules().cellSize) {
-    placeBoard(screen);
-    placeTray(screen);
-    m_drawn = m_slots;
-    if (level.pieceCount() >= kFewestInZigZag) enlargeTray();
+Layout::Layout(const Level& level, Size screen) : m_level(level), m_screen(screen), m_cellSize(level.rules().cellSize) {
+    placeBoard();
+    placeTray();
 }
 
-void Layout::raiseTray() {
-    const float rise = kHighTray.bar - m_trayBar.y;
-    m_trayBar.y += rise;
-    for (Pose& pose : m_drawn) pose.corner.y += rise;
+Layout Layout::fitted(bool aboveBanner) const {
+    Layout layout = *this;
+    layout.magnifyBoard();
+    layout.fillTray(aboveBanner);
+    return layout;
 }
 
-void Layout::placeBoard(Size screen) {
+void Layout::placeBoard() {
     const int side = std::max(m_level.columns, m_level.rows);
     if (m_level.kind == BoardKind::Square && side > kLongestUnscaledSide) {
         m_cellSize = m_cellSize * (kFullSide / static_cast<float>(side));
@@ -84,7 +100,7 @@ void Layout::placeBoard(Size screen) {
     const Cell grid =
         m_level.kind == BoardKind::TwoLayer ? Cell{kFullSide, kFullSide} : Cell{m_level.columns, m_level.rows};
     const Vec2 extent = vectorOf(grid) * Vec2(m_pitch.x, m_cellSize.height);
-    m_origin = (screen.corner() - extent) / 2.f + Vec2(0, kBoardRaise);
+    m_origin = (m_screen.corner() - extent) / 2.f + Vec2(0, kBoardRaise);
     if (m_level.kind != BoardKind::Hexagon) return;
 
     // The last column juts out, and each empty column at one side moves the board half a cell that way.
@@ -93,9 +109,9 @@ void Layout::placeBoard(Size screen) {
     m_origin.x += m_cellSize.width * static_cast<float>(m_level.columns - 1 - left.x - right.x) / 2;
 }
 
-void Layout::placeTray(Size screen) {
+void Layout::placeTray() {
     const TrayMetrics& metrics = m_level.rules().tray == TrayKind::Low ? kLowTray : kHighTray;
-    m_trayBar = {(screen.width - kTrayWidth) / 2, metrics.bar, kTrayWidth, kTrayHeight};
+    m_trayBar = {(m_screen.width - kTrayWidth) / 2, metrics.bar, kTrayWidth, kTrayHeight};
 
     std::vector<Reach> reaches;
     int allColumns = 0;
@@ -108,6 +124,7 @@ void Layout::placeTray(Size screen) {
     const float scale = zigZags ? kZigZagScale : kTrayWidth / static_cast<float>(allColumns) / m_cellSize.width;
     const ZigZag& zigZag = *std::ranges::lower_bound(metrics.zigZags, count, {}, &ZigZag::mostPieces);
 
+    m_trayCellSize = m_cellSize * scale;
     m_slots.resize(count);
     int column = kSpareColumns / 2;
     for (int slot = 0; slot < count; ++slot) {
@@ -124,42 +141,48 @@ void Layout::placeTray(Size screen) {
     }
 }
 
-void Layout::enlargeTray() {
-    for (const float zoom : kZooms) {
-        std::vector<Pose> poses;
-        for (PieceId piece = 0; piece < m_level.pieceCount(); ++piece) poses.push_back(enlarged(piece, zoom));
-        if (!haveRoom(poses, kZoomedGap)) continue;
-        m_drawn = poses;
-        return;
+void Layout::magnifyBoard() {
+    const Vec2 room = kBoardRoom.corner() / boardBox().size().corner();
+    const float zoom = std::clamp(std::min(room.x, room.y), 1.f, kLargestZoom);
+    m_cellSize = m_cellSize * zoom;
+    m_pitch *= zoom;
+    m_origin += m_screen.center() + Vec2(0, kBoardRaise) - boardBox().center();
+}
+
+void Layout::fillTray(bool aboveBanner) {
+    const Band band = aboveBanner ? kFittedTrayAboveBanner : kFittedTray;
+    m_trayBar = {m_trayBar.x, band.bottom, m_trayBar.width, band.height};
+    const Vec2 inside = m_trayBar.size().corner() - 2.f * kFittedTrayMargin;
+
+    std::vector<Size> sizes;
+    for (const PieceId piece : m_level.tray) {
+        const Rect box = boxOf(piece, Pose{});
+        sizes.emplace_back(box.width + kElbowRoom * m_cellSize.width, box.height);
+    }
+    const Shelving shelving =
+        shelve(sizes, Rect::around(m_trayBar.center(), {inside.x, inside.y}), kLargestFittedScale);
+    for (int slot = 0; slot < m_level.pieceCount(); ++slot) {
+        const PieceId piece = m_level.tray[slot];
+        const Vec2 toCentre = boxOf(piece, Pose{.scale = shelving.scale}).center();
+        m_slots[piece] = {shelving.centres[slot] - toCentre, shelving.scale};
     }
 }
 
-/// It grows around its middle, and gives way to the tray's edge and to the other row.
-Pose Layout::enlarged(PieceId piece, float zoom) const {
-    const Vec2 middle = boxOf(piece, m_slots[piece]).center();
-    Pose pose{.scale = m_slots[piece].scale * zoom, .gap = m_slots[piece].gap};
-    const Rect box = boxOf(piece, pose);
-    const Rect room = m_trayBar.grown(-kZoomedMargin);
-    const bool isUpper = (std::ranges::find(m_level.tray, piece) - m_level.tray.begin()) % 2 == 0;
-
-    Vec2 corner = middle - box.size().center();
-    corner.y = isUpper ? std::max(corner.y, room.center().y + kZoomedGap / 2 + 1)
-                       : std::min(corner.y, room.center().y - kZoomedGap / 2 - 1 - box.height);
-    corner = glm::clamp(corner, room.origin(), room.origin() + room.size().corner() - box.size().corner());
-    pose.corner = corner - box.origin();
-    return pose;
-}
-
-bool Layout::haveRoom(const std::vector<Pose>& poses, float gap) const {
+bool Layout::trayHasRoom(float gap) const {
     const Rect room = m_trayBar.grown(-kTrayMargin);
     for (PieceId piece = 0; piece < m_level.pieceCount(); ++piece) {
-        const Rect box = boxOf(piece, poses[piece]);
+        const Rect box = boxOf(piece, m_slots[piece]);
         if (!room.contains(box.origin()) || !room.contains({box.right(), box.top()})) return false;
         for (PieceId other = 0; other < piece; ++other) {
-            if (boxOf(other, poses[other]).intersects(box.grown(gap))) return false;
+            if (boxOf(other, m_slots[other]).intersects(box.grown(gap))) return false;
         }
     }
     return true;
+}
+
+Rect Layout::boardBox() const {
+    const Bounds bounds(m_level.outline);
+    return spanning(boxOf(bounds.low), boxOf(bounds.high));
 }
 
 Rect Layout::boxOf(Cell cell) const {
@@ -174,9 +197,7 @@ Rect Layout::boxOf(PieceId piece, Cell cell, const Pose& pose) const {
 
 Rect Layout::boxOf(PieceId piece, const Pose& pose) const {
     const Bounds bounds(m_level.pieces[piece].cells);
-    const Rect low = boxOf(piece, bounds.low, pose);
-    const Rect high = boxOf(piece, bounds.high, pose);
-    return {low.x, low.y, high.right() - low.x, high.top() - low.y};
+    return spanning(boxOf(piece, bounds.low, pose), boxOf(piece, bounds.high, pose));
 }
 
 Vec2 Layout::centreOf(Cell cell, const Rect& box) const {
@@ -184,12 +205,8 @@ Vec2 Layout::centreOf(Cell cell, const Rect& box) const {
     return box.center() + Vec2(0, box.height / (cell.isEven() ? -6.f : 6.f));
 }
 
-Pose Layout::slotOf(PieceId piece, Place place) const {
-    return place ? Pose{boxOf(m_level.pieces[piece].anchor + *place).origin()} : m_slots[piece];
-}
-
 Pose Layout::poseOf(PieceId piece, Place place) const {
-    return place ? slotOf(piece, place) : m_drawn[piece];
+    return place ? Pose{boxOf(m_level.pieces[piece].anchor + *place).origin()} : m_slots[piece];
 }
 
 Place Layout::snap(PieceId piece, const Pose& carried) const {

@@ -21,18 +21,20 @@ struct Pose {
 /// Where a level's board and tray lie on a screen of some size.
 class Layout {
 public:
-    /// The level must outlive the layout.
+    /// The plain layout, in whose units a position is saved. The level must outlive it.
     Layout(const Level& level, Size screen);
 
-    /// Draws a low tray as high as the other, clear of buttons that a banner has pushed up. The slots stay.
-    void raiseTray();
+    /// The layout that is shown: a small board is magnified, and the pieces fill the tray in even rows.
+    Layout fitted(bool aboveBanner) const;
 
     const Level& level() const { return m_level; }
     Size cellSize() const { return m_cellSize; }
-    /// Below 1 on a board that had to shrink.
+    /// Below 1 on a board that had to shrink, and above it on a magnified one.
     float boardScale() const { return m_cellSize.width / m_level.rules().cellSize.width; }
     /// The box around a cell of the board. Those of hexagons and triangles overlap.
     Rect boxOf(Cell cell) const;
+    /// The box around all cells of the board.
+    Rect boardBox() const;
     /// The box around one of the piece's cells.
     Rect boxOf(PieceId piece, Cell cell, const Pose& pose) const;
     /// The box around a whole piece.
@@ -41,30 +43,30 @@ public:
     Vec2 centreOf(Cell cell, const Rect& box) const;
 
     Rect trayBar() const { return m_trayBar; }
-    float trayScale() const { return m_slots.front().scale; }
-    /// Where a piece belongs. The resume text and the padded boxes go by this.
-    Pose slotOf(PieceId piece, Place place) const;
-    /// Where it is drawn: in its slot, but in a tray of two rows enlarged as far as its neighbours leave room.
+    /// A cell in the plain tray, which is the unit of the padded boxes.
+    Size trayCellSize() const { return m_trayCellSize; }
+    /// Where a piece rests.
     Pose poseOf(PieceId piece, Place place) const;
-    /// Whether these poses, by piece, keep every piece well inside the tray and `gap` from the others.
-    bool haveRoom(const std::vector<Pose>& poses, float gap) const;
+    /// Whether every piece lies well inside the tray and `gap` from the others.
+    bool trayHasRoom(float gap) const;
 
     /// The offset to which a carried piece snaps, if it is near enough to one.
     Place snap(PieceId piece, const Pose& carried) const;
 
 private:
-    void placeBoard(Size screen);
-    void placeTray(Size screen);
-    void enlargeTray();
-    Pose enlarged(PieceId piece, float zoom) const;
+    void placeBoard();
+    void placeTray();
+    void magnifyBoard();
+    void fillTray(bool aboveBanner);
 
     const Level& m_level;
+    Size m_screen;
     Size m_cellSize;
     Vec2 m_pitch{};   ///< From one value of a cell's x or y to the next.
     Vec2 m_origin{};  ///< The corner of the cell (0, 0).
     Rect m_trayBar;
+    Size m_trayCellSize;
     std::vector<Pose> m_slots;  ///< By piece.
-    std::vector<Pose> m_drawn;
 };
 
 }  // namespace blocks

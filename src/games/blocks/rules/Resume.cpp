@@ -37,7 +37,7 @@ Result<std::vector<Record>> readRecords(const Level& level, std::string_view tex
 }
 
 bool agrees(const Layout& layout, Tile tile, Place place, const Record& record) {
-    const Pose pose = layout.slotOf(tile.piece, place);
+    const Pose pose = layout.poseOf(tile.piece, place);
     return glm::distance(layout.boxOf(tile.piece, tile.cell, pose).origin(), record.corner) < kPositionTolerance &&
            std::abs(pose.scale - record.scale) < kScaleTolerance;
 }
@@ -80,7 +80,7 @@ std::string savePosition(const Puzzle& puzzle, const Layout& layout) {
     std::string text;
     for (const auto [piece, cell] : level.tiles) {
         const Place place = puzzle.placeOf(piece);
-        const Pose pose = layout.slotOf(piece, place);
+        const Pose pose = layout.poseOf(piece, place);
         const Rect box = layout.boxOf(piece, cell, pose);
         text += fmt::format("{}{:f}^{:f}^{:f}", text.empty() ? "" : "^", box.x, box.y, pose.scale);
         if (level.rules().layers > 1) text += place && puzzle.isTranslucent(cell + *place) ? "^1" : "^0";

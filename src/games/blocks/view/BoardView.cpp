@@ -169,6 +169,7 @@ void BoardView::showPreview(const Cells& cells, Color color) {
 }
 
 void BoardView::showStars(float delaySeconds) {
+    const float scale = kStarScale * m_layout.boardScale();
     for (const PieceId id : m_puzzle.hints()) {
         if (std::ranges::count(m_starred, id) > 0) continue;
         m_starred.push_back(id);
@@ -176,8 +177,7 @@ void BoardView::showStars(float delaySeconds) {
             Node* star = m_stars->addChild(engine::Sprite::create(frame::kHintStarPicture));
             star->setPosition(m_layout.centreOf(cell, m_layout.boxOf(cell)));
             star->setScale(0);
-            star->run(
-                act::sequence({act::delay(delaySeconds), act::scaleTo(kFlightSeconds, kStarScale, Ease::BackOut)}));
+            star->run(act::sequence({act::delay(delaySeconds), act::scaleTo(kFlightSeconds, scale, Ease::BackOut)}));
         }
     }
 }

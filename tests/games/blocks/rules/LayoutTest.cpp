@@ -20,7 +20,7 @@ MATCHER_P2(IsAt, x, y, "") {
 struct Scene {
     explicit Scene(const LevelRow& row) : level(*Level::parse(row)), layout(level, kScreen), puzzle(level) {}
 
-    Vec2 slot(PieceId piece) const { return layout.slotOf(piece, std::nullopt).corner; }
+    Vec2 slot(PieceId piece) const { return layout.poseOf(piece, std::nullopt).corner; }
     Rect drawn(PieceId piece, Cell cell) const {
         return layout.boxOf(piece, cell, layout.poseOf(piece, puzzle.placeOf(piece)));
     }
@@ -51,7 +51,7 @@ TEST(BlocksLayout, EachBoardLiesInItsPlace) {
 
 TEST(BlocksLayout, FewPiecesShareOneRowAndManyZigZag) {
     const Scene row({Hexagon, "6^1", "1^1^2^2^2^3", "1^2^3"});
-    EXPECT_FLOAT_EQ(row.layout.trayScale(), 0.9f);
+    EXPECT_FLOAT_EQ(row.layout.poseOf(0, std::nullopt).scale, 0.9f);
     EXPECT_THAT(row.slot(1), IsAt(450, 475));
     EXPECT_THAT(row.slot(2), IsAt(900, 475));
     EXPECT_THAT(columnsOf(Square, 5, 4).slot(0), IsAt(72, 410 - 72)) << "a tall piece moves down";
@@ -59,13 +59,26 @@ TEST(BlocksLayout, FewPiecesShareOneRowAndManyZigZag) {
     EXPECT_THAT(columnsOf(Triangle, 7, 2).slot(3), IsAt(150 + 3 * 113, 425));
 }
 
-TEST(BlocksLayout, SmallPiecesAreDrawnLargerOnlyAsFarAsThereIsRoom) {
-    for (const auto& [rows, scale] : {std::pair{2, 0.5f}, {4, 0.25f * 1.1f}}) {
-        const Scene scene = columnsOf(Square, 6, rows);
-        EXPECT_GE(scene.layout.poseOf(0, std::nullopt).scale, scale);
-        std::vector<Pose> poses;
-        for (PieceId piece = 0; piece < 6; ++piece) poses.push_back(scene.layout.poseOf(piece, std::nullopt));
-        EXPECT_TRUE(scene.layout.haveRoom(poses, 8));
+TEST(BlocksLayout, AFittedBoardIsCentredAndOnlyEverGrows) {
+    for (const auto& [kind, side, scale] : {std::tuple{Square, 3, 1.6f}, {Square, 9, 1}, {Hexagon, 3, 1.6f}}) {
+        const Scene scene = columnsOf(kind, side, side);
+        const Layout fitted = scene.layout.fitted(false);
+        EXPECT_FLOAT_EQ(fitted.boardScale(), scale);
+        EXPECT_THAT(fitted.boardBox().center(), IsAt(540, 1160));
+    }
+}
+
+TEST(BlocksLayout, AFittedTrayHoldsItsPiecesApartInLevelRows) {
+    for (const auto& [pieces, rows, next] : {std::tuple{6, 4, 1}, {16, 1, 2}}) {
+        const Scene scene = columnsOf(Square, pieces, rows);
+        for (const bool aboveBanner : {false, true}) {
+            const Layout fitted = scene.layout.fitted(aboveBanner);
+            const auto boxOf = [&](PieceId piece) { return fitted.boxOf(piece, fitted.poseOf(piece, std::nullopt)); };
+            EXPECT_TRUE(fitted.trayHasRoom(16));
+            EXPECT_GT(boxOf(0).width, scene.layout.trayCellSize().width);
+            EXPECT_FLOAT_EQ(boxOf(0).y, boxOf(next).y);
+            EXPECT_EQ(fitted.trayBar().y >= 345, aboveBanner);
+        }
     }
 }
 
@@ -145,15 +158,6 @@ TEST(BlocksResume, EveryBoardComesBackWithItsHints) {
         EXPECT_EQ(restored->placeOf(1), offset);
         EXPECT_THAT(restored->hints(), testing::ElementsAre(2));
     }
-}
-
-TEST(BlocksResume, APositionSavedUnderABannerComesBackWithoutOne) {
-    Scene scene(kSquares);
-    scene.puzzle.drop(0, kInAnswer);
-    Layout raised = scene.layout;
-    raised.raiseTray();
-    EXPECT_EQ(raised.poseOf(1, std::nullopt).corner, scene.slot(1) + Vec2(0, 50));
-    EXPECT_TRUE(restorePosition(savePosition(scene.puzzle, raised), scene.layout));
 }
 
 TEST(BlocksResume, TwoLayersWriteAFourthField) {

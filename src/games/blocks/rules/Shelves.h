@@ -1,0 +1,18 @@
+#pragma once
+
+#include <vector>
+
+#include "base/Geometry.h"
+
+namespace blocks {
+
+/// Things of several sizes, laid out at one scale.
+struct Shelving {
+    float scale = 0;
+    std::vector<Vec2> centres;
+};
+
+/// Spreads them evenly from left to right, in one row or by turns in two, whichever shows them larger.
+Shelving shelve(const std::vector<Size>& sizes, const Rect& room, float largestScale);
+
+}  // namespace blocks
