@@ -10,8 +10,6 @@ namespace {
 using namespace fitting;
 using enum blocks::BoardKind;
 
-constexpr int kSurplus = 3;
-
 /// The positions that the search visits for each cover that it finds: many with few solutions and few forced pieces.
 Result<Rating> rate(const blocks::Level& level) {
     const auto effort = searchCovers(level);
@@ -30,7 +28,7 @@ Table tableOf(std::string file, std::vector<Package> packages, const std::vector
     if (kind == TwoLayer) table.columns = {"size", "cells", "secondLayer", "tray"};
     table.packages = std::move(packages);
     for (std::size_t i = 0; i < recipes.size(); ++i) {
-        table.batches.push_back({table.packages[i].count, draftOf(recipes[i]), kSurplus});
+        table.batches.push_back({table.packages[i].count, draftOf(recipes[i]), recipes[i].surplus});
     }
     if (lesson) table.pinned = {{0, lessonOf(*lesson)}};
 
@@ -69,7 +67,7 @@ Family blocksFamily() {
                     {{TwoLayer, {3, 5}, {4, 10}, 0}, {TwoLayer, {5, 7}, {10, 16}, 2}},
                     Recipe{TwoLayer, {3, 3}, {4, 4}}),
             tableOf("BlocksData_Triangle.csv", extensionPackages({6, 7}),
-                    {{Triangle, {12, 50}, {3, 7}, 0}, {Triangle, {50, 90}, {7, 9}, 2}},
+                    {{Triangle, {12, 44}, {3, 7}, 0, 12}, {Triangle, {50, 66}, {8, 9}, 1, 12}},
                     Recipe{Triangle, {24, 24}, {3, 3}}),
         },
     };

@@ -23,7 +23,10 @@ constexpr int kTwoLayerGrid = 9;
 PieceLimits limitsFor(Lattice lattice, int pieces) {
     PieceLimits limits{.mostBars = 1 + pieces / 12, .mostRepeats = pieces / 7};
     if (lattice == Lattice::Hexagon) limits.tallest = 7;
-    if (lattice == Lattice::Triangle) limits = {.fewestCells = 4, .mostCells = 12, .widest = 7};
+    // A long piece of triangles fits in very few places, and gives the level away.
+    if (lattice == Lattice::Triangle) {
+        limits = {.fewestCells = 4, .mostCells = 9, .widest = 5, .tallest = 3, .mostBars = 2};
+    }
     return limits;
 }
 

@@ -13,6 +13,8 @@ struct Recipe {
     Range pieces;
     /// The most notches and holes.
     int bites = 0;
+    /// This many are drafted for each level kept; more reach further into the rare hard ones.
+    int surplus = 3;
 };
 
 Result<blocks::Level> levelOf(blocks::BoardKind kind, const Row& row);
