@@ -34,7 +34,7 @@ struct Band {
 
 /// A banner pushes the buttons up, and they the tray.
 constexpr Band kFittedTray{265, 380};
-constexpr Band kFittedTrayAboveBanner{345, 330};
+constexpr Band kFittedTrayAboveBanner{360, 315};
 constexpr Vec2 kFittedTrayMargin{36, 28};
 /// Left free beside each piece, in cells, so that two of one colour do not look like one.
 constexpr float kElbowRoom = 0.6f;

@@ -77,7 +77,7 @@ TEST(BlocksLayout, AFittedTrayHoldsItsPiecesApartInLevelRows) {
             EXPECT_TRUE(fitted.trayHasRoom(16));
             EXPECT_GT(boxOf(0).width, scene.layout.trayCellSize().width);
             EXPECT_FLOAT_EQ(boxOf(0).y, boxOf(next).y);
-            EXPECT_EQ(fitted.trayBar().y >= 345, aboveBanner);
+            EXPECT_EQ(fitted.trayBar().y >= 360, aboveBanner);
         }
     }
 }
