@@ -141,6 +141,22 @@ TEST_F(Cloud, ASecondInstallSeesBothSavesAndRestoresTheCloudOne) {
     EXPECT_THAT(copy().metadata, HasSubstr(coinsOf(5)));
 }
 
+TEST_F(Cloud, ARestoreFromTheLevelCompleteScreenKeepsNothingOfThatLevel) {
+    uploadFromOtherInstall();
+    ASSERT_TRUE(game().level("BLOCKS", 0, 0, 0) && game().solve());
+    sdkTool().myLoginFB(platform::LoginPlace::CloudTip);
+    standin::answer(game().host(), standin::kLoginPanel, "ok");
+    // The panel below sets `m_ifClick` while the choice is still opening.
+    game().wait(3);
+    choose("cloudBt");
+    waitForEnd();
+    EXPECT_THAT(game().layers(), testing::ElementsAre("StartLayer"));
+    EXPECT_EQ(game().coins(), kOtherCoins);
+    EXPECT_EQ(game().text("BLOCKS/passlevel").substr(0, 2), "0/");
+    EXPECT_TRUE(game().tap("SelectGame/FLOW") && game().waitFor("SelectModelPackage"));
+    EXPECT_EQ(game().text("package0/text"), "1/50");
+}
+
 TEST_F(Cloud, ARewardThatIsDueInTheRestoredCopyIsPaidAfterTheRebuild) {
     onOtherInstall([this](Driver&) {
         logIn();
