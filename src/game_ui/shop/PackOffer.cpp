@@ -78,7 +78,8 @@ void PackOffer::onPaid(int coins) {
 
 bool NewPlayerBoxLayer::init() {
     if (!openOffer(ItemKind::StarterPack)) return false;
-    if (const auto usualPrice = storePrice(Product::Coins1300)) {
+    const auto usualPrice = storePrice(Product::Coins1300);
+    if (usualPrice && usualPrice != storePrice(Product::StarterPack)) {
         setFixedText(get("price_1"), *usualPrice);
         get("usual").setVisible(true);
     }

@@ -160,6 +160,21 @@ TEST_F(Shop, PricesAreShownAsTheyComeOrNotAtAll) {
     EXPECT_TRUE(game().waitFor("ShopLayer"));
 }
 
+TEST_F(Shop, TheStarterPackNamesAUsualPriceOnlyIfItDiffers) {
+    const auto openOffer = [](Driver& game) {
+        game.home();
+        runningScene().addChild(NewPlayerBoxLayer::create(), PackOffer::kZOrder);
+        game.ready();
+    };
+    earlierRun([&](Driver& game) {
+        openOffer(game);
+        EXPECT_EQ(game.text("price_1"), "$4.99");
+    });
+    core::overrideSetting("standin.price.startpacker1", "$4.99");
+    openOffer(game());
+    EXPECT_FALSE(game().shows("NewPlayerBoxLayer/usual"));
+}
+
 TEST_F(Shop, APurchaseWithoutItsRowSkipsTheFlightAndShowsTheBalance) {
     openTab(game());
     PaidResults::add(PurchaseResult::StarterPack);

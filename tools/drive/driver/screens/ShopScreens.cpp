@@ -18,11 +18,21 @@ void openShop(Driver& game) {
     game.mainLayer().addChild(ShopLayer::create(), 10)->otherToShop();
 }
 
+void offerStarterPack() {
+    core::store().set(key::kNewPlayerBoxOnOffer, true);
+    globalData().checktime_newplayerbox(UIGlobalData::getCurTime_sec());
+}
+
+void openStarterPack(Driver& game) {
+    offerStarterPack();
+    openOverHome<NewPlayerBoxLayer>(game);
+}
+
 void openShopWithOffers(Driver& game) {
     core::store().set(key::kCoins, 12345);
     core::store().set(key::kChristmasState, key::kEventShown);
     core::store().set(key::kHalloweenState, key::kEventShown);
-    core::store().set(key::kNewPlayerBoxOnOffer, true);
+    offerStarterPack();
     globalData().m_ifVideoBtAllowed = false;
     openShop(game);
 }
@@ -35,7 +45,7 @@ void openLockedThemes(Driver& game) {
 const ScreenList kScreens{
     {"shop-coins", openShop},
     {"shop-offers", openShopWithOffers},
-    {"shop-starter-pack", openOverHome<NewPlayerBoxLayer>},
+    {"shop-starter-pack", openStarterPack},
     {"shop-christmas-pack", openOverHome<ChristmasTip>},
     {"shop-halloween-pack", openOverHome<HalloweenGift>},
     {"shop-santa", openOverHome<ChristmasShow>, 1.9f},
