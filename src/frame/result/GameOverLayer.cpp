@@ -16,6 +16,7 @@
 #include "game_ui/common/CoinEffects.h"
 #include "game_ui/common/Dressing.h"
 #include "game_ui/common/FloatingTip.h"
+#include "game_ui/progression/rules/MissionLogic.h"
 #include "platform/MySdkTool.h"
 
 namespace game_ui {
@@ -165,6 +166,7 @@ void GameOverLayer::nextCallBackFunc() {
 void GameOverLayer::shareCallBackFunc() {
     const auto picture = globalData().m_ifSharePicSaved ? nullptr : frame::createSharePng(m_nSharePic, false);
     sdkTool().myShareApp(localized("over_sharestr"), picture.get());
+    missions().triggerTask(ChainType::Share);
     reportButton("End_Share_" + frame::LevelRef::current().gameTitle());
     reportShare("Share", m_nSharePic);
 }

@@ -108,6 +108,13 @@ TEST_F(MissionScreen, SharingFinishesItsMissionWhichThenShowsItsMark) {
     EXPECT_FALSE(game().shows("chain8/ok") || game().shows("chain8/progress"));
 }
 
+TEST_F(MissionScreen, SharingASolvedLevelCountsToo) {
+    solve(game(), 4);
+    game().waitFor("GameOverLayer");
+    game().tap("share");
+    EXPECT_EQ(progress(ChainType::Share), 1);
+}
+
 TEST_F(MissionScreen, GoButtonsLeadFromTheTabToTheHomeScreen) {
     Directions directions;
     for (const char* button : {"chain0/ok", "chain1/ok", "chain11/ok", "chain19/ok"}) {
