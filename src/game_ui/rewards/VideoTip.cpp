@@ -2,6 +2,7 @@
 
 #include "core/state/Messages.h"
 #include "core/state/UIGlobalData.h"
+#include "platform/MySdkTool.h"
 
 namespace game_ui {
 
@@ -13,8 +14,16 @@ bool VideoTip::init() {
                      {platform::VideoRequest::VideoTip, platform::VideoPlace::Over, platform::VideoButton::Over});
 }
 
+// Whichever the answer, no interstitial follows on its heels.
+
+void VideoTip::onYes() {
+    sdkTool().resetADStime();
+    VideoOffer::onYes();
+}
+
 void VideoTip::dismiss() {
     closeFunc(false);
+    sdkTool().resetADStime();
 }
 
 void VideoTip::onRewarded() {

@@ -18,6 +18,7 @@ public:
     void setGetCoinsFunc(CoinsCallback callback) { m_getCoinsFunc = std::move(callback); }
 
 private:
+    void onYes() override;
     void dismiss() override;
     void onRewarded() override;
     void closeFunc(bool rewarded);

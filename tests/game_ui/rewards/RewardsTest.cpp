@@ -6,6 +6,7 @@
 #include "game_ui/rewards/FreeGiftLayer.h"
 #include "game_ui/rewards/IfContinue.h"
 #include "game_ui/rewards/VideoTip.h"
+#include "platform/MySdkTool.h"
 #include "support/LogCapture.h"
 #include "support/game/GameTest.h"
 #include "support/game/PlayerSteps.h"
@@ -227,17 +228,22 @@ TEST_F(Rewards, TheFreeGiftDialogReportsThePickAndTheVideo) {
     EXPECT_THAT(play(false), testing::Pair(false, AllOf(Ge(20), Le(29))));
 }
 
-TEST_F(Rewards, TheVideoTipPaysOnceAndLeavesTheFlagToItsOpener) {
+TEST_F(Rewards, TheVideoTipPaysOnceDelaysTheNextAdAndLeavesTheFlagToItsOpener) {
+    constexpr int kAdInterval = 15;
+    const auto isAdDue = [] { return sdkTool().canShowAdsNew(platform::AdPlace::Continue, kAdInterval, false); };
     ASSERT_TRUE(game().home());
     store().set(key::kCoins, 3);
     for (const auto& [button, expected] :
          {std::pair("closeBtn", VideoTip::kDeclined), {"videoBtn", VideoTip::kRewarded}}) {
         float reported = 0;
+        game().wait(kAdInterval + 1);
+        ASSERT_TRUE(isAdDue());
         game().mainLayer().addChild(engine::make<VideoTip>(), 30)->setCloseFunc([&](float value) { reported = value; });
         game().tap(std::string("VideoTip/") + button);
         waitUntilClosed(game(), "VideoTip");
         EXPECT_EQ(reported, expected);
         EXPECT_FALSE(globalData().m_ifClick);
+        EXPECT_FALSE(isAdDue());
     }
     EXPECT_EQ(game().coins(), 28);
 }
