@@ -5,6 +5,7 @@
 #include "frame/hud/Purse.h"
 #include "frame/hud/VideoButton.h"
 #include "game_ui/rewards/HitToVideo.h"
+#include "game_ui/rewards/VideoButtons.h"
 #include "game_ui/shop/ShopLayer.h"
 #include "platform/MySdkTool.h"
 
@@ -27,8 +28,7 @@ void ShopDoor::addCoinsCallBackFunc() {
 
 void ShopDoor::offerCoins(const std::string& hintEvent) {
     sdkTool().myReachPlacementRewardVideo("hit");
-    if (sdkTool().myGetFrieBaseCfgLong_real(platform::remote::kVideoFix) != 1 ||
-        !sdkTool().myFetchIncentivizedVideo()) {
+    if (!game_ui::isVideoFirst() || !sdkTool().myFetchIncentivizedVideo()) {
         gotoShop();
         sdkTool().myGameAnalyticsEvent(hintEvent + "_No_Coins");
         sdkTool().myGameAnalyticsEvent("ShopLayer:Enter_Hint_No_Coins");

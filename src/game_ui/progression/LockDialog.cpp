@@ -13,6 +13,7 @@
 #include "game_ui/progression/LockPictures.h"
 #include "game_ui/progression/rules/Locks.h"
 #include "game_ui/progression/rules/Playable.h"
+#include "game_ui/rewards/VideoButtons.h"
 #include "game_ui/shop/ShopLayer.h"
 #include "platform/MySdkTool.h"
 
@@ -32,10 +33,11 @@ bool LockDialog::admits(int game, int mode, int package) {
     return false;
 }
 
-bool LockDialog::openDialog(const Spec& spec, TrialEntry trial) {
+bool LockDialog::openDialog(Spec spec, TrialEntry trial) {
+    spec.dismissSound = Sfx::Button;
     if (!open(spec)) return false;
     m_trial = trial;
-    onTap("video", [this] { videoCallBackFunc(); }, {.sound = std::nullopt});
+    onTap("video", [this] { videoCallBackFunc(); }, {.sound = std::nullopt, .guarded = false});
     setUpdating(true);
     return true;
 }
@@ -64,6 +66,7 @@ void LockDialog::showPicture(bool wholeGame) {
 void LockDialog::offerTrial(bool offered) {
     m_trialReady = offered && locks().isGameVideoTryWatched(m_gameIndex, m_mode, m_package);
     get("video").setVisible(offered);
+    if (offered && isVideoFirst()) setButtonLook(get("ok"), ButtonLook::Plain);
     if (!m_trialReady) return;
     engine::setPicture(get("video/icon"), "kit/icon/play.png");
     setTextKey(get("video/Text_15"), "enter");
@@ -112,6 +115,7 @@ void LockDialog::update(float /*seconds*/) {
 void LockDialog::videoCallBackFunc() {
     MySdkTool& sdk = sdkTool();
     if (m_trialReady) {
+        if (!takesTaps()) return;
         core::play(Sfx::Button);
         sdk.offerBigAd(m_trial.adPlace);
         return enterTrial();
@@ -123,6 +127,7 @@ void LockDialog::videoCallBackFunc() {
         core::play(Sfx::Refused);
         return showVideoLoadingTip(*this);
     }
+    if (!takesTaps()) return;
     core::play(Sfx::Button);
     sdk.myGameAnalyticsEvent("Ads_1:Try_game:" + trialEventLabel());
     sdk.myGameAnalyticsEvent("Ads_1:3.0:Video_Try");

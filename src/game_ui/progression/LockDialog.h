@@ -38,7 +38,7 @@ protected:
     static bool admits(int game, int mode, int package);
 
     /// Call it first in `init`. The layout has a button "video" and a holder "Node_game".
-    bool openDialog(const Spec& spec, TrialEntry trial);
+    bool openDialog(Spec spec, TrialEntry trial);
     /// Notes what the dialog is about. `game` is a game index.
     void setSubject(int game, int mode, int package);
     /// The record of `m_lockId`, or null.
@@ -48,7 +48,7 @@ protected:
     /// Hangs the picture of the package, or of its whole game, on "Node_game".
     void showPicture(bool wholeGame);
 
-    /// Shows or hides the video button. With the trial already earned it enters at once.
+    /// Shows or hides the video button beside "ok". With the trial already earned it enters at once.
     void offerTrial(bool offered);
     /// Whether a video lets the player try the package.
     bool packageHasTrial() const;
@@ -61,6 +61,7 @@ protected:
     void showDiscountTag(std::optional<int> percent);
 
     void update(float seconds) override;
+    void onBack() override { dismiss(); }
 
     int m_gameIndex = -1;
     int m_mode = -1;

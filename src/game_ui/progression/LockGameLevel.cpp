@@ -11,6 +11,7 @@
 #include "game_ui/common/LanguageSkins.h"
 #include "game_ui/common/SafeArea.h"
 #include "game_ui/progression/rules/LockRules.h"
+#include "game_ui/rewards/VideoButtons.h"
 #include "platform/MySdkTool.h"
 
 namespace game_ui {
@@ -100,6 +101,7 @@ void LockGameLevel::showOffer() {
     const bool trialOnly = m_lockType == LockGameType::Trial;
     const bool both = m_lockType == LockGameType::UnlockOrTrial && game && game->trial == GameInfo::kVideoTrial;
     offerTrial(trialOnly || both);
+    if (both && isVideoFirst()) setButtonLook(get("ok_discount"), ButtonLook::Plain);
 
     engine::Node& offer = get("offer");
     offer.setVisible(!trialOnly || m_shownDiscount);

@@ -13,9 +13,8 @@ engine::Ref<LockTheme> LockTheme::create(int theme) {
 }
 
 bool LockTheme::init() {
-    if (!open({.layout = "version6.0/Layer_lockTheme.csb", .layer = "LockThemeLayer", .back = msg::kLockThemeBack})) {
-        return false;
-    }
+    const Spec spec{.layout = "version6.0/Layer_lockTheme.csb", .layer = "LockThemeLayer", .back = msg::kLockThemeBack};
+    if (!openDialog(spec)) return false;
     onTap("ok", [this] { purchase(); });
     return true;
 }

@@ -1,9 +1,11 @@
 #include "game_ui/progression/PreviewTheme.h"
 
+#include "core/sound/SoundManager.h"
 #include "core/state/Messages.h"
 #include "game_ui/common/Dressing.h"
 #include "game_ui/common/FloatingTip.h"
 #include "game_ui/progression/rules/ThemePrices.h"
+#include "game_ui/rewards/VideoButtons.h"
 #include "platform/MySdkTool.h"
 
 namespace game_ui {
@@ -22,12 +24,11 @@ engine::Ref<PreviewTheme> PreviewTheme::create(int theme) {
 }
 
 bool PreviewTheme::init() {
-    if (!open(
-            {.layout = "version6.0/Layer_previewTheme.csb", .layer = "PreviewTheme", .back = msg::kPreviewThemeBack})) {
-        return false;
-    }
+    const Spec spec{.layout = "version6.0/Layer_previewTheme.csb", .layer = "PreviewTheme", .back = msg::kPreviewThemeBack};
+    if (!openDialog(spec)) return false;
     onTap("premenent", [this] { purchase(); });
-    onTap("video", [this] { videoCallBackFunc(); });
+    onTap("video", [this] { videoCallBackFunc(); }, {.sound = std::nullopt, .guarded = false});
+    if (isVideoFirst()) setButtonLook(get("premenent"), ButtonLook::Plain);
     setUpdating(true);
     sdkTool().myReachPlacementRewardVideo(kPlacement);
     return true;
@@ -52,7 +53,7 @@ void PreviewTheme::checkVideoBt() {
 }
 
 void PreviewTheme::ifHaveVideo(bool ready) {
-    const bool loading = !ready && sdkTool().myGetFrieBaseCfgLong_real(platform::remote::kVideoFix) != 1;
+    const bool loading = !ready && !isVideoFirst();
     get("video/loading").setVisible(loading);
     get("video/Text_15").setVisible(!loading);
 }
@@ -60,6 +61,8 @@ void PreviewTheme::ifHaveVideo(bool ready) {
 void PreviewTheme::videoCallBackFunc() {
     MySdkTool& sdk = sdkTool();
     sdk.myTriggerPlacementRewardVideo(kPlacement);
+    if (!takesTaps()) return;
+    core::play(Sfx::Button);
     if (!std::exchange(m_videoAsked, true)) sdk.videoShouldShow(platform::VideoButton::Try);
     // Asked again, because a video that was closed early has been used up.
     if (!sdk.myFetchIncentivizedVideo()) return showVideoLoadingTip(*this);

@@ -2,7 +2,6 @@
 
 #include "core/store/Keys.h"
 #include "core/store/UserFileData.h"
-#include "game_ui/common/Dressing.h"
 #include "game_ui/common/FloatingTip.h"
 #include "game_ui/progression/rules/ThemePrices.h"
 #include "game_ui/shop/ThemeCard.h"
@@ -10,12 +9,14 @@
 
 namespace game_ui {
 
+bool ThemeDialog::openDialog(Spec spec) {
+    spec.dismissSound = Sfx::Button;
+    return open(spec);
+}
+
 const ThemeInfo& ThemeDialog::showTheme(int theme, std::string_view holder) {
     m_themeIndex = theme;
-    engine::Node& card = *get(holder).addChild(createThemeCard(theme));
-    card.setPosition(0, 0);
-    applyTheme(card);
-    applyTexts(card);
+    get(holder).addChild(createThemeCard(theme))->setPosition(0, 0);
     return *findThemeInfo(theme);
 }
 

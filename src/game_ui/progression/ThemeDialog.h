@@ -17,6 +17,8 @@ public:
     void setLockFunc(LockFunc callback) { m_lockFunc = std::move(callback); }
 
 protected:
+    /// Call it first in `init`, in place of `open`.
+    bool openDialog(Spec spec);
     /// Hangs the theme's card on `holder` and answers its row, which it must have.
     const ThemeInfo& showTheme(int theme, std::string_view holder);
     /// Buys the theme and closes, or says that the coins do not suffice.
@@ -25,6 +27,8 @@ protected:
     int m_themeIndex = -1;
 
 private:
+    void onBack() override { dismiss(); }
+
     LockFunc m_lockFunc;
 };
 

@@ -21,7 +21,7 @@ void UnlockGame::show(int lockId) {
 }
 
 bool UnlockGame::init() {
-    if (!open({.layout = "beta3/Layer_unlockLevel.csb", .layer = "UnlockGame", .back = msg::kUnlockGameBack})) {
+    if (!open({.layout = "beta3/Layer_unlockLevel.csb", .layer = "UnlockGame", .back = msg::kUnlockGameBack, .dismissSound = Sfx::Button})) {
         return false;
     }
     onTap("ok", [this] { okCallBackFunc(); });

@@ -14,6 +14,7 @@ public:
     void UpdateContent(int lockId);
 
 private:
+    void onBack() override { dismiss(); }
     void dismiss() override;
 
     void okCallBackFunc();

@@ -17,6 +17,7 @@
 #include "game_ui/common/FloatingTip.h"
 #include "game_ui/common/LanguageSkins.h"
 #include "game_ui/rewards/CalendarSlots.h"
+#include "game_ui/rewards/VideoButtons.h"
 #include "platform/MySdkTool.h"
 
 namespace game_ui {
@@ -32,19 +33,12 @@ constexpr float kCalendarButtonsSeconds = 1.5f;
 constexpr float kShowCandidatesSeconds = 1;
 constexpr float kPickSeconds = 0.55f;
 constexpr int kFirstDayLabel = 1001;
-constexpr ThemeColor kDeclineButton{1704};
-constexpr ThemeColor kPreferredButton{1705};
 
 constexpr LanguageSkins kDiscountSkins{"en_half", "ja_half", "it_half", "fr_half", "es_half", "pt_half",
                                        "ch_half", "ch_half", "de_half", "ko_half", "ru_half"};
 
 int claimedDays() {
     return std::max(core::store().get(key::kDailyRewardStep), 0);
-}
-
-/// The look in which the video is the obvious choice, and the plain claim reads "No thanks".
-bool isVideoFirst() {
-    return sdkTool().myGetFrieBaseCfgLong_real(platform::remote::kVideoFix) == 1;
 }
 
 const char* placementOf(Kind kind) {
@@ -210,8 +204,7 @@ void EveryDayCoins::initButtons() {
     get("close").setVisible(false);
     if (isVideoFirst()) {
         get("video/loading").setVisible(false);
-        setThemeColor(get("video"), kPreferredButton);
-        setThemeColor(get("ok"), kDeclineButton);
+        setButtonLook(get("ok"), ButtonLook::Plain);
         setTextKey(get("ok/Text_15"), "video_no");
     }
     every(1, kVideoPoll, [this] { checkDoubleBt(); });
@@ -250,7 +243,7 @@ void EveryDayCoins::withdrawDouble() {
     get("videotip").setVisible(false);
     engine::Node& ok = get("ok");
     ok.setPositionX(ok.parent()->size().width / 2);
-    setThemeColor(ok, kPreferredButton);
+    setButtonLook(ok, ButtonLook::Confirm);
     setTextKey(ok.get("Text_15"), "ed_ok");
 }
 

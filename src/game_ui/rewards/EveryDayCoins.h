@@ -22,6 +22,7 @@ public:
 private:
     void update(float seconds) override;
     bool takesTaps() const override;
+    void onBack() override { dismiss(); }
     void dismiss() override;
 
     void openCalendar();

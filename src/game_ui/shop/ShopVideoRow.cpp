@@ -10,6 +10,7 @@
 #include "core/store/UserFileData.h"
 #include "game_ui/common/Dressing.h"
 #include "game_ui/common/ShellButtons.h"
+#include "game_ui/rewards/VideoButtons.h"
 #include "game_ui/shop/rules/ShopItems.h"
 #include "platform/MySdkTool.h"
 
@@ -17,9 +18,6 @@ namespace game_ui {
 namespace {
 
 constexpr char kPoll[] = "poll";
-constexpr ThemeColor kReady{1701};
-constexpr ThemeColor kLoading{1702};
-constexpr ThemeColor kUsedUp{1703};
 
 const char* balanceBracket(int coins) {
     return coins <= 50 ? "0_50" : coins <= 200 ? "51_200" : "200";
@@ -75,9 +73,7 @@ void ShopVideoRow::setVideoState(bool ready) {
     m_ready = ready && videosLeft;
     m_row.get("zy_ads").setVisible(videosLeft);
     m_row.get("tomorrow").setVisible(!videosLeft);
-    for (const char* node : {"zy_ads", "xd_item_bg"}) {
-        setThemeColor(m_row.get(node), m_ready ? kReady : videosLeft ? kLoading : kUsedUp);
-    }
+    setButtonLook(m_row.get("zy_ads"), m_ready ? ButtonLook::Video : ButtonLook::Idle);
 }
 
 }  // namespace game_ui

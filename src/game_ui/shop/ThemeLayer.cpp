@@ -25,7 +25,6 @@ using shop::ThemeState;
 constexpr float kRowPitch = 355;
 constexpr int kPreviewZ = 10;
 constexpr int kLabelOffset = 1000;
-constexpr ThemeColor kPreferredButton{1705};
 constexpr const char* kSheets[] = {"plist/themeShop.plist", "plist/themeShop2.plist", "plist/themeShop3.plist",
                                    "plist/themeShop4.plist"};
 
@@ -67,9 +66,6 @@ engine::Ref<engine::Node> ThemeLayer::createRow(int theme) {
     card->setTag(theme);
     m_cards[theme] = card.get();
     onTap(card->get<engine::Widget>("touch"), [this, theme] { itemBtCallBack(theme); });
-    if (sdkTool().myGetFrieBaseCfgLong_real(platform::remote::kVideoFix) == 1) {
-        for (const char* tag : {"preview", "lock/video"}) setThemeColor(card->get(tag), kPreferredButton);
-    }
     return card;
 }
 

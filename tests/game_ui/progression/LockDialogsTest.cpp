@@ -244,6 +244,31 @@ TEST_F(LockDialogs, OnlyAWholeVideoEarnsATrialWhichIsThenEnteredAtOnce) {
     EXPECT_TRUE(locks().isGameLocked(kConnect, kExtensionMode, kBridges));
 }
 
+TEST_F(LockDialogs, TheUnlockButtonStepsBackOnlyBesideAVideoThatIsPutFirst) {
+    const auto unlockColor = [](Driver& game, LockGameType type) {
+        game.home();
+        LockGame::show(kConnect, kExtensionMode, kBridges, type);
+        game.ready();
+        return game.find("LockGame/ok")->color();
+    };
+    earlierRun([&](Driver& game) {
+        EXPECT_NE(unlockColor(game, LockGameType::UnlockOrTrial), unlockColor(game, LockGameType::Unlock));
+    });
+    core::overrideSetting("remote.videofix_2", "0");
+    EXPECT_EQ(unlockColor(game(), LockGameType::UnlockOrTrial), unlockColor(game(), LockGameType::Unlock));
+}
+
+TEST_F(LockDialogs, APackageWithoutARecordIsDrawnPlainAndStillSold) {
+    game().home();
+    g_mapPackageInfo.erase("FLOW_1_2");
+    store().set(key::kCoins, kBridgesPrice);
+    LockGame::show(kConnect, kExtensionMode, kBridges, LockGameType::UnlockOrTrial);
+    game().ready();
+    EXPECT_FALSE(game().shows("LockGame/video"));
+    game().tap("LockGame/ok");
+    EXPECT_FALSE(locks().isGameLocked(kConnect, kExtensionMode, kBridges));
+}
+
 TEST_F(LockDialogs, WithoutAVideoATipShowsAndTheDialogStays) {
     options.prepare = [] { core::overrideSetting("standin.video.fails", "on"); };
     openExtensionLock(game(), kBridges);
