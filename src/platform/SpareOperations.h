@@ -13,7 +13,7 @@ struct Services;
 /// The social networks.
 enum class Network { Facebook = 1, Instagram, Twitter };
 
-/// The part of the gateway that serves other SDK set-ups and stores. No screen needs it on this platform.
+/// The part of the gateway that serves other SDK set-ups and stores. Little of it is needed on this platform.
 class SpareOperations {
 public:
     // Advertisements

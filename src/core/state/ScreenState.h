@@ -15,7 +15,7 @@ namespace game_ui {
 /// A flag that "asks" is one-shot: whoever acts on it clears it.
 class ScreenState {
 public:
-    /// The idle value of `m_videoPlace` and `m_purchasePlace`.
+    /// The idle value of `m_videoPlace`.
     static constexpr int kNoPlace = -1;
 
     // The level in play
@@ -73,9 +73,8 @@ public:
     bool m_ifBannerClicked = false;
 
     // Purchases
-    int m_purchasePlace = kNoPlace;  ///< The result code that waits for the shop or an offer screen.
-    bool m_ifNoAdsBought = false;    ///< Asks the main scene to store and announce the removal of advertisements.
-    int m_holidayBuyKind = 0;        ///< 1 for the coins-only variant of a holiday pack.
+    bool m_ifNoAdsBought = false;  ///< Asks the main scene to store and announce the removal of advertisements.
+    int m_holidayBuyKind = 0;      ///< 1 for the coins-only variant of a holiday pack.
 
     /// Whether the level-complete screen may show the native advertisement.
     bool getGameOverShowNative() const { return m_gameOverShowNative; }

@@ -24,7 +24,8 @@ engine::Ref<PreviewTheme> PreviewTheme::create(int theme) {
 }
 
 bool PreviewTheme::init() {
-    const Spec spec{.layout = "version6.0/Layer_previewTheme.csb", .layer = "PreviewTheme", .back = msg::kPreviewThemeBack};
+    const Spec spec{
+        .layout = "version6.0/Layer_previewTheme.csb", .layer = "PreviewTheme", .back = msg::kPreviewThemeBack};
     if (!openDialog(spec)) return false;
     onTap("premenent", [this] { purchase(); });
     onTap("video", [this] { videoCallBackFunc(); }, {.sound = std::nullopt, .guarded = false});

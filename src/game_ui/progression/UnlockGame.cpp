@@ -21,7 +21,10 @@ void UnlockGame::show(int lockId) {
 }
 
 bool UnlockGame::init() {
-    if (!open({.layout = "beta3/Layer_unlockLevel.csb", .layer = "UnlockGame", .back = msg::kUnlockGameBack, .dismissSound = Sfx::Button})) {
+    if (!open({.layout = "beta3/Layer_unlockLevel.csb",
+               .layer = "UnlockGame",
+               .back = msg::kUnlockGameBack,
+               .dismissSound = Sfx::Button})) {
         return false;
     }
     onTap("ok", [this] { okCallBackFunc(); });
