@@ -12,6 +12,8 @@ set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib)
 # differ between processors.
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -ffp-contract=off -fno-semantic-interposition)
 add_compile_definitions($<$<CONFIG:Debug>:_GLIBCXX_ASSERTIONS>)
+# SDL sets this for those who link it, and precompiled headers need it alike everywhere.
+add_compile_definitions($<$<CONFIG:Release>:_REENTRANT>)
 
 if(ZN_SANITIZE)
     add_compile_options(-fsanitize=${ZN_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
@@ -25,6 +27,10 @@ endif()
 find_program(ZN_CCACHE ccache)
 if(ZN_CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER ${ZN_CCACHE})
+    if(CMAKE_BUILD_TYPE STREQUAL "Release")
+        # Without this, ccache passes over whatever uses a precompiled header.
+        list(PREPEND CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_SLOPPINESS=pch_defines,time_macros)
+    endif()
 endif()
 
 find_program(ZN_MOLD mold)
