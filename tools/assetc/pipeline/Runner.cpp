@@ -1,9 +1,9 @@
 #include "assetc/pipeline/Runner.h"
 
 #include <algorithm>
-#include <atomic>
 #include <filesystem>
 #include <map>
+#include <mutex>
 #include <set>
 
 #include "assetc/source/SourceFile.h"
@@ -89,6 +89,8 @@ private:
             throw Fault(where, "'{}' is not a name inside the asset folder", output.name);
         }
         const fs::path path = pathOf(output.name);
+        // Two jobs may name one file; that is reported afterwards, so they must not trip over each other here.
+        const std::lock_guard lock(m_writing);
         Status status = file::makeFolder(path.parent_path());
         if (status) status = file::replace(path, output.bytes, file::Sync::No);
         if (!status) throw Fault(where, "{}", status.error());
@@ -125,7 +127,8 @@ private:
     Manifest m_earlier;
     std::vector<Record> m_records;
     std::vector<std::string> m_faults;
-    std::atomic<int> m_written = 0;
+    std::mutex m_writing;
+    int m_written = 0;
 };
 
 }  // namespace
