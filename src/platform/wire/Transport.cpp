@@ -26,7 +26,9 @@ constexpr const char* kJniType<Texts> = "[Ljava/lang/String;";
 
 template <class Answer, class... Parameters>
 std::string signatureOf(Answer (*)(Parameters...)) {
-    return (std::string("(") + ... + kJniType<Parameters>)+")" + kJniType<Answer>;
+    std::string parameters;
+    (parameters.append(kJniType<Parameters>), ...);
+    return fmt::format("({}){}", parameters, kJniType<Answer>);
 }
 
 std::mutex g_mutex;

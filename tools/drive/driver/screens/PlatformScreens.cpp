@@ -12,7 +12,7 @@ using namespace platform;
 void confirmDeletion(Driver& game) {
     sdkTool().openChoiceWeb();
     game.wait(1);
-    game.tap(std::string(desktop::kPrivacyPanel) + "/delete");
+    game.tap(fmt::format("{}/delete", desktop::kPrivacyPanel));
 }
 
 void showBanner(Driver& game) {
