@@ -2,6 +2,8 @@
 
 #include <mutex>
 
+#include <fmt/core.h>
+
 namespace platform::sdk {
 namespace {
 
