@@ -25,6 +25,22 @@ float limitOf(float length) {
     return length > 0 ? length + kTolerance : kUnlimited;
 }
 
+/// As many lines as `lines`, but as narrow as they can be, so that the last is not left with a lone word.
+Paragraph::Lines evenedOut(const Paragraph& paragraph, Paragraph::Lines lines) {
+    constexpr float kCloseEnough = 0.25f;
+    float tooNarrow = lines.width / 2;
+    while (lines.width - tooNarrow > kCloseEnough) {
+        const float width = (tooNarrow + lines.width) / 2;
+        Paragraph::Lines narrower = paragraph.breakLines(width);
+        if (narrower.cutsWord || narrower.lines.size() > lines.lines.size() || narrower.width > width) {
+            tooNarrow = width;
+        } else {
+            lines = std::move(narrower);
+        }
+    }
+    return lines;
+}
+
 }  // namespace
 
 Label::Label() {
@@ -108,6 +124,7 @@ void Label::layOut() {
     float fontSize = std::max(1.f, m_fontSize);
     while ((m_overflows = !tryFontSize(fontSize)) && fontSize > least)
         fontSize = std::max(least, fontSize * kShrinkStep);
+    if (m_wraps && m_align == Align::Center && lineCount() > 1) m_lines = evenedOut(m_paragraph, std::move(m_lines));
 
     m_laidOutSize = {m_box.width > 0 ? m_box.width : m_lines.width * m_shownSize,
                      m_box.height > 0 ? m_box.height : lineCount() * kLineHeight * m_shownSize};

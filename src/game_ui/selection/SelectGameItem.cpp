@@ -26,6 +26,13 @@ constexpr float kMedalScale = 0.198f;
 constexpr float kCountPulseSeconds = 0.3f;
 constexpr int kFigureOpacity = 51;
 
+/// A game that has no puzzle yet says so in the place of its counts.
+void showComingSoon(engine::Node& tile) {
+    for (const char* group : kMedalGroups) tile.get(group).setVisible(false);
+    tile.get("passlevel").setVisible(false);
+    tile.get("soon").setVisible(true);
+}
+
 }  // namespace
 
 SelectGameItem::SelectGameItem(int game, int figure, bool twoColumns)
@@ -44,6 +51,7 @@ SelectGameItem::SelectGameItem(int game, int figure, bool twoColumns)
     showMedals();
     upDateInfo();
     setSkin();
+    if (!frame::LevelRef{.game = game}.row()) showComingSoon(*m_root);
 }
 
 void SelectGameItem::upDateInfo() {

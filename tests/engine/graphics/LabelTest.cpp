@@ -89,6 +89,14 @@ TEST_F(LabelTest, BreaksLinesWhereEachScriptAllows) {
     EXPECT_EQ(broken("a\xE4\xB8z\x80", "wwwwwwww"), U"a\uFFFDz\uFFFD");
 }
 
+TEST_F(LabelTest, CentredLinesAreEvenedOut) {
+    const float half = Label::create("one one one", 40)->size().width;
+    const Ref<Label> label = Label::create("one one one one one one", 40);
+    label->setBox({half * 1.9f, 200});
+    EXPECT_EQ(label->lineCount(), 2);
+    EXPECT_NEAR(label->textBounds().width, half, 0.01f);
+}
+
 TEST_F(LabelTest, ShrinksToFitBeforeCuttingAWordAndReportsWhenItCannot) {
     const Ref<Label> label = Label::create("Einstellungen", 40);
     const float natural = label->size().width;

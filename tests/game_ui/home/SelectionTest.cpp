@@ -296,10 +296,11 @@ TEST_F(Selection, TheNewsOffersALockedGameAndLeadsIntoAnOpenOne) {
 
 TEST_F(Selection, AGameWithoutAPuzzleSaysComingSoonAndIsNotSold) {
     boot(game());
+    EXPECT_FALSE(game().shows("SelectGame/FLOW/soon"));
     frame::puzzleTable().clear();
     for (const char* tile : {"SelectGame/FLOW", "SelectGame/PLUMBER"}) {
         ASSERT_TRUE(game().tap(tile));
-        EXPECT_THAT(game().tree(), testing::HasSubstr("Coming soon"));
+        EXPECT_EQ(game().text("floatingTip"), "Coming soon");
         game().wait(3);
         EXPECT_THAT(game().layers(), ElementsAre(kHome));
     }

@@ -45,7 +45,7 @@ TEST_F(Home, EachTabOpensByATapAndClosesByATapOrTheBackKey) {
     EXPECT_THAT(global().m_homeTabStack, ElementsAre(kHome, "SetLayer"));
 
     ASSERT_TRUE(go("sub/1", "SetLayer"));
-    EXPECT_THAT(game().tree(), testing::HasSubstr("Coming soon"));
+    EXPECT_EQ(game().text("floatingTip"), "Coming soon");
     global().m_ifOpenShopFromHome = true;
     EXPECT_TRUE(settle("ShopLayer") && goBack(kHome));
 }
