@@ -7,8 +7,10 @@
 #include "core/state/Messages.h"
 #include "core/state/UIGlobalData.h"
 #include "engine/scene/Notifications.h"
+#include "game_ui/common/Dressing.h"
 #include "game_ui/progression/LockGame.h"
 #include "game_ui/progression/rules/Locks.h"
+#include "game_ui/progression/rules/Playable.h"
 #include "platform/MySdkTool.h"
 
 namespace game_ui {
@@ -42,6 +44,12 @@ void goTo(const Entry& entry) {
     }
 }
 
+void showComingSoon(engine::Node& panel) {
+    constexpr int kFaded = 90;
+    setTextKey(panel.get("new/text_newgame"), "zy_comming");
+    panel.get("play").setOpacity(kFaded);
+}
+
 }  // namespace
 
 bool News::init() {
@@ -49,7 +57,9 @@ bool News::init() {
         return false;
     int panel = 0;
     for (const Entry& entry : kEntries) {
-        onTap(fmt::format("Panel_game{}/play", ++panel), [this, &entry] { close([&entry] { goTo(entry); }); });
+        const std::string name = fmt::format("Panel_game{}", ++panel);
+        onTap(name + "/play", [this, &entry] { close([&entry] { goTo(entry); }); });
+        if (!isPlayable(entry.game)) showComingSoon(get(name));
     }
     return true;
 }

@@ -10,6 +10,7 @@
 #include "game_ui/common/Dressing.h"
 #include "game_ui/common/LanguageSkins.h"
 #include "game_ui/progression/rules/Locks.h"
+#include "game_ui/progression/rules/Playable.h"
 #include "game_ui/selection/LayoutPart.h"
 #include "game_ui/selection/Packages.h"
 #include "game_ui/selection/rules/TileLooks.h"
@@ -51,7 +52,7 @@ SelectGameItem::SelectGameItem(int game, int figure, bool twoColumns)
     showMedals();
     upDateInfo();
     setSkin();
-    if (!frame::LevelRef{.game = game}.row()) showComingSoon(*m_root);
+    if (!isPlayable(m_name)) showComingSoon(*m_root);
 }
 
 void SelectGameItem::upDateInfo() {
