@@ -81,7 +81,8 @@ void UnfilledWarning::addBtnHintAction() {
 }
 
 void UnfilledWarning::showTipsButton() {
-    m_pTipsHand->tap(toLocal(m_pTipsBt->worldBounds().center()));
+    constexpr Vec2 kBesideLabel{96, -20};
+    m_pTipsHand->tap(toLocal(m_pTipsBt->worldBounds().center()) + kBesideLabel);
     m_pTipsBt->setVisible(true);
     m_pTipsBt->setScale(0.6f);
     m_pTipsBt->run(act::scaleTo(kFadeSeconds, 1.f, engine::Ease::BackOut));
