@@ -33,6 +33,13 @@ bool isUnspaced(char32_t character) {
            (character >= 0xFF00 && character <= 0xFFEF);
 }
 
+/// Katakana spell one word, and hiragana are the ending of the word before them.
+bool inOneJapaneseWord(char32_t before, char32_t after) {
+    const auto isKatakana = [](char32_t character) { return character >= U'ァ' && character <= U'ー'; };
+    const bool isHiragana = after >= U'ぁ' && after <= U'ゖ';
+    return (isKatakana(before) && isKatakana(after)) || (isHiragana && before >= U'ぁ' && before <= 0x9FFF);
+}
+
 bool among(std::u32string_view set, char32_t character) {
     return set.find(character) != std::u32string_view::npos;
 }
@@ -90,6 +97,7 @@ bool Paragraph::mayBreakBefore(int index) const {
     const char32_t before = m_letters[index - 1].character;
     const char32_t after = m_letters[index].character;
     if (after == U' ' || among(kNeverFirst, after) || among(kNeverLast, before)) return false;
+    if (inOneJapaneseWord(before, after)) return false;
     const bool hyphenInWord = before == U'-' && index > 1 && m_letters[index - 2].character != U' ';
     return before == U' ' || hyphenInWord || isUnspaced(before) || isUnspaced(after);
 }
