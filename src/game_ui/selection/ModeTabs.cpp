@@ -5,6 +5,7 @@
 #include "core/store/Keys.h"
 #include "core/store/UserFileData.h"
 #include "engine/scene/Notifications.h"
+#include "engine/widgets/Widget.h"
 #include "frame/Analytics.h"
 #include "game_ui/common/Dressing.h"
 #include "game_ui/common/PointingHand.h"
@@ -21,6 +22,11 @@ constexpr int kExtensionKnown = 100;
 constexpr float kFadeSeconds = 0.4f;
 constexpr float kHandScale = 0.3f;
 constexpr float kWordGap = 14;
+
+/// Tabs that have faded away still lie over the first row of levels, and must let its touches through.
+void setTouchable(engine::Node& panel, bool touchable) {
+    for (const char* tab : {"model1", "model2"}) panel.get<engine::Widget>(tab).setTouchEnabled(touchable);
+}
 
 }  // namespace
 
@@ -70,6 +76,7 @@ void ModeTabs::fadeIn() {
     for (engine::Node* panel : m_panels) {
         panel->stopAllActions();
         panel->run(engine::act::fadeIn(kFadeSeconds));
+        setTouchable(*panel, true);
     }
 }
 
@@ -77,11 +84,15 @@ void ModeTabs::fadeOut() {
     for (engine::Node* panel : m_panels) {
         panel->stopAllActions();
         panel->run(engine::act::fadeOut(kFadeSeconds));
+        setTouchable(*panel, false);
     }
 }
 
 void ModeTabs::hide() {
-    for (engine::Node* panel : m_panels) panel->setOpacity(0);
+    for (engine::Node* panel : m_panels) {
+        panel->setOpacity(0);
+        setTouchable(*panel, false);
+    }
 }
 
 void ModeTabs::updateCoins() {

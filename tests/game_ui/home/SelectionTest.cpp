@@ -91,6 +91,16 @@ TEST_F(Selection, CellCardAndTileAgreeAfterSolving) {
     EXPECT_EQ(game().text("FLOW/passlevel"), "3/1700");
 }
 
+TEST_F(Selection, TheFadedTabsDoNotCoverTheFirstRowOfLevels) {
+    openCards();
+    const Rect tab = game().find("model_1/model1")->worldBounds();
+    ASSERT_TRUE(go("package0", kList));
+    const Vec2 point{game().find("level1")->worldPosition().x, tab.center().y};
+    ASSERT_TRUE(tab.contains(point));
+    game().tap(point);
+    EXPECT_TRUE(game().waitFor(kPlay));
+}
+
 TEST_F(Selection, AFinishedPackageLeadsOnToPackageFiveAndItsMedalPlaysOnce) {
     boot(game());
     pass(kConnect, kClassicMode, 0, 49);
