@@ -15,6 +15,11 @@ const char* __lsan_default_options() {
     return "print_suppressions=0";
 }
 
+// It misreads the thread-local blocks of libraries loaded at run time, and may crash on them at exit.
+const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+
 const char* __ubsan_default_options() {
     return "print_stacktrace=1";
 }

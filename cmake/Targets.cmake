@@ -67,8 +67,12 @@ function(zn_test name)
     if(arg_ASSETS)
         add_dependencies(${name} assets)
     endif()
+    set(seconds 900)
+    if(ZN_SANITIZE)
+        set(seconds 7200)
+    endif()
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-                         PROPERTIES TIMEOUT 900 LABELS ${name})
+                         PROPERTIES TIMEOUT ${seconds} LABELS ${name})
 endfunction()
 
 # Writes each target's sources and links to `file`, for the test of the include rules.

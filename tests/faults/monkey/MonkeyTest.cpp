@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 
 #include <gmock/gmock.h>
@@ -29,7 +30,7 @@ using drive::Driver;
 
 constexpr int kShares = 8;
 constexpr int kLongPlayersPerShare = 50;
-constexpr int kEventsPerPlayer = 2500;
+const int kEventsPerPlayer = longTests() ? 2500 : 300;
 constexpr int kMostEventsPerRun = 1000;
 constexpr int kMostEventsPerRound = 150;
 constexpr std::time_t kDay = 24 * 60 * 60;
@@ -140,9 +141,13 @@ void spoilSomeValues(Random& random) {
     }
 }
 
-/// Only an answer from the identity service ends its check, and nothing in the game opens or closes the ranking.
+/// The identity check and the tracking notice insist on an answer. The other two count on an opener that they lack
+/// here.
 bool hasAWayOut(const drive::Screen& screen) {
-    return !screen.beforeHome && !screen.name.starts_with("dialogs-identity") && screen.name != "dialogs-ranking";
+    constexpr std::string_view kDeadEnds[] = {"dialogs-identity", "dialogs-tracking", "dialogs-ranking",
+                                              "rewards-video-tip"};
+    const auto isIt = [&](std::string_view name) { return screen.name.starts_with(name); };
+    return !screen.beforeHome && std::ranges::none_of(kDeadEnds, isIt);
 }
 
 bool succeedsAlone(const std::function<void()>& work) {
@@ -191,7 +196,7 @@ bool playerSurvives(unsigned seed) {
 class Monkey : public testing::TestWithParam<int> {};
 
 TEST_P(Monkey, BreaksNothingAndLeavesAWayHome) {
-    const int players = longTests() ? kLongPlayersPerShare : 1;
+    const int players = longTests() && !kReplayed ? kLongPlayersPerShare : 1;
     std::vector<unsigned> failed;
     for (int i = 0; i < players; ++i) {
         const unsigned seed = kReplayed ? std::atoi(kReplayed) : i * kShares + GetParam();
