@@ -107,6 +107,13 @@ TEST_F(Home, TheFreeGiftPaysOnceAndCountsDown) {
     EXPECT_TRUE(game().tap("zy_freegift/1") && game().isOpen("EveryDayCoins"));
 }
 
+TEST_F(Home, AnOffersRibbonIsInThePlayersLanguage) {
+    boot(game());
+    global().setLanguage(static_cast<int>(Language::German));
+    offerStarterPack(3600);
+    EXPECT_EQ(game().text("newplayerbox/ribbon"), "ANGEBOT");
+}
+
 TEST_F(Home, TheStarterPackSurvivesAKillWithTheCoinsPopupOpen) {
     earlierKilledRun(buyStarterPack);
     ASSERT_TRUE(game().home());

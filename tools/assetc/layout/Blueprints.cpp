@@ -46,6 +46,12 @@ engine::TreePlan planTree(const Value& file, TreeKind kind, const Resources& res
     return tree;
 }
 
+/// The file's own skins, or else those of the component that it is.
+Value skinsOf(const Value& file, const Library& library) {
+    const bool inherits = !file["skins"].given() && file["use"].given() && file["use"].text().find('$') == std::string::npos;
+    return inherits ? library.component(file["use"])["skins"] : file["skins"];
+}
+
 std::vector<Output> compile(const SourceFile& source, TreeKind kind, const Resources& resources) {
     const Value file = Value::parseYaml(source);
     Library library(&resources.kit);
@@ -53,12 +59,13 @@ std::vector<Output> compile(const SourceFile& source, TreeKind kind, const Resou
     Scope defaults(&resources.globals);
     defaults.set("lang", {std::string(kLanguages.front()), source.where});
 
+    const Value skins = skinsOf(file, library);
     std::vector<Output> outputs;
     const std::string ownName = kind == TreeKind::Layout ? source.stem + ".csb" : "animation/" + source.stem + ".skel";
     forEachVariant(file["outputs"], ownName, defaults, [&](const std::string& output, const Scope& outputScope) {
         engine::Blueprint blueprint;
-        forEachVariant(file["skins"], "default", outputScope, [&](const std::string& skin, Scope& scope) {
-            scope.set("skin", {skin, file["skins"].where()});
+        forEachVariant(skins, "default", outputScope, [&](const std::string& skin, Scope& scope) {
+            scope.set("skin", {skin, skins.where()});
             scope.let(file["let"]);
             blueprint.trees.push_back(planTree(file, kind, resources, library, scope));
         });
