@@ -48,7 +48,8 @@ engine::TreePlan planTree(const Value& file, TreeKind kind, const Resources& res
 
 /// The file's own skins, or else those of the component that it is.
 Value skinsOf(const Value& file, const Library& library) {
-    const bool inherits = !file["skins"].given() && file["use"].given() && file["use"].text().find('$') == std::string::npos;
+    const bool inherits =
+        !file["skins"].given() && file["use"].given() && file["use"].text().find('$') == std::string::npos;
     return inherits ? library.component(file["use"])["skins"] : file["skins"];
 }
 
