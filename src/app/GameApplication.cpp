@@ -7,7 +7,6 @@
 #include "app/NoAdsBar.h"
 #include "app/Wiring.h"
 #include "base/Clock.h"
-#include "base/FileIO.h"
 #include "core/config/Setting.h"
 #include "core/data/ConfigTables.h"
 #include "core/sound/SoundManager.h"
@@ -95,9 +94,7 @@ GameApplication::~GameApplication() {
 Status GameApplication::start() {
     if (!engine::files::hasAsset("data")) return fail("the assets are missing from {}", engine::files::assetPath(""));
     if (Status opened = engine::files::openWritableFolder(m_dataFolder); !opened) return opened;
-    // Without a file, settings that the host has given stay as they are.
-    const std::string settings = engine::files::writablePath(core::kSettingsFileName);
-    if (file::exists(settings)) core::loadSettingsFile(settings);
+    core::loadSettingsFile(engine::files::writablePath(core::kSettingsFileName));
     m_wiring = std::make_unique<Wiring>();
 
     engine::Stage& stage = engine::Stage::get();

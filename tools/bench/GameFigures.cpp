@@ -11,12 +11,10 @@
 #include "base/TempFolder.h"
 #include "bench/Benchmark.h"
 #include "bench/FrameMeter.h"
-#include "core/state/Messages.h"
 #include "core/state/UIGlobalData.h"
 #include "drive/driver/ChildProcess.h"
 #include "drive/driver/screens/Screens.h"
 #include "engine/scene/Input.h"
-#include "engine/scene/Notifications.h"
 #include "engine/scene/Stage.h"
 #include "frame/InGameLayer.h"
 #include "frame/PuzzleTable.h"
@@ -112,7 +110,7 @@ Status measureLevelOpening() {
 }
 
 Status measureFrames() {
-    constexpr int kLevelsEach = 10;
+    constexpr int kLevelsEach = 4;
     // A scene's first frames decode its pictures, which is not what a drag costs.
     constexpr int kWarmUpFrames = 20;
     Game game;
@@ -124,7 +122,7 @@ Status measureFrames() {
         whole.add(percentile(meter.wholeMs(), 99), scene);
     };
 
-    for (const char* list : {"home-games", "home-levels", "missions", "shop-themes"}) {
+    for (const char* list : {"home-games", "home-levels", "progression-missions", "shop-themes", "settings-levels"}) {
         game.driver.open(list);
         FrameMeter meter(host);
         if (Status ran = FrameMeter(host).run(kWarmUpFrames); !ran) return ran;
@@ -167,10 +165,9 @@ Status measureScreens() {
     for (int theme = 0; theme < kThemeCount; ++theme) {
         for (const drive::Screen& screen : drive::allScreens()) {
             if (screen.beforeHome) continue;
-            game.driver.home();
-            globalData().setThemeIndex(theme);
-            globalData().LoadMapSkinDef();
-            engine::notify(msg::kThemeChange);
+            // Each screen expects a new player, and some, such as the identity check, let nobody back home.
+            game.driver.startAfresh({.dataDir = game.folder / fmt::format("{}-{}", screen.name, theme)});
+            game.driver.useTheme(theme);
             game.driver.open(screen.name);
             FrameMeter meter(game.driver.host());
             if (Status ran = meter.run(1); !ran) return ran;

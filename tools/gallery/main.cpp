@@ -8,8 +8,6 @@
 #include "base/FileIO.h"
 #include "base/Log.h"
 #include "base/TempFolder.h"
-#include "core/state/RuntimeParam.h"
-#include "core/state/UIGlobalData.h"
 #include "core/store/Keys.h"
 #include "core/store/UserFileData.h"
 #include "core/text/Language.h"
@@ -32,14 +30,6 @@ struct Request {
     unsigned jobs = std::max(1u, std::thread::hardware_concurrency() / 2);
 };
 
-/// Comes after the start, because a first start's migration resets the stored theme.
-void chooseTheme(int theme) {
-    core::store().set(key::kTheme, theme);
-    game_ui::globalData().setThemeIndex(theme);
-    game_ui::globalData().LoadMapSkinDef();
-    RuntimeParam::getInstance()->setColorModel(game_ui::globalData().theme());
-}
-
 void checkTexts() {
     for (const engine::Node* node : drive::shownNodes()) {
         const auto* label = dynamic_cast<const engine::Label*>(node);
@@ -61,7 +51,7 @@ bool show(const drive::Screen& screen, const Request& request) {
     if (request.tall) options.pixels = drive::kTallScreen;
 
     if (drive::Driver driver(options); driver.started()) {
-        chooseTheme(request.theme);
+        driver.useTheme(request.theme);
         driver.open(screen.name);
         checkTexts();
         if (!request.noPictures) driver.shot(fmt::format("{}/{}.png", request.folder, screen.name));

@@ -125,4 +125,9 @@ void overrideSetting(std::string_view name, std::string_view value) {
     registry().overrides[std::string(name)] = {std::string(value), fmt::format("option {}", name)};
 }
 
+void clearOverriddenSettings() {
+    const std::lock_guard lock(registry().mutex);
+    registry().overrides.clear();
+}
+
 }  // namespace core

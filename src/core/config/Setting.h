@@ -43,5 +43,7 @@ void loadSettingsFile(const std::string& path);
 
 /// Gives a setting a value that wins over the file's; for command-line options and tests.
 void overrideSetting(std::string_view name, std::string_view value);
+/// Takes back every `overrideSetting`.
+void clearOverriddenSettings();
 
 }  // namespace core

@@ -9,6 +9,7 @@
 #include "base/Log.h"
 #include "base/Random.h"
 #include "core/config/Setting.h"
+#include "core/state/RuntimeParam.h"
 #include "core/state/UIGlobalData.h"
 #include "core/store/Keys.h"
 #include "core/store/UserFileData.h"
@@ -55,8 +56,20 @@ bool showsStandInPanel() {
 
 }  // namespace
 
-Driver::Driver(const Options& options)
-    : m_application(std::make_unique<app::GameApplication>(options.dataDir)), m_host(options.pixels) {
+Driver::Driver(const Options& options) : m_host(options.pixels) {
+    start(options);
+}
+
+void Driver::startAfresh(const Options& options) {
+    m_host.close();
+    m_application.reset();
+    core::clearOverriddenSettings();
+    start(options);
+}
+
+void Driver::start(const Options& options) {
+    m_application = std::make_unique<app::GameApplication>(options.dataDir);
+    m_started = false;
     Clock::set(options.date);
     Random::shared().seed(options.seed);
     m_host.audio().setChecksFiles(true);
@@ -141,6 +154,13 @@ bool Driver::level(std::string_view game, int mode, int package, int index) {
     if (!home()) return false;
     mainLayer().get<game_ui::StartLayer>(kHomeLayer).openLevel({gameIndex, mode, package, index});
     return waitFor("InGameLayer") && (puzzle() || failed("{} {} {} {} has no puzzle", game, mode, package, index));
+}
+
+void Driver::useTheme(int theme) {
+    core::store().set(key::kTheme, theme);
+    globalData().setThemeIndex(theme);
+    globalData().LoadMapSkinDef();
+    RuntimeParam::getInstance()->setColorModel(globalData().theme());
 }
 
 bool Driver::solve() {

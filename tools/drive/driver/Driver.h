@@ -36,6 +36,9 @@ public:
     /// Closes the game as the window's close button does.
     ~Driver();
 
+    /// Closes the game and starts it again in this process, with the pictures and fonts that it has loaded.
+    void startAfresh(const Options& options);
+
     bool started() const { return m_started; }
     /// For sounds, the background and the foreground.
     engine::HeadlessHost& host() { return m_host; }
@@ -65,6 +68,8 @@ public:
 
     /// Opens a level from the home screen whatever its lock, and waits until it takes touches.
     bool level(std::string_view game, int mode, int package, int index);
+    /// For before the home screen is built. It cannot be prepared, since a first start resets the stored theme.
+    void useTheme(int theme);
     /// Wins the open level by touches.
     bool solve();
     /// Opens a screen of the gallery's list from the home screen.
@@ -96,6 +101,8 @@ public:
     bool shot(const std::string& file);
 
 private:
+    void start(const Options& options);
+
     std::unique_ptr<engine::Application> m_application;
     engine::HeadlessHost m_host;
     bool m_started = false;
