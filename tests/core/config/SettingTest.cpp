@@ -3,9 +3,9 @@
 #include <gmock/gmock.h>
 
 #include "base/FileIO.h"
+#include "base/TempFolder.h"
 #include "core/config/Setting.h"
 #include "support/LogCapture.h"
-#include "support/TempFolder.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "base/TempFolder.h"
 #include "core/data/ConfigTables.h"
 #include "core/sound/SoundFiles.h"
 #include "core/state/UIGlobalData.h"
@@ -7,7 +8,6 @@
 #include "engine/files/Files.h"
 #include "engine/scene/Node.h"
 #include "support/LogCapture.h"
-#include "support/TempFolder.h"
 
 namespace game_ui {
 namespace {

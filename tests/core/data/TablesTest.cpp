@@ -2,12 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "base/FileIO.h"
+#include "base/TempFolder.h"
 #include "core/cipher/DataCipher.h"
 #include "core/data/ConfigTables.h"
 #include "core/data/LevelTables.h"
 #include "engine/files/Files.h"
 #include "support/LogCapture.h"
-#include "support/TempFolder.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include "base/TempFolder.h"
 #include "core/services/PlatformServices.h"
 #include "core/services/ProgressionHooks.h"
 #include "support/LogCapture.h"
-#include "support/TempFolder.h"
 
 /// The layers above the shared state: answers what a test sets, and notes what it is told.
 struct FakeServices : core::PlatformServices, core::ProgressionHooks {

@@ -4,10 +4,10 @@
 #include <unistd.h>
 
 #include "base/FileIO.h"
+#include "base/TempFolder.h"
 #include "engine/audio/sdl/SdlAudio.h"
 #include "engine/files/Files.h"
 #include "support/LogCapture.h"
-#include "support/TempFolder.h"
 
 namespace engine {
 namespace {

@@ -2,10 +2,10 @@
 #include <unistd.h>
 
 #include "base/FileIO.h"
+#include "base/TempFolder.h"
 #include "engine/files/Files.h"
 #include "engine/files/Settings.h"
 #include "support/LogCapture.h"
-#include "support/TempFolder.h"
 
 namespace engine {
 namespace {

@@ -5,13 +5,13 @@
 #include <gmock/gmock.h>
 
 #include "base/FileIO.h"
+#include "base/TempFolder.h"
 #include "engine/files/Files.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/graphics/SpriteFrameCache.h"
 #include "engine/graphics/TextureCache.h"
 #include "engine/scene/Stage.h"
 #include "engine/window/HeadlessHost.h"
-#include "support/TempFolder.h"
 
 inline void PrintTo(Color color, std::ostream* out) {
     *out << fmt::format("#{:02x}{:02x}{:02x}{:02x}", color.r, color.g, color.b, color.a);

@@ -6,9 +6,9 @@
 #include <httplib.h>
 
 #include "base/FileIO.h"
+#include "base/TempFolder.h"
 #include "engine/net/HttpClient.h"
 #include "engine/scene/Stage.h"
-#include "support/TempFolder.h"
 
 namespace engine {
 namespace {

@@ -4,11 +4,11 @@
 #include <gmock/gmock.h>
 
 #include "base/Clock.h"
+#include "base/TempFolder.h"
 #include "engine/graphics/Label.h"
 #include "engine/scene/Stage.h"
 #include "engine/window/HeadlessHost.h"
 #include "engine/window/Window.h"
-#include "support/TempFolder.h"
 
 namespace engine {
 namespace {

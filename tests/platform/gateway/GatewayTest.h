@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "base/FileIO.h"
+#include "base/TempFolder.h"
 #include "core/data/ConfigTables.h"
 #include "core/state/UIGlobalData.h"
 #include "core/store/Keys.h"
@@ -14,7 +15,6 @@
 #include "platform/PaidResults.h"
 #include "platform/wire/Natives.h"
 #include "support/LogCapture.h"
-#include "support/TempFolder.h"
 #include "support/standin/StandInDriver.h"
 
 using core::overrideSetting;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "assetc/Build.h"
-#include "support/TempFolder.h"
+#include "base/TempFolder.h"
 
 /// A small set of asset sources of a test's own, which the engine reads once they are built. It starts with the
 /// colour "ink" (id 7), the text "hello" and the frames "red.png" and "blue.png", 40 x 20.
