@@ -6,6 +6,8 @@
 #include <memory>
 #include <system_error>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace file {
@@ -18,6 +20,15 @@ using Stream = std::unique_ptr<std::FILE, Closer>;
 
 Failure systemFailure(std::string_view verb, const std::string& path) {
     return fail("cannot {} {}: {}", verb, path, std::generic_category().message(errno));
+}
+
+/// Puts one plain file in another's place without the write to disk that some file systems start on a rename.
+bool swapIn(const std::string& from, const std::string& to) {
+    struct stat target {};
+    if (lstat(to.c_str(), &target) != 0 || !S_ISREG(target.st_mode)) return false;
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_EXCHANGE) != 0) return false;
+    unlink(from.c_str());
+    return true;
 }
 
 }  // namespace
@@ -52,6 +63,7 @@ Status write(const std::string& path, std::string_view bytes, Sync sync) {
 Status replace(const std::string& path, std::string_view bytes, Sync sync) {
     const std::string temporary = path + ".tmp";
     Status status = write(temporary, bytes, sync);
+    if (status && sync == Sync::No && swapIn(temporary, path)) return status;
     if (status) status = rename(temporary, path);
     if (!status) unlink(temporary.c_str());
     return status;

@@ -35,7 +35,7 @@ public:
 
     ~IGameBase() override;
 
-    /// Follows the theme from now on. Overrides call this first.
+    /// Follows the theme from now on. Overrides call this too.
     virtual bool init();
 
     // What the in-game screen asks of the puzzle.

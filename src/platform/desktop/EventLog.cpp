@@ -1,7 +1,6 @@
 #include "platform/desktop/EventLog.h"
 
 #include <cmath>
-#include <fstream>
 #include <utility>
 
 #include <rapidjson/document.h>
@@ -55,14 +54,22 @@ std::string jsonLine(const char* call, const sdk::Arguments& arguments) {
 }  // namespace
 
 void EventLog::add(const char* call, const sdk::Arguments& arguments) {
-    std::ofstream log(m_path, std::ios::app);
-    log << jsonLine(call, arguments) << std::flush;
-    const bool full = log.tellp() >= static_cast<std::streamoff>(kLimit);
-    if (log && (!full || file::rename(m_path, m_path + kOldSuffix))) return;
+    if (!m_file.is_open()) {
+        m_file.open(m_path, std::ios::app | std::ios::ate);
+        m_size = m_file ? static_cast<std::size_t>(m_file.tellp()) : 0;
+    }
+    const std::string line = jsonLine(call, arguments);
+    const bool written = static_cast<bool>(m_file << line << std::flush);
+    m_size += line.size();
+    if (written && m_size < kLimit) return;
+
+    m_file = std::ofstream();
+    if (written && file::rename(m_path, m_path + kOldSuffix)) return;
     if (!std::exchange(m_failureReported, true)) Log::warning("{} cannot be written", m_path);
 }
 
 void EventLog::clear() {
+    m_file = std::ofstream();
     for (const std::string& path : {m_path, m_path + kOldSuffix}) {
         if (const Status removed = file::remove(path); !removed) Log::warning("{}", removed.error());
     }

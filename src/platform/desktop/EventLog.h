@@ -1,5 +1,6 @@
 #pragma once
 
+#include <fstream>
 #include <string>
 
 #include "platform/wire/Transport.h"
@@ -20,6 +21,9 @@ public:
 
 private:
     std::string m_path;
+    /// Kept open, since one solved level logs a dozen lines within a frame.
+    std::ofstream m_file;
+    std::size_t m_size = 0;
     bool m_failureReported = false;
 };
 
