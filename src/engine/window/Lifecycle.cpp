@@ -1,5 +1,7 @@
 #include "engine/window/Lifecycle.h"
 
+#include <malloc.h>
+
 #include "engine/scene/Input.h"
 #include "engine/scene/Notifications.h"
 #include "engine/scene/Stage.h"
@@ -7,6 +9,10 @@
 namespace engine {
 
 Status Lifecycle::start(Application& application) {
+#ifdef M_MMAP_THRESHOLD
+    // Pictures come and go. Left to itself the allocator would put them among small things and keep the holes.
+    mallopt(M_MMAP_THRESHOLD, 512 << 10);
+#endif
     const CallScope scope;
     Status started = application.start();
     if (started) m_application = &application;
