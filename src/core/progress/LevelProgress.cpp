@@ -79,6 +79,8 @@ int packageCount(std::string_view game, int mode) {
 int passedInMode(std::string_view game, int mode) {
     int passed = 0;
     for (int package = 0; package < packageCount(game, mode); ++package) {
+        // A solved level asks for these sums several times, and most packages have not been touched.
+        if (!core::store().findKey(packageKey(kPassedPrefix, game, mode, package))) continue;
         passed += PassedLevels(game, mode, package).count();
     }
     return passed;
