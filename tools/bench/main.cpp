@@ -37,6 +37,7 @@ int main(int argc, char** argv) {
     app.add_option("GROUP", chosen, "The groups of figures to measure; all when none is named")
         ->check(CLI::IsMember(known));
     app.add_option_function<std::string>(bench::kFirstFrameFlag, bench::drawFirstFrameAndExit)->group("");
+    app.failure_message([](const CLI::App*, const CLI::Error& error) { return std::string(error.what()) + "\n"; });
     CLI11_PARSE(app, argc, argv);
 
     bool succeeded = true;

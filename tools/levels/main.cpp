@@ -78,6 +78,7 @@ int main(int argc, char** argv) {
     app.add_option("--folder", options.folder, "Where the tables are; the project's assets/levels unless given");
     app.add_option("--jobs", options.jobs, "Threads; the levels are the same for any number")
         ->check(CLI::Range(1, 256));
+    app.failure_message([](const CLI::App*, const CLI::Error& error) { return std::string(error.what()) + "\n"; });
     CLI11_PARSE(app, argc, argv);
 
     const Status done = runAll(options);
