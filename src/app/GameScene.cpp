@@ -140,7 +140,8 @@ void GameScene::noadsSuccess() {
 
 void GameScene::noAdsCallBackFunc() {
     game_ui::UIGlobalData& global = globalData();
-    if (global.m_ifShopOpen || !global.m_ifClick) return;
+    const auto* home = child<game_ui::StartLayer>(game_ui::StartLayer::kName);
+    if (global.m_ifShopOpen || !global.m_ifClick || (home && home->isLeaving())) return;
     if (global.m_ifListFront) {
         global.m_ifOpenShopFromHome = true;
     } else if (game_ui::ShopLayer* shop = addChild(game_ui::ShopLayer::create(), depth::kShop)) {

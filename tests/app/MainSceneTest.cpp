@@ -12,6 +12,7 @@
 #include "game_ui/common/MainLayer.h"
 #include "platform/MySdkTool.h"
 #include "support/game/GameTest.h"
+#include "support/game/PlayerSteps.h"
 #include "support/standin/StandInDriver.h"
 
 namespace {
@@ -111,6 +112,21 @@ TEST_F(MainScene, TheNoAdsBarOpensTheShopAndGoesForGoodOnceBought) {
     });
     ASSERT_TRUE(game().home());
     EXPECT_FALSE(game().shows("NoAdsBar"));
+}
+
+TEST_F(MainScene, TheNoAdsBarOpensNoShopOnTheWayIntoALevel) {
+    core::overrideSetting("ads", "on");
+    core::overrideSetting("standin.banner.fails", "on");
+    earlierRun([](drive::Driver& run) {
+        ASSERT_TRUE(run.level("FLOW", 0, 0, 1));
+        becomeReturningPlayer();
+    });
+    // The prompt lets taps in again as it closes, while the road that it began is still under way.
+    ASSERT_TRUE(game().waitFor("IfContinue") && game().tap("IfContinue/videoBtn"));
+    ASSERT_TRUE(game().waitUntil("the prompt to go", [&] { return !game().isOpen("IfContinue"); }));
+    game().tap(*game().find("NoAdsBar"));
+    ASSERT_TRUE(game().waitFor("InGameLayer"));
+    EXPECT_FALSE(game().isOpen("otherToShop"));
 }
 
 TEST_F(MainScene, TheHintDiscountCountsDownAndEndsOnce) {

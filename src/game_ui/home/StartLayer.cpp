@@ -25,6 +25,7 @@ using frame::LevelRef;
 constexpr int kPackageListZ = 1;
 constexpr int kQuitDialogZ = 30;
 constexpr char kHideTimer[] = "hideHomeView";
+constexpr char kRoadTimer[] = "road";
 constexpr float kHideDelay = 0.4f;
 
 bool isFirstVisit(int game) {
@@ -116,6 +117,10 @@ void StartLayer::openLevel(const LevelRef& level) {
     takeRoad(kToPuzzle, [level](SelectModelPackage& list) { list.initModelPackageWithLast(level); });
 }
 
+bool StartLayer::isLeaving() const {
+    return isScheduled(kRoadTimer);
+}
+
 bool StartLayer::canLeaveFor(const LevelRef& package) const {
     return !m_view->isAway() && selection::checkPlayable(package);
 }
@@ -124,7 +129,7 @@ void StartLayer::takeRoad(const Road& road, std::function<void(SelectModelPackag
     m_pages->open(Tab::Home);
     m_view->outScene();
     if (road.direct) engine::notify(msg::kHalloweenTreeOut);
-    after(m_view->twoColumns ? road.twoColumns : road.oneColumn, [this, open = std::move(open)] {
+    after(m_view->twoColumns ? road.twoColumns : road.oneColumn, kRoadTimer, [this, open = std::move(open)] {
         SelectModelPackage* list = addChild(engine::make<SelectModelPackage>(), kPackageListZ);
         if (!list) return selectPackageLayer_backBtCallBack();
         after(kHideDelay, kHideTimer, [this] { m_view->hide(); });

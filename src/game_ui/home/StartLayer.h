@@ -25,6 +25,8 @@ public:
     void gotoLevel(const frame::LevelRef& level);
     /// Takes the road straight into a level, whatever its locks.
     void openLevel(const frame::LevelRef& level);
+    /// A road has begun, and its package list is not there yet.
+    bool isLeaving() const;
 
 private:
     /// How long the home view has to leave before the list is made, by the number of columns.
