@@ -160,6 +160,32 @@ TEST_F(Shop, PricesAreShownAsTheyComeOrNotAtAll) {
     EXPECT_TRUE(game().waitFor("ShopLayer"));
 }
 
+TEST_F(Shop, AFailedPurchaseOrAMissingVideoLeavesTheButtonsWorking) {
+    ASSERT_TRUE(game().home());
+    store().set(key::kNewPlayerBoxOnOffer, true);
+    for (const char* service : {"standin.store.fails", "standin.video.fails"}) core::overrideSetting(service, "on");
+    openTab(game());
+    const int before = game().coins();
+    game().tap(row(ItemKind::Coins120));
+    game().tap(row(ItemKind::Video));
+    game().tap(row(ItemKind::StarterPack));
+    ASSERT_TRUE(game().waitFor("NewPlayerBoxLayer"));
+    game().tap("NewPlayerBoxLayer/ok");
+    game().wait(2);
+    EXPECT_EQ(game().coins(), before);
+    EXPECT_FALSE(game().shows(kPay) || game().shows("standInVideo"));
+
+    for (const char* service : {"standin.store.fails", "standin.video.fails"}) core::overrideSetting(service, "off");
+    buyOffer(game(), "NewPlayerBoxLayer");
+    collect(game(), 660);
+    game().tap(row(ItemKind::Coins120));
+    game().tap(kPay);
+    collect(game(), 120);
+    game().tap(row(ItemKind::Video));
+    collect(game(), 25);
+    EXPECT_EQ(game().coins(), before + 805);
+}
+
 TEST_F(Shop, TheStarterPackNamesAUsualPriceOnlyIfItDiffers) {
     const auto openOffer = [](Driver& game) {
         game.home();
