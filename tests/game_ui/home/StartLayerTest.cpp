@@ -148,6 +148,26 @@ TEST_F(Home, OffersEndWithTheirCountDowns) {
     EXPECT_EQ(timeouts, 1);
 }
 
+TEST_F(Home, ADiscountOfAPercentWithoutItsSkinKeepsTheBoxsFirstSkin) {
+    boot(game());
+    const std::string plain(engine::Skeleton::create("animation/unlockgamebox/unlockgamebox.skel")->skin());
+    const auto skinFor = [&](int percent) {
+        store().set(key::kUnlockOfferGame, "PLUMBER");
+        store().set(key::kUnlockOfferPercent, percent);
+        global().setUnlockGameBoxTime(60);
+        notify(msg::kShowExtraBox);
+        const engine::Node* holder = game().mainLayer().find("extra_box/present");
+        const auto* present = holder && holder->children().size() == 1
+                                  ? dynamic_cast<const engine::Skeleton*>(holder->children().front().get())
+                                  : nullptr;
+        return present ? std::string(present->skin()) : "no present";
+    };
+    EXPECT_EQ(skinFor(30), "30%");
+    for (const int percent : {37, -5, 250}) EXPECT_EQ(skinFor(percent), plain) << percent;
+    EXPECT_FALSE(game().shows("extra_box"));
+    EXPECT_THAT(game().layers(), ElementsAre(kHome));
+}
+
 TEST_F(Home, TheStartPopupsComeOneAfterAnother) {
     earlierRun([](Driver& run) {
         ASSERT_TRUE(run.level("FLOW", kClassicMode, 0, 1));
