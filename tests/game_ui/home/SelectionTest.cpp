@@ -7,6 +7,7 @@
 #include "game_ui/home/HomeTest.h"
 #include "game_ui/home/StartLayer.h"
 #include "game_ui/progression/rules/Locks.h"
+#include "game_ui/progression/rules/MissionLogic.h"
 #include "support/game/SpoiledAsset.h"
 
 namespace {
@@ -200,10 +201,13 @@ TEST_F(Selection, AGameUnlockedDuringPlayKeepsItsCoinLocks) {
 TEST_F(Selection, UnlocksForAListThatWasNeverBuiltStillSoundAndShowTheCoins) {
     openCards();
     store().set(key::kCoins, 12345);
+    const auto unlocked = [] { return missions().getCurTaskChainInfo(ChainType::PackagesUnlocked).progress; };
+    const int before = unlocked();
     notify(msg::kUnlockGameInPackage, "FLOW,1,3");
     notify(msg::kTryPackage, "FLOW,1,3");
     notify(msg::kUnlockAllExtension);
     EXPECT_EQ(timesPlayed(Sfx::Unlock), 1);
+    EXPECT_EQ(unlocked(), before + 1);
     ASSERT_TRUE(go("model_1/model2", kList));
     EXPECT_EQ(game().text("coins/num"), "12345");
 }
