@@ -334,17 +334,25 @@ TEST_F(Blocks, AChangeOfThemeRepaintsTheBoardAndMovesNothing) {
 }
 
 TEST_F(Blocks, ABadLevelIsLoggedCostsNothingAndCanBeLeft) {
-    ASSERT_TRUE(game().home());
-    g_mapBlocksData_Hexagon.at(1) = {1, "1^1", "0", ""};
-    const LogCapture log;
-    game().level("BLOCKS", 1, 0, 1);
-    EXPECT_TRUE(log.contains("BlocksData_Hexagon level 1: the board is empty"));
-    const int coins = game().coins();
-    ASSERT_TRUE(game().tap("hit/1"));
-    game().wait(2);
-    EXPECT_EQ(game().coins(), coins);
-    EXPECT_FALSE(game().isOpen("GameOverLayer"));
-    EXPECT_TRUE(game().home());
+    const std::pair<std::optional<BlocksData>, const char*> cases[] = {
+        {BlocksData{1, "1^1", "0", ""}, "BlocksData_Hexagon level 1: the board is empty"},
+        {std::nullopt, "BlocksData_Hexagon level 1: no such level"},
+    };
+    for (const auto& [row, logged] : cases) {
+        ASSERT_TRUE(game().home());
+        g_mapBlocksData_Hexagon.erase(1);
+        if (row) g_mapBlocksData_Hexagon.emplace(1, *row);
+        const LogCapture log;
+        game().level("BLOCKS", 1, 0, 1);
+        EXPECT_TRUE(log.contains(logged)) << logged;
+        const int coins = game().coins();
+        ASSERT_TRUE(game().tap("hit/1"));
+        game().wait(2);
+        EXPECT_EQ(game().coins(), coins);
+        const int blocks = game_ui::globalData().getGameIndexByName("BLOCKS");
+        EXPECT_FALSE(game().isOpen("GameOverLayer") || game_ui::globalData().isGamePassedLevel(blocks, 1, 0, 1));
+        EXPECT_TRUE(game().home());
+    }
 }
 
 }  // namespace
