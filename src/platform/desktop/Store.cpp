@@ -29,7 +29,7 @@ constexpr Offer kOffers[] = {
     {goods::kCoins1300, "standin_coins", {"standin.price.1300coins", "$4.99"}},
     {goods::kCoins3000, "standin_coins", {"standin.price.3kcoins", "$9.99"}},
     {goods::kCoins6000, "standin_coins", {"standin.price.6kcoins", "$19.99"}},
-    {goods::kStarterPack, "standin_starter", {"standin.price.startpacker1", "$1.99"}, true},
+    {goods::kStarterPack, "standin_starter", {"standin.price.startpacker1", "$4.99"}, true},
     {goods::kChristmasGift, "standin_holiday", {"standin.price.christmasgift", "$9.99"}},
     {goods::kHalloweenGift, "standin_holiday", {"standin.price.halloweengift", "$4.99"}},
 };

@@ -192,6 +192,7 @@ TEST_F(Shop, TheStarterPackNamesAUsualPriceOnlyIfItDiffers) {
         runningScene().addChild(NewPlayerBoxLayer::create(), PackOffer::kZOrder);
         game.ready();
     };
+    core::overrideSetting("standin.price.startpacker1", "$1.99");
     earlierRun([&](Driver& game) {
         openOffer(game);
         EXPECT_EQ(game.text("price_1"), "$4.99");

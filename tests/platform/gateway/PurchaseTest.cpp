@@ -1,4 +1,6 @@
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "core/state/GoodsData.h"
 #include "core/store/CCMyUserDefault.h"
@@ -44,7 +46,10 @@ TEST_F(Purchase, PricesArriveOnALaterFrameAndOnlyFromAWorkingStore) {
     EXPECT_FALSE(prices.isGetAllData());
     host.tick();
     EXPECT_TRUE(prices.isGetAllData());
-    EXPECT_EQ(prices.getData(goods::kCoins6000).priceText, "$19.99");
+    const std::vector<std::string> expected = {"$2.99", "$0.99", "$4.99", "$9.99", "$19.99", "$4.99", "$9.99", "$4.99"};
+    std::vector<std::string> shown;
+    for (const char* id : game_ui::All_goods_id) shown.push_back(prices.getData(id).priceText);
+    EXPECT_EQ(shown, expected);
 }
 
 TEST_F(Purchase, ThePanelTakesAllInputUntilItIsCancelled) {
