@@ -102,7 +102,7 @@ TEST_P(EitherShop, PaysPacksAndVideosThroughThePopupAndTheCountUp) {
 
     const int videosLeft = store().get(key::kVideosLeftToday);
     game().tap(row(ItemKind::Video));
-    abandonVideo(game());
+    ASSERT_TRUE(game().tap("standInVideo/cancel"));
     game().wait(2);
     game().tap(row(ItemKind::Video));
     collect(game(), 25);

@@ -54,6 +54,13 @@ bool showsStandInPanel() {
     });
 }
 
+bool liesOnOverlay(const engine::Node* node) {
+    for (; node; node = node->parent()) {
+        if (node == &engine::Stage::get().overlay()) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 Driver::Driver(const Options& options) : m_host(options.pixels) {
@@ -133,8 +140,9 @@ bool Driver::home() {
 
 bool Driver::tap(std::string_view path) {
     if (!waitUntil(path, [&] { return shows(path); })) return false;
-    // Some buttons act while the screen behind them is busy, so readiness is hoped for but not required.
-    m_host.waitUntil(takesInput, 3);
+    // Some buttons act while the screen behind them is busy, so readiness is hoped for but not required. A stand-in
+    // panel takes its touches while the game waits for its answer, so it is tapped at once.
+    if (!liesOnOverlay(find(path))) m_host.waitUntil(takesInput, 3);
     engine::Node* node = find(path);
     if (!node) return failed("{} went before it could be tapped", path);
     tap(*node);
