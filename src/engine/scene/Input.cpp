@@ -1,6 +1,7 @@
 #include "engine/scene/Input.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/scene/Stage.h"
 
@@ -64,6 +65,37 @@ void Input::touchCancelled(int id) {
 
 void Input::cancelTouches() {
     while (!m_touches.empty()) touchCancelled(m_touches.begin()->first);
+}
+
+void Input::cancelTouchesBehind(const Node& cover) {
+    const std::shared_ptr<const TouchListener> listener = cover.m_touchListener;
+    if (m_touches.empty() || !listener || !listener->swallows || !listener->covers) return;
+    std::vector<int> covered;
+    for (const auto& [id, active] : m_touches) {
+        if (listener->covers(active.touch.position)) covered.push_back(id);
+    }
+    if (covered.empty()) return;
+
+    const CallScope scope;
+    const std::vector<Weak<Node>> order = listeningNodes();
+    const auto rank = [&order](const Node* node) {
+        return std::ranges::find(order, node, &Weak<Node>::get) - order.begin();
+    };
+    const auto coverRank = rank(&cover);
+    if (coverRank == std::ssize(order)) return;
+    for (const int id : covered) {
+        // A cancel may have ended or begun touches.
+        const auto found = m_touches.find(id);
+        if (found == m_touches.end()) continue;
+        ActiveTouch behind{found->second.touch, {}};
+        std::erase_if(found->second.claims, [&](const Claim& claim) {
+            if (rank(claim.node.get()) <= coverRank) return false;
+            behind.claims.push_back(claim);
+            return true;
+        });
+        if (found->second.claims.empty()) m_touches.erase(found);
+        deliver(std::move(behind), &TouchListener::cancelled);
+    }
 }
 
 void Input::finish(int id, Handler handler) {

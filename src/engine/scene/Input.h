@@ -19,6 +19,9 @@ public:
     void touchCancelled(int id);
     /// For when the window loses the focus.
     void cancelTouches();
+    /// For the listeners behind `cover`: cancels the held touches that its listener covers. A node calls it as it
+    /// starts to take touches in the scene.
+    void cancelTouchesBehind(const Node& cover);
     void wheel(Vec2 point, float notches);
     void key(Key key);
     /// UTF-8.

@@ -7,6 +7,7 @@
 #include <glm/trigonometric.hpp>
 
 #include "base/Log.h"
+#include "engine/scene/Input.h"
 #include "engine/scene/Notifications.h"
 #include "engine/scene/Schedule.h"
 #include "engine/scene/Stage.h"
@@ -88,6 +89,7 @@ void Node::enter() {
     m_inScene = true;
     if (m_schedule) m_schedule->resume();
     onEnter();
+    if (m_inScene && m_touchListener) Stage::get().input().cancelTouchesBehind(*this);
     for (const Ref<Node>& child : std::vector(children())) {
         if (m_inScene && child->m_parent == this) child->enter();
     }
@@ -319,6 +321,7 @@ void Node::stopSchedule() {
 
 void Node::listenForTouches(TouchListener listener) {
     m_touchListener = std::make_shared<const TouchListener>(std::move(listener));
+    if (m_inScene) Stage::get().input().cancelTouchesBehind(*this);
 }
 
 void Node::stopListeningForTouches() {

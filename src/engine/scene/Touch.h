@@ -26,6 +26,10 @@ struct TouchListener {
     std::function<void(const Touch&)> cancelled;
     /// A claimed touch goes to no listener further back.
     bool swallows = false;
+    /// Whether a touch at this point would be claimed. With it, a listener that swallows and starts to listen in the
+    /// scene, or comes into it, cancels the touches held under it by those behind, as a dialog that opens over a
+    /// finger takes it from the screen below.
+    std::function<bool(Vec2 point)> covers;
     /// Returns true to keep the wheel from those behind; away from the user is positive. A listener that swallows and
     /// has no such handler blocks the wheel.
     std::function<bool(Vec2 point, float notches)> wheel;

@@ -21,6 +21,7 @@ void Widget::setTouchEnabled(bool enabled) {
         .ended = [this](const Touch& touch) { follow(TouchPhase::Ended, touch); },
         .cancelled = [this](const Touch& touch) { follow(TouchPhase::Cancelled, touch); },
         .swallows = m_swallows,
+        .covers = [this](Vec2 point) { return takesTouchAt(point); },
         .wheel = [this](Vec2 point, float notches) { return wheel(point, notches); },
     });
 }

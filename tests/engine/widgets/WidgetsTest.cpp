@@ -54,6 +54,50 @@ TEST_F(Widgets, AButtonThatIsCoveredWhileHeldIsNotTapped) {
     EXPECT_EQ(taps, 0);
 }
 
+TEST_F(Widgets, AWidgetThatComesOverAHeldTouchCancelsItForThoseBehind) {
+    struct Case {
+        const char* what;
+        Rect rect;
+        bool swallows;
+        int z;
+        bool enabledInScene;
+        const char* heard;
+    };
+    const Case cases[] = {
+        {"over the finger", {0, 0, 1000, 1000}, true, 1, false, "cancelled"},
+        {"enabled over the finger", {0, 0, 1000, 1000}, true, 1, true, "cancelled"},
+        {"beside the finger", {400, 400, 200, 200}, true, 1, false, "moved ended"},
+        {"letting touches through", {0, 0, 1000, 1000}, false, 1, false, "moved ended"},
+        {"behind the one that holds it", {0, 0, 1000, 1000}, true, -1, false, "moved ended"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        std::string heard;
+        const auto hear = [&heard](const char* what) {
+            return [&heard, what](const Touch&) { heard += heard.empty() ? what : std::string(" ") + what; };
+        };
+        root->addChild(Node::create())
+            ->listenForTouches({
+                .began = [](const Touch&) { return true; },
+                .moved = hear("moved"),
+                .ended = hear("ended"),
+                .cancelled = hear("cancelled"),
+            });
+        input.touchBegan(0, {150, 150});
+        const Ref<Widget> cover = make<Widget>();
+        cover->setSize(each.rect.size());
+        cover->setPosition(each.rect.center());
+        cover->setSwallowsTouches(each.swallows);
+        cover->setTouchEnabled(!each.enabledInScene);
+        root->addChild(cover, each.z);
+        cover->setTouchEnabled(true);
+        input.touchMoved(0, {160, 160});
+        input.touchEnded(0, {160, 160});
+        EXPECT_EQ(heard, each.heard);
+        root->removeAllChildren();
+    }
+}
+
 TEST_F(Widgets, AButtonIsTappedOnlyByALiftInsideIt) {
     addButton(*root, {100, 100, 200, 100});
     host.drag({{150, 150}, {500, 150}});
