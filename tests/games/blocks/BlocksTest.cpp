@@ -20,6 +20,7 @@ namespace {
 
 using namespace blocks;
 using drive::Driver;
+using testing::Contains;
 using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -223,6 +224,23 @@ TEST_F(Blocks, ASecondFingerIsIgnoredAndACancelOrAHintSendsThePieceBack) {
     input().touchMoved(0, finger + Vec2(1, 1));
     input().touchEnded(0, finger);
     EXPECT_THAT(puzzle().stack(), ElementsAre(0));
+    EXPECT_TRUE(showsPosition());
+}
+
+TEST_F(Blocks, APauseThatOpensOverAHeldPieceSendsItBack) {
+    openSquaresOnABar();
+    engine::RecordingAudio& audio = game().host().audio();
+    const Vec2 finger = hold(1, kInAnswer);
+    audio.clearPlayed();
+    game().back();
+    EXPECT_TRUE(previewed().empty());
+    EXPECT_THAT(audio.played(), Contains(HasSubstr("give_up")));
+    ASSERT_TRUE(game().waitFor("PauseLayer"));
+    input().touchMoved(0, finger + Vec2(1, 1));
+    input().touchEnded(0, finger);
+    game().back();
+    ASSERT_TRUE(game().waitFor("InGameLayer"));
+    EXPECT_TRUE(puzzle().stack().empty());
     EXPECT_TRUE(showsPosition());
 }
 

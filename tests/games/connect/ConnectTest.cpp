@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gmock/gmock.h>
 
 #include "base/FileIO.h"
@@ -182,6 +184,29 @@ TEST_F(Connect, ASecondFingerIsIgnoredAndACancelledTouchEndsItsStroke) {
     EXPECT_EQ(resumeLine(), "4|2^7^6|");
     swipe({6, 7});
     EXPECT_EQ(drawn(), "2^7|");
+}
+
+TEST_F(Connect, AScreenThatOpensOverAHeldStrokeEndsItAsALift) {
+    const std::pair<const char*, std::function<void()>> openers[] = {
+        {"PauseLayer", [this] { game().back(); }},
+        {"otherToShop", [this] { game().tap("money/panel"); }},
+    };
+    for (const auto& [layer, openOver] : openers) {
+        SCOPED_TRACE(layer);
+        open(game(), kFifthLevel);
+        input().touchBegan(1, at(2));
+        input().touchMoved(1, at(7));
+        openOver();
+        EXPECT_EQ(resumeLine(), "4|2^7|");
+        ASSERT_TRUE(game().waitFor(layer));
+        input().touchMoved(1, at(12));
+        input().touchEnded(1, at(17));
+        game().back();
+        ASSERT_TRUE(game().waitFor("InGameLayer"));
+        EXPECT_EQ(drawn(), "2^7|");
+        swipe({7, 12, 17, 18});
+        EXPECT_EQ(drawn(), "2^7^12^17^18|");
+    }
 }
 
 TEST_F(Connect, CrossingAPathCutsItAndBackingOffRestoresIt) {
