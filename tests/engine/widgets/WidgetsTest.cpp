@@ -110,6 +110,15 @@ TEST_F(Widgets, AButtonIsTappedOnlyByALiftInsideIt) {
     EXPECT_EQ(taps, 2);
 }
 
+TEST_F(Widgets, ANewHandlerReplacesTheOldOne) {
+    Button* button = addButton(*root, {100, 100, 200, 100});
+    int later = 0;
+    button->onTap([&] { ++later; });
+    host.tap({150, 150});
+    EXPECT_EQ(taps, 0);
+    EXPECT_EQ(later, 1);
+}
+
 TEST_F(Widgets, AHiddenOrDisabledAncestorBlocksTouches) {
     Panel* panel = place<Panel>(*root, {0, 0, 500, 500});
     addButton(*panel, {100, 100, 200, 100});
