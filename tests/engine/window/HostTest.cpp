@@ -27,8 +27,14 @@ public:
                 return true;
             };
         };
-        scene->listenForTouches(
-            {.began = noting("down"), .moved = noting("move"), .ended = noting("up"), .cancelled = noting("cancel")});
+        scene->listenForTouches({.began = noting("down"),
+                                 .moved = noting("move"),
+                                 .ended = noting("up"),
+                                 .cancelled = noting("cancel"),
+                                 .wheel = [this](Vec2 point, float notches) {
+                                     seen.push_back(fmt::format("wheel {:.0f} {:.0f} {}", point.x, point.y, notches));
+                                     return true;
+                                 }});
         scene->listenForKeys([this](Key key) {
             seen.emplace_back(key == Key::Back ? "back" : "key");
             return true;
@@ -68,6 +74,7 @@ TEST(WindowTest, CarriesTheMouseKeysAndWindowEventsThroughALetterbox) {
         pushButton(SDL_RELEASED, 50, 100);
         pushButton(SDL_PRESSED, 110, 10);
         push({.motion = {.type = SDL_MOUSEMOTION, .x = 120, .y = 10}});
+        push({.wheel = {.type = SDL_MOUSEWHEEL, .y = -1, .preciseY = -1}});
         pushWindow(SDL_WINDOWEVENT_FOCUS_LOST);
         pushButton(SDL_RELEASED, 120, 10);
         push({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_ESCAPE}}});
@@ -79,8 +86,8 @@ TEST(WindowTest, CarriesTheMouseKeysAndWindowEventsThroughALetterbox) {
     };
     const Status ran = runInWindow(witness, {.width = 100, .height = 200, .icon = ""});
     ASSERT_TRUE(ran) << ran.error();
-    EXPECT_THAT(witness.seen, ElementsAre("down 21 379", "move 41 379", "cancel 41 379", "back", "background",
-                                          "foreground", "close"));
+    EXPECT_THAT(witness.seen, ElementsAre("down 21 379", "move 41 379", "wheel 41 379 -1", "cancel 41 379", "back",
+                                          "background", "foreground", "close"));
 }
 
 TEST(WindowTest, WithoutADisplayItSaysSo) {
