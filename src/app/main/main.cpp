@@ -20,6 +20,11 @@ int main(int argc, char** argv) {
         [&](const CLI::App*, const CLI::Error& error) { return fmt::format("{}: {}\n", kName, error.what()); });
     CLI11_PARSE(options, argc, argv);
 
+    // A second copy stops here, before it opens a window, so that two never write one save.
+    if (const Status opened = engine::files::openWritableFolder(dataFolder); !opened) {
+        fmt::print(stderr, "{}: {}\n", kName, opened.error());
+        return EXIT_FAILURE;
+    }
     app::GameApplication application(dataFolder);
     const Status ran = engine::runInWindow(application, {.title = kName});
     if (!ran) fmt::print(stderr, "{}: {}\n", kName, ran.error());

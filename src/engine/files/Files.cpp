@@ -58,6 +58,8 @@ std::string defaultWritableFolder(std::string_view application) {
 }
 
 Status openWritableFolder(const std::string& folder) {
+    const std::string writable = folder.ends_with('/') ? folder : folder + '/';
+    if (folders().lock >= 0 && folders().writable == writable) return {};
     if (folders().lock >= 0) close(std::exchange(folders().lock, -1));
     if (Status made = file::makeFolder(folder); !made) return made;
     const int lock = access(folder.c_str(), W_OK | X_OK) == 0 ? open(folder.c_str(), O_RDONLY | O_CLOEXEC) : -1;
@@ -67,7 +69,7 @@ Status openWritableFolder(const std::string& folder) {
         return fail("another copy of the game is already using {}", folder);
     }
     folders().lock = lock;
-    folders().writable = folder.ends_with('/') ? folder : folder + '/';
+    folders().writable = writable;
     return {};
 }
 

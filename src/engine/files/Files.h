@@ -18,7 +18,7 @@ Result<std::string> readAsset(std::string_view name);
 std::string defaultWritableFolder(std::string_view application);
 
 /// Makes the folder, checks that it takes files and locks it, so that two processes never overwrite one save. The lock
-/// lasts until another folder is opened or the process ends.
+/// lasts until another folder is opened or the process ends; opening the open one again changes nothing.
 Status openWritableFolder(const std::string& folder);
 
 /// The path of `name` in the writable folder; with no name, the folder with a closing slash.

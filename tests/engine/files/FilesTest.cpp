@@ -55,6 +55,8 @@ TEST(WritableFolder, IsLockedAgainstOtherProcesses) {
     const std::string tryLock = "flock --nonblock " + folder / "game" + " true";
     ASSERT_TRUE(files::openWritableFolder(folder / "game"));
     EXPECT_NE(std::system(tryLock.c_str()), 0);
+    ASSERT_TRUE(files::openWritableFolder(folder / "game/"));
+    EXPECT_NE(std::system(tryLock.c_str()), 0);
     ASSERT_TRUE(files::openWritableFolder(folder / "other"));
     EXPECT_EQ(std::system(tryLock.c_str()), 0);
 }
