@@ -21,6 +21,8 @@ struct Vertex {
     Premultiplied color{};
     /// 255 for the texture of the batch that this vertex reads; all zero for a plain fill.
     std::array<std::uint8_t, kTexturesPerBatch> source{};
+
+    bool operator==(const Vertex&) const = default;
 };
 
 /// Whole pixels from (left, bottom) up to, and without, (right, top).
@@ -75,5 +77,10 @@ struct DrawList {
     /// The batches and the stencil shapes together.
     int drawCalls() const;
 };
+
+/// The pixels in which drawing `after` over `before` may change the picture; empty when nothing changes. It is the
+/// whole target unless the two lists differ only in the corners, colours and texture coordinates of some triangles,
+/// or in whole batches, and no texture that `after` reads has been pasted over since it was last drawn.
+PixelBox changedArea(const DrawList& before, const DrawList& after);
 
 }  // namespace engine

@@ -40,6 +40,7 @@ public:
     Image decode() const;
     /// For the device: the rows pasted over since the last call.
     Rows takeChangedRows();
+    bool hasChangedRows() const { return m_changed.first < m_changed.end; }
 
 private:
     Texture() = default;

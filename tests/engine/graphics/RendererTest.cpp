@@ -3,6 +3,7 @@
 #include "engine/graphics/Capture.h"
 #include "engine/graphics/Clipping.h"
 #include "engine/graphics/ColorRect.h"
+#include "engine/graphics/Device.h"
 #include "engine/graphics/Label.h"
 #include "engine/graphics/PixelTest.h"
 #include "engine/graphics/Sprite.h"
@@ -118,6 +119,73 @@ TEST_F(RendererTest, AFadeDipsThroughItsColour) {
     m_host.wait(0.275f);
     shoot();
     EXPECT_THAT(pixel(0, 0), LooksLike(Color::rgb(128, 0, 0)));
+}
+
+TEST_F(RendererTest, RedrawingOnlyWhatChangedGivesTheWholePicture) {
+    const auto texture = Texture::fromImage(quarters(40));
+    add(Sprite::create(SpriteFrame::whole(texture)), {100, 100})->setScale(5);
+    Sprite* moving = add(Sprite::create(plain(kRed)), {30, 30});
+    Sprite* turning = add(Sprite::create(plain(kGreen)), {150, 40});
+    turning->setScale(3);
+    Label* label = add(Label::create("12", 20), {60, 160});
+    const Ref<ColorRect> shape = ColorRect::create(kWhite, {60, 60});
+    ClipStencil* clip = add(ClipStencil::create(shape), {120, 120});
+    Node* clipped = clip->addChild(cover(kBlue));
+    const struct {
+        const char* change;
+        std::function<void()> make;
+    } changes[] = {
+        {"a move", [&] { moving->setPosition(45, 70); }},
+        {"a turn", [&] { turning->setRotation(30); }},
+        {"a colour", [&] { moving->setColor(kBlue); }},
+        {"a text", [&] { label->setText("3456"); }},
+        {"a longer text of letters drawn before", [&] { label->setText("34563"); }},
+        // As new letters are, while a frame is drawn.
+        {"a paste",
+         [&] {
+             texture->paste(Image(8, 8, kWhite), 4, 4);
+             Stage::get().requestRedraw();
+         }},
+        {"a stencil", [&] { clip->setPosition(130, 100); }},
+        {"a stencil's shape", [&] { shape->setPosition(-20, 10); }},
+        {"a clipped node", [&] { clipped->setOpacity(100); }},
+        {"a new node",
+         [&] {
+             add(Sprite::create(plain(kWhite)), {100, 100});
+         }},
+        {"a node gone", [&] { moving->removeFromParent(); }},
+    };
+    for (const auto& [change, make] : changes) {
+        SCOPED_TRACE(change);
+        Stage::get().requestRedraw();
+        ASSERT_TRUE(m_host.drawFrame());
+        make();
+        ASSERT_TRUE(m_host.drawFrame());
+        const Image redrawn = (*device())->readOffscreen();
+        // A new target starts blank, so the next shot is drawn whole.
+        (*device())->releaseOffscreen();
+        shoot();
+        EXPECT_TRUE(redrawn.pixels() == m_shot.pixels());
+    }
+}
+
+TEST_F(RendererTest, OnlyTheTrianglesThatMovedAreDrawnAgain) {
+    add(cover(kGreen));
+    Sprite* moving = add(Sprite::create(plain(kRed)), {30, 30});
+    const DrawList before = Renderer().record(Stage::get(), kSide, kSide);
+    EXPECT_TRUE(changedArea(before, before).empty());
+
+    moving->setPosition(60, 35);
+    const PixelBox changed = changedArea(before, Renderer().record(Stage::get(), kSide, kSide));
+    EXPECT_LE(changed.left, 25);
+    EXPECT_GE(changed.right, 65);
+    EXPECT_LE(changed.bottom, 25);
+    EXPECT_GE(changed.top, 40);
+    EXPECT_LT(changed.width() * changed.height(), 60 * 30);
+
+    Stage::get().setFrameSize({kSide, kSide / 2});
+    EXPECT_EQ(changedArea(before, Renderer().record(Stage::get(), kSide, kSide / 2)),
+              (PixelBox{0, 0, kSide, kSide / 2}));
 }
 
 /// The area that white shapes cover on black, counting partly covered pixels by their share.

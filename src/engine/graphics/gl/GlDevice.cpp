@@ -1,5 +1,6 @@
 #include "engine/graphics/gl/GlDevice.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <optional>
 
@@ -28,6 +29,7 @@ class GlDevice final : public Device {
 public:
     ~GlDevice() override {
         GlDevice::releaseOffscreen();
+        release(m_canvas);
         glDeleteBuffers(1, &m_vertexBuffer);
         for (const auto& variants : m_programs) {
             for (const auto& program : variants) glDeleteProgram(program ? program->name : 0);
@@ -51,19 +53,28 @@ public:
         return {};
     }
 
+    // The picture is kept in a target of its own, since a window's buffer is not kept from one frame to the next,
+    // and only what changed is drawn again before it is copied to the window.
     void drawToWindow(const DrawList& list, int x, int y) override {
+        if (list.width != m_canvas.width || list.height != m_canvas.height) create(m_canvas, list.width, list.height);
+        glBindFramebuffer(GL_FRAMEBUFFER, m_canvas.framebuffer);
+        const bool kept = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+        if (kept) drawChanges(m_canvas, list);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        draw(list, x, y, {0, 0, 0, 255});
+        glDisable(GL_SCISSOR_TEST);
+        clearTo({0, 0, 0, 255});
+        // A driver that cannot keep the picture has all of it drawn in each frame.
+        kept ? copyToWindow(m_canvas, x, y) : draw(list, {0, 0, list.width, list.height}, x, y);
     }
 
     Status drawOffscreen(const DrawList& list) override {
         if (list.width != m_offscreen.width || list.height != m_offscreen.height)
-            createOffscreen(list.width, list.height);
+            create(m_offscreen, list.width, list.height);
         glBindFramebuffer(GL_FRAMEBUFFER, m_offscreen.framebuffer);
         if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
             return fail("the graphics driver cannot draw a picture of {} by {} pixels", list.width, list.height);
         }
-        draw(list, 0, 0, list.background);
+        drawChanges(m_offscreen, list);
         glFinish();
         return {};
     }
@@ -77,17 +88,14 @@ public:
         return image;
     }
 
-    void releaseOffscreen() override {
-        glDeleteFramebuffers(1, &m_offscreen.framebuffer);
-        glDeleteRenderbuffers(1, &m_offscreen.stencil);
-        glDeleteTextures(1, &m_offscreen.color);
-        m_offscreen = {};
-    }
+    void releaseOffscreen() override { release(m_offscreen); }
 
 private:
-    struct Offscreen {
+    struct Target {
         int width = 0, height = 0;
         GLuint framebuffer = 0, color = 0, stencil = 0;
+        /// What the target shows; nothing drawn while it has no size.
+        DrawList shown;
     };
 
     /// The stencil bits that a chain of masks has written, and the values that let a pixel through.
@@ -96,44 +104,83 @@ private:
         GLuint passing = 0;
     };
 
-    void createOffscreen(int width, int height) {
-        releaseOffscreen();
-        m_offscreen = {.width = width, .height = height, .color = GlTextures::create()};
+    static void create(Target& target, int width, int height) {
+        release(target);
+        target.width = width;
+        target.height = height;
+        target.color = GlTextures::create();
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
         glBindTexture(GL_TEXTURE_2D, 0);
-        glGenRenderbuffers(1, &m_offscreen.stencil);
-        glBindRenderbuffer(GL_RENDERBUFFER, m_offscreen.stencil);
+        glGenRenderbuffers(1, &target.stencil);
+        glBindRenderbuffer(GL_RENDERBUFFER, target.stencil);
         glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, width, height);
-        glGenFramebuffers(1, &m_offscreen.framebuffer);
-        glBindFramebuffer(GL_FRAMEBUFFER, m_offscreen.framebuffer);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_offscreen.color, 0);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, m_offscreen.stencil);
+        glGenFramebuffers(1, &target.framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.color, 0);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, target.stencil);
     }
 
-    void draw(const DrawList& list, int x, int y, Premultiplied surround) {
+    static void release(Target& target) {
+        glDeleteFramebuffers(1, &target.framebuffer);
+        glDeleteRenderbuffers(1, &target.stencil);
+        glDeleteTextures(1, &target.color);
+        target = {};
+    }
+
+    /// Draws `list` into the bound target, where it differs from what the target shows.
+    void drawChanges(Target& target, const DrawList& list) {
+        const PixelBox changed = changedArea(target.shown, list);
+        if (!changed.empty()) draw(list, changed);
+        target.shown = list;
+    }
+
+    /// Copies the picture of `target` to the bound framebuffer with its bottom left corner at (x, y).
+    void copyToWindow(const Target& target, int x, int y) {
+        const auto corner = [&](int right, int up) {
+            return Vertex{.x = static_cast<float>(right * target.width),
+                          .y = static_cast<float>(up * target.height),
+                          .u = static_cast<float>(right),
+                          .v = static_cast<float>(up),
+                          .color = {255, 255, 255, 255},
+                          .source = {255, 0}};
+        };
+        const Vertex quad[] = {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 0), corner(1, 1), corner(0, 1)};
+        glViewport(x, y, target.width, target.height);
+        glBufferData(GL_ARRAY_BUFFER, sizeof quad, quad, GL_STREAM_DRAW);
+        glDisable(GL_STENCIL_TEST);
+        glDisable(GL_BLEND);
+        const GlProgram& shader = program(1, false);
+        glUseProgram(shader.name);
+        glUniform2f(shader.pixelSize, 2.f / target.width, 2.f / target.height);
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, target.color);
+        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(std::size(quad)));
+        glEnable(GL_BLEND);
+    }
+
+    /// Draws the part `area` of `list` into the bound target, with the list's bottom left corner at (x, y).
+    void draw(const DrawList& list, const PixelBox& area, int x = 0, int y = 0) {
         m_textures.beginFrame(list);
         glViewport(x, y, list.width, list.height);
-        glDisable(GL_SCISSOR_TEST);
-        const bool hasBars = x > 0 || y > 0;
-        clearTo(hasBars ? surround : list.background);
         glEnable(GL_SCISSOR_TEST);
         const auto scissor = [&](const PixelBox& box) {
-            glScissor(x + box.left, y + box.bottom, box.width(), box.height());
+            glScissor(x + box.left, y + box.bottom, std::max(box.width(), 0), std::max(box.height(), 0));
         };
-        const PixelBox whole{0, 0, list.width, list.height};
-        scissor(whole);
-        if (hasBars) clearTo(list.background);
+        scissor(area);
+        clearTo(list.background);
         glBufferData(GL_ARRAY_BUFFER, list.vertices.size() * sizeof(Vertex), list.vertices.data(), GL_STREAM_DRAW);
 
         int stencilled = kNoMask;
         for (const Batch& batch : list.batches) {
+            const PixelBox box = batch.clip.box.intersection(area);
+            if (box.empty()) continue;
             const int mask = batch.clip.mask;
             (mask == kNoMask ? glDisable : glEnable)(GL_STENCIL_TEST);
             if (mask != kNoMask && mask != stencilled) {
-                scissor(whole);
+                scissor(area);
                 prepareStencil(list, stencilled = mask);
             }
-            scissor(batch.clip.box);
+            scissor(box);
             drawBatch(list, batch, std::nullopt);
         }
     }
@@ -186,7 +233,9 @@ private:
     std::optional<GlProgram> m_programs[kTexturesPerBatch + 1][2];
     GlTextures m_textures;
     GLuint m_vertexBuffer = 0;
-    Offscreen m_offscreen;
+    Target m_offscreen;
+    /// The window's picture.
+    Target m_canvas;
 };
 
 }  // namespace
