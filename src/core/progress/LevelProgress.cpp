@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bitset>
+#include <string>
 
 #include <fmt/core.h>
 
@@ -22,8 +23,12 @@ constexpr int kPackagesWithTwins = 7;
 constexpr int kGradesWithTwins = 2;
 constexpr int kFirstTwinPackage = 5;
 
+// Put together by hand, since a solved level asks for hundreds of these.
 std::string packageKey(std::string_view prefix, std::string_view game, int mode, int package) {
-    return fmt::format("{}{}_{}_{}", prefix, game, mode, package);
+    std::string key;
+    key.reserve(prefix.size() + game.size() + 8);
+    key.append(prefix).append(game).append(1, '_').append(std::to_string(mode));
+    return key.append(1, '_').append(std::to_string(package));
 }
 
 std::string cupKey(std::string_view game, int mode) {
@@ -78,7 +83,8 @@ int packageCount(std::string_view game, int mode) {
 
 int passedInMode(std::string_view game, int mode) {
     int passed = 0;
-    for (int package = 0; package < packageCount(game, mode); ++package) {
+    const int packages = packageCount(game, mode);
+    for (int package = 0; package < packages; ++package) {
         // A solved level asks for these sums several times, and most packages have not been touched.
         if (!core::store().findKey(packageKey(kPassedPrefix, game, mode, package))) continue;
         passed += PassedLevels(game, mode, package).count();

@@ -1,7 +1,9 @@
 #include "games/blocks/rules/Resume.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <iterator>
 
 #include "base/NumberList.h"
 
@@ -73,6 +75,14 @@ Status layHints(Puzzle& puzzle, const std::vector<Place>& places, std::string_vi
     return {};
 }
 
+/// Writes `value` with six decimals, as "%f" does, at a fraction of the cost of a format: a piece that is let go
+/// saves every tile.
+void appendFixed(std::string& text, float value) {
+    constexpr int kDecimals = 6;
+    char digits[64];
+    text.append(digits, std::to_chars(digits, std::end(digits), value, std::chars_format::fixed, kDecimals).ptr);
+}
+
 }  // namespace
 
 std::string savePosition(const Puzzle& puzzle, const Layout& layout) {
@@ -82,7 +92,10 @@ std::string savePosition(const Puzzle& puzzle, const Layout& layout) {
         const Place place = puzzle.placeOf(piece);
         const Pose pose = layout.poseOf(piece, place);
         const Rect box = layout.boxOf(piece, cell, pose);
-        text += fmt::format("{}{:f}^{:f}^{:f}", text.empty() ? "" : "^", box.x, box.y, pose.scale);
+        for (const float field : {box.x, box.y, pose.scale}) {
+            if (!text.empty()) text += '^';
+            appendFixed(text, field);
+        }
         if (level.rules().layers > 1) text += place && puzzle.isTranslucent(cell + *place) ? "^1" : "^0";
     }
     for (const PieceId piece : puzzle.hints()) text += fmt::format("|{}", piece + 1);
