@@ -48,3 +48,9 @@ int Clock::localDay(std::time_t time) {
     const sys_days date = year{parts.tm_year + 1900} / (parts.tm_mon + 1) / parts.tm_mday;
     return static_cast<int>(date.time_since_epoch().count());
 }
+
+double Clock::threadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}

@@ -20,4 +20,8 @@ public:
     static std::tm utc(std::time_t time);
     /// Days from 1970 to the local date of `time`; equal for two times on one local day.
     static int localDay(std::time_t time);
+
+    /// The processor time that the calling thread has used, in milliseconds, to measure work by. Waiting, and what
+    /// other threads and programs do meanwhile, adds nothing to it.
+    static double threadMilliseconds();
 };

@@ -46,15 +46,17 @@ Status measureSprites() {
         for (const Ref<Node>& sprite : scene->children()) sprite->setRotation(frame + 1.f);
     };
 
+    FrameMeter recorded(host, FrameMeter::Drawing::Recorded);
     FrameMeter moving(host);
     FrameMeter still(host);
     Status ran = FrameMeter(host).run(kWarmUpFrames, turnAll);
+    if (ran) ran = recorded.run(kFrames, turnAll);
     if (ran) ran = moving.run(kFrames, turnAll);
     if (ran) ran = still.run(kFrames);
     if (!ran) return ran;
 
     report("sprites_2000_draw_calls", moving.mostDrawCalls(), "calls");
-    report("sprites_2000_frame_cpu_ms", percentile(moving.cpuMs(), 99), "ms");
+    report("sprites_2000_frame_cpu_ms", percentile(recorded.cpuMs(), 99), "ms");
     report("sprites_2000_frame_ms", percentile(moving.wholeMs(), 99), "ms");
     report("idle_frames_drawn", still.framesDrawn(), "frames");
     return {};

@@ -109,36 +109,43 @@ Status measureLevelOpening() {
     return {};
 }
 
-Status measureFrames() {
+/// Scrolls the lists fast and solves the last levels of every package at a cell a frame, each in a new game, and
+/// keeps the worst 99th percentile of `figure` over them.
+Status playFast(FrameMeter::Drawing drawing, const std::vector<double>& (FrameMeter::*figure)() const, Worst& worst) {
     constexpr int kLevelsEach = 4;
     // A scene's first frames decode its pictures, which is not what a drag costs.
     constexpr int kWarmUpFrames = 20;
     Game game;
     engine::HeadlessHost& host = game.driver.host();
-    Worst own;
-    Worst whole;
     const auto note = [&](const FrameMeter& meter, std::string_view scene) {
-        own.add(percentile(meter.cpuMs(), 99), scene);
-        whole.add(percentile(meter.wholeMs(), 99), scene);
+        worst.add(percentile((meter.*figure)(), 99), scene);
     };
 
     for (const char* list : {"home-games", "home-levels", "progression-missions", "shop-themes", "settings-levels"}) {
         game.driver.open(list);
-        FrameMeter meter(host);
-        if (Status ran = FrameMeter(host).run(kWarmUpFrames); !ran) return ran;
+        FrameMeter meter(host, drawing);
+        if (Status ran = FrameMeter(host, drawing).run(kWarmUpFrames); !ran) return ran;
         if (Status ran = meter.run(600, swing); !ran) return ran;
         engine::Stage::get().input().cancelTouches();
         note(meter, list);
     }
     for (const auto& [key, row] : frame::puzzleTable().rows()) {
-        FrameMeter meter(host);
+        FrameMeter meter(host, drawing);
         for (int index = levelsIn(row) - kLevelsEach; index < levelsIn(row); ++index) {
             game.driver.level(row.game, row.mode, row.package, index);
-            if (Status ran = FrameMeter(host).run(kWarmUpFrames); !ran) return ran;
+            if (Status ran = FrameMeter(host, drawing).run(kWarmUpFrames); !ran) return ran;
             if (Status ran = meter.watch([&] { game.driver.solve(); }); !ran) return ran;
         }
         note(meter, fmt::format("{} {} {}", row.game, row.mode, row.package));
     }
+    return {};
+}
+
+Status measureFrames() {
+    Worst own;
+    Worst whole;
+    if (Status ran = playFast(FrameMeter::Drawing::Recorded, &FrameMeter::cpuMs, own); !ran) return ran;
+    if (Status ran = playFast(FrameMeter::Drawing::Painted, &FrameMeter::wholeMs, whole); !ran) return ran;
     own.print("frame_cpu_ms", "ms");
     whole.print("frame_ms", "ms");
     return {};

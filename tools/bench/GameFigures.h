@@ -17,6 +17,7 @@ Status measureStart();
 /// Building the play screen for levels of every package, in an order that keeps reloading the tables.
 Status measureLevelOpening();
 /// Solving the last levels of every package at a cell a frame, and fast scrolls of the lists. The worst of them counts.
+/// Our own work is measured in a run that only records the frames, the whole frame in one that paints them.
 Status measureFrames();
 /// The processor time that an untouched board takes.
 Status measureIdling();

@@ -103,12 +103,13 @@ Result<HeadlessHost::Frame> HeadlessHost::drawFrame() {
     const Result<Device*> device = m_graphics->device();
     if (!device) return device.failure();
 
-    const auto start = Stopwatch::now();
+    const double recordStart = Clock::threadMilliseconds();
     const DrawList& list = recordFrame();
-    const double recordMs = millisecondsSince(start);
+    const double recordMs = Clock::threadMilliseconds() - recordStart;
+    const auto rasterStart = Stopwatch::now();
     if (const Status drawn = (*device)->drawOffscreen(list); !drawn) return drawn.failure();
     stage.markDrawn();
-    return Frame{true, list.drawCalls(), recordMs, millisecondsSince(start) - recordMs};
+    return Frame{true, list.drawCalls(), recordMs, millisecondsSince(rasterStart)};
 }
 
 }  // namespace engine

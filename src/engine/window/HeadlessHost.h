@@ -25,9 +25,10 @@ public:
         /// False when nothing had changed; all else is then 0.
         bool drawn = false;
         int drawCalls = 0;
-        /// Walking the tree and batching.
+        /// Walking the tree and batching, in processor time of the calling thread, which neither the rasteriser's
+        /// threads nor other programs add to.
         double recordMs = 0;
-        /// The driver and the rasteriser.
+        /// The driver and the rasteriser, in time on the clock.
         double rasterMs = 0;
     };
 
