@@ -44,8 +44,11 @@ public:
         const int size = info ? info->levelCount : 0;
         if (size != kLevelsPerClassicPackage && size != kLevelsPerExtensionPackage) return;
         m_size = size;
-        const std::string hex = core::store().GetStringForKey(m_key).substr(0, digits());
-        m_bits = Bits(CommUtils::hexStrToBinaryStr(hex));
+        // The first digit holds the highest levels. Read digit by digit, as a solved level sums hundreds of these.
+        for (const char digit : core::store().GetStringForKey(m_key).substr(0, digits())) {
+            m_bits <<= 4;
+            m_bits |= Bits(CommUtils::hexDigitValue(digit));
+        }
         m_bits &= ~Bits() >> (m_bits.size() - m_size);
     }
 

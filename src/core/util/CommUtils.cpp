@@ -135,9 +135,13 @@ int CommUtils::getcurrTime_hms() {
     return now.tm_hour * 10000 + now.tm_min * 100 + now.tm_sec;
 }
 
-std::string CommUtils::charToBinaryStr(char digit) {
+int CommUtils::hexDigitValue(char digit) {
     const std::size_t value = kHexDigits.find(digit);
-    return std::bitset<4>(value == kHexDigits.npos ? 0 : value).to_string();
+    return value == kHexDigits.npos ? 0 : static_cast<int>(value);
+}
+
+std::string CommUtils::charToBinaryStr(char digit) {
+    return std::bitset<4>(hexDigitValue(digit)).to_string();
 }
 
 std::string CommUtils::hexStrToBinaryStr(std::string_view hex) {

@@ -48,6 +48,8 @@ public:
 
     /// The four binary digits of a lower-case hexadecimal digit; "0000" for any other character.
     static std::string charToBinaryStr(char digit);
+    /// The value of a lower-case hexadecimal digit; 0 for any other character.
+    static int hexDigitValue(char digit);
     /// `charToBinaryStr` of every character.
     static std::string hexStrToBinaryStr(std::string_view hex);
     /// One lower-case hexadecimal digit for every four bits, the highest first.
