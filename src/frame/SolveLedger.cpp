@@ -74,13 +74,15 @@ void tenjiTest(int allPassed) {
     if (allPassed == 20) store().set(kTwentyPassed, true);
 }
 
-void reportNewLevel(const LevelRef& level, int passedInPackage) {
+using Passed = game_ui::LevelProgress::PassedSums;
+
+void reportNewLevel(const LevelRef& level, int passedInPackage, const Passed& sums) {
     auto& global = globalData();
-    const int inGameBefore = global.getOneGamePassLevel(level.game) - 1;
+    const int inGameBefore = sums.inGame - 1;
     if (inGameBefore % 5 == 0) sdkTool().mySetTGAUserProperties({level.gameTitle()}, {std::to_string(inGameBefore)});
 
     // The large offsets make the numbers sort as texts.
-    const int all = global.getAllPassLevel();
+    const int all = sums.all;
     event(fmt::format("Process:CompleteLevels_2:_{}", all + 10000));
     if (global.m_levelsPassedRun % 5 == 0) sdkTool().mySetTGAUserProperties({"Complete_Level"}, {std::to_string(all)});
     event(fmt::format("Process:PlayGame_5:Comlpete:{}:{}_{}", level.gameTitle(),
@@ -90,14 +92,13 @@ void reportNewLevel(const LevelRef& level, int passedInPackage) {
     if (all % 50 == 0) sdkTool().myFirebaseEvent("mt_ltl_50");
 }
 
-void submitScores(const LevelRef& level) {
-    sdkTool().mySubmitScore(globalData().getAllPassLevel(), 0);
-    sdkTool().mySubmitScore(globalData().getOneGamePassLevel(level.game), level.game + 1);
+void submitScores(const LevelRef& level, const Passed& sums) {
+    sdkTool().mySubmitScore(sums.all, 0);
+    sdkTool().mySubmitScore(sums.inGame, level.game + 1);
     sdkTool().setPassLevelUpLoad(true);
 }
 
-void reportMilestones() {
-    const int all = globalData().getAllPassLevel();
+void reportMilestones(int all) {
     const bool firstDays = store().get(key::kDailyRewardStep) <= 4;
     if (firstDays) {
         const int inRun = globalData().m_levelsPassedRun;
@@ -127,12 +128,14 @@ bool recordSolvedLevel(const LevelRef& level, bool withoutHint) {
         storeProgress(level, completesPackage);
         if (completesPackage) announceMedal(level);
         countForMissions(level, withoutHint);
-        reportNewLevel(level, passed);
     }
+    // What follows changes no passed level, so the sums are taken once.
+    const Passed sums = globalData().getPassLevelSums(level.game);
+    if (isNew) reportNewLevel(level, passed, sums);
     // This counts the level towards the next interstitial, which the level-complete panel may show.
     sdkTool().canShowAdsNew(platform::AdPlace::Next, 0, true);
-    submitScores(level);
-    reportMilestones();
+    submitScores(level, sums);
+    reportMilestones(sums.all);
     return completesPackage;
 }
 

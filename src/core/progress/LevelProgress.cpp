@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <bitset>
+#include <charconv>
+#include <functional>
 #include <string>
 
 #include <fmt/core.h>
@@ -23,12 +25,36 @@ constexpr int kPackagesWithTwins = 7;
 constexpr int kGradesWithTwins = 2;
 constexpr int kFirstTwinPackage = 5;
 
+void appendNumber(std::string& text, int number) {
+    char digits[16];
+    text.append(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
+}
+
+/// The start of the keys of one mode of a game: "<prefix><game>_<mode>_".
+std::string modeKey(std::string_view prefix, std::string_view game, int mode) {
+    std::string key;
+    key.reserve(prefix.size() + game.size() + 24);
+    key.append(prefix).append(game).append(1, '_');
+    appendNumber(key, mode);
+    return key.append(1, '_');
+}
+
 // Put together by hand, since a solved level asks for hundreds of these.
 std::string packageKey(std::string_view prefix, std::string_view game, int mode, int package) {
-    std::string key;
-    key.reserve(prefix.size() + game.size() + 8);
-    key.append(prefix).append(game).append(1, '_').append(std::to_string(mode));
-    return key.append(1, '_').append(std::to_string(package));
+    std::string key = modeKey(prefix, game, mode);
+    appendNumber(key, package);
+    return key;
+}
+
+/// The package below `packages` whose number `packageKey` writes as `number`; -1 for any other text.
+int packageNamed(std::string_view number, int packages) {
+    if (number.empty() || number[0] < '0' || number[0] > '9' || (number.size() > 1 && number[0] == '0')) return -1;
+    int package = -1;
+    const char* end = number.data() + number.size();
+    if (const auto read = std::from_chars(number.data(), end, package); read.ec != std::errc() || read.ptr != end) {
+        return -1;
+    }
+    return package < packages ? package : -1;
 }
 
 std::string cupKey(std::string_view game, int mode) {
@@ -39,17 +65,16 @@ std::string cupKey(std::string_view game, int mode) {
 /// A package without a record, or of an unusual size, has no levels.
 class PassedLevels {
 public:
-    PassedLevels(std::string_view game, int mode, int package) : m_key(packageKey(kPassedPrefix, game, mode, package)) {
-        const PackageInfo* info = LevelProgress::getPackInfo(game, mode, package);
-        const int size = info ? info->levelCount : 0;
-        if (size != kLevelsPerClassicPackage && size != kLevelsPerExtensionPackage) return;
-        m_size = size;
-        // The first digit holds the highest levels. Read digit by digit, as a solved level sums hundreds of these.
-        for (const char digit : core::store().GetStringForKey(m_key).substr(0, digits())) {
-            m_bits <<= 4;
-            m_bits |= Bits(CommUtils::hexDigitValue(digit));
-        }
-        m_bits &= ~Bits() >> (m_bits.size() - m_size);
+    PassedLevels(std::string_view game, int mode, int package)
+        : m_key(packageKey(kPassedPrefix, game, mode, package)), m_size(sizeOf(game, mode, package)) {
+        if (m_size > 0) m_bits = bitsOf(core::store().GetStringForKey(m_key), m_size);
+    }
+
+    /// The same as `count()`, for the text that the store holds under the package's key.
+    static int countOf(std::string_view game, int mode, int package, std::string_view stored) {
+        if (stored.empty()) return 0;
+        const int size = sizeOf(game, mode, package);
+        return size > 0 ? static_cast<int>(bitsOf(stored, size).count()) : 0;
     }
 
     int count() const { return static_cast<int>(m_bits.count()); }
@@ -71,7 +96,26 @@ public:
 private:
     using Bits = std::bitset<(kLevelsPerExtensionPackage + 3) / 4 * 4>;
 
-    int digits() const { return (m_size + 3) / 4; }
+    /// The levels of the package; 0 for one without a record or of an unusual size.
+    static int sizeOf(std::string_view game, int mode, int package) {
+        const PackageInfo* info = LevelProgress::getPackInfo(game, mode, package);
+        const int size = info ? info->levelCount : 0;
+        return size == kLevelsPerClassicPackage || size == kLevelsPerExtensionPackage ? size : 0;
+    }
+
+    static int digitsFor(int size) { return (size + 3) / 4; }
+
+    /// The first digit holds the highest levels. Read digit by digit, as a solved level sums hundreds of these.
+    static Bits bitsOf(std::string_view stored, int size) {
+        Bits bits;
+        for (const char digit : stored.substr(0, digitsFor(size))) {
+            bits <<= 4;
+            bits |= Bits(CommUtils::hexDigitValue(digit));
+        }
+        return bits & (~Bits() >> (bits.size() - size));
+    }
+
+    int digits() const { return digitsFor(m_size); }
     bool inRange(int level) const { return level >= 0 && level < m_size; }
 
     std::string m_key;
@@ -84,14 +128,24 @@ int packageCount(std::string_view game, int mode) {
     return info ? info->packagesIn(mode) : 0;
 }
 
+/// Calls `visit` with the number and the stored text of each package of a game's mode that has an entry under
+/// `prefix`: what looking up the key of every package would find, in one pass over the store. A solved level sums
+/// the packages of every game several times, and most of them have never been touched.
+void forEachStoredPackage(std::string_view prefix, std::string_view game, int mode,
+                          const std::function<void(int package, std::string_view stored)>& visit) {
+    const int packages = packageCount(game, mode);
+    if (packages <= 0) return;
+    const std::string start = modeKey(prefix, game, mode);
+    core::store().forEachWithPrefix(start, [&](std::string_view key, std::string_view stored) {
+        if (const int package = packageNamed(key.substr(start.size()), packages); package >= 0) visit(package, stored);
+    });
+}
+
 int passedInMode(std::string_view game, int mode) {
     int passed = 0;
-    const int packages = packageCount(game, mode);
-    for (int package = 0; package < packages; ++package) {
-        // A solved level asks for these sums several times, and most packages have not been touched.
-        if (!core::store().findKey(packageKey(kPassedPrefix, game, mode, package))) continue;
-        passed += PassedLevels(game, mode, package).count();
-    }
+    forEachStoredPackage(kPassedPrefix, game, mode, [&](int package, std::string_view stored) {
+        passed += PassedLevels::countOf(game, mode, package, stored);
+    });
     return passed;
 }
 
@@ -147,6 +201,16 @@ int LevelProgress::getAllPassLevel() const {
     return passed;
 }
 
+LevelProgress::PassedSums LevelProgress::getPassLevelSums(int game) const {
+    PassedSums sums;
+    for (int index = 0; index < gameCount(); ++index) {
+        const int passed = getOneGamePassLevel(m_gameOrder[index]);
+        sums.all += passed;
+        if (index == game) sums.inGame = passed;
+    }
+    return sums;
+}
+
 int LevelProgress::getAllPassPackageLevel(int package) const {
     const bool gradeHasTwin = package >= 0 && package < kGradesWithTwins;
     int passed = 0;
@@ -169,8 +233,10 @@ bool LevelProgress::getMedal(int game, int mode, int package) const {
 }
 
 int LevelProgress::getOneModelMedal(int game, int mode) const {
+    // As `getMedal` of each package reads its entry.
     int medals = 0;
-    for (int package = 0; hasPackage(game, mode, package); ++package) medals += getMedal(game, mode, package) ? 1 : 0;
+    forEachStoredPackage(kMedalPrefix, gameName(game), mode,
+                         [&](int, std::string_view stored) { medals += CommUtils::stringToInt(stored) != 0 ? 1 : 0; });
     return medals;
 }
 

@@ -31,6 +31,12 @@ public:
     static int getOneGamePassLevel(std::string_view game);
     /// The passed levels of all games.
     int getAllPassLevel() const;
+    struct PassedSums {
+        int all = 0;     ///< Of all games.
+        int inGame = 0;  ///< Of the game that was asked for.
+    };
+    /// The passed levels of all games, and those of one game among them, in one pass.
+    PassedSums getPassLevelSums(int game) const;
     /// The passed levels of one classic package over all games. Packages 5 and 6 count with 0 and 1.
     int getAllPassPackageLevel(int package) const;
 

@@ -117,7 +117,18 @@ std::optional<std::string> UserFileData::find(std::string_view key) const {
 }
 
 bool UserFileData::findKey(std::string_view key) const {
-    return find(key).has_value();
+    const std::lock_guard lock(m_state->mapLock);
+    return m_state->entries.contains(key);
+}
+
+void UserFileData::forEachWithPrefix(std::string_view prefix,
+                                     const std::function<void(std::string_view, std::string_view)>& visit) const {
+    const std::lock_guard lock(m_state->mapLock);
+    const SaveEntries& entries = m_state->entries;
+    for (auto entry = entries.lower_bound(prefix); entry != entries.end() && entry->first.starts_with(prefix);
+         ++entry) {
+        visit(entry->first, entry->second);
+    }
 }
 
 std::string UserFileData::GetStringForKey(std::string_view key, std::string_view fallback) const {

@@ -60,6 +60,10 @@ public:
 
     /// Whether anything is stored under the key.
     bool findKey(std::string_view key) const;
+    /// Calls `visit` with each entry whose key starts with `prefix`, in the order of the keys, while no other thread
+    /// changes the store. `visit` must not change it either.
+    void forEachWithPrefix(std::string_view prefix,
+                           const std::function<void(std::string_view key, std::string_view value)>& visit) const;
     /// All entries as the text of a save file.
     std::string Seriasize() const;
 

@@ -136,8 +136,10 @@ int CommUtils::getcurrTime_hms() {
 }
 
 int CommUtils::hexDigitValue(char digit) {
-    const std::size_t value = kHexDigits.find(digit);
-    return value == kHexDigits.npos ? 0 : static_cast<int>(value);
+    // The digits of kHexDigits, without a search: a solved level reads thousands of them.
+    if (digit >= '0' && digit <= '9') return digit - '0';
+    if (digit >= 'a' && digit <= 'f') return digit - 'a' + 10;
+    return 0;
 }
 
 std::string CommUtils::charToBinaryStr(char digit) {

@@ -72,6 +72,32 @@ TEST_F(Progress, EditedBitsNeverCountBeyondThePackage) {
     }
 }
 
+TEST_F(Progress, SumsCountOnlyTheEntriesThatNameAPackage) {
+    for (const char* key :
+         {"id_plv1_FLOW_0_1", "id_plv1_FLOW_0_01", "id_plv1_FLOW_0_-0", "id_plv1_FLOW_0_+2", "id_plv1_FLOW_0_7",
+          "id_plv1_FLOW_0_2x", "id_plv1_FLOW_0_", "id_plv1_FLOW_00_3", "id_plv1_FLOW_0_99999999999", "id_plv1_FLOW_1_8",
+          "id_plv1_FLOWER_0_1", "id_plv1_BLOCKS_1_0"}) {
+        store().SetStringForKey(key, "3");
+    }
+    store().SetStringForKey("id_plv1_FLOW_0_6", "");
+    EXPECT_EQ(m_levels.getGamePasslevel_model(kFlow, kClassicMode), 2);
+    EXPECT_EQ(m_levels.getGamePasslevel_model(kFlow, kExtensionMode), 2);
+    EXPECT_EQ(m_levels.getOneGamePassLevel(kFlow), 4);
+    EXPECT_EQ(m_levels.getAllPassLevel(), 6);
+    EXPECT_EQ(m_levels.getPassLevelSums(kFlow).all, 6);
+    EXPECT_EQ(m_levels.getPassLevelSums(kFlow).inGame, 4);
+    EXPECT_EQ(m_levels.getPassLevelSums(kBlocks).inGame, 2);
+    EXPECT_EQ(m_levels.getPassLevelSums(-1).inGame, 0);
+
+    for (const char* key : {"id_md_FLOW_0_1", "id_md_FLOW_0_01", "id_md_FLOW_0_7", "id_md_FLOW_0_6"}) {
+        store().SetStringForKey(key, "1");
+    }
+    store().SetStringForKey("id_md_FLOW_0_2", "0");
+    store().SetStringForKey("id_md_FLOW_0_3", "x");
+    EXPECT_EQ(m_levels.getOneModelMedal(kFlow, kClassicMode), 2);
+    EXPECT_EQ(m_levels.getAllPassPackage(), 2);
+}
+
 TEST_F(Progress, NothingIsStoredForAnIndexOutOfRange) {
     const int places[][3] = {{-1, 0, 0}, {18, 0, 0}, {kFlow, 2, 0}, {kFlow, 0, 7}, {kFlow, 0, -1}};
     for (const auto& [game, mode, package] : places) {

@@ -107,6 +107,17 @@ TEST_F(Store, RefusesWhatWouldBreakTheFileAndLogsOnlyTheKey) {
     EXPECT_FALSE(m_log.contains("secret"));
 }
 
+TEST_F(Store, VisitsTheEntriesOfAPrefixInOrder) {
+    for (const char* key : {"ab_2", "ab_10", "ab", "abc", "aa_1", "ab_1"}) m_store->SetStringForKey(key, key);
+    std::vector<std::string> seen;
+    m_store->forEachWithPrefix("ab_", [&](std::string_view key, std::string_view value) {
+        EXPECT_EQ(key, value);
+        seen.emplace_back(key);
+    });
+    EXPECT_THAT(seen, ElementsAre("ab_1", "ab_10", "ab_2"));
+    m_store->forEachWithPrefix("b", [](std::string_view key, std::string_view) { ADD_FAILURE() << key; });
+}
+
 TEST_F(Store, NumbersClampInsteadOfWrapping) {
     m_store->SetStringForKey(key::kCoins.name, "99999999999");
     EXPECT_EQ(m_store->add(key::kCoins, 5), INT_MAX);
