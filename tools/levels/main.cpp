@@ -6,6 +6,7 @@
 
 #include "levels/blocks/BlocksFamily.h"
 #include "levels/connect/ConnectFamily.h"
+#include "levels/pipes/PipesFamily.h"
 #include "levels/shared/Generate.h"
 #include "levels/shared/Verify.h"
 
@@ -14,7 +15,7 @@ namespace {
 using namespace levels;
 
 std::vector<Family> allFamilies() {
-    return {connectFamily(), blocksFamily()};
+    return {connectFamily(), blocksFamily(), pipesFamily()};
 }
 
 struct Options {
