@@ -64,7 +64,8 @@ void Popup::onBack() {
 
 void Popup::finishOpening() {
     if (m_state != State::Opening) return;
-    if (std::exchange(m_unasked, false)) {
+    // One that leaves the flag alone lets the screen below go on, and so need not wait either.
+    if (std::exchange(m_unasked, false) && m_clearsClick) {
         after(kSettleSeconds, "settle", [this] { finishOpening(); });
         return;
     }

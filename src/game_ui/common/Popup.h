@@ -74,8 +74,8 @@ protected:
         /// Of the "close" button and the back key.
         std::optional<Sfx> dismissSound = Sfx::Close;
         bool holiday = false;
-        /// For a popup that the player did not ask for: it takes no tap until it has settled for `kSettleSeconds`.
-        /// Any popup opened while an `Unasked` lives counts as one.
+        /// For a popup that the player did not ask for: if it clears `m_ifClick`, it takes no tap until it has
+        /// settled for `kSettleSeconds`. Any popup opened while an `Unasked` lives counts as one.
         bool unasked = false;
     };
 
