@@ -40,7 +40,7 @@ public:
     /// How long an unasked popup stays deaf after its opening, so that a tap meant for the screen below misses it.
     static constexpr float kSettleSeconds = 0.6f;
 
-    /// While one lives, the popups that open are unasked: the follow-ups of a level and the start pop-ups.
+    /// While one lives, the popups that open are unasked, as those that follow a solved level.
     class Unasked {
     public:
         Unasked() { ++s_depth; }

@@ -68,7 +68,6 @@ void StartPopups::open(Builder build, int z) {
     after(0, [this, build, z] {
         // Behind the network tip a pop-up would be hidden, and yet be the one that the back key closes.
         if (mustWait() || std::ranges::count(globalData().m_openLayers, "NetTip") > 0) return open(build, z);
-        const Popup::Unasked unasked;
         m_screen.parent()->addChild((this->*build)(), z);
     });
 }
