@@ -1,0 +1,318 @@
+// The full-screen page of the current game, and the playable page that may take its place.
+
+#include <filesystem>
+
+#include "base/FileIO.h"
+#include "base/Log.h"
+#include "engine/animation/Skeleton.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/scene/Stage.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/ScrollView.h"
+#include "engine/widgets/WebView.h"
+#include "promo/Promotion.h"
+
+namespace promo {
+namespace {
+
+constexpr const char* kAnimation = "animation";
+constexpr float kScrollPadding = 10;
+constexpr float kCloseInset = 10;
+constexpr float kPrivacyInset = 10;
+constexpr float kSlideOffset = 50;
+constexpr float kSlideStagger = 0.1f;
+constexpr float kSlideSeconds = 1.0f;
+constexpr float kButtonZoom = 0.97f;
+/// The playable page's scheme, and how much of an address comes before its message.
+constexpr const char* kScheme = "ulitewebview";
+constexpr std::size_t kMessageStart = 28;
+
+engine::Action popIn(std::function<void()> then) {
+    using namespace engine;
+    return sequence({scaleTo(0.3f, 1.1f), scaleTo(0.1f, 0.9f), scaleTo(0.1f, 1.0f), call(std::move(then))});
+}
+
+/// A move with a quintic ease-out, which the engine's named eases lack.
+engine::Action slideTo(float seconds, engine::Node& node, Vec2 to) {
+    const Vec2 from = node.position();
+    return engine::tween(seconds, [&node, from, to](float t) {
+        const float u = 1 - t;
+        node.setPosition(from + (to - from) * (1 - u * u * u * u * u));
+    });
+}
+
+bool isFile(const std::string& path) {
+    std::error_code ignored;
+    return std::filesystem::is_regular_file(path, ignored);
+}
+
+}  // namespace
+
+Promotion::Anim Promotion::GetNewAnimByIndex(const std::vector<GameFiles::Anim>& list, int index) {
+    if (index < 0 || index >= static_cast<int>(list.size()) || list[index].first.empty()) return {};
+    const std::string& stem = list[index].second;
+    if (!isFile(stem + ".json") || !isFile(stem + ".atlas") || !isFile(stem + ".png")) {
+        // Fetch every pack again at the next start.
+        (void)file::remove(m_options.folder + kConfigFile);
+        return {};
+    }
+    return {list[index].first, engine::Skeleton::create(stem + ".json")};
+}
+
+bool Promotion::CreatePushAdGameLayer() {
+    if (!m_pLayer) {
+        Log::info("--unitypushad-- please init first");
+        return false;
+    }
+    const auto unexpected = [] {
+        Log::info("--unitypushad-- unexpected error");
+        return false;
+    };
+    const int p = m_plan.curIndex;
+    const Size design = m_pLayer->size();
+    const Vec2 centre(design.width / 2, design.height / 2);
+    const auto inList = [p](const std::vector<std::string>& list) { return p >= 0 && p < int(list.size()); };
+    const auto tapped = [this](const Listener& Promotion::*listener) {
+        return [this, listener] { callListener(this->*listener); };
+    };
+
+    // The background takes a tap anywhere as a click on the game.
+    if (!m_pBgButton) {
+        m_pBgButton = engine::Button::create();
+        m_pBgButton->setPressZoom(1);
+        m_pBgButton->onTap(tapped(&Promotion::m_gameClick));
+        m_pLayer->addChild(m_pBgButton, 0);
+    }
+    if (!inList(m_files.bgImages)) return unexpected();
+    m_pBgButton->setPicture(m_files.bgImages[p]);
+    m_pBgButton->setPosition(centre);
+
+    Anim main = GetNewAnimByIndex(m_files.anim, p);
+    if (!main.second) return unexpected();
+    if (m_pAnim) m_pAnim->removeFromParent();
+    m_pAnim = main.second;
+    m_pLayer->addChild(m_pAnim, 0);
+    m_pAnim->play(kAnimation);
+    m_pAnim->onComplete([this](const std::string&) {
+        if (m_pPlayButton) {
+            m_pPlayButton->setVisible(true);
+            m_pPlayButton->setScale(0);
+            m_pPlayButton->setTouchEnabled(false);
+            m_pPlayButton->run(popIn([this] { m_pPlayButton->setTouchEnabled(true); }));
+        }
+        if (m_pPlayAnim) {
+            m_pPlayAnim->setVisible(true);
+            m_pPlayAnim->play(kAnimation);
+        }
+    });
+    m_pAnim->setPosition(centre);
+    if (m_fAnimScale < 1) m_pAnim->setScale(m_fAnimScale);
+
+    if (!m_pScrollBg) {
+        m_pScrollBg = engine::Sprite::create();
+        m_pLayer->addChild(m_pScrollBg, 0);
+    }
+    if (!inList(m_files.scrollBgImages)) return unexpected();
+    m_pScrollBg->setPicture(m_files.scrollBgImages[p]);
+    m_pScrollBg->setAnchor({0.5f, 0});
+    m_pScrollBg->setPosition(design.width / 2, m_plan.bottomOffset);
+    if (!m_pScrollView) {
+        m_pScrollView = engine::ScrollView::create();
+        m_pScrollView->setAxis(engine::ScrollView::Axis::Horizontal);
+        m_pScrollView->setBounces(true);
+        m_pScrollBg->addChild(m_pScrollView);
+    }
+    const int n = m_plan.showNumber;
+    m_pScrollView->setVisible(n >= 2);
+    m_pScrollBg->setVisible(n >= 2);
+    if (n >= 2) {
+        const float side = m_plan.smallWH;
+        const float gap = m_plan.widthOffset;
+        const Size list(m_fMaxWidth, side + 2 * kScrollPadding);
+        m_pScrollView->setSize(list);
+        const Size ground = m_pScrollBg->size();
+        m_pScrollView->setPosition(ground.width / 2 - list.width / 2, ground.height / 2 - list.height / 2);
+        m_pScrollView->setInnerSize({(n - 1) * side + n * gap, list.height});
+        if (!buildTiles(p)) return unexpected();
+    }
+
+    // The visible corners, which lie beyond the design area on a wide or tall screen.
+    const float s = m_pLayer->scale().x;
+    const float marginX = (m_visibleSize.width / s - design.width) / 2;
+    const float marginY = (m_visibleSize.height / s - design.height) / 2;
+    if (!m_files.closeImages.empty()) {
+        if (!m_pCloseButton) {
+            m_pCloseButton = engine::Button::create();
+            m_pCloseButton->setPressZoom(kButtonZoom);
+            m_pCloseButton->onTap(tapped(&Promotion::m_gameClose));
+            m_pLayer->addChild(m_pCloseButton, 1);
+        }
+        if (!inList(m_files.closeImages)) return unexpected();
+        m_pCloseButton->setPicture(m_files.closeImages[p]);
+        const Size button = m_pCloseButton->size();
+        m_pCloseButton->setPosition(marginX + design.width - kCloseInset - button.width / 2,
+                                    marginY + design.height - kCloseInset - button.height / 2);
+        m_pCloseButton->setScale(0);
+        m_pCloseButton->setTouchEnabled(false);
+        m_pCloseButton->run(popIn([this] { m_pCloseButton->setTouchEnabled(true); }));
+    }
+    if (!m_files.privacyImages.empty()) {
+        if (!m_pPrivacyButton) {
+            m_pPrivacyButton = engine::Button::create();
+            m_pPrivacyButton->setPressZoom(kButtonZoom);
+            m_pPrivacyButton->onTap(tapped(&Promotion::m_gamePrivacy));
+            m_pLayer->addChild(m_pPrivacyButton, 1);
+        }
+        if (!inList(m_files.privacyImages)) return unexpected();
+        m_pPrivacyButton->setPicture(m_files.privacyImages[p]);
+        const Size button = m_pPrivacyButton->size();
+        m_pPrivacyButton->setPosition(kPrivacyInset - marginX + button.width / 2,
+                                      marginY + design.height - kPrivacyInset - button.height / 2);
+    }
+    if (!m_files.playImages.empty()) {
+        if (!m_pPlayButton) {
+            m_pPlayButton = engine::Button::create();
+            m_pPlayButton->setPressZoom(kButtonZoom);
+            m_pPlayButton->onTap(tapped(&Promotion::m_gameClick));
+            m_pLayer->addChild(m_pPlayButton, 1);
+        }
+        if (!inList(m_files.playImages)) return unexpected();
+        m_pPlayButton->setPicture(m_files.playImages[p]);
+        m_pPlayButton->setPosition(centre);
+        m_pPlayButton->setVisible(false);
+        m_pPlayButton->setScale(0);
+    }
+
+    if (m_pPlayAnim) m_pPlayAnim->removeFromParent();
+    m_pPlayAnim = nullptr;
+    if (!m_files.playAnim.empty()) {
+        Anim play = GetNewAnimByIndex(m_files.playAnim, p);
+        if (!play.second) return unexpected();
+        m_pPlayAnim = play.second;
+        m_pLayer->addChild(m_pPlayAnim, 1);
+        m_pPlayAnim->setPosition(centre);
+        m_pPlayAnim->setVisible(false);
+    }
+    return true;
+}
+
+bool Promotion::buildTiles(int current) {
+    const int entries = static_cast<int>(m_files.smallAnim.size());
+    if (entries == 0) return true;
+    engine::Node& content = m_pScrollView->content();
+    const float side = m_plan.smallWH;
+    const float gap = m_plan.widthOffset;
+    const int n = m_plan.showNumber;
+    const bool reuse = static_cast<int>(content.children().size()) == entries - 1;
+    if (!reuse) content.removeAllChildren();
+    const std::vector<engine::Ref<engine::Node>> kept = content.children();
+
+    int j = 0;
+    for (int i = 0; i < entries; ++i) {
+        if (i == current) continue;
+        engine::Ref<engine::Button> tile;
+        if (reuse) {
+            tile = engine::Ref<engine::Button>(dynamic_cast<engine::Button*>(kept[j].get()));
+            tile->removeAllChildren();
+        } else {
+            tile = engine::Button::create();
+            tile->setPressZoom(1);
+            content.addChild(tile);
+            engine::Button* self = tile.get();
+            tile->onTap([this, self] { OnClickGameSmall(std::stoi(self->name())); });
+        }
+        tile->setName(std::to_string(i));
+        tile->setSize({side, side});
+
+        Anim small = GetNewAnimByIndex(m_files.smallAnim, i);
+        if (!small.second) return false;
+        small.second->setPosition(side / 2, side / 2);
+        small.second->play(kAnimation, true);
+        tile->addChild(small.second);
+        if (!m_files.smallBgImages.empty()) {
+            if (i >= static_cast<int>(m_files.smallBgImages.size())) return false;
+            auto ground = engine::Sprite::create(m_files.smallBgImages[i]);
+            ground->setPosition(side / 2, side / 2);
+            tile->addChild(ground);
+        }
+
+        const float targetX = side / 2 + gap + j * (side + gap);
+        const float y = m_pScrollView->size().height / 2;
+        tile->setPosition(targetX - ((n - 1) * (side + gap) + kSlideOffset), y);
+        tile->setTag(j == 0 ? 1 : 0);
+        tile->setTouchEnabled(false);
+        tile->stopAllActions();
+        engine::Button* self = tile.get();
+        tile->run(engine::sequence({engine::delay(kSlideStagger * (n - 1 - j)), slideTo(kSlideSeconds, *self, {targetX, y}),
+                                    engine::call([this, self] {
+                                        if (self->tag() != 1) return;
+                                        for (const auto& child : m_pScrollView->content().children()) {
+                                            if (auto* button = dynamic_cast<engine::Button*>(child.get())) {
+                                                button->setTouchEnabled(true);
+                                            }
+                                        }
+                                    })}));
+        ++j;
+    }
+    return true;
+}
+
+void Promotion::OnClickGameSmall(int index) {
+    if (!m_ready || index < 0 || index >= static_cast<int>(m_plan.showList.size())) {
+        Log::info("--unitypushad-- unexpected error");
+        return;
+    }
+    const int game = m_plan.showList[index];
+    const auto side = m_config->GetCfgDataFloat(game, "smallWH");
+    const auto width = m_config->GetCfgDataFloat(game, "widthOffset");
+    const auto bottom = m_config->GetCfgDataFloat(game, "bottomOffset");
+    if (!side || !width || !bottom) {
+        Log::info("--unitypushad-- unexpected error");
+        return;
+    }
+    m_plan.curIndex = index;
+    m_plan.smallWH = *side;
+    m_plan.widthOffset = *width;
+    m_plan.bottomOffset = *bottom;
+    (void)CreatePushAdGameLayer();
+    RefreshWindowGame();
+}
+
+bool Promotion::CreatePlayablePushAdGameLayer(const std::string& relativePath) {
+    if (!m_pLayer) {
+        Log::info("--unitypushad-- please init first");
+        return false;
+    }
+    if (m_pWebView) m_pWebView->removeFromParent();
+    m_pWebView = engine::WebView::create();
+    m_pWebView->setName("playable");
+    m_pWebView->setScalesPageToFit(true);
+    m_pWebView->setScheme(kScheme, [this](const std::string& url) { callbackFromJS(url); });
+    const Size design = m_pLayer->size();
+    m_pWebView->setAnchor({0.5f, 0.5f});
+    m_pWebView->setPosition(design.width / 2, design.height / 2);
+    m_pWebView->setSize(design);
+    m_pLayer->addChild(m_pWebView, 0);
+    // The page may read only what lies in its own game's folder.
+    m_pWebView->loadURL("file://" + m_options.folder + relativePath);
+    return true;
+}
+
+void Promotion::callbackFromJS(const std::string& url) {
+    if (!m_ready) {
+        detail("--unitypushad-- loading...please wait!");
+        return;
+    }
+    if (url.size() < kMessageStart) {
+        detail("--unitypushad-- page address too short: " + url);
+        return;
+    }
+    const std::string message = url.substr(kMessageStart);
+    if (message == "close") {
+        CallCloseCallback();
+    } else {
+        ForceClickGame();
+    }
+}
+
+}  // namespace promo
