@@ -6,6 +6,8 @@
 #include "base/Log.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/graphics/SpriteFrameCache.h"
+#include "engine/graphics/TextureCache.h"
 #include "engine/scene/Stage.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ScrollView.h"
@@ -28,14 +30,14 @@ constexpr const char* kScheme = "ulitewebview";
 constexpr std::size_t kMessageStart = 28;
 
 engine::Action popIn(std::function<void()> then) {
-    using namespace engine;
+    using namespace engine::act;
     return sequence({scaleTo(0.3f, 1.1f), scaleTo(0.1f, 0.9f), scaleTo(0.1f, 1.0f), call(std::move(then))});
 }
 
 /// A move with a quintic ease-out, which the engine's named eases lack.
 engine::Action slideTo(float seconds, engine::Node& node, Vec2 to) {
     const Vec2 from = node.position();
-    return engine::tween(seconds, [&node, from, to](float t) {
+    return engine::act::tween(seconds, [&node, from, to](float t) {
         const float u = 1 - t;
         node.setPosition(from + (to - from) * (1 - u * u * u * u * u));
     });
@@ -51,12 +53,26 @@ bool isFile(const std::string& path) {
 Promotion::Anim Promotion::GetNewAnimByIndex(const std::vector<GameFiles::Anim>& list, int index) {
     if (index < 0 || index >= static_cast<int>(list.size()) || list[index].first.empty()) return {};
     const std::string& stem = list[index].second;
-    if (!isFile(stem + ".json") || !isFile(stem + ".atlas") || !isFile(stem + ".png")) {
+    const auto broken = [this](const std::string& why) {
+        Log::warning("--unitypushad-- {}", why);
         // Fetch every pack again at the next start.
         (void)file::remove(m_options.folder + kConfigFile);
-        return {};
+        return Anim();
+    };
+    if (!isFile(stem + ".json") || !isFile(stem + ".atlas") || !isFile(stem + ".png")) {
+        return broken("the animation " + stem + " is missing a file");
     }
-    return {list[index].first, engine::Skeleton::create(stem + ".json")};
+    if (const Status sheet = engine::spriteFrames().loadSheet(stem + ".atlas"); !sheet) return broken(sheet.error());
+    auto skeleton = engine::Skeleton::load(stem + ".json");
+    if (!skeleton) return broken(stem + ": " + skeleton.error());
+    return {list[index].first, *skeleton};
+}
+
+bool Promotion::loadPicture(const std::string& path) {
+    if (path.empty()) return true;
+    const auto texture = engine::textures().load(path);
+    if (!texture) Log::warning("--unitypushad-- {}", texture.error());
+    return static_cast<bool>(texture);
 }
 
 bool Promotion::CreatePushAdGameLayer() {
@@ -72,7 +88,7 @@ bool Promotion::CreatePushAdGameLayer() {
     const Size design = m_pLayer->size();
     const Vec2 centre(design.width / 2, design.height / 2);
     const auto inList = [p](const std::vector<std::string>& list) { return p >= 0 && p < int(list.size()); };
-    const auto tapped = [this](const Listener& Promotion::*listener) {
+    const auto tapped = [this](Listener HvPushAd::*listener) {
         return [this, listener] { callListener(this->*listener); };
     };
 
@@ -83,7 +99,7 @@ bool Promotion::CreatePushAdGameLayer() {
         m_pBgButton->onTap(tapped(&Promotion::m_gameClick));
         m_pLayer->addChild(m_pBgButton, 0);
     }
-    if (!inList(m_files.bgImages)) return unexpected();
+    if (!inList(m_files.bgImages) || !loadPicture(m_files.bgImages[p])) return unexpected();
     m_pBgButton->setPicture(m_files.bgImages[p]);
     m_pBgButton->setPosition(centre);
 
@@ -112,13 +128,13 @@ bool Promotion::CreatePushAdGameLayer() {
         m_pScrollBg = engine::Sprite::create();
         m_pLayer->addChild(m_pScrollBg, 0);
     }
-    if (!inList(m_files.scrollBgImages)) return unexpected();
+    if (!inList(m_files.scrollBgImages) || !loadPicture(m_files.scrollBgImages[p])) return unexpected();
     m_pScrollBg->setPicture(m_files.scrollBgImages[p]);
     m_pScrollBg->setAnchor({0.5f, 0});
     m_pScrollBg->setPosition(design.width / 2, m_plan.bottomOffset);
     if (!m_pScrollView) {
         m_pScrollView = engine::ScrollView::create();
-        m_pScrollView->setAxis(engine::ScrollView::Axis::Horizontal);
+        m_pScrollView->setAxis(engine::Axis::Horizontal);
         m_pScrollView->setBounces(true);
         m_pScrollBg->addChild(m_pScrollView);
     }
@@ -147,7 +163,7 @@ bool Promotion::CreatePushAdGameLayer() {
             m_pCloseButton->onTap(tapped(&Promotion::m_gameClose));
             m_pLayer->addChild(m_pCloseButton, 1);
         }
-        if (!inList(m_files.closeImages)) return unexpected();
+        if (!inList(m_files.closeImages) || !loadPicture(m_files.closeImages[p])) return unexpected();
         m_pCloseButton->setPicture(m_files.closeImages[p]);
         const Size button = m_pCloseButton->size();
         m_pCloseButton->setPosition(marginX + design.width - kCloseInset - button.width / 2,
@@ -163,7 +179,7 @@ bool Promotion::CreatePushAdGameLayer() {
             m_pPrivacyButton->onTap(tapped(&Promotion::m_gamePrivacy));
             m_pLayer->addChild(m_pPrivacyButton, 1);
         }
-        if (!inList(m_files.privacyImages)) return unexpected();
+        if (!inList(m_files.privacyImages) || !loadPicture(m_files.privacyImages[p])) return unexpected();
         m_pPrivacyButton->setPicture(m_files.privacyImages[p]);
         const Size button = m_pPrivacyButton->size();
         m_pPrivacyButton->setPosition(kPrivacyInset - marginX + button.width / 2,
@@ -176,7 +192,7 @@ bool Promotion::CreatePushAdGameLayer() {
             m_pPlayButton->onTap(tapped(&Promotion::m_gameClick));
             m_pLayer->addChild(m_pPlayButton, 1);
         }
-        if (!inList(m_files.playImages)) return unexpected();
+        if (!inList(m_files.playImages) || !loadPicture(m_files.playImages[p])) return unexpected();
         m_pPlayButton->setPicture(m_files.playImages[p]);
         m_pPlayButton->setPosition(centre);
         m_pPlayButton->setVisible(false);
@@ -230,7 +246,7 @@ bool Promotion::buildTiles(int current) {
         small.second->play(kAnimation, true);
         tile->addChild(small.second);
         if (!m_files.smallBgImages.empty()) {
-            if (i >= static_cast<int>(m_files.smallBgImages.size())) return false;
+            if (i >= static_cast<int>(m_files.smallBgImages.size()) || !loadPicture(m_files.smallBgImages[i])) return false;
             auto ground = engine::Sprite::create(m_files.smallBgImages[i]);
             ground->setPosition(side / 2, side / 2);
             tile->addChild(ground);
@@ -243,8 +259,8 @@ bool Promotion::buildTiles(int current) {
         tile->setTouchEnabled(false);
         tile->stopAllActions();
         engine::Button* self = tile.get();
-        tile->run(engine::sequence({engine::delay(kSlideStagger * (n - 1 - j)), slideTo(kSlideSeconds, *self, {targetX, y}),
-                                    engine::call([this, self] {
+        tile->run(engine::act::sequence({engine::act::delay(kSlideStagger * (n - 1 - j)), slideTo(kSlideSeconds, *self, {targetX, y}),
+                                    engine::act::call([this, self] {
                                         if (self->tag() != 1) return;
                                         for (const auto& child : m_pScrollView->content().children()) {
                                             if (auto* button = dynamic_cast<engine::Button*>(child.get())) {

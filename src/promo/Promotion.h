@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Geometry.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Task.h"
 #include "platform/HvPushAd.h"
@@ -104,6 +105,8 @@ public:
     /// The games in show order, by their index in the configuration.
     const std::vector<int>& showList() const;
     int currentIndex() const { return m_plan.curIndex; }
+    /// Fetching, unpacking or choosing the show list.
+    bool isUpdating() const { return m_updating; }
 
 private:
     using Anim = std::pair<std::string, engine::Ref<engine::Skeleton>>;
@@ -123,6 +126,8 @@ private:
     std::string currentText(const char* key);
     void callListener(const Listener& listener);
 
+    /// Reads a picture of a pack whole, so that sprites can show it. False, with a warning, for a damaged one.
+    bool loadPicture(const std::string& path);
     /// The play picture of the current game's card.
     std::string playPicture();
     Anim GetNewAnimByIndex(const std::vector<GameFiles::Anim>& list, int index);

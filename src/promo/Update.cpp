@@ -4,6 +4,7 @@
 
 #include "base/FileIO.h"
 #include "base/Random.h"
+#include "engine/files/Zip.h"
 #include "promo/rules/Xxtea.h"
 
 namespace promo {
@@ -37,6 +38,13 @@ Status install(const Job& job, const std::string& packPath) {
 }
 
 }  // namespace
+
+Status unpackPack(const std::string& zipPath, const std::string& folder, const PackLimits& limits) {
+    auto zip = engine::ZipReader::open(zipPath, {.entries = static_cast<std::size_t>(limits.files),
+                                                 .totalBytes = limits.unpackedBytes});
+    if (!zip) return zip.failure();
+    return zip->extractTo(folder);
+}
 
 Outcome runJob(const Job& job, std::stop_token stop) {
     Outcome outcome;

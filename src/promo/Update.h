@@ -30,6 +30,9 @@ struct PackLimits {
 /// Refuses an entry that would leave the folder, and an archive over the limits.
 using Unpacker = std::function<Status(const std::string& zipPath, const std::string& folder, const PackLimits& limits)>;
 
+/// Unpacks with the engine's zip reader.
+Status unpackPack(const std::string& zipPath, const std::string& folder, const PackLimits& limits);
+
 /// One piece of work for the module's worker: unpack the packs that arrived and keep the new configuration, or only
 /// choose the next show list. Either way it ends by reading the configuration in force into a new show list.
 struct Job {

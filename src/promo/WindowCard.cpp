@@ -92,7 +92,8 @@ void Promotion::RefreshWindowGame() {
         Log::info("--unitypushad-- unexpected error");
         return;
     }
-    auto playButton = engine::Button::create(playPicture());
+    const std::string picture = playPicture();
+    auto playButton = engine::Button::create(loadPicture(picture) ? picture : std::string());
     playButton->setPressZoom(1);
     if (m_pWindowGame) {
         m_pWindowGame->removeAllChildren();
@@ -109,7 +110,7 @@ void Promotion::RefreshWindowGame() {
     small.second->play(kAnimation, true);
     m_pWindowGame->addChild(small.second, 1);
     if (!m_files.smallBgImages.empty()) {
-        if (p >= static_cast<int>(m_files.smallBgImages.size()) || m_files.smallBgImages[p].empty()) {
+        if (p >= static_cast<int>(m_files.smallBgImages.size()) || !loadPicture(m_files.smallBgImages[p])) {
             Log::info("--unitypushad-- unexpected error");
             return;
         }
@@ -126,7 +127,8 @@ void Promotion::RefreshWindowGame() {
 engine::Node* Promotion::GetVideoObj(const std::string& relativeVideoPath, bool play) {
     const std::string path = m_options.folder + relativeVideoPath;
     if (!m_pVideo) {
-        auto playButton = engine::Button::create(playPicture());
+        const std::string picture = playPicture();
+        auto playButton = engine::Button::create(loadPicture(picture) ? picture : std::string());
         playButton->setPressZoom(1);
         const float side = m_plan.smallWH;
         const Size card = cardSize(side, playButton->size().height);
