@@ -1,5 +1,6 @@
 // The full-screen page of the current game, and the playable page that may take its place.
 
+#include <algorithm>
 #include <filesystem>
 
 #include "base/FileIO.h"
@@ -110,7 +111,7 @@ bool Promotion::CreatePushAdGameLayer() {
     m_pLayer->addChild(m_pAnim, 0);
     m_pAnim->play(kAnimation);
     m_pAnim->onComplete([this](const std::string&) {
-        if (m_pPlayButton) {
+        if (m_pPlayButton && !m_files.playImages[m_plan.curIndex].empty()) {
             m_pPlayButton->setVisible(true);
             m_pPlayButton->setScale(0);
             m_pPlayButton->setTouchEnabled(false);
@@ -156,52 +157,53 @@ bool Promotion::CreatePushAdGameLayer() {
     const float s = m_pLayer->scale().x;
     const float marginX = (m_visibleSize.width / s - design.width) / 2;
     const float marginY = (m_visibleSize.height / s - design.height) / 2;
-    if (!m_files.closeImages.empty()) {
-        if (!m_pCloseButton) {
-            m_pCloseButton = engine::Button::create();
-            m_pCloseButton->setPressZoom(kButtonZoom);
-            m_pCloseButton->onTap(tapped(&Promotion::m_gameClose));
-            m_pLayer->addChild(m_pCloseButton, 1);
+    // Each list holds an entry for every listed game; an empty one means that this game has no such button.
+    const auto button = [&](engine::Ref<engine::Button>& made, const std::vector<std::string>& pictures,
+                            Listener HvPushAd::*listener) -> engine::Button* {
+        if (!inList(pictures)) return nullptr;
+        if (pictures[p].empty()) {
+            if (made) made->setVisible(false);
+            return nullptr;
         }
-        if (!inList(m_files.closeImages) || !loadPicture(m_files.closeImages[p])) return unexpected();
-        m_pCloseButton->setPicture(m_files.closeImages[p]);
-        const Size button = m_pCloseButton->size();
-        m_pCloseButton->setPosition(marginX + design.width - kCloseInset - button.width / 2,
-                                    marginY + design.height - kCloseInset - button.height / 2);
-        m_pCloseButton->setScale(0);
-        m_pCloseButton->setTouchEnabled(false);
-        m_pCloseButton->run(popIn([this] { m_pCloseButton->setTouchEnabled(true); }));
+        if (!made) {
+            made = engine::Button::create();
+            made->setPressZoom(kButtonZoom);
+            made->onTap(tapped(listener));
+            m_pLayer->addChild(made, 1);
+        }
+        if (!loadPicture(pictures[p])) return nullptr;
+        made->setPicture(pictures[p]);
+        made->setVisible(true);
+        return made.get();
+    };
+    if (engine::Button* close = button(m_pCloseButton, m_files.closeImages, &Promotion::m_gameClose)) {
+        const Size size = close->size();
+        close->setPosition(marginX + design.width - kCloseInset - size.width / 2,
+                           marginY + design.height - kCloseInset - size.height / 2);
+        close->setScale(0);
+        close->setTouchEnabled(false);
+        close->run(popIn([close] { close->setTouchEnabled(true); }));
+    } else if (!inList(m_files.closeImages) || (!m_files.closeImages[p].empty())) {
+        return unexpected();
     }
-    if (!m_files.privacyImages.empty()) {
-        if (!m_pPrivacyButton) {
-            m_pPrivacyButton = engine::Button::create();
-            m_pPrivacyButton->setPressZoom(kButtonZoom);
-            m_pPrivacyButton->onTap(tapped(&Promotion::m_gamePrivacy));
-            m_pLayer->addChild(m_pPrivacyButton, 1);
-        }
-        if (!inList(m_files.privacyImages) || !loadPicture(m_files.privacyImages[p])) return unexpected();
-        m_pPrivacyButton->setPicture(m_files.privacyImages[p]);
-        const Size button = m_pPrivacyButton->size();
-        m_pPrivacyButton->setPosition(kPrivacyInset - marginX + button.width / 2,
-                                      marginY + design.height - kPrivacyInset - button.height / 2);
+    if (engine::Button* privacy = button(m_pPrivacyButton, m_files.privacyImages, &Promotion::m_gamePrivacy)) {
+        const Size size = privacy->size();
+        privacy->setPosition(kPrivacyInset - marginX + size.width / 2,
+                             marginY + design.height - kPrivacyInset - size.height / 2);
+    } else if (!inList(m_files.privacyImages) || !m_files.privacyImages[p].empty()) {
+        return unexpected();
     }
-    if (!m_files.playImages.empty()) {
-        if (!m_pPlayButton) {
-            m_pPlayButton = engine::Button::create();
-            m_pPlayButton->setPressZoom(kButtonZoom);
-            m_pPlayButton->onTap(tapped(&Promotion::m_gameClick));
-            m_pLayer->addChild(m_pPlayButton, 1);
-        }
-        if (!inList(m_files.playImages) || !loadPicture(m_files.playImages[p])) return unexpected();
-        m_pPlayButton->setPicture(m_files.playImages[p]);
-        m_pPlayButton->setPosition(centre);
-        m_pPlayButton->setVisible(false);
-        m_pPlayButton->setScale(0);
+    if (engine::Button* play = button(m_pPlayButton, m_files.playImages, &Promotion::m_gameClick)) {
+        play->setPosition(centre);
+        play->setVisible(false);
+        play->setScale(0);
+    } else if (!inList(m_files.playImages) || !m_files.playImages[p].empty()) {
+        return unexpected();
     }
 
     if (m_pPlayAnim) m_pPlayAnim->removeFromParent();
     m_pPlayAnim = nullptr;
-    if (!m_files.playAnim.empty()) {
+    if (p < static_cast<int>(m_files.playAnim.size()) && !m_files.playAnim[p].first.empty()) {
         Anim play = GetNewAnimByIndex(m_files.playAnim, p);
         if (!play.second) return unexpected();
         m_pPlayAnim = play.second;
@@ -214,7 +216,9 @@ bool Promotion::CreatePushAdGameLayer() {
 
 bool Promotion::buildTiles(int current) {
     const int entries = static_cast<int>(m_files.smallAnim.size());
-    if (entries == 0) return true;
+    const bool anyTile = std::any_of(m_files.smallAnim.begin(), m_files.smallAnim.end(),
+                                     [](const GameFiles::Anim& anim) { return !anim.first.empty(); });
+    if (!anyTile) return true;
     engine::Node& content = m_pScrollView->content();
     const float side = m_plan.smallWH;
     const float gap = m_plan.widthOffset;
@@ -245,8 +249,8 @@ bool Promotion::buildTiles(int current) {
         small.second->setPosition(side / 2, side / 2);
         small.second->play(kAnimation, true);
         tile->addChild(small.second);
-        if (!m_files.smallBgImages.empty()) {
-            if (i >= static_cast<int>(m_files.smallBgImages.size()) || !loadPicture(m_files.smallBgImages[i])) return false;
+        if (i < static_cast<int>(m_files.smallBgImages.size()) && !m_files.smallBgImages[i].empty()) {
+            if (!loadPicture(m_files.smallBgImages[i])) return false;
             auto ground = engine::Sprite::create(m_files.smallBgImages[i]);
             ground->setPosition(side / 2, side / 2);
             tile->addChild(ground);
@@ -259,15 +263,15 @@ bool Promotion::buildTiles(int current) {
         tile->setTouchEnabled(false);
         tile->stopAllActions();
         engine::Button* self = tile.get();
-        tile->run(engine::act::sequence({engine::act::delay(kSlideStagger * (n - 1 - j)), slideTo(kSlideSeconds, *self, {targetX, y}),
-                                    engine::act::call([this, self] {
-                                        if (self->tag() != 1) return;
-                                        for (const auto& child : m_pScrollView->content().children()) {
-                                            if (auto* button = dynamic_cast<engine::Button*>(child.get())) {
-                                                button->setTouchEnabled(true);
-                                            }
-                                        }
-                                    })}));
+        tile->run(engine::act::sequence({engine::act::delay(kSlideStagger * (n - 1 - j)),
+                                         slideTo(kSlideSeconds, *self, {targetX, y}), engine::act::call([this, self] {
+                                             if (self->tag() != 1) return;
+                                             for (const auto& child : m_pScrollView->content().children()) {
+                                                 if (auto* button = dynamic_cast<engine::Button*>(child.get())) {
+                                                     button->setTouchEnabled(true);
+                                                 }
+                                             }
+                                         })}));
         ++j;
     }
     return true;

@@ -12,13 +12,15 @@ namespace {
 constexpr core::TextSetting kUrl{"promotion.url", ""};
 /// The server enciphers under this key; it is no secret of the player's.
 constexpr core::TextSetting kKey{"promotion.key", "qzrvtpwnk@62!"};
-constexpr core::NumberSetting kVideoSeconds{"standin.video_seconds", 15};
+constexpr core::NumberSetting kVideoSeconds{"standin.video_seconds", 3};
 constexpr float kTimeoutSeconds = 60;
 
 /// Fetches through the engine's downloads, each held until it answers.
 class EngineFetcher : public Fetcher {
 public:
-    void fetch(const std::string& url, std::size_t limit, Done done) override { start(url, {}, limit, std::move(done)); }
+    void fetch(const std::string& url, std::size_t limit, Done done) override {
+        start(url, {}, limit, std::move(done));
+    }
 
     void fetchFile(const std::string& url, const std::string& path, std::size_t limit, Done done) override {
         start(url, path, limit, std::move(done));
@@ -48,8 +50,8 @@ bool isTrusted(const std::string& url) {
     if (url.starts_with("https://")) return true;
     for (const char* local : {"http://127.0.0.1", "http://localhost", "http://[::1]"}) {
         const std::string prefix(local);
-        if (url.starts_with(prefix) && (url.size() == prefix.size() || url[prefix.size()] == ':' ||
-                                        url[prefix.size()] == '/')) {
+        if (url.starts_with(prefix) &&
+            (url.size() == prefix.size() || url[prefix.size()] == ':' || url[prefix.size()] == '/')) {
             return true;
         }
     }

@@ -58,7 +58,7 @@ public:
         /// The writable folder, ending in "/".
         std::string folder;
         /// How long a stand-in video plays, in seconds.
-        float videoSeconds = 15;
+        float videoSeconds = 3;
         /// Null fetches nothing.
         std::unique_ptr<Fetcher> fetcher;
         Unpacker unpack;

@@ -40,8 +40,8 @@ Status install(const Job& job, const std::string& packPath) {
 }  // namespace
 
 Status unpackPack(const std::string& zipPath, const std::string& folder, const PackLimits& limits) {
-    auto zip = engine::ZipReader::open(zipPath, {.entries = static_cast<std::size_t>(limits.files),
-                                                 .totalBytes = limits.unpackedBytes});
+    auto zip = engine::ZipReader::open(
+        zipPath, {.entries = static_cast<std::size_t>(limits.files), .totalBytes = limits.unpackedBytes});
     if (!zip) return zip.failure();
     return zip->extractTo(folder);
 }

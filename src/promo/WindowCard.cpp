@@ -85,7 +85,10 @@ engine::Node* Promotion::GetWindowGame(bool play) {
 }
 
 void Promotion::RefreshWindowGame() {
-    if (m_files.smallAnim.empty()) return;
+    if (m_plan.curIndex >= static_cast<int>(m_files.smallAnim.size()) ||
+        m_files.smallAnim[m_plan.curIndex].first.empty()) {
+        return;
+    }
     const int p = m_plan.curIndex;
     Anim small = GetNewAnimByIndex(m_files.smallAnim, p);
     if (!small.second) {
@@ -109,8 +112,8 @@ void Promotion::RefreshWindowGame() {
     small.second->setPosition(card.width / 2, card.height / 2);
     small.second->play(kAnimation, true);
     m_pWindowGame->addChild(small.second, 1);
-    if (!m_files.smallBgImages.empty()) {
-        if (p >= static_cast<int>(m_files.smallBgImages.size()) || !loadPicture(m_files.smallBgImages[p])) {
+    if (p < static_cast<int>(m_files.smallBgImages.size()) && !m_files.smallBgImages[p].empty()) {
+        if (!loadPicture(m_files.smallBgImages[p])) {
             Log::info("--unitypushad-- unexpected error");
             return;
         }

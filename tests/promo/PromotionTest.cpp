@@ -1,5 +1,3 @@
-#include "promo/Promotion.h"
-
 #include <filesystem>
 #include <map>
 #include <mutex>
@@ -16,11 +14,12 @@
 #include "engine/blueprint/Blueprint.h"
 #include "engine/files/Files.h"
 #include "engine/graphics/Image.h"
-#include "engine/scene/Stage.h"
 #include "engine/graphics/Label.h"
+#include "engine/scene/Stage.h"
 #include "engine/widgets/VideoPlayer.h"
 #include "engine/widgets/WebView.h"
 #include "engine/window/HeadlessHost.h"
+#include "promo/Promotion.h"
 #include "promo/rules/Xxtea.h"
 #include "support/LogCapture.h"
 
@@ -78,7 +77,8 @@ std::string picture() {
 std::map<std::string, std::string> pack(const std::string& name) {
     std::map<std::string, std::string> files = animation(name);
     files.merge(animation("small"));
-    for (const char* image : {"bg.png", "close.png", "play.png", "pictures/tile.png"}) files[image] = picture();
+    for (const char* image : {"bg.png", "close.png", "play.png", "pictures/tile.png", "videoplay.png"})
+        files[image] = picture();
     files["page/index.html"] = "<html></html>";
     return files;
 }
@@ -89,7 +89,7 @@ std::string game(const std::string& name, int version, int always = 0, const std
         "iosAppID": "id{}", "nameSmall": "small", "playAnim": "", "bgImage": "bg.png", "playImage": "play.png",
         "closeImage": "close.png", "privacyImage": "", "scrollBgImage": "", "smallBgImage": "pictures/tile.png",
         "smallWH": 200, "widthOffset": 20, "bottomOffset": 10, "playable": "{}", "nameVideo": "{}",
-        "videoDescript": "Hop along"}})",
+        "videoDescript": "Hop along", "videoPlayImg": ""}})",
                        name, version, always, name, version, playable, video);
 }
 
@@ -168,13 +168,26 @@ protected:
         installPromotion();
         auto* module = dynamic_cast<Promotion*>(HvPushAd::GetInstance());
         EXPECT_TRUE(module);
-        module->SetGameClickListener([this](const std::string& package, const std::string&) { clicks.push_back(package); });
-        module->SetGameCloseListener([this](const std::string& package, const std::string&) { closes.push_back(package); });
-        module->SetGameIsInstallAppListener([this](const std::string& package) { return installed.count(package) > 0; });
+        module->SetGameClickListener(
+            [this](const std::string& package, const std::string&) { clicks.push_back(package); });
+        module->SetGameCloseListener(
+            [this](const std::string& package, const std::string&) { closes.push_back(package); });
+        module->SetGameIsInstallAppListener(
+            [this](const std::string& package) { return installed.count(package) > 0; });
         module->setlogLevel(1);
         module->Init();
-        host.waitUntil([&] { return !module->isUpdating(); }, 30);
+        settle([&] { return !module->isUpdating(); });
         return *module;
+    }
+
+    /// Ticks until `condition` holds, on the wall clock: downloads and the worker take real time.
+    void settle(const std::function<bool()>& condition) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!condition() && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            host.tick();
+        }
+        EXPECT_TRUE(condition());
     }
 
     std::string path(const std::string& name) const { return folder / name; }
@@ -264,7 +277,7 @@ TEST_F(PromotionTest, EachRefreshPresentsTheNextAlwaysShownGameAndAnInstalledOne
         module.HideAndRefresh();
         EXPECT_FALSE(module.IsCanShow());
         module.HideAndRefresh();  // only logs while the refresh runs
-        host.waitUntil([&] { return module.IsCanShow(); });
+        settle([&] { return module.IsCanShow(); });
     }
     EXPECT_EQ(presented, (std::vector<std::string>{"A", "C", "A", "C"}));
 }
@@ -290,7 +303,7 @@ TEST_F(PromotionTest, TheCardShowsTheAnimationOrLoopsTheVideo) {
     Promotion& module = start();
     const auto next = [&] {
         module.HideAndRefresh();
-        ASSERT_TRUE(host.waitUntil([&] { return module.IsCanShow(); }));
+        settle([&] { return module.IsCanShow(); });
     };
     ASSERT_EQ(module.GetCurrentGameName(), "A");
     engine::Node* card = module.GetWindowGame(false);
