@@ -8,13 +8,14 @@
 #include "levels/connect/ConnectFamily.h"
 #include "levels/shared/Generate.h"
 #include "levels/shared/Verify.h"
+#include "levels/weave/WeaveFamily.h"
 
 namespace {
 
 using namespace levels;
 
 std::vector<Family> allFamilies() {
-    return {connectFamily(), blocksFamily()};
+    return {connectFamily(), blocksFamily(), weaveFamily()};
 }
 
 struct Options {
