@@ -1,4 +1,4 @@
-#include "fuzz/readers/Readers.h"
+#include "fuzz/support/Reader.h"
 #include "games/blocks/rules/Resume.h"
 
 namespace fuzz {
@@ -34,8 +34,6 @@ void play(blocks::Puzzle puzzle, const blocks::Layout& layout, std::string_view 
     require(puzzle.solved(), "the hints solve any position");
 }
 
-}  // namespace
-
 /// One line each for the kind of board, the size, the cells, the tray and the second layer; then moves.
 bool readBlocksLevel(std::string_view input) {
     const auto level = blocks::Level::parse(
@@ -51,6 +49,12 @@ bool readBlocksResume(std::string_view input) {
     const Result<blocks::Puzzle> puzzle = restorePosition(take(input), layout);
     if (puzzle) play(*puzzle, layout, input);
     return static_cast<bool>(puzzle);
+}
+
+}  // namespace
+
+std::vector<Reader> blocksReaders() {
+    return {{"blocks_level", readBlocksLevel}, {"blocks_resume", readBlocksResume}};
 }
 
 }  // namespace fuzz

@@ -1,7 +1,7 @@
 #include "core/store/CCMyUserDefault.h"
 #include "engine/files/Files.h"
 #include "frame/rules/ResumeFile.h"
-#include "fuzz/readers/Readers.h"
+#include "fuzz/support/Reader.h"
 #include "games/connect/rules/Puzzle.h"
 
 namespace fuzz {
@@ -52,8 +52,6 @@ void play(flow::Puzzle& puzzle, std::string_view moves) {
     require(puzzle.paths().solved(), "the hints solve any position");
 }
 
-}  // namespace
-
 /// One line each for the kind of board, the size, the dots, the answer and the extras; then moves.
 bool readConnectLevel(std::string_view input) {
     const auto level = flow::Level::parse({takeRow(input).kind, take(input), take(input), take(input), take(input)});
@@ -73,6 +71,12 @@ bool readConnectResume(std::string_view input) {
     require(restored || puzzle.paths() == puzzle.level().blank(), "a refused line leaves the board alone");
     play(puzzle, input);
     return restored;
+}
+
+}  // namespace
+
+std::vector<Reader> connectReaders() {
+    return {{"connect_level", readConnectLevel}, {"connect_resume", readConnectResume}};
 }
 
 }  // namespace fuzz
