@@ -23,6 +23,10 @@ namespace {
 namespace act = engine::act;
 
 constexpr char kResumeSeparator = '^';
+constexpr char kTurnTimer[] = "turned";
+constexpr char kWarningTimer[] = "warning";
+/// How long the finger rests before a warning opens.
+constexpr float kRestSeconds = 1.2f;
 constexpr int kTutorialLevel = 0;
 constexpr float kBoardSide = 1000;
 constexpr float kFrameSide = 1044;
@@ -54,50 +58,40 @@ bool hasLegend(const frame::LevelRef& level) {
 
 }  // namespace
 
-PipesLayer::PipesLayer() : IGameBase("Pipes", runtime().getPipesLevel()) {
-    m_ifTutorial = m_level == kTutorialLevel;
-    if (m_ifTutorial && !runtime().getIfEnterExpandModel()) runtime().clearArray();
+PipesLayer::PipesLayer()
+    : PuzzleCore({.gameName = "Pipes", .table = "PipesData", .resumeSeparator = kResumeSeparator},
+                 runtime().getPipesLevel(), runtime().getPipesLevel() == kTutorialLevel) {
     m_showsLegend = hasLegend(frame::LevelRef::current());
 }
 
-bool PipesLayer::init() {
+Status PipesLayer::load() {
     const auto record = findLevel(g_mapPipesData, m_level);
-    auto level = record ? Level::parse({record->size, record->solvedRotations, record->kinds, record->startRotations})
-                        : Result<Level>(record.failure());
-    if (!level) {
-        Log::error("PipesData level {}: {}", m_level, level.error());
-        return false;
-    }
+    if (!record) return record.failure();
+    auto level = Level::parse({record->size, record->solvedRotations, record->kinds, record->startRotations});
+    if (!level) return level.failure();
     m_board.emplace(*std::move(level));
     m_puzzle.emplace(*m_board);
-    std::vector<int> order(m_board->turnable.size());
-    for (std::size_t place = 0; place < order.size(); ++place) order[place] = static_cast<int>(place);
-    Random::shared().shuffle(order);
+    // A replay of the level sets its bought hints in the order that they were drawn in.
+    std::vector<int>& order = runtime().m_vecPipesHintOrder;
     m_puzzle->drawHintOrder(order);
+    if (m_puzzle->hints().order != order) {
+        order = m_puzzle->hints().order;
+        Random::shared().shuffle(order);
+        m_puzzle->drawHintOrder(order);
+    }
 
     m_cellSize = kBoardSide / static_cast<float>(m_board->side);
     m_origin = Vec2(m_visibleSize.width - kBoardSide, m_visibleSize.height - kBoardSide) / 2.0f;
     runtime().setPipesItemSize({m_cellSize, m_cellSize});
-    return IGameBase::init();
+    return {};
 }
 
-void PipesLayer::onEnter() {
-    if (m_built) return;
-    m_built = true;
+void PipesLayer::build() {
     buildBoard();
     if (m_showsLegend) buildLegend();
-    engine::Node* messages = addChild(engine::loadLayout("InGame/PipesWarning.csb", m_visibleSize), kTexts);
-    messages->setAnchor({0, 0});
-    messages->setPosition(0, 0);
-    game_ui::applyTheme(*messages);
-    game_ui::applyTexts(*messages);
-    m_unfilled = &messages->get("unfilled");
-    m_badLink = &messages->get("badLink");
-    observe(msg::kSokobanErrorReplay, [this] { after(0, "nudge", [this] { nudge(); }); });
-
-    showUseHint();
+    buildMessages();
+    paintCells();
     showWood();
-    initTutorial();
     flood();
 }
 
@@ -141,6 +135,18 @@ void PipesLayer::buildLegend() {
     game_ui::applyTheme(*m_legend);
 }
 
+void PipesLayer::buildMessages() {
+    engine::Node* messages = addChild(engine::loadLayout("InGame/PipesWarning.csb", m_visibleSize), kTexts);
+    messages->setAnchor({0, 0});
+    messages->setPosition(0, 0);
+    game_ui::applyTheme(*messages);
+    game_ui::applyTexts(*messages);
+    m_unfilled = &messages->get("unfilled");
+    m_badLink = &messages->get("badLink");
+    // The warning tells when it has gone; the nudge waits for that.
+    observe(msg::kSokobanErrorReplay, [this] { after(0, "nudge", [this] { nudge(); }); });
+}
+
 void PipesLayer::showWood() {
     const bool wood = frame::isWoodTheme();
     m_frame->setVisible(!wood);
@@ -155,13 +161,13 @@ void PipesLayer::showWood() {
 }
 
 void PipesLayer::refreshSkin() {
-    if (!m_built) return;
+    if (m_items.empty()) return;
     frame::paintAs(*m_frame, kFrameRow);
     frame::paintAs(*m_ground, kBoardRow);
     for (engine::Sprite* cell : m_cells) frame::paintAs(*cell, kCellRow);
     for (engine::Node* mark : m_marks) mark->setColor(frame::skinColor(kMarkRow));
     for (PipesItem* item : m_items) item->refreshSkin();
-    markHinted();
+    paintCells();
     showWood();
 }
 
@@ -177,41 +183,54 @@ std::optional<int> PipesLayer::cellAt(Vec2 point) const {
 
 bool PipesLayer::onTouchBegan(const engine::Touch& touch) {
     const std::optional<int> cell = cellAt(touch.position);
-    if (m_turning || !cell || !m_puzzle->canTap(*cell)) return false;
+    if (!cell || !m_puzzle->canTap(*cell)) return false;
     if (m_ifTutorial && m_puzzle->tutorialCell(m_tutorialStep) != cell) {
         if (!std::exchange(m_triedOther, true)) addAnalyticsByTutorial("Try_To_Move_Other");
         return false;
     }
+    // A quick finger does not wait for the last turn to end.
+    endMove();
+    cancel(kWarningTimer);
     m_puzzle->tap(*cell);
     fadeMessage(m_unfilled);
     runtime().playEffectPipesMove();
     m_playerActed = true;
     if (m_ifTutorial) m_pTutorialHand->stop();
-    turn(m_board->piecesOf[*cell]);
+    moved();
     return true;
 }
 
-void PipesLayer::turn(const std::vector<int>& pieces) {
+void PipesLayer::show() {
+    if (m_items.empty()) return;
+    paintCells();
     bool turning = false;
-    for (const int piece : pieces) {
-        if (m_items[piece]->rotation() == m_puzzle->rotation(piece)) continue;
-        m_items[piece]->turnTo(m_puzzle->rotation(piece), kTurnSeconds);
+    for (std::size_t piece = 0; piece < m_items.size(); ++piece) {
+        const int rotation = m_puzzle->rotation(static_cast<int>(piece));
+        if (m_items[piece]->rotation() == rotation) continue;
+        m_items[piece]->turnTo(rotation, kTurnSeconds);
         turning = true;
     }
-    // A tap on a source or a sink turns nothing, and the water stays as it is.
     if (!turning) {
+        // A tap on a source or a sink turns nothing, and the water stays as it is; the lesson waits on.
         if (m_ifTutorial) tutorial();
         return;
     }
     m_turning = true;
-    after(kTurnSeconds, "turned", [this] {
-        m_turning = false;
-        if (m_ifTutorial) {
-            ++m_tutorialStep;
-            tutorial();
-        }
-        flood();
-    });
+    after(kTurnSeconds, kTurnTimer, [this] { endMove(); });
+}
+
+void PipesLayer::endMove() {
+    if (!m_turning) return;
+    m_turning = false;
+    cancel(kTurnTimer);
+    for (std::size_t piece = 0; piece < m_items.size(); ++piece) {
+        m_items[piece]->setRotationNow(m_puzzle->rotation(static_cast<int>(piece)));
+    }
+    if (m_ifTutorial) {
+        ++m_tutorialStep;
+        tutorial();
+    }
+    flood();
 }
 
 void PipesLayer::flood() {
@@ -219,38 +238,47 @@ void PipesLayer::flood() {
     for (std::size_t piece = 0; piece < m_items.size(); ++piece) m_items[piece]->showColour(result.colours[piece]);
     if (result.matchedPairs > m_matchedPairs && m_playerActed) runtime().playEffectPipesLinkUp();
     m_matchedPairs = result.matchedPairs;
-
-    if (!std::exchange(m_skipFirstSave, false)) saveLastStr();
     showVerdict(result);
-    if (!result.solved()) return;
-    successEvent();
+    m_shownSolved = result.solved();
+    checkSuccess();
+}
+
+void PipesLayer::celebrate() {
+    cancel(kWarningTimer);
     if (m_level == kTutorialLevel) addAnalyticsByTutorial("Complete");
 }
 
 void PipesLayer::showVerdict(const Flood& result) {
-    const auto warn = [this](bool& armed, int count, void (RuntimeParam::*setCount)(int), ErrorLayer::ErrorType type) {
-        // Never on a board that the player has not touched yet.
-        if (!armed || count >= kMostWarnings || !m_playerActed) return;
-        armed = false;
-        (runtime().*setCount)(count + 1);
-        ErrorLayer::raise(type);
-    };
-    if (result.verdict == Verdict::Unfilled) {
-        showMessage(m_unfilled);
-        warn(m_unfilledArmed, runtime().getPipesWeimanCount(), &RuntimeParam::setPipesWeimanCount,
-             ErrorLayer::ErrorType::PipesNotFilled);
-        nudge();
-    }
+    if (result.verdict == Verdict::Unfilled) showMessage(m_unfilled);
     if (result.verdict == Verdict::BadLink) {
         showMessage(m_badLink);
-        warn(m_badLinkArmed, runtime().getPipesErrorCount(), &RuntimeParam::setPipesErrorCount,
-             ErrorLayer::ErrorType::PipesBadLink);
-        nudge();
         showMismatches(result.mismatched);
-        return;
+    } else {
+        showMismatches({});
+        fadeMessage(m_badLink);
     }
-    showMismatches({});
-    fadeMessage(m_badLink);
+    if (result.verdict == Verdict::Unfilled || result.verdict == Verdict::BadLink) {
+        nudge();
+        warnLater(result.verdict);
+    }
+}
+
+/// A warning waits until the finger rests, and never comes before the first tap.
+void PipesLayer::warnLater(Verdict verdict) {
+    if (!m_playerActed) return;
+    after(kRestSeconds, kWarningTimer, [this, verdict] {
+        const bool unfilled = verdict == Verdict::Unfilled;
+        bool& armed = unfilled ? m_unfilledArmed : m_badLinkArmed;
+        const int count = unfilled ? runtime().getPipesWeimanCount() : runtime().getPipesErrorCount();
+        if (!armed || count >= kMostWarnings || m_ifSuccess) return;
+        armed = false;
+        if (unfilled) {
+            runtime().setPipesWeimanCount(count + 1);
+        } else {
+            runtime().setPipesErrorCount(count + 1);
+        }
+        ErrorLayer::raise(unfilled ? ErrorLayer::ErrorType::PipesNotFilled : ErrorLayer::ErrorType::PipesBadLink);
+    });
 }
 
 void PipesLayer::showMismatches(const std::vector<int>& sinks) {
@@ -283,62 +311,55 @@ void PipesLayer::nudge() {
     m_showBtnActionFunc();
 }
 
-int PipesLayer::showHint() {
-    if (m_ifTutorial || m_ifSuccess || m_turning) return kHintRefused;
-    const std::optional<std::vector<int>> fixed = m_puzzle->takeHint();
-    if (!fixed) return kHintRefused;
-    rememberHints();
-    markHinted();
-    m_playerActed = true;
-    turn(*fixed);
-    return m_puzzle->hints().count;
+void PipesLayer::layHint(int hint) {
+    m_puzzle->layHint(hint);
 }
 
-void PipesLayer::rememberHints() const {
-    const HintRecord& hints = m_puzzle->hints();
-    runtime().m_vecUseHintIds = hints.used;
-    runtime().m_vecPipesHintOrder = hints.order;
-    runtime().m_nPipesHintCount = hints.count;
+std::vector<int> PipesLayer::hints() const {
+    std::vector<int> laid(m_puzzle->hints().count);
+    for (std::size_t hint = 0; hint < laid.size(); ++hint) laid[hint] = static_cast<int>(hint);
+    return laid;
 }
 
-void PipesLayer::showUseHint() {
-    if (m_ifTutorial || runtime().m_vecUseHintIds.empty()) return;
-    m_puzzle->restoreHints({.order = runtime().m_vecPipesHintOrder,
-                            .used = runtime().m_vecUseHintIds,
-                            .count = runtime().m_nPipesHintCount});
-    for (std::size_t piece = 0; piece < m_items.size(); ++piece) {
-        m_items[piece]->setRotationNow(m_puzzle->rotation(static_cast<int>(piece)));
-    }
-    markHinted();
-}
-
-void PipesLayer::markHinted() {
-    for (int cell = 0; cell < m_board->cellCount(); ++cell) {
-        if (m_puzzle->isCellLocked(cell)) frame::paintAs(*m_cells[cell], kHintRow);
+void PipesLayer::paintCells() {
+    for (int cell = 0; cell < std::ssize(m_cells); ++cell) {
+        frame::paintAs(*m_cells[cell], m_puzzle->isCellLocked(cell) ? kHintRow : kCellRow);
     }
 }
 
-void PipesLayer::runRollBack() {
-    if (m_ifTutorial || m_ifSuccess || m_turning) return;
-    if (const std::optional<int> cell = m_puzzle->runRollBack()) turn(m_board->piecesOf[*cell]);
-}
-
-void PipesLayer::saveLastStr() {
-    if (!m_ifTutorial) writeResume(kResumeSeparator, m_puzzle->savePosition());
-}
-
-void PipesLayer::initLastByStr() {
-    if (m_ifTutorial || m_turning) return;
-    const bool restored =
-        readResume(kResumeSeparator, [this](std::string_view text) { return m_puzzle->restorePosition(text); });
-    if (!restored) return;
-    // A position comes back without its hints, which were forgotten when the level was left.
-    runtime().m_vecUseHintIds.clear();
-    for (int cell = 0; cell < m_board->cellCount(); ++cell) frame::paintAs(*m_cells[cell], kCellRow);
-    for (std::size_t piece = 0; piece < m_items.size(); ++piece) {
-        m_items[piece]->setRotationNow(m_puzzle->rotation(static_cast<int>(piece)));
+std::vector<frame::ProbeStroke> PipesLayer::solvingStrokes() const {
+    std::vector<frame::ProbeStroke> strokes;
+    if (m_items.empty() || m_ifSuccess) return strokes;
+    // In the order of the turning pieces, which is also the lesson's.
+    std::vector<int> done;
+    for (const int piece : m_board->turnable) {
+        const int cell = m_board->pieces[piece].cell;
+        if (std::ranges::count(done, cell) > 0 || m_puzzle->isCellLocked(cell)) continue;
+        done.push_back(cell);
+        const int first = m_board->piecesOf[cell].front();
+        const int taps = (m_board->pieces[first].answer - m_puzzle->rotation(first)) & 3;
+        for (int tap = 0; tap < taps; ++tap) strokes.push_back({.points = {toWorld(centreOf(cell))}, .part = cell});
     }
-    flood();
+    return strokes;
+}
+
+std::optional<Vec2> PipesLayer::whereIs(std::string_view thing) const {
+    const auto cell = frame::probeIndex(thing, "cell");
+    if (!cell || m_items.empty() || *cell >= m_board->cellCount()) return std::nullopt;
+    return toWorld(centreOf(*cell));
+}
+
+int PipesLayer::marksShown(std::string_view kind) const {
+    if (m_items.empty()) return 0;
+    if (kind == "hint") {
+        int locked = 0;
+        for (int cell = 0; cell < m_board->cellCount(); ++cell) locked += m_puzzle->isCellLocked(cell) ? 1 : 0;
+        return locked;
+    }
+    if (kind == "mismatch") return static_cast<int>(m_marks.size());
+    if (kind == "legend") return m_legend && m_legend->isShown() ? 1 : 0;
+    if (kind == "wood") return m_wood && m_wood->isShown() ? 1 : 0;
+    return 0;
 }
 
 void PipesLayer::tutorial() {

@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "frame/IGameBase.h"
+#include "frame/PuzzleCore.h"
 #include "games/pipes/rules/Puzzle.h"
 
 class PipesItem;
@@ -14,30 +14,39 @@ class Sprite;
 
 /// The screen of Pipes: tap a cell to turn its pieces until water of the right colour reaches every sink. It turns
 /// taps into moves of a pipes::Puzzle, and lets the water run each time a turn ends.
-class PipesLayer : public IGameBase {
+///
+/// The probe names each cell "cell/N" and counts the marks "hint" (cells set by a hint), "mismatch", "legend" and
+/// "wood".
+class PipesLayer : public frame::PuzzleCore {
 public:
     PipesLayer();
 
-    /// Fails, and logs why, when the level is missing or does not parse.
-    bool init() override;
-
-    /// Sets the next third of the pieces, or the rest with the third hint.
-    int showHint() override;
-    void runRollBack() override;
-    void saveLastStr() override;
-    void initLastByStr() override;
+    std::vector<frame::ProbeStroke> solvingStrokes() const override;
+    std::optional<Vec2> whereIs(std::string_view thing) const override;
+    int marksShown(std::string_view kind) const override;
 
     const pipes::Puzzle& puzzle() const { return *m_puzzle; }
     /// The middle of a cell, in this node's space.
     Vec2 centreOf(int cell) const;
     /// The cell under a point of this node's space, if any.
     std::optional<int> cellAt(Vec2 point) const;
-    /// Whether pieces are turning, during which taps and hints wait.
-    bool isTurning() const { return m_turning; }
-    const std::vector<PipesItem*>& items() const { return m_items; }
 
 protected:
-    void onEnter() override;
+    Status load() override;
+    void build() override;
+    void show() override;
+    bool solved() const override { return m_shownSolved; }
+    std::optional<int> nextHint() const override { return m_puzzle->nextHint(); }
+    void layHint(int hint) override;
+    std::vector<int> hints() const override;
+    bool undo() override { return m_puzzle->runRollBack().has_value(); }
+    std::string position() const override { return m_puzzle->savePosition(); }
+    Status restore(std::string_view text) override { return m_puzzle->restorePosition(text); }
+    void endMove() override;
+    bool isMoving() const override { return m_turning; }
+    void hinted() override { m_playerActed = true; }
+    void celebrate() override;
+
     void refreshSkin() override;
     void tutorial() override;
     bool onTouchBegan(const engine::Touch& touch) override;
@@ -45,29 +54,26 @@ protected:
 private:
     void buildBoard();
     void buildLegend();
+    void buildMessages();
     void showWood();
-    /// Turns these pieces on the screen to where the puzzle has them, then lets the water run.
-    void turn(const std::vector<int>& pieces);
-    /// Runs the water, shows what it reached, warns and saves.
+    /// The water runs when the pieces stand where the puzzle has them: shows what it reached, warns, and notes a solve.
     void flood();
     void showVerdict(const pipes::Flood& flood);
+    void warnLater(pipes::Verdict verdict);
     void showMismatches(const std::vector<int>& sinks);
     void showMessage(engine::Node* message);
     void fadeMessage(engine::Node* message);
     /// Draws attention to the hint button once, when a message shows and no warning is open.
     void nudge();
-    void markHinted();
-    void rememberHints() const;
-    void showUseHint();
+    void paintCells();
 
     std::optional<pipes::Level> m_board;
     std::optional<pipes::Puzzle> m_puzzle;
     float m_cellSize = 0;
     Vec2 m_origin;
-    bool m_built = false;
     bool m_turning = false;
     bool m_playerActed = false;
-    bool m_skipFirstSave = true;
+    bool m_shownSolved = false;
     bool m_triedOther = false;
     bool m_nudgeArmed = true;
     bool m_unfilledArmed = true;

@@ -55,20 +55,6 @@ void tapCell(Driver& game, int cell) {
     ASSERT_TRUE(game.waitFor("InGameLayer"));
 }
 
-/// Turns every cell until its first piece stands as in the answer.
-void solveByTaps(Driver& game) {
-    const Level& level = screenOf(game).puzzle().level();
-    for (int cell = 0; cell < level.cellCount(); ++cell) {
-        const auto& pieces = level.piecesOf[cell];
-        if (pieces.empty() || !level.pieces[pieces.front()].turns()) continue;
-        for (int taps = 0;
-             taps < 4 && screenOf(game).puzzle().rotation(pieces.front()) != level.pieces[pieces.front()].answer;
-             ++taps) {
-            tapCell(game, cell);
-        }
-    }
-}
-
 class Pipes : public GameTest {
 protected:
     PipesLayer& screen() { return screenOf(game()); }
@@ -116,7 +102,7 @@ TEST_F(Pipes, ALevelOfEveryPackageIsWonByTaps) {
     for (const Spot spot : spots) {
         open(game(), spot);
         EXPECT_FALSE(screen().isInTutorial());
-        solveByTaps(game());
+        ASSERT_TRUE(game().solve());
         EXPECT_TRUE(screen().isSolved()) << spot.mode << " " << spot.package;
         EXPECT_TRUE(game().waitUntil("the result", [&] { return game().isOpen("GameOverLayer"); }));
     }
@@ -143,6 +129,8 @@ TEST_F(Pipes, EachWarningOpensOnceAPlayAndTwiceARun) {
         openWith(kTwoWays);
         tapElbow();
         EXPECT_TRUE(game().shows("unfilled"));
+        EXPECT_FALSE(game().isOpen("ErrorLayer")) << "the warning waits for the finger to rest";
+        game().wait(1);
         EXPECT_EQ(game().isOpen("ErrorLayer"), play < 2) << play;
         if (game().isOpen("ErrorLayer")) {
             ASSERT_TRUE(game().waitFor("ErrorLayer"));
@@ -152,6 +140,7 @@ TEST_F(Pipes, EachWarningOpensOnceAPlayAndTwiceARun) {
         screen().runRollBack();
         game().wait(0.5f);
         tapElbow();
+        game().wait(1.5f);
         EXPECT_FALSE(game().isOpen("ErrorLayer")) << "no second warning in one play";
         tapElbow();
         EXPECT_FALSE(game().shows("unfilled")) << "a tap takes the line away";
@@ -218,7 +207,7 @@ TEST_F(Pipes, TheMixingPackagesShowTheLegendAndAMixFillsItsSink) {
     EXPECT_FALSE(game().shows("legend"));
     open(game(), {0, 3, 20});
     EXPECT_TRUE(game().shows("legend"));
-    solveByTaps(game());
+    ASSERT_TRUE(game().solve());
     const Level& level = puzzle().level();
     bool mixed = false;
     for (int piece = 0; piece < std::ssize(level.pieces); ++piece) {

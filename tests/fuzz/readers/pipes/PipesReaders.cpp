@@ -17,7 +17,7 @@ void play(pipes::Puzzle puzzle, std::string_view moves) {
         if (move == '<') {
             puzzle.runRollBack();
         } else if (move == '?') {
-            puzzle.takeHint();
+            if (const auto hint = puzzle.nextHint()) puzzle.layHint(*hint);
         } else {
             puzzle.tap(move % puzzle.level().cellCount());
         }
@@ -28,8 +28,7 @@ void play(pipes::Puzzle puzzle, std::string_view moves) {
     require(solved || static_cast<bool>(resumed.restorePosition(saved)), "any position can be resumed");
     require(solved || resumed.savePosition() == saved, "a resumed position is the saved one");
     if (puzzle.level().turnable.size() < 3) return;
-    while (puzzle.takeHint()) {
-    }
+    while (const auto hint = puzzle.nextHint()) puzzle.layHint(*hint);
     require(puzzle.flood().solved(), "the hints solve any position");
 }
 
