@@ -184,12 +184,12 @@ std::optional<int> PipesLayer::cellAt(Vec2 point) const {
 bool PipesLayer::onTouchBegan(const engine::Touch& touch) {
     const std::optional<int> cell = cellAt(touch.position);
     if (!cell || !m_puzzle->canTap(*cell)) return false;
+    // A quick finger does not wait for the last turn to end.
+    endMove();
     if (m_ifTutorial && m_puzzle->tutorialCell(m_tutorialStep) != cell) {
         if (!std::exchange(m_triedOther, true)) addAnalyticsByTutorial("Try_To_Move_Other");
         return false;
     }
-    // A quick finger does not wait for the last turn to end.
-    endMove();
     cancel(kWarningTimer);
     m_puzzle->tap(*cell);
     fadeMessage(m_unfilled);
