@@ -1,5 +1,7 @@
 #include "games/blocks/BlocksLayer.h"
 
+#include <algorithm>
+
 #include "base/Log.h"
 #include "core/state/RuntimeParam.h"
 #include "frame/TutorialHand.h"
@@ -178,4 +180,12 @@ void BlocksLayer::checkTutorialStep() {
 void BlocksLayer::showHand() {
     const Drag lesson = lessonFor(*m_layout, taughtPiece());
     m_pTutorialHand->drag(lesson.from, lesson.to, kHandSeconds);
+}
+
+Rect BlocksLayer::pictureArea() const {
+    if (!m_layout) return IGameBase::pictureArea();
+    const Rect board = m_layout->boardBox();
+    const float side = std::max(board.width, board.height) + 48;
+    const Vec2 middle = board.center();
+    return {middle.x - side / 2, middle.y - side / 2, side, side};
 }

@@ -24,6 +24,8 @@ public:
     void runRollBack() override;
     void saveLastStr() override;
     void initLastByStr() override;
+    /// The board without the tray, with a margin.
+    Rect pictureArea() const override;
 
     const blocks::Puzzle& puzzle() const { return *m_puzzle; }
     const blocks::Layout& layout() const { return *m_layout; }

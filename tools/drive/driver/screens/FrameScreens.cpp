@@ -88,6 +88,13 @@ const ScreenList kScreens{
          InGameLayer::current()->addChild(engine::make<frame::HintRefusal>(), kOnTop);
      }},
     {"play-complete", win, 2.5f},
+    {"play-complete-blocks",
+     [](Driver& game) {
+         game.level("BLOCKS", kClassicMode, 2, 6);
+         game.solve();
+         game.waitFor("GameOverLayer");
+     },
+     2.5f},
     {"play-complete-no-video",
      [](Driver& game) {
          win(game);
