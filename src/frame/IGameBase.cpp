@@ -45,6 +45,10 @@ bool IGameBase::init() {
     return true;
 }
 
+Status IGameBase::start() {
+    return init() ? Status() : fail("it did not start");
+}
+
 void IGameBase::closeTutorial() {
     m_ifTutorial = false;
     if (m_pTutorialHand) m_pTutorialHand->stop();
