@@ -1,24 +1,31 @@
 #include "app/Wiring.h"
 
+#include "app/Families.h"
 #include "core/services/PlatformServices.h"
+#include "frame/FamilyRow.h"
 #include "frame/PuzzleTable.h"
-#include "games/blocks/BlocksRows.h"
-#include "games/connect/ConnectRows.h"
 #include "platform/CoreServices.h"
+#include "platform/HvPushAd.h"
 #include "platform/desktop/StandIn.h"
+#include "promo/Promotion.h"
 
 namespace app {
 
 Wiring::Wiring() {
     platform::desktop::install();
     core::setPlatformServices(&platform::coreServices());
-    addConnectRows(frame::puzzleTable());
-    addBlocksRows(frame::puzzleTable());
+    promo::installPromotion();
+    for (frame::FamilyRow& row : familyRows()) {
+        if (row.addRows) row.addRows(frame::puzzleTable());
+        frame::familyTable().add(std::move(row));
+    }
 }
 
 Wiring::~Wiring() {
     frame::puzzleTable().clear();
+    frame::familyTable().clear();
     core::setPlatformServices(nullptr);
+    HvPushAd::install(std::make_unique<HvPushAd>());
 }
 
 }  // namespace app

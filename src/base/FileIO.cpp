@@ -1,10 +1,12 @@
 #include "base/FileIO.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <system_error>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -13,13 +15,50 @@
 namespace file {
 namespace {
 
-struct Closer {
-    void operator()(std::FILE* stream) const { std::fclose(stream); }
-};
-using Stream = std::unique_ptr<std::FILE, Closer>;
+constexpr mode_t kFileMode = 0600;
+constexpr mode_t kFolderMode = 0700;
 
 Failure systemFailure(std::string_view verb, const std::string& path) {
-    return fail("cannot {} {}: {}", verb, path, std::generic_category().message(errno));
+    const int cause = errno;
+    if (cause == ELOOP) return fail("cannot {} {}: it is a symbolic link", verb, path);
+    return fail("cannot {} {}: {}", verb, path, std::generic_category().message(cause));
+}
+
+/// Closes the descriptor on leaving a scope.
+struct Descriptor {
+    int number;
+    explicit Descriptor(int opened) : number(opened) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (number >= 0) ::close(number);
+    }
+    /// Closes it now. False, with errno set, if that fails.
+    bool close() { return ::close(std::exchange(number, -1)) == 0; }
+};
+
+/// Writes all of `bytes`; false, with errno set, if that fails.
+bool writeAll(int descriptor, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t count = ::write(descriptor, bytes.data(), bytes.size());
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) return false;
+        if (count == 0) {
+            errno = EIO;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(count));
+    }
+    return true;
+}
+
+/// Writes the bytes to the file that `open` gives with `flags`, never through a link.
+Status writeOpened(const std::string& path, int flags, std::string_view bytes, Sync sync) {
+    Descriptor file(::open(path.c_str(), flags | O_WRONLY | O_NOFOLLOW | O_CLOEXEC, kFileMode));
+    const bool written = file.number >= 0 && writeAll(file.number, bytes) &&
+                         (sync == Sync::No || fsync(file.number) == 0) && file.close();
+    if (!written) return systemFailure("write", path);
+    return {};
 }
 
 /// Puts one plain file in another's place without the write to disk that some file systems start on a rename.
@@ -38,31 +77,39 @@ bool exists(const std::string& path) {
 }
 
 Result<std::string> read(const std::string& path, std::size_t limit) {
-    const Stream stream(std::fopen(path.c_str(), "rbe"));
-    if (!stream) return systemFailure("read", path);
+    // Without waiting, so that a planted pipe cannot stop the reader.
+    const Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (file.number < 0) return systemFailure("read", path);
+    struct stat status {};
+    if (fstat(file.number, &status) != 0) return systemFailure("read", path);
+    if (S_ISDIR(status.st_mode)) return fail("cannot read {}: it is a folder", path);
+    if (!S_ISREG(status.st_mode)) return fail("cannot read {}: it is not a plain file", path);
+    if (static_cast<std::uintmax_t>(status.st_size) > limit) return fail("{} is larger than {} bytes", path, limit);
 
     std::string bytes;
     char chunk[1 << 16];
-    while (const std::size_t count = std::fread(chunk, 1, sizeof chunk, stream.get())) {
-        bytes.append(chunk, count);
+    for (;;) {
+        const ssize_t count = ::read(file.number, chunk, sizeof chunk);
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) return systemFailure("read", path);
+        if (count == 0) return bytes;
+        bytes.append(chunk, static_cast<std::size_t>(count));
         if (bytes.size() > limit) return fail("{} is larger than {} bytes", path, limit);
     }
-    if (std::ferror(stream.get())) return systemFailure("read", path);
-    return bytes;
 }
 
 Status write(const std::string& path, std::string_view bytes, Sync sync) {
-    Stream stream(std::fopen(path.c_str(), "wbe"));
-    const bool written = stream && (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, stream.get()) == 1) &&
-                         std::fflush(stream.get()) == 0 && (sync == Sync::No || fsync(fileno(stream.get())) == 0) &&
-                         std::fclose(stream.release()) == 0;
-    if (!written) return systemFailure("write", path);
-    return {};
+    return writeOpened(path, O_CREAT | O_TRUNC, bytes, sync);
+}
+
+Status writeNew(const std::string& path, std::string_view bytes, Sync sync) {
+    if (unlink(path.c_str()) != 0 && errno != ENOENT) return systemFailure("write", path);
+    return writeOpened(path, O_CREAT | O_EXCL, bytes, sync);
 }
 
 Status replace(const std::string& path, std::string_view bytes, Sync sync) {
     const std::string temporary = path + ".tmp";
-    Status status = write(temporary, bytes, sync);
+    Status status = writeNew(temporary, bytes, sync);
     if (status && sync == Sync::No && swapIn(temporary, path)) return status;
     if (status) status = rename(temporary, path);
     if (!status) unlink(temporary.c_str());
@@ -84,6 +131,56 @@ Status makeFolder(const std::string& path) {
     std::filesystem::create_directories(path, error);
     if (error) return fail("cannot make the folder {}: {}", path, error.message());
     return {};
+}
+
+Status makePrivateFolder(const std::string& path) {
+    const std::filesystem::path folder = std::filesystem::path(path).lexically_normal();
+    std::filesystem::path made;
+    for (const auto& part : folder) {
+        made /= part;
+        if (part.empty() || part == "/" || part == "." || part == "..") continue;
+        if (mkdir(made.c_str(), kFolderMode) != 0 && errno != EEXIST) return systemFailure("make the folder", made);
+    }
+    // Opened without following a link, so that the rights of the folder itself are changed and none elsewhere.
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (descriptor < 0) return systemFailure("use the folder", path);
+    struct stat status {};
+    bool sound = fstat(descriptor, &status) == 0;
+    if (sound && status.st_uid != geteuid()) {
+        ::close(descriptor);
+        return fail("cannot use the folder {}: it belongs to another user", path);
+    }
+    if (sound && (status.st_mode & 077) != 0) sound = fchmod(descriptor, status.st_mode & 0700) == 0;
+    const int error = errno;
+    ::close(descriptor);
+    if (!sound) {
+        errno = error;
+        return systemFailure("use the folder", path);
+    }
+    return {};
+}
+
+Result<std::size_t> Appender::open(const std::string& path) {
+    close();
+    m_descriptor = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, kFileMode);
+    if (m_descriptor < 0) return systemFailure("write", path);
+    m_path = path;
+    struct stat status {};
+    if (fstat(m_descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        close();
+        return fail("cannot write {}: it is not a plain file", path);
+    }
+    return static_cast<std::size_t>(status.st_size);
+}
+
+Status Appender::append(std::string_view bytes) {
+    if (m_descriptor < 0) return fail("cannot write {}: it is not open", m_path);
+    if (!writeAll(m_descriptor, bytes)) return systemFailure("write", m_path);
+    return {};
+}
+
+void Appender::close() {
+    if (m_descriptor >= 0) ::close(std::exchange(m_descriptor, -1));
 }
 
 }  // namespace file

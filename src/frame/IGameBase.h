@@ -15,7 +15,14 @@ class Label;
 }
 namespace frame {
 class TutorialHand;
-}
+
+/// One finger's way in design units, from touching down to lifting; a single point is a tap.
+struct ProbeStroke {
+    std::vector<Vec2> points;
+    /// The piece of the answer that it lays, such as the index of a path.
+    int part = 0;
+};
+}  // namespace frame
 
 /// The base of every puzzle screen, and all that the in-game screen knows of one.
 ///
@@ -58,6 +65,18 @@ public:
     virtual void setBgColor(Color /*color*/) {}
     /// Hides whatever follows the finger, before a picture is taken.
     virtual void clearBeyondLine() {}
+
+    // The probe: what the tools and tests may read of any puzzle. None of it changes the puzzle.
+
+    /// Strokes that solve the level from the present position when played in order. Each assumes that those before
+    /// it went as planned; empty when there is nothing left to do or nobody knows how.
+    virtual std::vector<frame::ProbeStroke> solvingStrokes() const { return {}; }
+    /// The position as the resume text keeps it, without the level id.
+    virtual std::string positionText() const { return {}; }
+    /// Where a named thing of the board shows, in design units: "cell/7", "piece/2". None for an unknown name.
+    virtual std::optional<Vec2> whereIs(std::string_view /*thing*/) const { return std::nullopt; }
+    /// How many marks of a kind show: "hint", "unfilled". 0 for a kind that the puzzle does not have.
+    virtual int marksShown(std::string_view /*kind*/) const { return 0; }
 
     // Wiring, before the puzzle enters the scene.
 

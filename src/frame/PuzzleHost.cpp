@@ -11,6 +11,7 @@
 #include "engine/files/Files.h"
 #include "engine/graphics/SpriteFrameCache.h"
 #include "engine/scene/Time.h"
+#include "frame/FamilyRow.h"
 #include "frame/hud/Hud.h"
 #include "platform/MySdkTool.h"
 
@@ -23,8 +24,6 @@ constexpr int kPuzzleZ = 2;
 constexpr float kRaise = 40;
 constexpr float kRaiseOnTallScreens = 120;
 constexpr float kLateRemovalSeconds = 0.1f;
-/// Every game may use the frames of these.
-constexpr const char* kCommonSheets[] = {"flow/flow.plist", "bridge/bridge_wood.plist"};
 
 void clearResumeFile() {
     ResumeFile(engine::files::writablePath()).clear();
@@ -109,7 +108,9 @@ void PuzzleHost::changeGamePlayData() const {
 
 void PuzzleHost::addGamePlayPlist() const {
     engine::SpriteFrameCache& frames = engine::spriteFrames();
-    for (const char* sheet : kCommonSheets) frames.addSheet(sheet);
+    for (const FamilyRow& family : familyTable().rows()) {
+        for (const std::string& sheet : family.sheetsForAll) frames.addSheet(sheet);
+    }
     for (const std::string& sheet : m_row.sheets) frames.addSheet(sheet);
     for (const std::string& sheet : m_row.keptSheets) frames.addSheet(sheet);
 }

@@ -92,4 +92,59 @@ TEST_F(FollowUps, TheEndOfATrialLeavesForTheLevelGridAndOffersTheGameAtADiscount
     EXPECT_GT(global().getUnlockGameBoxTime(), 43000);
 }
 
+/// Taps where the panel's next button lies, a quarter second apart, as a player does who goes on quickly, until the
+/// panel and whatever opened over it have gone. Answers whether the store's confirmation came up.
+bool hammerNext(drive::Driver& run, Vec2 point) {
+    const auto panelGone = [&] { return !run.isOpen("GameOverLayer") && run.layers().back() == "InGameLayer"; };
+    for (int i = 0; i < 40 && !panelGone(); ++i) {
+        // A notice that a game has opened is not an offer; the player reads it and goes back.
+        if (run.isOpen("UnlockGame") && run.layers().back() == "UnlockGame") run.back();
+        run.tap(point);
+        run.wait(0.25f);
+        if (standin::shows(standin::kStorePanel)) return true;
+    }
+    EXPECT_TRUE(panelGone());
+    return false;
+}
+
+TEST_F(FollowUps, TwentyLevelsWonAndLeftByTappingNextNeverConfirmAPurchase) {
+    const int first = TinyPuzzle::kMissingLevel + 1;
+    play(0, 0, first);
+    pass(0, 0, 5);
+    core::store().set(key::kNewPlayerBoxWasOffered, false);
+    bool offered = false;
+    for (int level = first; level < first + 20; ++level) {
+        play(0, 0, level);
+        win();
+        const Vec2 next = game().find("GameOverLayer/next")->worldBounds().center();
+        offered = offered || game().isOpen("NewPlayerBoxLayer");
+        ASSERT_FALSE(hammerNext(game(), next)) << "level " << level;
+    }
+    EXPECT_TRUE(offered);
+}
+
+TEST_F(FollowUps, NeitherTheOfferNorTheStoreLaysItsPayingButtonWhereTheTapBeforeWent) {
+    play(0, 0, 20);
+    pass(0, 0, 20);
+    core::store().set(key::kNewPlayerBoxWasOffered, false);
+    win();
+    ASSERT_TRUE(game().waitFor("NewPlayerBoxLayer"));
+    const Rect buy = game().find("NewPlayerBoxLayer/ok")->worldBounds();
+    const Rect no = game().find("NewPlayerBoxLayer/no")->worldBounds();
+    EXPECT_GE(no.width * no.height, buy.width * buy.height) << "the way out is as large as the way in";
+    game().tap("NewPlayerBoxLayer/ok");
+    ASSERT_TRUE(game().waitUntil("the store", [] { return standin::shows(standin::kStorePanel); }));
+    game().wait(1);
+    const Rect confirm = game().find("standInStore/ok")->worldBounds();
+    standin::answer(game().host(), standin::kStorePanel, "cancel");
+    game().tap("NewPlayerBoxLayer/no");
+    ASSERT_TRUE(game().waitFor("GameOverLayer"));
+    game().wait(1);
+    const Rect next = game().find("GameOverLayer/next")->worldBounds();
+
+    EXPECT_FALSE(buy.intersects(next));
+    EXPECT_TRUE(no.intersects(next)) << "a tap meant for next declines";
+    EXPECT_FALSE(confirm.intersects(buy));
+}
+
 }  // namespace

@@ -6,11 +6,13 @@
 
 #include <unistd.h>
 
+#include "FamilyList.h"
 #include "base/FileIO.h"
 #include "base/Log.h"
 #include "base/TempFolder.h"
 #include "bench/Benchmark.h"
 #include "bench/FrameMeter.h"
+#include "core/progress/GameInfo.h"
 #include "core/state/UIGlobalData.h"
 #include "drive/driver/ChildProcess.h"
 #include "drive/driver/screens/Screens.h"
@@ -24,6 +26,14 @@ namespace {
 
 using drive::Driver;
 using game_ui::globalData;
+
+/// The logic names of every family's game.
+constexpr const char* kGames[] = {
+#define ZN_GAME_NAME(folder, game) game,
+    ZN_FAMILIES(ZN_GAME_NAME)
+#undef ZN_GAME_NAME
+};
+constexpr int kFamilyCount = std::size(kGames);
 
 /// The game of a new player.
 struct Game {
@@ -155,7 +165,7 @@ Status measureIdling() {
     constexpr int kFrames = 1200;
     Game game;
     Worst share;
-    for (const char* name : {"FLOW", "BLOCKS"}) {
+    for (const char* name : kGames) {
         game.driver.level(name, kClassicMode, 4, kLevelsPerClassicPackage - 1);
         if (Status ran = FrameMeter(game.driver.host()).run(120); !ran) return ran;
         const std::clock_t start = std::clock();
@@ -191,8 +201,10 @@ Status measureLongPlay() {
     double atFiftieth = 0;
     for (int played = 0; played < 500; ++played) {
         if (played == 50) atFiftieth = megabytesOf("VmRSS");
-        const int inGame = played / 2;
-        game.driver.level(played % 2 ? "BLOCKS" : "FLOW", kClassicMode, inGame % 7, inGame / 7);
+        const char* name = kGames[played % kFamilyCount];
+        const int packages = findGameInfo(name)->classicPackages;
+        const int inGame = played / kFamilyCount;
+        game.driver.level(name, kClassicMode, inGame % packages, inGame / packages % kLevelsPerClassicPackage);
         if (!game.driver.solve()) return fail("level {} was not solved", played);
         game.driver.wait(3);
         if (const auto frame = game.driver.host().drawFrame(); !frame) return frame.failure();

@@ -4,18 +4,13 @@
 
 #include <CLI/CLI.hpp>
 
-#include "levels/blocks/BlocksFamily.h"
-#include "levels/connect/ConnectFamily.h"
+#include "levels/shared/Families.h"
 #include "levels/shared/Generate.h"
 #include "levels/shared/Verify.h"
 
 namespace {
 
 using namespace levels;
-
-std::vector<Family> allFamilies() {
-    return {connectFamily(), blocksFamily()};
-}
 
 struct Options {
     std::string command;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <atomic>
 #include <string_view>
 #include <vector>
 
@@ -72,7 +71,6 @@ public:
     std::vector<int> m_vecPipesHintOrder;  ///< The pipes puzzle's tiles in hint order.
     int m_nPipesHintCount = 0;
     HintState m_nHintState = kNoHint;
-    std::atomic<bool> m_bSolverRun = false;  ///< The Sokoban search gives up when this is cleared.
 
 private:
     SkinModel m_colorModel = Theme::Normal;

@@ -68,7 +68,7 @@ bool CCMyUserDefault::saveFile(const char* data, int length, const std::string& 
 
 bool CCMyUserDefault::replace(const std::string& path, std::string_view text) const {
     const std::string bytes = core::encipher(text);
-    Status status = file::write(m_temporaryPath, bytes, file::Sync::Yes);
+    Status status = file::writeNew(m_temporaryPath, bytes, file::Sync::Yes);
     if (status) status = verify(m_temporaryPath, bytes);
     if (status) status = file::rename(m_temporaryPath, path);
     if (!status) Log::warning("saving failed: {}", status.error());

@@ -40,7 +40,7 @@ void warnIfFailed(const Status& status) {
 /// Keeps a copy of a bad save file, which the next save is about to replace.
 void setAside(const std::string& path) {
     const Result<std::string> bytes = file::read(path);
-    if (bytes) warnIfFailed(file::write(engine::files::writablePath(core::kDamagedSaveFileName), *bytes));
+    if (bytes) warnIfFailed(file::replace(engine::files::writablePath(core::kDamagedSaveFileName), *bytes));
 }
 
 core::ParsedSave parseAndReport(const std::string& text, const LoadReport& report, const core::SaveMirror& mirror) {

@@ -61,7 +61,7 @@ Status openWritableFolder(const std::string& folder) {
     const std::string writable = folder.ends_with('/') ? folder : folder + '/';
     if (folders().lock >= 0 && folders().writable == writable) return {};
     if (folders().lock >= 0) close(std::exchange(folders().lock, -1));
-    if (Status made = file::makeFolder(folder); !made) return made;
+    if (Status made = file::makePrivateFolder(folder); !made) return made;
     const int lock = access(folder.c_str(), W_OK | X_OK) == 0 ? open(folder.c_str(), O_RDONLY | O_CLOEXEC) : -1;
     if (lock < 0) return fail("cannot write to {}: {}", folder, std::generic_category().message(errno));
     if (flock(lock, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {

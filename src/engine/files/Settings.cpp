@@ -79,7 +79,7 @@ void Settings::reload() {
     Log::warning("{}", text ? m_path + " is damaged" : text.error());
     m_changed = true;
     const std::string aside = m_path + ".bad";
-    const Status kept = text ? file::write(aside, *text) : file::rename(m_path, aside);
+    const Status kept = text ? file::replace(aside, *text, file::Sync::No) : file::rename(m_path, aside);
     if (!kept) Log::warning("{}", kept.error());
 }
 

@@ -1,62 +1,30 @@
 #include "engine/net/HttpClient.h"
 
-#include <condition_variable>
-#include <deque>
-#include <mutex>
-#include <thread>
-
 #include "engine/net/curl/Transfer.h"
-#include "engine/scene/Stage.h"
 
 namespace engine {
-
-class HttpClient::Worker {
-public:
-    void send(HttpRequest request, Callback callback) {
-        m_callbacks->push_back(std::move(callback));
-        const std::lock_guard lock(m_mutex);
-        m_requests.push_back(std::move(request));
-        m_wake.notify_one();
-    }
-
-private:
-    /// In the order of the requests, which is also the order of the answers.
-    using Callbacks = std::deque<Callback>;
-
-    void serve(const std::stop_token& stop) {
-        std::unique_lock lock(m_mutex);
-        while (m_wake.wait(lock, stop, [this] { return !m_requests.empty(); }) && !stop.stop_requested()) {
-            const HttpRequest request = std::move(m_requests.front());
-            m_requests.pop_front();
-            lock.unlock();
-            answer(transfer(request, stop));
-            lock.lock();
-        }
-    }
-
-    void answer(HttpResponse response) {
-        Stage::get().post([waiting = std::weak_ptr(m_callbacks), response = std::move(response)] {
-            const auto callbacks = waiting.lock();
-            if (!callbacks) return;
-            const Callback callback = std::move(callbacks->front());
-            callbacks->pop_front();
-            if (callback) callback(response);
-        });
-    }
-
-    const std::shared_ptr<Callbacks> m_callbacks = std::make_shared<Callbacks>();
-    std::mutex m_mutex;
-    std::condition_variable_any m_wake;
-    std::deque<HttpRequest> m_requests;
-    std::jthread m_thread{[this](const std::stop_token& stop) { serve(stop); }};
-};
 
 HttpClient::HttpClient() = default;
 HttpClient::~HttpClient() = default;
 
 void HttpClient::send(HttpRequest request, Callback callback) {
-    if (!m_worker) m_worker = std::make_unique<Worker>();
-    m_worker->send(std::move(request), std::move(callback));
+    m_waiting.push_back({std::move(request), std::move(callback)});
+    if (!m_task.running()) sendNext();
+}
+
+void HttpClient::sendNext() {
+    if (m_waiting.empty()) return;
+    m_task = Task::start(
+        [request = m_waiting.front().request](const std::stop_token& stop) { return transfer(request, stop); },
+        [this](const HttpResponse& response) { answer(response); });
+}
+
+void HttpClient::answer(const HttpResponse& response) {
+    const Callback callback = std::move(m_waiting.front().callback);
+    m_waiting.pop_front();
+    sendNext();
+    // Last, since the callback may destroy the client.
+    if (callback) callback(response);
 }
 
 }  // namespace engine

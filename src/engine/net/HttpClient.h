@@ -1,9 +1,11 @@
 #pragma once
 
+#include <deque>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
+
+#include "engine/scene/Task.h"
 
 namespace engine {
 
@@ -30,7 +32,7 @@ struct HttpResponse {
     bool succeeded() const { return status >= 200 && status < 300; }
 };
 
-/// Sends requests in turn on a thread of its own and answers on the engine's. Certificates are checked, and redirects
+/// Sends requests in turn, each on a task, and answers on the engine's thread. Certificates are checked, and redirects
 /// are not followed, so that headers reach only the host they were meant for.
 class HttpClient {
 public:
@@ -44,8 +46,17 @@ public:
     void send(HttpRequest request, Callback callback);
 
 private:
-    class Worker;
-    std::unique_ptr<Worker> m_worker;
+    struct Waiting {
+        HttpRequest request;
+        Callback callback;
+    };
+
+    void sendNext();
+    void answer(const HttpResponse& response);
+
+    /// The one under way first; answers come in the order of the requests.
+    std::deque<Waiting> m_waiting;
+    Task m_task;
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "engine/graphics/Renderer.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Stage.h"
+#include "engine/scene/Task.h"
 #include "engine/window/sdl/GlWindow.h"
 
 namespace engine {
@@ -15,6 +16,8 @@ namespace {
 constexpr int kFinger = 0;
 
 using Stopwatch = std::chrono::steady_clock;
+
+constexpr auto kWallTick = std::chrono::duration_cast<Stopwatch::duration>(std::chrono::duration<float>(kTickSeconds));
 
 double millisecondsSince(Stopwatch::time_point start) {
     return std::chrono::duration<double, std::milli>(Stopwatch::now() - start).count();
@@ -50,6 +53,9 @@ HeadlessHost::~HeadlessHost() {
 }
 
 void HeadlessHost::tick() {
+    // While a worker that holds the clock runs, a tick takes at least its time on the wall clock.
+    if (Task::clockHeld()) Task::waitWhileClockHeld(m_lastTick + kWallTick);
+    m_lastTick = Stopwatch::now();
     m_lifecycle.isInBackground() ? Clock::advance(kTickSeconds) : Stage::get().tick();
     if (m_afterTick) m_afterTick();
 }

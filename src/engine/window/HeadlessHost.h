@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -44,7 +45,8 @@ public:
     /// Closes the application and empties the stage.
     void close() { m_lifecycle.close(); }
 
-    /// In the background only the clock moves.
+    /// In the background only the clock moves. While a task holds the clock, ticks come no faster than the wall
+    /// clock's; otherwise as fast as they can.
     void tick();
     /// Has `hook` called after each tick, whoever asked for that, until it is replaced.
     void afterEachTick(std::function<void()> hook) { m_afterTick = std::move(hook); }
@@ -75,6 +77,7 @@ private:
 
     std::unique_ptr<Graphics> m_graphics;
     std::function<void()> m_afterTick;
+    std::chrono::steady_clock::time_point m_lastTick;
     RecordingAudio m_audio;
     Lifecycle m_lifecycle;
 };

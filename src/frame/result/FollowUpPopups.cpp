@@ -78,6 +78,7 @@ FollowUp showPopLayer(engine::Node& panel) {
         .loginDue = [&] { return store().get(key::kMayAskCloudLogin) && global.checkLoginFB(true); },
     };
     const FollowUp choice = chooseFollowUp(facts);
+    const game_ui::Popup::Unasked unasked;
     switch (choice) {
         case FollowUp::Unlock: game_ui::UnlockGame::show(unlocked); break;
         case FollowUp::Rating: game_ui::runningScene().addChild(game_ui::RateStars::create(), kOnSceneZ); break;
@@ -116,6 +117,7 @@ void ifShowUnlockGameOffTips() {
     });
     global.setUnlockGameBoxTime(CountDowns::kUnlockOfferSeconds);
     engine::notify(msg::kShowExtraBox);
+    const game_ui::Popup::Unasked unasked;
     game_ui::LockGameLevel::show(level.game, game_ui::LockGameType::Unlock, true);
     sdkTool().myGameAnalyticsEvent("Reduction:Show_" + level.gameTitle());
 }

@@ -1,5 +1,7 @@
 #include "game_ui/common/Popup.h"
 
+#include <utility>
+
 #include "core/sound/SoundManager.h"
 #include "core/state/UIGlobalData.h"
 #include "engine/scene/Stage.h"
@@ -24,6 +26,7 @@ bool Popup::open(const Spec& spec) {
     m_setsClickWhenOpen = spec.setsClickWhenOpen;
     m_setsClickWhenClosed = spec.setsClickWhenClosed;
     m_removesItself = spec.removesItself;
+    m_unasked = spec.unasked || Unasked::active();
     if (auto* button = root().find<engine::Widget>("close")) {
         onTap(*button, [this] { dismiss(); }, {.sound = m_dismissSound});
     }
@@ -61,6 +64,11 @@ void Popup::onBack() {
 
 void Popup::finishOpening() {
     if (m_state != State::Opening) return;
+    // One that leaves the flag alone lets the screen below go on, and so need not wait either.
+    if (std::exchange(m_unasked, false) && m_clearsClick) {
+        after(kSettleSeconds, "settle", [this] { finishOpening(); });
+        return;
+    }
     m_state = State::Open;
     if (m_setsClickWhenOpen) globalData().m_ifClick = true;
     onOpened();

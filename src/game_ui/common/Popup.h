@@ -37,6 +37,22 @@ public:
     bool isOpen() const { return m_state == State::Open; }
     bool isClosing() const { return m_state >= State::Closing; }
 
+    /// How long an unasked popup stays deaf after its opening, so that a tap meant for the screen below misses it.
+    static constexpr float kSettleSeconds = 0.6f;
+
+    /// While one lives, the popups that open are unasked, as those that follow a solved level.
+    class Unasked {
+    public:
+        Unasked() { ++s_depth; }
+        ~Unasked() { --s_depth; }
+        Unasked(const Unasked&) = delete;
+        Unasked& operator=(const Unasked&) = delete;
+        static bool active() { return s_depth > 0; }
+
+    private:
+        static inline int s_depth = 0;
+    };
+
 protected:
     struct Spec {
         std::string layout;
@@ -58,6 +74,9 @@ protected:
         /// Of the "close" button and the back key.
         std::optional<Sfx> dismissSound = Sfx::Close;
         bool holiday = false;
+        /// For a popup that the player did not ask for: if it clears `m_ifClick`, it takes no tap until it has
+        /// settled for `kSettleSeconds`. Any popup opened while an `Unasked` lives counts as one.
+        bool unasked = false;
     };
 
     /// Call it first in `init`. False when the layout cannot be loaded.
@@ -87,6 +106,7 @@ private:
     bool m_setsClickWhenOpen = true;
     bool m_setsClickWhenClosed = true;
     bool m_removesItself = true;
+    bool m_unasked = false;
     Callback m_closeFunc;
 };
 

@@ -6,6 +6,7 @@
 #include "core/state/Messages.h"
 #include "core/state/UIGlobalData.h"
 #include "engine/scene/Notifications.h"
+#include "frame/FamilyRow.h"
 #include "platform/MySdkTool.h"
 
 namespace game_ui {
@@ -42,7 +43,6 @@ constexpr BackRow kBackMessages[] = {
     {"UnlockGame", msg::kUnlockGameBack},
     {"NewPlayerBoxLayer", msg::kNewPlayerBoxBack},
     {"ErrorLayer", msg::kGameErrorLayerBack},
-    {"FlowTipsLayer", msg::kGameTipsLayerBack},
     {"LanguageLayer", msg::kLanguageLayerBack},
     {"CloudDataManager", msg::kCloudManagerBack},
     {"InfoboxUpdate", msg::kInfoBoxBack},
@@ -88,7 +88,7 @@ void BackKey::update(float /*seconds*/) {
 
 std::string_view BackKey::messageFor(std::string_view layer) {
     const auto* row = std::ranges::find(kBackMessages, layer, &BackRow::layer);
-    return row == std::end(kBackMessages) ? std::string_view{} : row->message;
+    return row == std::end(kBackMessages) ? frame::familyTable().backMessageFor(layer) : row->message;
 }
 
 void BackKey::onKeyReleased() {

@@ -46,6 +46,7 @@ bool PackOffer::openOffer(ItemKind kind) {
         globalData().m_ifClick = false;
         sdkTool().myPurchase(pack.product);
     });
+    onTap("no", [this] { dismiss(); }, {.sound = Sfx::Close});
     m_claim.start([this, kind](const Receipt& receipt) {
         if (receipt.kind != kind || isClosing()) return false;
         onPaid(receipt.coins);

@@ -32,8 +32,6 @@ PuzzleRow squaresFrom(const char* file, bool extension) {
     return row;
 }
 
-}  // namespace
-
 void addBlocksRows(frame::PuzzleTable& table) {
     const PuzzleRow shapes = squaresFrom("data/expand/BlockEXData.csv", true);
     const PuzzleRow giant = squaresFrom("data/expand/BlockEX1Data.csv", true);
@@ -56,4 +54,13 @@ void addBlocksRows(frame::PuzzleTable& table) {
         extensionRow(triangles, 6, 0, {0}),
         extensionRow(triangles, 7, 150),
     });
+}
+
+}  // namespace
+
+frame::FamilyRow blocksFamilyRow() {
+    return {
+        .game = "BLOCKS",
+        .addRows = addBlocksRows,
+    };
 }

@@ -1,8 +1,6 @@
 #pragma once
 
-namespace frame {
-class PuzzleTable;
-}
+#include "frame/FamilyRow.h"
 
-/// Adds the fifteen packages of Blocks.
-void addBlocksRows(frame::PuzzleTable& table);
+/// The family row of Blocks, whose packages `addRows` adds.
+frame::FamilyRow blocksFamilyRow();

@@ -1,5 +1,6 @@
 #include "games/connect/ConnectRows.h"
 
+#include "core/state/Messages.h"
 #include "engine/layout/Layout.h"
 #include "frame/PuzzleTable.h"
 #include "games/connect/FlowLayer.h"
@@ -46,8 +47,6 @@ PuzzleRow rowOf(const HelpPage& help) {
     };
 }
 
-}  // namespace
-
 void addConnectRows(frame::PuzzleTable& table) {
     const PuzzleRow hexagon = rowOf<FlowLayer_Hexagon>(kHexagonHelp);
     const PuzzleRow bridge = rowOf<FlowLayer_Bridge>(kBridgeHelp);
@@ -66,4 +65,15 @@ void addConnectRows(frame::PuzzleTable& table) {
         extensionRow(cube, 5, 0, {0}),
         extensionRow(cube, 6, 150),
     });
+}
+
+}  // namespace
+
+frame::FamilyRow connectFamilyRow() {
+    return {
+        .game = "FLOW",
+        .addRows = addConnectRows,
+        .sheetsForAll = {"flow/flow.plist", "bridge/bridge_wood.plist"},
+        .backLayers = {{"FlowTipsLayer", msg::kGameTipsLayerBack}},
+    };
 }

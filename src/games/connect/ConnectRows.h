@@ -1,8 +1,6 @@
 #pragma once
 
-namespace frame {
-class PuzzleTable;
-}
+#include "frame/FamilyRow.h"
 
-/// Adds the seven classic and nine extension packages of Connect.
-void addConnectRows(frame::PuzzleTable& table);
+/// The family row of Connect, whose packages `addRows` adds.
+frame::FamilyRow connectFamilyRow();

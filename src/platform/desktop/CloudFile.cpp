@@ -83,7 +83,7 @@ Result<CloudCopy> CloudFile::read() const {
 
 Result<std::int64_t> CloudFile::write(const std::string& metadata, const std::string& save, std::int64_t knownRevision,
                                       bool force) const {
-    if (const Status made = file::makeFolder(m_folder); !made) return made.failure();
+    if (const Status made = file::makePrivateFolder(m_folder); !made) return made.failure();
     const FolderLock lock(m_folder);
 
     const Result<CloudCopy> present = exists() ? read() : CloudCopy();

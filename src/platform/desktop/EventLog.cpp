@@ -54,22 +54,22 @@ std::string jsonLine(const char* call, const sdk::Arguments& arguments) {
 }  // namespace
 
 void EventLog::add(const char* call, const sdk::Arguments& arguments) {
-    if (!m_file.is_open()) {
-        m_file.open(m_path, std::ios::app | std::ios::ate);
-        m_size = m_file ? static_cast<std::size_t>(m_file.tellp()) : 0;
+    if (!m_file.isOpen()) {
+        const Result<std::size_t> size = m_file.open(m_path);
+        m_size = size ? *size : 0;
     }
     const std::string line = jsonLine(call, arguments);
-    const bool written = static_cast<bool>(m_file << line << std::flush);
+    const bool written = m_file.isOpen() && static_cast<bool>(m_file.append(line));
     m_size += line.size();
     if (written && m_size < kLimit) return;
 
-    m_file = std::ofstream();
+    m_file.close();
     if (written && file::rename(m_path, m_path + kOldSuffix)) return;
     if (!std::exchange(m_failureReported, true)) Log::warning("{} cannot be written", m_path);
 }
 
 void EventLog::clear() {
-    m_file = std::ofstream();
+    m_file.close();
     for (const std::string& path : {m_path, m_path + kOldSuffix}) {
         if (const Status removed = file::remove(path); !removed) Log::warning("{}", removed.error());
     }

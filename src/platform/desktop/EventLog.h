@@ -1,8 +1,8 @@
 #pragma once
 
-#include <fstream>
 #include <string>
 
+#include "base/FileIO.h"
 #include "platform/wire/Transport.h"
 
 namespace platform::desktop {
@@ -22,7 +22,7 @@ public:
 private:
     std::string m_path;
     /// Kept open, since one solved level logs a dozen lines within a frame.
-    std::ofstream m_file;
+    file::Appender m_file;
     std::size_t m_size = 0;
     bool m_failureReported = false;
 };

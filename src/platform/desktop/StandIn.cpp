@@ -85,7 +85,7 @@ private:
 }  // namespace
 
 void install() {
-    if (const Status made = file::makeFolder(writablePath(kFolder)); !made) Log::warning("{}", made.error());
+    if (const Status made = file::makePrivateFolder(writablePath(kFolder)); !made) Log::warning("{}", made.error());
     sdk::setTransport(std::make_shared<StandIn>());
 }
 

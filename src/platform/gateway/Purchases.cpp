@@ -11,6 +11,7 @@
 #include "platform/gateway/Analytics.h"
 #include "platform/gateway/CloudSave.h"
 #include "platform/gateway/Later.h"
+#include "platform/gateway/Patience.h"
 #include "platform/wire/Sdk.h"
 
 namespace platform {
@@ -59,16 +60,22 @@ void grant(Product product) {
 
 void Purchases::myPurchase(const std::string& productId, PurchaseKind kind) {
     m_analytics.myTGAEventPro(FunnelStep::Purchase);
+    m_patience.await(Awaited::Purchase, [] { globalData().m_ifClick = true; });
     sdk::purchase(productId, static_cast<int>(kind));
 }
 
+void Purchases::askPrices(const std::vector<std::string>& productIds, const std::vector<std::string>& otherIds) {
+    m_patience.await(Awaited::Prices, {});
+    sdk::getAllProductsInfo(productIds, static_cast<int>(productIds.size()), otherIds,
+                            static_cast<int>(otherIds.size()));
+}
+
 void Purchases::purchaseCallBack_android(const std::string& productId, bool succeeded, bool restored) {
-    if (restored) {
-        restore(findProduct(productId));
-    } else if (succeeded) {
-        purchaseCallBack(productId);
-    }
-    if (!succeeded) globalData().m_ifClick = true;
+    if (restored) return restore(findProduct(productId));
+    // After a time-out the screen has its touches back already, and a late refusal changes nothing.
+    const bool late = m_patience.answered(Awaited::Purchase) == Patience::Arrival::Late;
+    if (succeeded) return purchaseCallBack(productId, late);
+    if (!late) globalData().m_ifClick = true;
 }
 
 void Purchases::getProductPriceCallBack(const std::string& productId, const std::string& secondText,
@@ -76,7 +83,7 @@ void Purchases::getProductPriceCallBack(const std::string& productId, const std:
     if (ok) globalData().getMyGoodsData()->setData(productId, {productId, priceText, secondText});
 }
 
-void Purchases::purchaseCallBack(const std::string& productId) {
+void Purchases::purchaseCallBack(const std::string& productId, bool late) {
     const std::string suffix(productSuffix(productId));
     const std::string productCount = std::string(kPurchaseCount.name) + suffix;
     const auto product = findProduct(productId);
@@ -91,7 +98,7 @@ void Purchases::purchaseCallBack(const std::string& productId) {
         Log::info("++++++++++++++purchase_success++++++++{}", productId);
     } else {
         Log::warning("The store reported a purchase of the unknown product \"{}\"", productId);
-        globalData().m_ifClick = true;
+        if (!late) globalData().m_ifClick = true;
     }
     m_analytics.myTGAEvent("gga_purchase", {"ID", "Day"}, {suffix, std::to_string(globalData().m_gameDay)});
     later(kUploadDelay, [this] { m_cloud.upLoadAndReset(CloudSave::Upload::Plain); });

@@ -45,7 +45,8 @@ void Services::update(float dt) {
 
 void Services::listenForStore() {
     for (const Native price : {Native::nativeGetProductPrice, Native::nativeSetInitEnvironment}) {
-        inbox.on(price, [](const Arguments& result) {
+        inbox.on(price, [this](const Arguments& result) {
+            patience.answered(Awaited::Prices);
             Purchases::getProductPriceCallBack(result.text(0), result.text(1), result.text(2), result.flag(3));
         });
     }

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "base/FileIO.h"
@@ -41,11 +42,12 @@ TEST(Settings, AFailedFlushKeepsTheOldFileAndIsTriedAgain) {
     settings.set("coins", "1");
     ASSERT_TRUE(settings.flush());
 
-    // The temporary file leads to a disk that is always full.
-    ASSERT_EQ(symlink("/dev/full", (folder / "settings.tmp").c_str()), 0);
+    // A folder stands where the temporary file must go.
+    ASSERT_EQ(mkdir((folder / "settings.tmp").c_str(), 0700), 0);
     settings.set("coins", "2");
     EXPECT_FALSE(settings.flush());
     EXPECT_EQ(Settings(folder / "settings").get("coins"), "1");
+    ASSERT_EQ(rmdir((folder / "settings.tmp").c_str()), 0);
     EXPECT_TRUE(settings.flush());
     EXPECT_EQ(Settings(folder / "settings").get("coins"), "2");
 }

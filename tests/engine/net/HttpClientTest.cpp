@@ -8,27 +8,11 @@
 #include "base/FileIO.h"
 #include "base/TempFolder.h"
 #include "engine/net/HttpClient.h"
+#include "engine/net/Serving.h"
 #include "engine/scene/Stage.h"
 
 namespace engine {
 namespace {
-
-/// Runs a server on a free loopback port for as long as it lives.
-class Serving {
-public:
-    explicit Serving(httplib::Server& server) : m_server(server), m_port(server.bind_to_any_port("127.0.0.1")) {
-        m_thread = std::jthread([&server] { server.listen_after_bind(); });
-        while (!server.is_running()) std::this_thread::yield();
-    }
-    ~Serving() { m_server.stop(); }
-
-    std::string url(std::string_view scheme) const { return fmt::format("{}://127.0.0.1:{}/", scheme, m_port); }
-
-private:
-    httplib::Server& m_server;
-    int m_port;
-    std::jthread m_thread;
-};
 
 HttpResponse fetch(HttpRequest request) {
     HttpClient client;

@@ -1,4 +1,7 @@
+#include <chrono>
 #include <cstdlib>
+#include <optional>
+#include <thread>
 
 #include <SDL.h>
 #include <gmock/gmock.h>
@@ -7,6 +10,7 @@
 #include "base/TempFolder.h"
 #include "engine/graphics/Label.h"
 #include "engine/scene/Stage.h"
+#include "engine/scene/Task.h"
 #include "engine/window/HeadlessHost.h"
 #include "engine/window/Window.h"
 
@@ -131,6 +135,29 @@ TEST(HeadlessHostTest, DrawsOnlyAfterAChange) {
     EXPECT_FALSE(host.drawFrame()->drawn);
     label->setText("2");
     EXPECT_TRUE(host.drawFrame()->drawn);
+}
+
+// A hint gives up after some seconds of the virtual clock; a solver that takes a moment on the wall clock must not
+// lose to a clock that races ahead while it works.
+TEST(HeadlessHostTest, AWorkerThatHoldsTheClockAnswersBeforeAVirtualTimeLimit) {
+    HeadlessHost host;
+    Stage::get().setScene(Node::create());
+    std::optional<int> answer;
+    const Task solver = Task::start(
+        [](const std::stop_token&) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            return 7;
+        },
+        [&](int value) { answer = value; }, {.holdsClock = true});
+    const double before = Stage::get().time();
+    EXPECT_TRUE(host.waitUntil([&] { return answer.has_value(); }, 10));
+    EXPECT_EQ(answer, 7);
+    EXPECT_LT(Stage::get().time() - before, 10);
+
+    // Once it has answered, the clock runs free again.
+    const auto start = std::chrono::steady_clock::now();
+    host.wait(60);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
 }
 
 }  // namespace

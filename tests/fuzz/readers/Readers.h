@@ -1,43 +1,15 @@
 #pragma once
 
 #include <span>
-#include <string>
 #include <string_view>
-#include <vector>
 
-#include "base/TempFolder.h"
+#include "fuzz/support/Reader.h"
 
 /// The game's readers of outside bytes, each wrapped so that any input can be thrown at it.
 namespace fuzz {
 
-struct Reader {
-    /// Also the name of its folder in the corpus.
-    std::string_view name;
-    /// Answers whether the input was accepted. Aborts when the reader breaks one of its promises.
-    bool (*read)(std::string_view input);
-};
-
+/// The shared readers, then those of each family.
 std::span<const Reader> allReaders();
-
-/// Must be there while readers run: it is their writable folder and their asset folder, and it mutes the log.
-class Sandbox {
-public:
-    Sandbox();
-
-private:
-    TempFolder m_folder;
-};
-
-// For writing a reader.
-
-/// Aborts with `promise` unless it `holds`.
-void require(bool holds, std::string_view promise);
-/// Writes a file of the sandbox and gives its path.
-std::string place(std::string_view name, std::string_view bytes);
-/// Takes what comes before the first `separator`, and that separator, off `input`.
-std::string_view take(std::string_view& input, char separator = '\n');
-/// Takes a line off `input`, whose first digit chooses among `count` things.
-std::size_t takeChoice(std::string_view& input, std::size_t count);
 
 bool readSave(std::string_view input);
 bool readSettings(std::string_view input);
@@ -45,9 +17,5 @@ bool readTable(std::string_view input);
 bool readArt(std::string_view input);
 bool readJson(std::string_view input);
 bool readStandInFiles(std::string_view input);
-bool readConnectLevel(std::string_view input);
-bool readConnectResume(std::string_view input);
-bool readBlocksLevel(std::string_view input);
-bool readBlocksResume(std::string_view input);
 
 }  // namespace fuzz

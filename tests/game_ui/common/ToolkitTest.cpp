@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <optional>
 
+#include "base/Clock.h"
 #include "core/config/Setting.h"
 #include "core/state/Messages.h"
 #include "core/state/UIGlobalData.h"
@@ -69,6 +71,29 @@ TEST_F(Toolkit, APopupActsOnceEvenWhenAnotherScreenSetsTheFlagWhileItMoves) {
     EXPECT_EQ(closed, 1);
     EXPECT_FALSE(game().isOpen("Sample") || engine::hasObservers(kBack));
     EXPECT_TRUE(globalData().m_ifClick);
+}
+
+TEST_F(Toolkit, APopupThatThePlayerDidNotAskForTakesNoTapUntilItHasSettled) {
+    // Seconds from opening to the first tap on "ok" that counts, tapping all the while.
+    const auto firstAccepted = [&](bool unasked) {
+        SamplePopup::accepted = 0;
+        std::optional<Popup::Unasked> scope;
+        if (unasked) scope.emplace();
+        SamplePopup* popup = show();
+        scope.reset();
+        const auto start = Clock::nowMillis();
+        while (SamplePopup::accepted == 0 && Clock::nowMillis() - start < 5000) {
+            game().tap(popup->get("ok"));
+            game().wait(0.025f);
+        }
+        const float elapsed = (Clock::nowMillis() - start) / 1000.0f;
+        game().wait(1);
+        return elapsed;
+    };
+    const float unasked = firstAccepted(true);
+    const float asked = firstAccepted(false);
+    EXPECT_GE(unasked - asked, Popup::kSettleSeconds - 0.08f);
+    EXPECT_LT(unasked - asked, Popup::kSettleSeconds + 0.08f);
 }
 
 TEST_F(Toolkit, APopupOpenedByACloseCallbackHasTheFlagToItself) {

@@ -1,6 +1,5 @@
 #include "base/FileIO.h"
 #include "core/data/ConfigTables.h"
-#include "drive/driver/players/Players.h"
 #include "engine/animation/Skeleton.h"
 #include "frame/IGameBase.h"
 #include "frame/PuzzleTable.h"
@@ -44,7 +43,7 @@ protected:
     void winAndGoOn() {
         ASSERT_TRUE(game().waitFor(kPlay));
         game().wait(1);
-        ASSERT_TRUE(drive::playerOf("FLOW")(game(), *game().puzzle()));
+        ASSERT_TRUE(game().solve());
         ASSERT_TRUE(game().tap("GameOverLayer/next"));
         game().wait(2);
     }

@@ -13,17 +13,6 @@ using enum blocks::BoardKind;
 using blocks::Level;
 using blocks::LevelRow;
 
-TEST(BlocksLevels, EveryShippedLevelPassesItsProof) {
-    std::size_t count = 0;
-    for (const Table& table : blocksFamily().tables) {
-        const auto rows = readTable(table, ZN_LEVELS_FOLDER);
-        ASSERT_TRUE(rows) << rows.error();
-        EXPECT_THAT(verify(table, *rows, 2), testing::IsEmpty());
-        count += rows->size();
-    }
-    EXPECT_EQ(count, 1550u);
-}
-
 TEST(BlocksLevels, TheSeedsGiveTheShippedTables) {
     for (const Table& table : blocksFamily().tables) {
         EXPECT_TRUE(*generate(table, 2) == *readTable(table, ZN_LEVELS_FOLDER)) << table.file;

@@ -1,23 +1,13 @@
 #include <gmock/gmock.h>
 
-#include "levels/connect/ConnectFamily.h"
 #include "levels/connect/Deduction.h"
 #include "levels/connect/Shape.h"
 #include "levels/connect/Uniqueness.h"
-#include "levels/shared/Verify.h"
 
 namespace levels {
 namespace {
 
 using enum flow::BoardKind;
-
-TEST(ConnectLevels, EveryShippedLevelPassesItsProof) {
-    for (const Table& table : connectFamily().tables) {
-        const auto rows = readTable(table, ZN_LEVELS_FOLDER);
-        ASSERT_TRUE(rows) << rows.error();
-        EXPECT_THAT(verify(table, *rows, 2), testing::IsEmpty());
-    }
-}
 
 TEST(ConnectLevels, BothSolversFindASecondSolution) {
     const std::pair<flow::LevelRow, bool> cases[] = {

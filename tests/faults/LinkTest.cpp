@@ -1,0 +1,151 @@
+#include <filesystem>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "base/FileIO.h"
+#include "base/TempFolder.h"
+#include "core/store/CCMyUserDefault.h"
+#include "core/store/Keys.h"
+#include "core/store/UserFileData.h"
+#include "support/LogCapture.h"
+#include "support/game/GameTest.h"
+
+namespace {
+
+using core::store;
+namespace fs = std::filesystem;
+
+constexpr char kOutside[] = "outside the data folder";
+
+/// The names that the game writes to in its folder, each with a link planted there to a file elsewhere.
+constexpr const char* kPlanted[] = {
+    core::kTemporarySaveFileName, "preferences.txt.tmp",  core::kDamagedSaveFileName,
+    "preferences.txt.bad",        "standin/events.jsonl", "standin/state.txt.tmp",
+};
+
+std::string textOf(const std::string& path) {
+    const Result<std::string> text = file::read(path);
+    return text ? *text : text.error();
+}
+
+mode_t modeOf(const fs::path& path) {
+    struct stat status {};
+    EXPECT_EQ(lstat(path.c_str(), &status), 0) << path;
+    return status.st_mode & 07777;
+}
+
+/// A damaged save and damaged preferences, so that the game writes copies of both aside as it starts.
+class Links : public GameTest {
+protected:
+    void SetUp() override {
+        earlierRun([](drive::Driver& game) { ASSERT_TRUE(game.home()); });
+        ASSERT_TRUE(file::write(folder / core::kSaveFileName, "garbled"));
+        ASSERT_TRUE(file::write(folder / "preferences.txt", "a line without its end"));
+        for (const char* name : kPlanted) {
+            const fs::path target = elsewhere / fs::path(name).filename().string();
+            ASSERT_TRUE(file::write(target, kOutside));
+            ASSERT_TRUE(file::remove(folder / name));
+            fs::create_symlink(target, folder / name);
+        }
+    }
+
+    TempFolder elsewhere;
+};
+
+TEST_F(Links, PlantedInTheDataFolderAreNeverWrittenThrough) {
+    {
+        const LogCapture log;
+        earlierRun([](drive::Driver& game) {
+            ASSERT_TRUE(game.home());
+            store().set(key::kCoins, 555);
+            EXPECT_TRUE(store().saveNow());
+        });
+    }
+    for (const char* name : kPlanted) {
+        const fs::path target = elsewhere / fs::path(name).filename().string();
+        EXPECT_EQ(textOf(target), kOutside) << name;
+    }
+    // The copies set aside are in the folder, in place of the links.
+    EXPECT_EQ(textOf(folder / "preferences.txt.bad"), "a line without its end");
+    EXPECT_FALSE(fs::is_symlink(folder / core::kDamagedSaveFileName));
+    EXPECT_TRUE(file::exists(folder / core::kDamagedSaveFileName));
+    EXPECT_EQ(game().coins(), 555);
+}
+
+using PrivateFiles = GameTest;
+
+TEST_F(PrivateFiles, TheDataFolderIsTheOwnersAloneAndSoIsEveryFileInIt) {
+    const fs::path data = folder / "made/by/the/game";
+    options.dataDir = data;
+    earlierRun([](drive::Driver& game) {
+        ASSERT_TRUE(game.home());
+        store().set(key::kCoins, 9);
+        ASSERT_TRUE(store().saveNow());
+    });
+    EXPECT_EQ(modeOf(data), 0700u);
+    EXPECT_EQ(modeOf(data / core::kSaveFileName), 0600u);
+    EXPECT_EQ(modeOf(data / "preferences.txt"), 0600u);
+    for (const auto& entry : fs::recursive_directory_iterator(data)) {
+        if (entry.is_symlink()) continue;
+        EXPECT_EQ(modeOf(entry.path()), entry.is_directory() ? 0700u : 0600u) << entry.path();
+    }
+}
+
+TEST(PrivateFolder, OneThatOthersCouldReadIsTightened) {
+    const TempFolder data;
+    chmod(data.path().c_str(), 0755);
+    ASSERT_TRUE(file::makePrivateFolder(data.path()));
+    EXPECT_EQ(modeOf(data.path()), 0700u);
+}
+
+struct LinkCase {
+    const char* name;
+    Status (*write)(const std::string& path);
+};
+
+constexpr LinkCase kWrites[] = {
+    {"write", [](const std::string& path) { return file::write(path, "new"); }},
+    {"writeNew", [](const std::string& path) { return file::writeNew(path, "new"); }},
+    {"replace", [](const std::string& path) { return file::replace(path, "new"); }},
+    {"append",
+     [](const std::string& path) {
+         file::Appender appender;
+         const Result<std::size_t> opened = appender.open(path);
+         return opened ? appender.append("new") : Status(opened.failure());
+     }},
+};
+
+TEST(FileWrites, NeverGoThroughALink) {
+    for (const LinkCase& write : kWrites) {
+        SCOPED_TRACE(write.name);
+        const TempFolder inside;
+        const TempFolder outside;
+        ASSERT_TRUE(file::write(outside / "target", kOutside));
+        fs::create_symlink(outside / "target", inside / "name");
+        // A temporary of the same name is no way round it either.
+        fs::create_symlink(outside / "target", inside / "name.tmp");
+
+        const Status written = write.write(inside / "name");
+        EXPECT_EQ(textOf(outside / "target"), kOutside);
+        if (written) {
+            EXPECT_FALSE(fs::is_symlink(inside / "name"));
+            EXPECT_EQ(textOf(inside / "name"), "new");
+        } else {
+            EXPECT_NE(written.error().find("symbolic link"), std::string::npos) << written.error();
+        }
+    }
+}
+
+TEST(FileReads, RefuseAFolderAPipeAndAnOversizedFileWithoutWaitingOrReadingThemWhole) {
+    const TempFolder folder;
+    fs::create_directory(folder / "folder");
+    ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0600), 0);
+    ASSERT_TRUE(file::write(folder / "large", std::string(100, 'x')));
+    EXPECT_NE(file::read(folder / "folder").error().find("is a folder"), std::string::npos);
+    EXPECT_NE(file::read(folder / "pipe").error().find("not a plain file"), std::string::npos);
+    EXPECT_NE(file::read(folder / "large", 99).error().find("larger than 99 bytes"), std::string::npos);
+    EXPECT_TRUE(file::read(folder / "large", 100));
+}
+
+}  // namespace
