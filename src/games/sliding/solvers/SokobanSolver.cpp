@@ -329,27 +329,33 @@ private:
         return value ^ (value >> 32);
     }
 
-    /// Stores a position unless it is known; false when it was, or when memory ran out (then m_full is set).
-    bool store(const Record& record) {
+    /// Stores a position, or shortens the way to one that is known. Answers the index to queue, or none when the
+    /// position is known by a way as short; when memory runs out m_full is set.
+    std::optional<std::uint32_t> store(const Record& record) {
         if (m_count * 2 >= m_slots.size()) grow();
-        if (m_full) return false;
+        if (m_full) return std::nullopt;
         std::size_t slot = hashOf(record.boxes, record.hero) & (m_slots.size() - 1);
         while (m_slots[slot] != 0) {
-            const Record& old = at(m_slots[slot] - 1);
-            if (old.hero == record.hero && old.boxes == record.boxes) return false;
+            Record& old = at(m_slots[slot] - 1);
+            if (old.hero == record.hero && old.boxes == record.boxes) {
+                if (record.pushes >= old.pushes) return std::nullopt;
+                old.pushes = record.pushes;
+                old.parent = record.parent;
+                return m_slots[slot] - 1;
+            }
             slot = (slot + 1) & (m_slots.size() - 1);
         }
         if (m_count % kChunk == 0) {
             if (bytes() + kChunk * sizeof(Record) > m_limits.memoryBytes) {
                 m_full = true;
-                return false;
+                return std::nullopt;
             }
             m_chunks.push_back(std::make_unique<Record[]>(kChunk));
             m_peakBytes = std::max(m_peakBytes, bytes());
         }
         at(static_cast<std::uint32_t>(m_count)) = record;
         m_slots[slot] = static_cast<std::uint32_t>(++m_count);
-        return true;
+        return static_cast<std::uint32_t>(m_count - 1);
     }
 
     void grow() {
@@ -382,7 +388,8 @@ private:
     }
 
     // Positions are taken in order of pushes made plus the pushes still needed at least, so the first solved one
-    // has the fewest pushes. Within one bound the newest goes first.
+    // has the fewest pushes. Within one bound the newest goes first. A position found again by fewer pushes takes
+    // the shorter way and is queued again.
     bool search() {
         Boxes start;
         for (int cell = 0; cell < m_map.cells(); ++cell) {
@@ -399,6 +406,8 @@ private:
                 const std::uint32_t index = m_buckets[f].back();
                 m_buckets[f].pop_back();
                 const Record record = at(index);
+                // A position queued again by a shorter way leaves its first entry behind.
+                if (record.pushes + bound(record.boxes) != f) continue;
                 if (record.pushes == f) {
                     m_goal = index;
                     m_answerPushes = record.pushes;
@@ -434,7 +443,7 @@ private:
                 m_occupied[box] = true;
                 const Record next{boxes, index, static_cast<std::uint16_t>(least),
                                   static_cast<std::uint16_t>(record.pushes + 1)};
-                if (store(next)) enqueue(static_cast<std::uint32_t>(m_count - 1), f);
+                if (const auto stored = store(next)) enqueue(*stored, f);
                 if (m_full) return false;
             }
         }
