@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/Result.h"
 #include "core/theme/Theme.h"
 #include "engine/scene/Node.h"
 #include "frame/rules/ResumeFile.h"
@@ -26,9 +27,9 @@ struct ProbeStroke {
 
 /// The base of every puzzle screen, and all that the in-game screen knows of one.
 ///
-/// A puzzle reads and checks its level in `init`, and fails there if it cannot be played. It builds its board in
-/// `onEnter`: by then its callbacks are wired and its tutorial may have been switched off. It is as large as the
-/// screen.
+/// A puzzle reads and checks its level in `start`, and fails there with the reason if it cannot be played. It builds
+/// its board in `onEnter`: by then its callbacks are wired and its tutorial may have been switched off. It is as large
+/// as the screen.
 class IGameBase : public engine::Node {
 public:
     /// What `showHint` answers. Only an applied hint is paid for.
@@ -44,6 +45,9 @@ public:
 
     /// Follows the theme from now on. Overrides call this too.
     virtual bool init();
+    /// Reads and checks the level, then calls `init`. Fails with the reason when the level cannot be played; an
+    /// override calls this last.
+    virtual Status start();
 
     // What the in-game screen asks of the puzzle.
 
@@ -65,6 +69,9 @@ public:
     virtual void setBgColor(Color /*color*/) {}
     /// Hides whatever follows the finger, before a picture is taken.
     virtual void clearBeyondLine() {}
+    /// Where the board lies in this node's own space, for its picture: by default the square that the HUD leaves
+    /// free in the middle.
+    virtual Rect pictureArea() const;
 
     // The probe: what the tools and tests may read of any puzzle. None of it changes the puzzle.
 
@@ -168,6 +175,8 @@ private:
 
 /// The `create` of a puzzle row.
 template <class Puzzle>
-engine::Ref<IGameBase> createPuzzle() {
-    return engine::make<Puzzle>();
+Result<engine::Ref<IGameBase>> createPuzzle() {
+    const engine::Ref<IGameBase> puzzle(new Puzzle());
+    if (const Status started = puzzle->start(); !started) return started.failure();
+    return puzzle;
 }

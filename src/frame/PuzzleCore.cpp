@@ -1,6 +1,5 @@
 #include "frame/PuzzleCore.h"
 
-#include "base/Log.h"
 #include "core/state/RuntimeParam.h"
 #include "engine/graphics/Sprite.h"
 
@@ -27,12 +26,9 @@ PuzzleCore::PuzzleCore(Setup setup, int level, bool lesson)
     if (lesson && !runtime().getIfEnterExpandModel()) runtime().clearArray();
 }
 
-bool PuzzleCore::init() {
-    if (const Status loaded = load(); !loaded) {
-        Log::error("{} level {}: {}", m_setup.table, m_level, loaded.error());
-        return false;
-    }
-    return IGameBase::init();
+Status PuzzleCore::start() {
+    if (const Status loaded = load(); !loaded) return fail("{} level {}: {}", m_setup.table, m_level, loaded.error());
+    return IGameBase::start();
 }
 
 void PuzzleCore::onEnter() {

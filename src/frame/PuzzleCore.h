@@ -27,8 +27,8 @@ public:
         bool countsHints = true;
     };
 
-    /// Fails, and logs why, when the level is missing or does not parse.
-    bool init() final;
+    /// Fails with the table, the level and the reason when the level is missing or does not parse.
+    Status start() final;
 
     /// Ends a move in progress, then lays the next hint and saves.
     int showHint() final;

@@ -80,8 +80,10 @@ Outcome runJob(const Job& job, std::stop_token stop) {
     if (file::exists(alwaysPath)) files.always = readRotation(readIfThere(alwaysPath));
     if (file::exists(loopPath)) files.loop = readRotation(readIfThere(loopPath));
 
+    // Every list has the places that the configuration gives. A list made shorter by installed games would
+    // otherwise leave fewer places for the next, until one game is shown again and again.
     ShowPlan current = job.current;
-    if (job.kind == Job::Kind::Update) current.showNumber = outcome.base.showNumber;
+    current.showNumber = outcome.base.showNumber;
     Random random(job.seed);
     outcome.plan = GenRandShow(*config, current, job.installed, random, files);
     writeRotation(alwaysPath, outcome.plan.write.always);

@@ -1,154 +1,33 @@
 #include <filesystem>
 #include <map>
-#include <mutex>
 #include <set>
 #include <thread>
 
 #include <gtest/gtest.h>
-#include <httplib.h>
-#include <minizip/zip.h>
 
 #include "base/FileIO.h"
 #include "base/TempFolder.h"
 #include "core/config/Setting.h"
-#include "engine/blueprint/Blueprint.h"
 #include "engine/files/Files.h"
-#include "engine/graphics/Image.h"
 #include "engine/graphics/Label.h"
 #include "engine/scene/Stage.h"
 #include "engine/widgets/VideoPlayer.h"
 #include "engine/widgets/WebView.h"
 #include "engine/window/HeadlessHost.h"
 #include "promo/Promotion.h"
-#include "promo/rules/Xxtea.h"
 #include "support/LogCapture.h"
+#include "support/promo/PackServer.h"
 
 namespace promo {
 namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kKey = "qzrvtpwnk@62!";
-
-/// A zip archive of the files, by name.
-std::string zipOf(const std::map<std::string, std::string>& files) {
-    const TempFolder folder;
-    const std::string path = folder / "pack.zip";
-    zipFile zip = zipOpen64(path.c_str(), APPEND_STATUS_CREATE);
-    for (const auto& [name, bytes] : files) {
-        zipOpenNewFileInZip64(zip, name.c_str(), nullptr, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
-                              Z_DEFAULT_COMPRESSION, 0);
-        zipWriteInFileInZip(zip, bytes.data(), static_cast<unsigned>(bytes.size()));
-        zipCloseFileInZip(zip);
-    }
-    zipClose(zip, nullptr);
-    return *file::read(path);
-}
-
-/// A one-picture skeleton with its sheet and page, as a pack holds them under `stem`.
-std::map<std::string, std::string> animation(const std::string& stem) {
-    const TempFolder folder;
-    const engine::Image page(8, 8, {0x4f, 0x8d, 0xf7, 255});
-    EXPECT_TRUE(page.savePng(folder / "page.png"));
-    engine::Blueprint blueprint;
-    engine::TreePlan& tree = blueprint.trees.emplace_back();
-    tree.name = "default";
-    tree.nodes.push_back({});
-    engine::NodePlan& sprite = tree.nodes.emplace_back();
-    sprite.kind = engine::NodePlan::Kind::Sprite;
-    sprite.parent = 0;
-    sprite.name = "hero";
-    sprite.sources[0] = stem + "_hero";
-    engine::Clip& clip = tree.clips.emplace_back();
-    clip.tracks.push_back({.node = 1, .channel = engine::Channel::X, .keys = {{0, 0}, {30, 40}}});
-    tree.ranges.push_back({.name = "animation", .clip = 0, .first = 0, .last = 30});
-    return {{stem + ".json", blueprint.encode()},
-            {stem + ".atlas", "texture " + stem + ".png 1\nframe " + stem + "_hero 0 0 8 8 0 0 8 8\n"},
-            {stem + ".png", *file::read(folder / "page.png")}};
-}
-
-std::string picture() {
-    const TempFolder folder;
-    EXPECT_TRUE(engine::Image(4, 4, {0xff, 0xc2, 0x3d, 255}).savePng(folder / "p.png"));
-    return *file::read(folder / "p.png");
-}
-
-/// The files of a whole pack for a game.
-std::map<std::string, std::string> pack(const std::string& name) {
-    std::map<std::string, std::string> files = animation(name);
-    files.merge(animation("small"));
-    for (const char* image : {"bg.png", "close.png", "play.png", "pictures/tile.png", "videoplay.png"})
-        files[image] = picture();
-    files["page/index.html"] = "<html></html>";
-    return files;
-}
-
-std::string game(const std::string& name, int version, int always = 0, const std::string& playable = "page/index.html",
-                 const std::string& video = "") {
-    return fmt::format(R"({{"name": "{}", "version": {}, "awaysShow": {}, "packageName": "pkg.{}",
-        "iosAppID": "id{}", "nameSmall": "small", "playAnim": "", "bgImage": "bg.png", "playImage": "play.png",
-        "closeImage": "close.png", "privacyImage": "", "scrollBgImage": "", "smallBgImage": "pictures/tile.png",
-        "smallWH": 200, "widthOffset": 20, "bottomOffset": 10, "playable": "{}", "nameVideo": "{}",
-        "videoDescript": "Hop along", "videoPlayImg": ""}})",
-                       name, version, always, name, version, playable, video);
-}
-
-std::string config(const std::vector<std::string>& games, int showNumber = 3) {
-    std::string data;
-    for (const std::string& entry : games) data += (data.empty() ? "" : ",") + entry;
-    return fmt::format(R"({{"baseConfig": {{"showNumber": {}, "openSmallAndroid": 1, "openFullScreenAndroid": 1}},
-        "data": [{}]}})",
-                       showNumber, data);
-}
-
-/// The promotion server on the loopback, serving "pushad/".
-class Server {
-public:
-    Server() {
-        m_server.Get(R"(/pushad/(.*))", [this](const httplib::Request& request, httplib::Response& response) {
-            const std::lock_guard lock(m_mutex);
-            const std::string name = request.matches[1];
-            m_asked.push_back(name);
-            const auto found = m_files.find(name);
-            if (found == m_files.end()) {
-                response.status = 404;
-                return;
-            }
-            response.set_content(found->second, "application/octet-stream");
-        });
-        m_port = m_server.bind_to_any_port("127.0.0.1");
-        m_thread = std::jthread([this] { m_server.listen_after_bind(); });
-        while (!m_server.is_running()) std::this_thread::yield();
-    }
-    ~Server() { m_server.stop(); }
-
-    std::string url() const { return fmt::format("http://127.0.0.1:{}/pushad/", m_port); }
-
-    void put(const std::string& name, const std::string& plain) {
-        const std::lock_guard lock(m_mutex);
-        m_files[name] = xxtea_encrypt(plain, kKey);
-    }
-    void putConfig(const std::string& text) { put("config.json", text); }
-    void putPack(const std::string& name, int version, const std::map<std::string, std::string>& files) {
-        std::string address = name + "_v" + std::to_string(version) + ".zip";
-        std::replace(address.begin(), address.end(), ' ', '_');
-        put(address, zipOf(files));
-    }
-
-    /// What was asked for since the last call.
-    std::vector<std::string> asked() {
-        const std::lock_guard lock(m_mutex);
-        return std::exchange(m_asked, {});
-    }
-
-private:
-    httplib::Server m_server;
-    int m_port = 0;
-    std::jthread m_thread;
-    std::mutex m_mutex;
-    std::map<std::string, std::string> m_files;
-    std::vector<std::string> m_asked;
-};
+using promo_support::config;
+using promo_support::game;
+using promo_support::pack;
+using promo_support::Server;
+using promo_support::zipOf;
 
 class PromotionTest : public testing::Test {
 protected:
@@ -359,6 +238,32 @@ TEST_F(PromotionTest, BadPacksLeaveNothingOutsideTheFolderNothingHalfUnpackedAnd
     EXPECT_FALSE(start().IsCanShow());
     EXPECT_EQ(server.asked().back(), "config.json") << "nothing is fetched for a name that leaves the folder";
     EXPECT_EQ(*file::read(path("config.json")), kept);
+}
+
+TEST_F(PromotionTest, AQuitAtAnyPointOfTheUpdateLeavesNothingHalfDoneAndTheNextStartCompletesIt) {
+    server.putConfig(config({game("A", 1), game("B", 1)}));
+    server.putPack("A", 1, pack("A"));
+    server.putPack("B", 1, pack("B"));
+    for (const int ticks : {0, 1, 2, 4, 8, 16, 32}) {
+        HvPushAd::install(std::make_unique<HvPushAd>());
+        installPromotion();
+        HvPushAd::GetInstance()->Init();
+        for (int tick = 0; tick < ticks; ++tick) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            host.tick();
+        }
+        HvPushAd::install(std::make_unique<HvPushAd>());  // the module goes as at a quit
+        for (const auto& entry : fs::directory_iterator(folder.path())) {
+            const std::string name = entry.path().filename().string();
+            EXPECT_FALSE(name.ends_with(".part") || name.ends_with("_de.zip")) << name << " after " << ticks;
+        }
+        if (fs::exists(path("config.json"))) {
+            EXPECT_TRUE(fs::exists(path("A/A.json")) && fs::exists(path("B/B.json"))) << "kept only once all is in";
+            break;
+        }
+    }
+    EXPECT_TRUE(start().IsCanShow());
+    EXPECT_TRUE(fs::exists(path("A/A.json")));
 }
 
 TEST_F(PromotionTest, AConfigurationUnderAnotherKeyChangesNothing) {

@@ -364,6 +364,11 @@ TEST_F(Blocks, ABadLevelIsLoggedCostsNothingAndCanBeLeft) {
         const LogCapture log;
         game().level("BLOCKS", 1, 0, 1);
         EXPECT_TRUE(log.contains(logged)) << logged;
+        EXPECT_EQ(
+            std::ranges::count_if(log.problems(),
+                                  [](const std::string& line) { return line.find("level 1") != std::string::npos; }),
+            1)
+            << "one line for one bad level";
         const int coins = game().coins();
         ASSERT_TRUE(game().tap("hit/1"));
         game().wait(2);

@@ -402,6 +402,10 @@ TEST_F(Connect, ABadLevelIsLoggedAndCostsNothing) {
     const LogCapture log;
     game().level("FLOW", 0, 0, 1);
     EXPECT_TRUE(log.contains("FlowData level 1: the dot 99 is off the board"));
+    EXPECT_EQ(std::ranges::count_if(log.problems(),
+                                    [](const std::string& line) { return line.find("level 1") != std::string::npos; }),
+              1)
+        << "one line for one bad level";
     EXPECT_EQ(game().puzzle(), nullptr);
     const int coins = game().coins();
     ASSERT_TRUE(game().tap("hit/1"));
