@@ -69,6 +69,9 @@ public:
     virtual void setBgColor(Color /*color*/) {}
     /// Hides whatever follows the finger, before a picture is taken.
     virtual void clearBeyondLine() {}
+    /// Where the board lies in this node's own space, for its picture: by default the square that the HUD leaves
+    /// free in the middle.
+    virtual Rect pictureArea() const;
 
     // The probe: what the tools and tests may read of any puzzle. None of it changes the puzzle.
 

@@ -69,6 +69,8 @@ struct PuzzleRow {
     /// The level indices that show a skip button in place of the bottom bar.
     std::vector<int> skipLevels;
     HelpContent help;
+    /// The family's own picture for the share card, shown when the solved board cannot be drawn.
+    std::string sharePicture = "uiRes/share_board.png";
     PuzzleTraits traits;
 };
 

@@ -222,3 +222,11 @@ int BlocksLayer::marksShown(std::string_view kind) const {
     }
     return count;
 }
+
+Rect BlocksLayer::pictureArea() const {
+    if (!m_layout) return PuzzleCore::pictureArea();
+    const Rect board = m_layout->boardBox();
+    const float side = std::max(board.width, board.height) + 48;
+    const Vec2 middle = board.center();
+    return {middle.x - side / 2, middle.y - side / 2, side, side};
+}

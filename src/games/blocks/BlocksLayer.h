@@ -26,6 +26,8 @@ public:
     /// take, "misplaced" the pieces that do not rest where the position has them, and "translucent/N" the cells of
     /// piece N that wait for another layer.
     int marksShown(std::string_view kind) const override;
+    /// The board without the tray, with a margin.
+    Rect pictureArea() const override;
 
     const blocks::Puzzle& puzzle() const { return *m_puzzle; }
     const blocks::Layout& layout() const { return *m_layout; }
