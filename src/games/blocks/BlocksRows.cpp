@@ -21,6 +21,7 @@ PuzzleRow rowOf(HelpContent help) {
         .family = PuzzleFamily::Block,
         .sheets = {"blocks/blocks.plist"},
         .help = std::move(help),
+        .sharePicture = "uiRes/share_blocks.png",
     };
 }
 

@@ -44,6 +44,7 @@ PuzzleRow rowOf(const HelpPage& help) {
         .family = PuzzleFamily::Flow,
         .sheets = {"flow/flow_mask_wood.plist"},
         .help = helpFrom(help),
+        .sharePicture = "uiRes/share_connect.png",
     };
 }
 

@@ -21,6 +21,8 @@ constexpr char kResumeSeparator = '|';
 constexpr int kTutorialLevel = 0;
 constexpr float kHandSeconds = 0.5f;
 constexpr float kTapWindow = 1;
+/// A little longer than the tap window, in the probe's steps of one tick.
+constexpr int kHoldTicks = 42;
 constexpr int kUndoZ = 99;
 constexpr Size kUndoSize{406.5f, 141};
 /// How far the undo button slides in from beyond the right edge.
@@ -88,31 +90,33 @@ const char* tableOf(Variant variant) {
 }  // namespace
 
 WeaveLayer::WeaveLayer(Variant variant)
-    : IGameBase(gameNameOf(variant), RuntimeParam::getInstance()->getWeaveLevel()), m_variant(variant) {
-    m_ifTutorial = m_level == kTutorialLevel;
-    if (m_ifTutorial && !runtime().getIfEnterExpandModel()) runtime().clearArray();
-}
+    : PuzzleCore({.gameName = gameNameOf(variant), .table = tableOf(variant), .countsHints = false},
+                 runtime().getWeaveLevel(), runtime().getWeaveLevel() == kTutorialLevel),
+      m_variant(variant) {}
 
-bool WeaveLayer::init() {
+Status WeaveLayer::load() {
     auto level = loadLevel(m_variant, m_level);
-    if (!level) {
-        Log::error("{} level {}: {}", tableOf(m_variant), m_level, level.error());
-        return false;
-    }
+    if (!level) return level.failure();
     m_gridSize1 = m_gridSize2 = level->size;
     m_puzzle.emplace(*std::move(level));
     m_layout.emplace(m_visibleSize, m_puzzle->size(), m_variant);
     runtime().setWeaveItemSize({m_layout->item(), m_layout->item()});
-    return IGameBase::init();
+    return {};
 }
 
-void WeaveLayer::onEnter() {
-    if (m_view) return;
+void WeaveLayer::build() {
     m_view = addChild(engine::make<BoardView>(*m_puzzle, *m_layout));
     addUndoButton();
     if (m_ifTutorial) m_puzzle->startTutorial();
-    initTutorial();
     if (m_variant == Variant::Two) setUpdating(true);
+    // A hint bought before a replay guides the new board too.
+    if (m_puzzle->hinted()) guide();
+}
+
+void WeaveLayer::show() {
+    if (!m_view) return;
+    m_view->showPuzzle();
+    if (m_puzzle->guided()) guide();
 }
 
 void WeaveLayer::addUndoButton() {
@@ -185,14 +189,15 @@ void WeaveLayer::switchRope() {
     m_view->showPuzzle();
     if (m_puzzle->guided()) {
         m_tutorialStep = 0;
-        tutorial();
+        guide();
     }
 }
 
 bool WeaveLayer::onTouchBegan(const engine::Touch& touch) {
     if (!m_view || !m_ready || m_ifSuccess) return false;
     const Vec2 point = touch.position;
-    if (m_undoButton->bounds().contains(point) && point.x >= m_undoButton->bounds().x + 20) {
+    const Rect undoArea = m_undoButton->bounds();
+    if (undoArea.contains(point)) {
         if (m_puzzle->guided() || !m_puzzle->canUndo()) return false;
         m_pressingUndo = true;
         m_undoButton->run(engine::act::scaleTo(0.05f, 0.97f));
@@ -218,6 +223,7 @@ std::vector<int> WeaveLayer::heldLines() const {
 std::vector<Bend> WeaveLayer::bendsAt(Vec2 point) const {
     std::vector<Bend> bends{{m_held, point}};
     if (m_variant == Variant::Mirror) {
+        // The twin bends at the reflection of the point, and so lands on the reflection of the player's peg.
         const float axis = m_layout->boardCenter().y;
         bends.push_back({m_puzzle->twinOf(m_held), {point.x, 2 * axis - point.y}});
     }
@@ -238,12 +244,16 @@ void WeaveLayer::onTouchMoved(const engine::Touch& touch) {
                  marks);
 }
 
+void WeaveLayer::releaseUndoButton() {
+    m_pressingUndo = false;
+    m_undoButton->stopAllActions();
+    m_undoButton->setScale(1);
+}
+
 void WeaveLayer::onTouchEnded(const engine::Touch& touch) {
     if (m_pressingUndo) {
-        m_pressingUndo = false;
-        m_undoButton->stopAllActions();
-        m_undoButton->setScale(1);
-        if (m_undoButton->bounds().contains(touch.position)) undo();
+        releaseUndoButton();
+        if (m_undoButton->bounds().contains(touch.position)) runRollBack();
         return;
     }
     if (m_held < 0) return;
@@ -254,21 +264,17 @@ void WeaveLayer::onTouchEnded(const engine::Touch& touch) {
     if (refusal != Refusal::None) {
         if (refusal == Refusal::OffStep && !m_puzzle->hinted()) addAnalyticsByTutorial("Try_To_Move_Other");
         swingBack(touch.position);
+        // A wrong step of a lesson or a hint leaves the file alone; any other refusal writes it again.
         if (refusal != Refusal::OffStep) saveLastStr();
         return;
     }
     m_held = -1;
-    m_view->showPuzzle();
-    afterMove();
+    if (m_puzzle->guided()) m_tutorialStep = m_puzzle->guideIndex();
+    moved();
 }
 
 void WeaveLayer::onTouchCancelled(const engine::Touch& /*touch*/) {
-    if (m_pressingUndo) {
-        m_pressingUndo = false;
-        m_undoButton->stopAllActions();
-        m_undoButton->setScale(1);
-        return;
-    }
+    if (m_pressingUndo) return releaseUndoButton();
     if (m_held < 0) return;
     m_view->letGo();
     swingBack(m_fingerAt);
@@ -282,77 +288,59 @@ void WeaveLayer::swingBack(Vec2 from) {
     m_view->swingBack(bends, [this] { m_ready = true; });
 }
 
-void WeaveLayer::dropHeld() {
-    if (m_held >= 0) m_view->letGo();
+void WeaveLayer::endMove() {
+    if (m_held < 0) return;
+    m_view->letGo();
     m_held = -1;
     m_hover = -1;
-    m_view->settle();
     m_view->showPuzzle();
-    m_ready = true;
 }
 
-void WeaveLayer::afterMove() {
-    if (m_puzzle->guided()) {
-        m_tutorialStep = m_puzzle->guideIndex();
-        tutorial();
-    }
-    if (m_puzzle->solved()) {
-        m_undoButton->run(engine::act::moveBy(0.1f, {kUndoSlide, 0}));
-        if (m_pTutorialHand) m_pTutorialHand->stop();
-        successEvent();
-        if (m_level == kTutorialLevel) addAnalyticsByTutorial("Complete");
-        return;
-    }
-    saveLastStr();
+void WeaveLayer::celebrate() {
+    m_undoButton->run(engine::act::moveBy(0.1f, {kUndoSlide, 0}));
+    if (m_pTutorialHand) m_pTutorialHand->stop();
+    if (m_level == kTutorialLevel) addAnalyticsByTutorial("Complete");
 }
 
-void WeaveLayer::undo() {
-    if (!m_view || m_ifSuccess) return;
-    dropHeld();
-    if (!m_puzzle->undo()) return;
+bool WeaveLayer::undo() {
+    endMove();
+    if (!m_ready || !m_puzzle->undo()) return false;
     runtime().playEffectSokobanUndo();
-    m_view->showPuzzle();
+    return true;
 }
 
-void WeaveLayer::runRollBack() {
-    undo();
+std::optional<int> WeaveLayer::nextHint() const {
+    // One hint guides to the end; none is given while a rope swings back or while guided.
+    if (!m_ready || m_puzzle->guided() || m_puzzle->solved()) return std::nullopt;
+    return 0;
 }
 
-int WeaveLayer::showHint() {
-    if (!m_puzzle || !m_view || m_ifSuccess || m_puzzle->guided() || !m_ready) return kHintRefused;
-    dropHeld();
-    if (!m_puzzle->startHint()) return kHintRefused;
-    m_view->showPuzzle();
-    m_ifTutorial = true;
-    m_tutorialStep = 0;
-    initTutorial();
-    return kHintApplied;
+void WeaveLayer::layHint(int hint) {
+    if (hint == 0) m_puzzle->startHint();
 }
 
-void WeaveLayer::saveLastStr() {
-    if (m_puzzle && m_puzzle->savable()) writeResume(kResumeSeparator, m_puzzle->resume());
-}
-
-void WeaveLayer::initLastByStr() {
-    if (!m_puzzle || !m_view || m_puzzle->guided()) return;
-    const bool restored =
-        readResume(kResumeSeparator, [this](std::string_view text) { return m_puzzle->restore(text); });
-    if (!restored) return;
-    dropHeld();
-    if (m_puzzle->guided()) {
-        m_ifTutorial = true;
-        m_tutorialStep = m_puzzle->guideIndex();
-        initTutorial();
-    }
+std::vector<int> WeaveLayer::hints() const {
+    if (m_puzzle->hinted()) return {0};
+    return {};
 }
 
 void WeaveLayer::closeTutorial() {
-    IGameBase::closeTutorial();
+    PuzzleCore::closeTutorial();
     if (m_puzzle) m_puzzle->endGuidance();
 }
 
 void WeaveLayer::tutorial() {
-    if (!m_pTutorialHand || !m_puzzle) return;
+    guide();
+}
+
+void WeaveLayer::guide() {
+    if (!m_pTutorialHand) {
+        // A hint on a level without a lesson needs the lesson's hand and title.
+        const bool lesson = std::exchange(m_ifTutorial, true);
+        initTutorial();
+        m_ifTutorial = lesson;
+        return;
+    }
     m_pTutorialHand->stop();
     if (!m_puzzle->guided()) return;
     const int step = m_puzzle->guideIndex();
@@ -367,6 +355,7 @@ void WeaveLayer::tutorial() {
             addAnalyticsByTutorial("Step_2");
         }
     }
+    if (m_pTutorialText) m_pTutorialText->setVisible(true);
     if (m_puzzle->awaitingSwitch()) {
         if (m_pTutorialText) m_pTutorialText->setText(localized("rope_help_2"));
         m_pTutorialHand->tap(m_layout->boardCenter(), 2);
@@ -379,4 +368,48 @@ void WeaveLayer::tutorial() {
     if (m_pTutorialText) m_pTutorialText->setText(localized(mirrorLesson ? "rope_help_3" : "rope_tip_pull"));
     const Vec2 from = (m_layout->board(next->a) + m_layout->board(next->b)) / 2.f;
     m_pTutorialHand->drag(from, m_layout->board(next->peg), kHandSeconds);
+}
+
+std::vector<frame::ProbeStroke> WeaveLayer::solvingStrokes() const {
+    std::vector<frame::ProbeStroke> strokes;
+    if (!m_view || m_ifSuccess || m_held >= 0) return strokes;
+    const auto plan = planAnswer(*m_puzzle);
+    if (!plan) return strokes;
+    for (int undo = 0; undo < plan->undos; ++undo) strokes.push_back({.points = {toWorld(undoButtonCentre())}});
+    int active = m_puzzle->activeRope();
+    int part = static_cast<int>(m_puzzle->level().steps[0].size() + m_puzzle->level().steps[1].size()) -
+               static_cast<int>(plan->moves.size());
+    for (const Plan::Move& move : plan->moves) {
+        if (move.rope != active) {
+            for (int tap = 0; tap < 2; ++tap) strokes.push_back({.points = {toWorld(clearSpot())}, .part = part});
+            active = move.rope;
+        }
+        const Vec2 middle = toWorld((m_layout->board(move.step.a) + m_layout->board(move.step.b)) / 2.f);
+        frame::ProbeStroke stroke{.points = {middle}, .part = part++};
+        // With two ropes a second touch within the tap window changes ropes, so each pull holds on past it.
+        if (m_variant == Variant::Two) stroke.points.insert(stroke.points.end(), kHoldTicks, middle);
+        stroke.points.push_back(toWorld(m_layout->board(move.step.peg)));
+        strokes.push_back(std::move(stroke));
+    }
+    return strokes;
+}
+
+std::optional<Vec2> WeaveLayer::whereIs(std::string_view thing) const {
+    if (!m_view) return std::nullopt;
+    if (thing == "undo") return toWorld(undoButtonCentre());
+    if (const auto peg = frame::probeIndex(thing, "peg"); peg && onBoard(*peg, m_puzzle->size())) {
+        return toWorld(m_layout->board(*peg));
+    }
+    const auto& lines = m_puzzle->position().lines;
+    if (const auto line = frame::probeIndex(thing, "segment"); line && *line < static_cast<int>(lines.size())) {
+        return toWorld((m_layout->board(lines[*line].a) + m_layout->board(lines[*line].b)) / 2.f);
+    }
+    return std::nullopt;
+}
+
+int WeaveLayer::marksShown(std::string_view kind) const {
+    if (!m_view) return 0;
+    if (kind == "crossing") return static_cast<int>(find("marks")->children().size());
+    if (kind == "peg") return static_cast<int>(find("pegs")->children().size());
+    return 0;
 }

@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "frame/IGameBase.h"
+#include "frame/PuzzleCore.h"
 #include "games/weave/rules/Layout.h"
 #include "games/weave/rules/Puzzle.h"
 
@@ -14,29 +14,30 @@ struct Bend;
 
 /// The rope game: pull a segment of the rope over a peg until the rope matches the figure above the board. It turns
 /// touches into moves of a weave::Puzzle and has a weave::BoardView show them. By itself it plays one rope.
-class WeaveLayer : public IGameBase {
+///
+/// Its hint restarts the level and guides through the answer; the guidance is the puzzle's, so it is saved with the
+/// position and goes on after a restart.
+///
+/// The probe names "peg/ID" (a grid point by id), "segment/I" (the middle of the I-th segment) and "undo", and counts
+/// the marks "crossing" and "peg".
+class WeaveLayer : public frame::PuzzleCore {
 public:
     explicit WeaveLayer(weave::Variant variant = weave::Variant::Plain);
 
-    /// Fails, and logs why, when the level is missing or does not parse.
-    bool init() override;
-
-    /// Restarts the level and guides through its answer.
-    int showHint() override;
-    void runRollBack() override;
-    void saveLastStr() override;
-    void initLastByStr() override;
     void closeTutorial() override;
+
+    std::vector<frame::ProbeStroke> solvingStrokes() const override;
+    std::optional<Vec2> whereIs(std::string_view thing) const override;
+    int marksShown(std::string_view kind) const override;
 
     const weave::Puzzle& puzzle() const { return *m_puzzle; }
     const weave::Layout& layout() const { return *m_layout; }
-    /// Where the undo button stands, in this node's space.
+    /// Where the undo button shows, in this node's space.
     Vec2 undoButtonCentre() const;
     /// Where a touch lies near no segment, so that a double tap there changes ropes.
     Vec2 clearSpot() const { return {m_layout->boardCenter().x - 340, m_layout->previewCenter().y}; }
 
 protected:
-    void onEnter() override;
     void update(float seconds) override;
     void refreshSkin() override;
     void tutorial() override;
@@ -45,6 +46,20 @@ protected:
     void onTouchMoved(const engine::Touch& touch) override;
     void onTouchEnded(const engine::Touch& touch) override;
     void onTouchCancelled(const engine::Touch& touch) override;
+
+    Status load() override;
+    void build() override;
+    void show() override;
+    bool solved() const override { return m_puzzle->solved(); }
+    std::optional<int> nextHint() const override;
+    void layHint(int hint) override;
+    std::vector<int> hints() const override;
+    /// Ends a drag first, unchanged.
+    bool undo() override;
+    std::string position() const override { return m_puzzle->resume(); }
+    Status restore(std::string_view text) override { return m_puzzle->restore(text); }
+    void endMove() override;
+    void celebrate() override;
 
 private:
     void addUndoButton();
@@ -55,10 +70,9 @@ private:
     std::vector<int> heldLines() const;
     /// Lets the held rope swing back, unchanged.
     void swingBack(Vec2 from);
-    /// Ends a drag at once, unchanged.
-    void dropHeld();
-    void afterMove();
-    void undo();
+    /// Shows the hand for the guided step, for a lesson or a hint.
+    void guide();
+    void releaseUndoButton();
 
     const weave::Variant m_variant;
     std::optional<weave::Puzzle> m_puzzle;

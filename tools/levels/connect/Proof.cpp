@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "games/connect/rules/PairColors.h"
 #include "games/connect/rules/Tutorial.h"
 #include "levels/connect/Shape.h"
 #include "levels/connect/Uniqueness.h"
@@ -60,6 +61,7 @@ Status prove(int id, const Level& level) {
     if (Tutorial::teaches(kind, id) && !winsAsTutorial(level)) return fail("its lessons do not win");
     if (offersTips(kind, id) && !canBeLeftUnfilled(level)) return fail("its tips can never show");
     if (!usesItsBoard(level)) return fail("its answer makes no use of the board");
+    if (!coloursTellApart(level)) return fail("two of its pairs that lie close have colours that look alike");
     return {};
 }
 

@@ -83,8 +83,7 @@ Status checkHints(const Level& level) {
     std::vector<int> order(level.turnable.size());
     std::iota(order.rbegin(), order.rend(), 0);
     puzzle.drawHintOrder(order);
-    while (puzzle.takeHint()) {
-    }
+    while (const auto hint = puzzle.nextHint()) puzzle.layHint(*hint);
     if (!puzzle.flood().solved()) return fail("the hints do not solve it");
     return {};
 }

@@ -58,8 +58,7 @@ private:
     void draw() {
         const PixelBox box = viewport();
         if (box.empty()) return;
-        m_window.device().drawToWindow(m_renderer.record(m_stage, box.width(), box.height()), box.left, box.bottom);
-        SDL_GL_SwapWindow(m_window.handle());
+        m_window.present(m_renderer.record(m_stage, box.width(), box.height()), box);
         m_stage.markDrawn();
     }
 
@@ -105,8 +104,8 @@ private:
             case SDL_WINDOWEVENT_RESTORED:
             case SDL_WINDOWEVENT_MAXIMIZED:
             case SDL_WINDOWEVENT_FOCUS_GAINED: return m_lifecycle.setInBackground(false);
-            case SDL_WINDOWEVENT_EXPOSED:
-            case SDL_WINDOWEVENT_SIZE_CHANGED: return m_stage.requestRedraw();
+            case SDL_WINDOWEVENT_EXPOSED: m_window.exposed(); return m_stage.requestRedraw();
+            case SDL_WINDOWEVENT_SIZE_CHANGED: m_window.forgetPicture(); return m_stage.requestRedraw();
             default: return;
         }
     }

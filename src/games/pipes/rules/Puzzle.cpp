@@ -151,8 +151,9 @@ void Puzzle::drawHintOrder(std::vector<int> order) {
     if (sorted == places) m_hints.order = std::move(order);
 }
 
-bool Puzzle::hintsExhausted() const {
-    return m_level->turnable.size() < 3 || m_hints.count >= kMostHints;
+std::optional<int> Puzzle::nextHint() const {
+    if (m_level->turnable.size() < 3 || m_hints.count >= kMostHints) return std::nullopt;
+    return m_hints.count;
 }
 
 void Puzzle::fix(int place, std::vector<int>& turned) {
@@ -168,31 +169,16 @@ void Puzzle::fix(int place, std::vector<int>& turned) {
     }
 }
 
-std::optional<std::vector<int>> Puzzle::takeHint() {
-    if (hintsExhausted()) return std::nullopt;
+std::vector<int> Puzzle::layHint(int id) {
     std::vector<int> turned;
+    if (nextHint() != id) return turned;
     const int third = static_cast<int>(m_hints.order.size()) / 3;
-    if (m_hints.count < kMostHints - 1) {
-        for (int k = m_hints.count * third; k < (m_hints.count + 1) * third; ++k) {
-            fix(m_hints.order[k], turned);
-            m_hints.used.push_back(m_hints.order[k]);
-        }
-    } else {
-        for (int place = 0; place < std::ssize(m_level->turnable); ++place) fix(place, turned);
+    const bool last = id == kMostHints - 1;
+    for (int k = last ? 0 : id * third; k < (last ? std::ssize(m_hints.order) : (id + 1) * third); ++k) {
+        fix(m_hints.order[k], turned);
     }
     ++m_hints.count;
     return turned;
-}
-
-void Puzzle::restoreHints(const HintRecord& record) {
-    drawHintOrder(record.order);
-    std::vector<int> turned;
-    for (const int place : record.used) {
-        if (place < 0 || place >= std::ssize(m_level->turnable)) continue;
-        fix(place, turned);
-        m_hints.used.push_back(place);
-    }
-    m_hints.count = std::clamp(record.count, 0, kMostHints);
 }
 
 std::optional<int> Puzzle::tutorialCell(int step) const {
@@ -234,6 +220,7 @@ Status Puzzle::restorePosition(std::string_view text) {
     if (restored.flood().solved()) return fail("the board is already solved");
     m_rotations = *rotations;
     m_taps.clear();
+    m_hints.count = 0;
     std::fill(m_locked.begin(), m_locked.end(), false);
     return {};
 }

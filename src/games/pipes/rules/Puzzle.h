@@ -32,10 +32,9 @@ struct Flood {
     bool solved() const { return verdict == Verdict::Solved; }
 };
 
-/// What the hints of a level have done, kept across a replay of the same level.
+/// The order in which hints set the pieces, and how many hints have been given.
 struct HintRecord {
-    std::vector<int> order;  ///< Places in `Level::turnable`, the order in which hints fix them.
-    std::vector<int> used;   ///< The places fixed by the first two hints, in order.
+    std::vector<int> order;  ///< Places in `Level::turnable`.
     int count = 0;           ///< Hints given, 0 to 3.
 };
 
@@ -65,17 +64,15 @@ public:
     /// Turns back the cell of the last tap. False when there is none.
     std::optional<int> runRollBack();
 
-    /// Draws the order of the hints.
+    /// Takes an order for the hints: a permutation of the places in `Level::turnable`. Anything else is ignored.
     void drawHintOrder(std::vector<int> order);
     const HintRecord& hints() const { return m_hints; }
-    /// Fewer than three pieces to fix, or all three hints given.
-    bool hintsExhausted() const;
-    /// Fixes the next third of the hint order, or the rest with the third hint. Returns the pieces it turned, which
-    /// are locked; nothing when no hint is left.
-    std::optional<std::vector<int>> takeHint();
-    /// Applies the hints of an earlier play of this level at once. Places out of range are skipped, and an order
-    /// that is not one of this level keeps the drawn one.
-    void restoreHints(const HintRecord& record);
+    /// The id of the next hint, 0 to 2: the first two set a third of the hint order each, the third all that is left.
+    /// None with fewer than three pieces to set, or after the third.
+    std::optional<int> nextHint() const;
+    /// Sets and locks the pieces of the hint `id`, and answers which it turned. Any id but the next changes nothing.
+    /// A piece of a crossing or a double elbow sets every piece of that kind.
+    std::vector<int> layHint(int id);
 
     /// The cell that the tutorial asks to tap at this step, if any.
     std::optional<int> tutorialCell(int step) const;
@@ -88,12 +85,11 @@ public:
     /// The rotation of each piece, "^" between them.
     std::string savePosition() const;
     /// Reads a saved position all or nothing: a rotation 0 to 3 for each piece, fixed pieces unturned, the pieces of
-    /// a cell turned together, and not already solved.
+    /// a cell turned together, and not already solved. It comes back without hints.
     Status restorePosition(std::string_view text);
 
 private:
     bool isMismatched(int sink, const std::vector<int>& colours) const;
-    /// Fixes a piece and, for one of a crossing or a double elbow, every other of that kind. Appends what it turned.
     void fix(int place, std::vector<int>& turned);
 
     const Level* m_level;

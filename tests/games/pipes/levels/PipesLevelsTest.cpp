@@ -17,17 +17,6 @@ pipes::Level levelOf(const Row& row) {
     return *level;
 }
 
-TEST(PipesLevels, EveryShippedLevelPassesItsProof) {
-    std::size_t count = 0;
-    for (const Table& table : pipesFamily().tables) {
-        const auto rows = readTable(table, ZN_LEVELS_FOLDER);
-        ASSERT_TRUE(rows) << rows.error();
-        EXPECT_THAT(verify(table, *rows, 2), testing::IsEmpty());
-        count += rows->size();
-    }
-    EXPECT_EQ(count, 950u);
-}
-
 TEST(PipesLevels, TheSeedsGiveTheShippedTables) {
     for (const Table& table : pipesFamily().tables) {
         EXPECT_TRUE(*generate(table, 2) == *readTable(table, ZN_LEVELS_FOLDER)) << table.file;

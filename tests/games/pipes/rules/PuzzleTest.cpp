@@ -118,37 +118,43 @@ TEST(PipesPuzzle, HintsFixAThirdEachAndTheThirdTheRest) {
     const Level level = levelOf(kLine);
     Puzzle puzzle(level);
     puzzle.drawHintOrder({2, 0, 1});
-    EXPECT_THAT(*puzzle.takeHint(), ElementsAre(3));
+    EXPECT_EQ(puzzle.nextHint(), 0);
+    EXPECT_THAT(puzzle.layHint(0), ElementsAre(3));
     EXPECT_TRUE(puzzle.isCellLocked(5));
     EXPECT_FALSE(puzzle.tap(5));
-    EXPECT_THAT(*puzzle.takeHint(), ElementsAre(1));
-    EXPECT_THAT(*puzzle.takeHint(), ElementsAre(2));
+    EXPECT_THAT(puzzle.layHint(0), testing::IsEmpty()) << "only the next hint is laid";
+    EXPECT_THAT(puzzle.layHint(7), testing::IsEmpty());
+    EXPECT_THAT(puzzle.layHint(1), ElementsAre(1));
+    EXPECT_THAT(puzzle.layHint(2), ElementsAre(2));
     EXPECT_TRUE(puzzle.flood().solved());
-    EXPECT_EQ(puzzle.takeHint(), std::nullopt);
-    EXPECT_THAT(puzzle.hints().used, ElementsAre(2, 0));
+    EXPECT_EQ(puzzle.nextHint(), std::nullopt);
+}
+
+TEST(PipesPuzzle, AHintOnACrossingSetsEveryCrossing) {
+    // Three networks on a board of five; two crossings in the middle row where they meet.
+    const Level level = levelOf({5, "0^2^0^2^0^0^0^0^0^0^3^0^1^0^1^0^0^0^0^0^0^0^0^0^0",
+                                 "0^52^0^53^0^0^2^0^2^0^51^3^2^3^61^0^2^0^2^0^0^62^0^63^0",
+                                 "0^2^0^2^0^0^1^0^1^0^3^1^0^1^1^0^1^0^1^0^0^0^0^0^0"});
+    Puzzle puzzle(level);
+    puzzle.drawHintOrder({2, 0, 1, 3, 4, 5, 6, 7, 8});
+    EXPECT_THAT(puzzle.layHint(0), ElementsAre(5, 6, 8, 9, 2, 3));
+    EXPECT_TRUE(puzzle.isCellLocked(13));
 }
 
 TEST(PipesPuzzle, WithFewerThanThreePiecesToFixNoHintIsGiven) {
     const Level level = levelOf(kDoubleElbow);
     Puzzle puzzle(level);
-    EXPECT_TRUE(puzzle.hintsExhausted());
-    EXPECT_EQ(puzzle.takeHint(), std::nullopt);
+    EXPECT_EQ(puzzle.nextHint(), std::nullopt);
+    EXPECT_THAT(puzzle.layHint(0), testing::IsEmpty());
 }
 
-TEST(PipesPuzzle, AReplayFixesTheEarlierHintsAtOnceAndSkipsWhatIsOutOfRange) {
+TEST(PipesPuzzle, AnOrderThatIsNoPermutationIsNotTaken) {
     const Level level = levelOf(kLine);
     Puzzle puzzle(level);
-    puzzle.restoreHints({.order = {1, 2, 0}, .used = {1, 7, -1, 2}, .count = 2});
-    EXPECT_TRUE(puzzle.isLocked(2));
-    EXPECT_TRUE(puzzle.isLocked(3));
-    EXPECT_FALSE(puzzle.isLocked(1));
-    EXPECT_EQ(puzzle.rotation(2), 2);
+    puzzle.drawHintOrder({0, 0, 1});
+    EXPECT_THAT(puzzle.hints().order, ElementsAre(0, 1, 2));
+    puzzle.drawHintOrder({1, 2, 0});
     EXPECT_THAT(puzzle.hints().order, ElementsAre(1, 2, 0));
-    EXPECT_THAT(*puzzle.takeHint(), ElementsAre(1)) << "the third fixes what is left";
-
-    Puzzle other(level);
-    other.restoreHints({.order = {0, 0, 1}, .used = {}, .count = 0});
-    EXPECT_THAT(other.hints().order, ElementsAre(0, 1, 2)) << "an order that is no permutation is not taken";
 }
 
 TEST(PipesPuzzle, APositionComesBackWholeOrNotAtAll) {
