@@ -27,10 +27,9 @@ constexpr int kUndoZ = 99;
 constexpr Size kUndoSize{406.5f, 141};
 /// How far the undo button slides in from beyond the right edge.
 constexpr float kUndoSlide = 300;
-/// The plain board's undo button keeps its distance from the top of the screen, beside the preview; those of the mirror
-/// and two-rope boards keep theirs from the board, a little higher.
-constexpr float kUndoBelowTop = 595;
-constexpr float kUndoAboveBoard = 660;
+/// The undo button stands beside the preview; that of the mirror and two-rope boards a little higher.
+constexpr float kUndoAboveBoard = 630;
+constexpr float kUndoAboveBoardOfTwo = 660;
 
 RuntimeParam& runtime() {
     return *RuntimeParam::getInstance();
@@ -120,12 +119,12 @@ void WeaveLayer::show() {
 }
 
 void WeaveLayer::addUndoButton() {
-    const float height = m_variant == Variant::Plain ? m_visibleSize.height - kUndoBelowTop
-                                                     : m_layout->boardCenter().y + kUndoAboveBoard;
+    const float height =
+        m_layout->boardCenter().y + (m_variant == Variant::Plain ? kUndoAboveBoard : kUndoAboveBoardOfTwo);
     auto button = engine::Node::create();
     button->setSize(kUndoSize);
     button->setAnchor({0.5f, 0.5f});
-    button->setPosition(m_visibleSize.width - 80 + kUndoSlide, height);
+    button->setPosition(m_visibleSize.width - 150 + kUndoSlide, height);
     auto tab = engine::Sprite::create("ropeUndoTab.png");
     tab->setAnchor({0, 0});
     tab->setSize(kUndoSize);
@@ -133,15 +132,16 @@ void WeaveLayer::addUndoButton() {
     frame::paintAs(*tab, "rope_undo");
     button->addChild(tab);
     auto icon = engine::Skeleton::create("animation/yx_back.skel");
-    icon->setPosition(70.5f, 65);
+    icon->setPosition(62, 65);
     icon->play("static");
     icon->setColor(frame::skinColor("rope_undo_text"));
     icon->setName("icon");
     button->addChild(icon, 1);
-    auto label = engine::Label::create(localized("sokoban_back"), 30);
-    label->setBox({140, 100});
-    label->setMinFontSize(22);
-    label->setPosition(205, 65);
+    auto label = engine::Label::create(localized("sokoban_back"), 44);
+    label->setBox({250, 100});
+    label->setWrapping(false);
+    label->setMinFontSize(36);
+    label->setPosition(218, 65);
     label->setTextColor(frame::skinColor("rope_undo_text"));
     label->setName("label");
     button->addChild(label, 1);
