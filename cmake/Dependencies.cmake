@@ -14,6 +14,8 @@ pkg_check_modules(fontconfig REQUIRED IMPORTED_TARGET fontconfig)
 pkg_check_modules(curl REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(rapidjson REQUIRED IMPORTED_TARGET RapidJSON)
 pkg_check_modules(md REQUIRED IMPORTED_TARGET libmd)
+pkg_check_modules(minizip REQUIRED IMPORTED_TARGET minizip)
+pkg_check_modules(egl REQUIRED IMPORTED_TARGET egl)
 
 # The asset build.
 pkg_check_modules(rsvg REQUIRED IMPORTED_TARGET librsvg-2.0)

@@ -22,6 +22,7 @@
 #include "core/store/UserFileData.h"
 #include "engine/files/Files.h"
 #include "engine/scene/Notifications.h"
+#include "game_ui/common/FloatingTip.h"
 #include "game_ui/home/StartLayer.h"
 #include "game_ui/progression/rules/MissionLogic.h"
 #include "game_ui/shop/ShopLayer.h"
@@ -73,6 +74,9 @@ bool GameScene::init() {
     observe(msg::kThemeChange, [this] { setThemeSkin(); });
     observe(msg::kHalloweenTreeIn, [this] { m_decoration.halloweentreeInScene(); });
     observe(msg::kHalloweenTreeOut, [this] { m_decoration.halloweentreeOutScene(); });
+    observe(msg::kServiceSilent, [this](const std::string& tip) {
+        if (!tip.empty()) game_ui::showFloatingTip(*this, tip);
+    });
 
     sdkTool().myInitGroup(noAds, this);
     return true;

@@ -5,13 +5,16 @@
 #include "frame/FamilyRow.h"
 #include "frame/PuzzleTable.h"
 #include "platform/CoreServices.h"
+#include "platform/HvPushAd.h"
 #include "platform/desktop/StandIn.h"
+#include "promo/Promotion.h"
 
 namespace app {
 
 Wiring::Wiring() {
     platform::desktop::install();
     core::setPlatformServices(&platform::coreServices());
+    promo::installPromotion();
     for (frame::FamilyRow& row : familyRows()) {
         if (row.addRows) row.addRows(frame::puzzleTable());
         frame::familyTable().add(std::move(row));
@@ -22,6 +25,7 @@ Wiring::~Wiring() {
     frame::puzzleTable().clear();
     frame::familyTable().clear();
     core::setPlatformServices(nullptr);
+    HvPushAd::install(std::make_unique<HvPushAd>());
 }
 
 }  // namespace app

@@ -7,6 +7,11 @@ struct Random::Twister : std::mt19937 {
 };
 
 Random::Random(std::uint32_t seed) : m_twister(std::make_unique<Twister>(seed)) {}
+Random::Random(const Random& other) : m_twister(std::make_unique<Twister>(*other.m_twister)) {}
+Random& Random::operator=(const Random& other) {
+    if (this != &other) m_twister = std::make_unique<Twister>(*other.m_twister);
+    return *this;
+}
 Random::Random(Random&&) noexcept = default;
 Random& Random::operator=(Random&&) noexcept = default;
 Random::~Random() = default;

@@ -9,6 +9,9 @@
 class Random {
 public:
     explicit Random(std::uint32_t seed);
+    /// A copy draws what the original would draw next.
+    Random(const Random& other);
+    Random& operator=(const Random& other);
     Random(Random&&) noexcept;
     Random& operator=(Random&&) noexcept;
     ~Random();

@@ -27,6 +27,12 @@ IGameBase::IGameBase(std::string gameName, int level)
 
 IGameBase::~IGameBase() = default;
 
+Rect IGameBase::pictureArea() const {
+    constexpr float kFreeSquare = 1000;
+    const Vec2 middle = size().center();
+    return {middle.x - kFreeSquare / 2, middle.y - kFreeSquare / 2, kFreeSquare, kFreeSquare};
+}
+
 bool IGameBase::init() {
     // Not on destruction: the screen before this one may go after this one has started its tutorial.
     RuntimeParam::getInstance()->setIfTutorialStart(false);
@@ -37,6 +43,10 @@ bool IGameBase::init() {
     initAllColorById(RuntimeParam::getInstance()->getColorModel());
     followOneFinger();
     return true;
+}
+
+Status IGameBase::start() {
+    return init() ? Status() : fail("it did not start");
 }
 
 void IGameBase::closeTutorial() {

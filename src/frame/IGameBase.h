@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/Result.h"
 #include "core/theme/Theme.h"
 #include "engine/scene/Node.h"
 #include "frame/rules/ResumeFile.h"
@@ -15,13 +16,20 @@ class Label;
 }
 namespace frame {
 class TutorialHand;
-}
+
+/// One finger's way in design units, from touching down to lifting; a single point is a tap.
+struct ProbeStroke {
+    std::vector<Vec2> points;
+    /// The piece of the answer that it lays, such as the index of a path.
+    int part = 0;
+};
+}  // namespace frame
 
 /// The base of every puzzle screen, and all that the in-game screen knows of one.
 ///
-/// A puzzle reads and checks its level in `init`, and fails there if it cannot be played. It builds its board in
-/// `onEnter`: by then its callbacks are wired and its tutorial may have been switched off. It is as large as the
-/// screen.
+/// A puzzle reads and checks its level in `start`, and fails there with the reason if it cannot be played. It builds
+/// its board in `onEnter`: by then its callbacks are wired and its tutorial may have been switched off. It is as large
+/// as the screen.
 class IGameBase : public engine::Node {
 public:
     /// What `showHint` answers. Only an applied hint is paid for.
@@ -37,6 +45,9 @@ public:
 
     /// Follows the theme from now on. Overrides call this too.
     virtual bool init();
+    /// Reads and checks the level, then calls `init`. Fails with the reason when the level cannot be played; an
+    /// override calls this last.
+    virtual Status start();
 
     // What the in-game screen asks of the puzzle.
 
@@ -58,6 +69,21 @@ public:
     virtual void setBgColor(Color /*color*/) {}
     /// Hides whatever follows the finger, before a picture is taken.
     virtual void clearBeyondLine() {}
+    /// Where the board lies in this node's own space, for its picture: by default the square that the HUD leaves
+    /// free in the middle.
+    virtual Rect pictureArea() const;
+
+    // The probe: what the tools and tests may read of any puzzle. None of it changes the puzzle.
+
+    /// Strokes that solve the level from the present position when played in order. Each assumes that those before
+    /// it went as planned; empty when there is nothing left to do or nobody knows how.
+    virtual std::vector<frame::ProbeStroke> solvingStrokes() const { return {}; }
+    /// The position as the resume text keeps it, without the level id.
+    virtual std::string positionText() const { return {}; }
+    /// Where a named thing of the board shows, in design units: "cell/7", "piece/2". None for an unknown name.
+    virtual std::optional<Vec2> whereIs(std::string_view /*thing*/) const { return std::nullopt; }
+    /// How many marks of a kind show: "hint", "unfilled". 0 for a kind that the puzzle does not have.
+    virtual int marksShown(std::string_view /*kind*/) const { return 0; }
 
     // Wiring, before the puzzle enters the scene.
 
@@ -149,6 +175,8 @@ private:
 
 /// The `create` of a puzzle row.
 template <class Puzzle>
-engine::Ref<IGameBase> createPuzzle() {
-    return engine::make<Puzzle>();
+Result<engine::Ref<IGameBase>> createPuzzle() {
+    const engine::Ref<IGameBase> puzzle(new Puzzle());
+    if (const Status started = puzzle->start(); !started) return started.failure();
+    return puzzle;
 }

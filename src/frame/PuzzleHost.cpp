@@ -85,8 +85,9 @@ Status PuzzleHost::createPuzzle() {
     addGamePlayPlist();
     const int id = m_row.firstId + m_level.index;
     RuntimeParam::getInstance()->setLevel(m_row.family, id);
-    m_gameLayer = m_row.create();
-    if (!m_gameLayer) return fail("its record {} is missing or damaged", id);
+    auto created = m_row.create();
+    if (!created) return created.failure();
+    m_gameLayer = *created;
     return {};
 }
 

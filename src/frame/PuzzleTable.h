@@ -7,6 +7,7 @@
 #include <tuple>
 #include <vector>
 
+#include "base/Result.h"
 #include "core/data/MapDataName.h"
 #include "core/state/PuzzleLevels.h"
 #include "frame/HelpContent.h"
@@ -51,8 +52,9 @@ struct PuzzleRow {
     int mode = 0;
     int package = 0;
 
-    /// Builds the screen: `createPuzzle<FlowLayer>`. Null for a level that is missing or does not parse.
-    engine::Ref<IGameBase> (*create)() = nullptr;
+    /// Builds the screen: `createPuzzle<FlowLayer>`. Fails with the reason for a level that is missing or does not
+    /// parse.
+    Result<engine::Ref<IGameBase>> (*create)() = nullptr;
     /// Whose level in `RuntimeParam` is set to `firstId` + the level index before that.
     PuzzleFamily family{};
     int firstId = 0;
@@ -67,6 +69,8 @@ struct PuzzleRow {
     /// The level indices that show a skip button in place of the bottom bar.
     std::vector<int> skipLevels;
     HelpContent help;
+    /// The family's own picture for the share card, shown when the solved board cannot be drawn.
+    std::string sharePicture = "uiRes/share_board.png";
     PuzzleTraits traits;
 };
 

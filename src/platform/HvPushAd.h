@@ -32,14 +32,22 @@ public:
 
     /// Starts the module, once its listeners are set.
     virtual void Init() {}
+    /// Whether the show list and its files are loaded.
+    virtual bool IsCanShow() const { return false; }
     /// Whether a full-screen page is ready.
     virtual bool IsFullScreenCanShow() { return false; }
     /// Shows the page over the running scene.
     virtual void Show() {}
+    /// Takes the page off the screen.
+    virtual void Hide() {}
     /// Hides the page and prepares the next.
     virtual void HideAndRefresh() {}
-    /// The small window, or null.
-    virtual engine::Node* GetWindowGame(bool /*refresh*/) { return nullptr; }
+    /// The small window, or null. `play` starts its video at once.
+    virtual engine::Node* GetWindowGame(bool /*play*/) { return nullptr; }
+    /// Reports a tap on the current game, as its page would.
+    virtual void ForceClickGame() {}
+    /// The current game's name with every blank made "_"; empty when none is current.
+    virtual std::string GetCurrentGameNameNoNull() { return {}; }
 
 protected:
     int m_logLevel = 0;

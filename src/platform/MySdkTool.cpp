@@ -172,7 +172,7 @@ void MySdkTool::myDeclareNoneConsumableProducts(const Texts& productIds) {
 }
 
 void MySdkTool::myGetAllProductsInfoNew(const Texts& productIds, const Texts& otherIds) {
-    sdk::getAllProductsInfo(productIds, count(productIds), otherIds, count(otherIds));
+    m_services->purchases.askPrices(productIds, otherIds);
 }
 
 // Rewarded video

@@ -22,6 +22,8 @@ class Node;
 namespace msg {
 /// A rewarded video was watched to its end; the missions count it.
 inline constexpr char kVideoWatched[] = "MSG_VIDEO_WATCHED";
+/// A service of the platform did not answer in time. The text is the key of the tip that says so, or empty.
+inline constexpr char kServiceSilent[] = "MSG_SERVICE_SILENT";
 }  // namespace msg
 
 namespace platform {

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "base/ColorDistance.h"
 #include "core/theme/Themes.h"
+#include "games/connect/rules/PairColors.h"
 
 namespace {
 
@@ -53,6 +55,62 @@ TEST(Palette, TextIsReadableOnItsGroundsInEveryTheme) {
         for (const auto& [text, grounds] : kUses) {
             for (const Role ground : grounds) {
                 EXPECT_GE(contrast(text, ground), 3) << text << " on " << ground << " in theme " << theme;
+            }
+        }
+    }
+}
+
+TEST(PieceColors, PiecesThatLookAlikeToSomeEyesCannotLieSideBySide) {
+    struct Case {
+        Color a;
+        Color b;
+        bool apart;
+    };
+    const Case cases[] = {
+        {Color::hex(0xf54d96), Color::hex(0x4f8df7), true},   // pink and blue
+        {Color::hex(0xf54d96), Color::hex(0x2bd4a4), false},  // pink and mint, alike without green
+        {Color::hex(0xff6a6b), Color::hex(0xf34d97), false},  // coral and pink
+        {Color::hex(0x9b9b9b), Color::hex(0x6e6e6e), false},  // two greys
+        {Color::hex(0xffb420), Color::hex(0xd9ac00), false},  // two yellows
+        {Color::hex(0x33ddff), Color::hex(0x1f7a1f), true},   // sky and forest
+    };
+    for (const Case& each : cases) {
+        EXPECT_EQ(colors::tellApart(each.a, each.b), each.apart) << int(each.a.r) << " " << int(each.b.r);
+        EXPECT_EQ(colors::tellApart(each.b, each.a), each.apart);
+    }
+    EXPECT_NEAR(colors::deltaE(Color::white(), Color::black()), 100, 0.01);
+    EXPECT_EQ(colors::deltaE(Color::hex(0x123456), Color::hex(0x123456)), 0);
+}
+
+TEST(PieceColors, TheFirstTwelveConnectColoursAllDifferAndTheRestClashWithFew) {
+    const auto colours = flow::pairColors(flow::BoardKind::Square);
+    int clashes = 0;
+    for (std::size_t a = 0; a < colours.size(); ++a) {
+        for (std::size_t b = a + 1; b < colours.size(); ++b) {
+            const bool apart = colors::tellApart(colours[a], colours[b]);
+            if (b < 12) {
+                EXPECT_TRUE(apart) << a << " and " << b;
+            }
+            clashes += apart ? 0 : 1;
+        }
+    }
+    EXPECT_LE(clashes, 8);
+}
+
+TEST(PieceColors, EveryPieceStandsOutFromItsFloorInEveryThemeByItselfOrByItsRim) {
+    game_ui::Themes themes;
+    for (int theme = 0; theme < kThemeCount; ++theme) {
+        themes.setThemeIndex(theme);
+        themes.LoadMapSkinDef();
+        for (const Role floor : {Paper, Card, Floor}) {
+            const Color ground = game_ui::Themes::getThemeColor(floor);
+            for (const Color piece : flow::pairColors(flow::BoardKind::Square)) {
+                const auto rim = colors::rimFor(piece, ground);
+                const float shown = std::max(colors::contrast(piece, ground), rim ? colors::contrast(*rim, ground) : 0);
+                EXPECT_GE(shown, colors::kPieceContrast) << "theme " << theme << " floor " << floor;
+                if (colors::contrast(piece, ground) >= colors::kPieceContrast) {
+                    EXPECT_FALSE(rim);
+                }
             }
         }
     }

@@ -1,6 +1,7 @@
 #include "base/FileIO.h"
 #include "core/sound/SoundManager.h"
 #include "core/state/RuntimeParam.h"
+#include "engine/graphics/Capture.h"
 #include "engine/scene/Notifications.h"
 #include "engine/scene/Stage.h"
 #include "frame/ErrorLayer.h"
@@ -54,10 +55,27 @@ TEST_F(Menus, EachWayOutRunsItsCallbackOnceHoweverOftenItIsTapped) {
     }
 }
 
+/// The mean brightness of the screen's lowest strip, which the pause menu's board leaves free.
+float brightnessBeside() {
+    const Result<engine::Image> screen = engine::captureScreen(0.25f);
+    if (!screen) return 0;
+    float sum = 0;
+    int count = 0;
+    for (int y = screen->height() * 9 / 10; y < screen->height(); ++y) {
+        for (int x = 0; x < screen->width(); ++x, ++count) {
+            const Color pixel = screen->at(x, y);
+            sum += (pixel.r + pixel.g + pixel.b) / 3.0f;
+        }
+    }
+    return count ? sum / count : 0;
+}
+
 TEST_F(Menus, HelpShowsThePackagesPageAndReturnsToThePauseMenu) {
     bootWith([](frame::PuzzleRow& row) { row.help = {.firstLine = "fv_1", .titleSuffix = "js_share"}; });
     play(0, 0, 1);
     game().tap("set/1");
+    game().waitFor("PauseLayer");
+    const float dimmed = brightnessBeside();
     game().tap("help");
     game().waitFor("HelpLayer");
     EXPECT_EQ(game().text("HelpLayer/title"), game_ui::localized(frame::LevelRef::current().gameTitle()) + "-Share");
@@ -65,6 +83,7 @@ TEST_F(Menus, HelpShowsThePackagesPageAndReturnsToThePauseMenu) {
     game().tap("HelpLayer/ok");
     game().waitFor("PauseLayer");
     game().wait(0.5f);
+    EXPECT_NEAR(brightnessBeside(), dimmed, 4) << "the backdrop stays";
     game().tap("resume");
     game().waitFor("InGameLayer");
 }

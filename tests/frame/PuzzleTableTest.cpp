@@ -23,7 +23,8 @@ TEST_F(PuzzleRows, EveryPackageOfTheGameHasItsLevelsSheetsAndHelp) {
         for (const int index : row.skipLevels) EXPECT_LT(index, first.levelCount());
         for (int index = 0; index < first.levelCount(); ++index) {
             RuntimeParam::getInstance()->setLevel(row.family, row.firstId + index);
-            EXPECT_TRUE(row.create()) << "level " << index;
+            const auto created = row.create();
+            EXPECT_TRUE(created) << "level " << index << ": " << created.error();
         }
     }
 }

@@ -22,8 +22,9 @@ TinyPuzzle::TinyPuzzle() : IGameBase("Tiny", RuntimeParam::getInstance()->getFil
     m_ifTutorial = m_level == 0;
 }
 
-bool TinyPuzzle::init() {
-    return IGameBase::init() && m_level != kMissingLevel;
+Status TinyPuzzle::start() {
+    if (m_level == kMissingLevel) return fail("no such level: {}", m_level);
+    return IGameBase::start();
 }
 
 int TinyPuzzle::showHint() {

@@ -23,7 +23,7 @@ public:
     static void install(const std::function<void(frame::PuzzleRow&)>& change = {});
 
     TinyPuzzle();
-    bool init() override;
+    Status start() override;
 
     int showHint() override;
     void hint() override { ++script.hintsShownAfresh; }

@@ -103,6 +103,7 @@ inline constexpr char kLockThemeBack[] = "MSG_LOCKTHEME_BACK";
 inline constexpr char kLogoutBack[] = "MSG_LOGOUT_BACK";
 inline constexpr char kMissionLayerBack[] = "MSG_MISSION_LAYER_BACK";
 inline constexpr char kNetTipBack[] = "MSG_NETTIP_BACK";
+inline constexpr char kSaveTroubleBack[] = "MSG_SAVE_TROUBLE_BACK";
 inline constexpr char kNewsBack[] = "MSG_NEWS_BACK";
 inline constexpr char kNewPlayerBoxBack[] = "MSG_NEW_PLAYER_BOX_BACK";
 inline constexpr char kOtherMissionBack[] = "MSG_OTHERMISSION_BACK";

@@ -81,7 +81,7 @@ bool CCMyUserDefault::LoadFile(std::string& out) const {
 
 bool CCMyUserDefault::LoadFile(std::string& out, const std::string& path) const {
     if (isMissing(path)) return true;
-    const Result<std::string> bytes = file::read(path);
+    const Result<std::string> bytes = file::read(path, core::kLargestSave);
     const Status status = bytes ? verify(path, *bytes) : bytes.failure();
     if (!status) {
         Log::warning("loading failed: {}", status.error());

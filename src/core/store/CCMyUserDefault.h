@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,9 @@ inline constexpr char kTemporarySaveFileName[] = "tmpdata.dat";
 inline constexpr char kDamagedSaveFileName[] = "Game.dat.damaged";
 inline constexpr char kDownloadedSaveFileName[] = "Game_download.dat";
 inline constexpr char kResumeFileName[] = "lastpath.txt";
+
+/// No progress comes near it; a larger file is damaged, and is not read into memory.
+inline constexpr std::size_t kLargestSave = 16u << 20;
 
 }  // namespace core
 
@@ -37,6 +41,7 @@ public:
     bool saveFile(const char* data, int length, const std::string& path) const;
 
     /// Reads the text with up to 15 bytes of zero padding. A missing file answers true and leaves `out` alone.
+    /// A folder, a file out of reach or one larger than `kLargestSave` answers false.
     bool LoadFile(std::string& out) const;
     /// The same, but from `path`.
     bool LoadFile(std::string& out, const std::string& path) const;

@@ -43,6 +43,15 @@ void setAside(const std::string& path) {
     if (bytes) warnIfFailed(file::replace(engine::files::writablePath(core::kDamagedSaveFileName), *bytes));
 }
 
+/// Moves a save file that cannot be read out of the way of the next save, whole, without reading it.
+bool moveAside(const std::string& path, const std::string& aside) {
+    // The last damaged save gives way; a folder in its place would stay, and then so does the file.
+    if (const Status removed = file::remove(aside); !removed) Log::warning("{}", removed.error());
+    const Status moved = file::rename(path, aside);
+    if (!moved) Log::warning("{}", moved.error());
+    return static_cast<bool>(moved);
+}
+
 core::ParsedSave parseAndReport(const std::string& text, const LoadReport& report, const core::SaveMirror& mirror) {
     core::ParsedSave save = core::parseRecords(text);
     if (save.cutRecord != text.npos) report.cutRecord(text, save.cutRecord);
@@ -69,6 +78,7 @@ struct UserFileData::State {
     std::atomic<std::uint64_t> savedVersion = 0;
 
     core::SaveMirror mirror{engine::Settings::shared()};
+    LoadTrouble trouble;
     /// Set by a failed load and by a deletion: neither the file nor the mirror may change for the rest of the run.
     std::atomic<bool> frozen = false;
 
@@ -244,10 +254,25 @@ void UserFileData::load() {
     std::string text;
     if (m_state->file.LoadFile(text)) return adoptAtStart(text);
 
-    Log::warning("{} cannot be read; it is kept, and nothing is saved in this run", core::kSaveFileName);
-    m_state->frozen = true;
-    m_state->replaceEntries({});
+    State& state = *m_state;
     LoadReport::startUp().unreadable();
+    const bool mirrored = state.mirror.hasSaved() && !state.mirror.wasDeleted();
+    const std::string path = state.file.getSaveFilePath();
+    const std::string aside = engine::files::writablePath(core::kDamagedSaveFileName);
+    if (mirrored && moveAside(path, aside)) {
+        Log::warning("{} cannot be read; it is kept as {}, and the progress is rebuilt from its mirror",
+                     core::kSaveFileName, core::kDamagedSaveFileName);
+        state.trouble = {LoadTrouble::Kind::FromBackup, aside};
+        state.recovered = true;
+        state.replaceEntries(state.mirror.entries());
+        ++state.version;
+        return;
+    }
+
+    Log::warning("{} cannot be read; it is kept, and nothing is saved in this run", core::kSaveFileName);
+    state.trouble = {LoadTrouble::Kind::NotSaved, path};
+    state.frozen = true;
+    state.replaceEntries(mirrored ? state.mirror.entries() : SaveEntries());
 }
 
 void UserFileData::adoptAtStart(const std::string& text) {
@@ -258,6 +283,9 @@ void UserFileData::adoptAtStart(const std::string& text) {
     if (damaged) {
         Log::warning("{} is damaged; a copy is kept as {}", core::kSaveFileName, core::kDamagedSaveFileName);
         setAside(state.file.getSaveFilePath());
+        if (!state.mirror.hasSaved()) {
+            state.trouble = {LoadTrouble::Kind::Damaged, engine::files::writablePath(core::kDamagedSaveFileName)};
+        }
     }
     if (lost) {
         Log::info("+++m_isNeedReadFromXml+++++++++++++++");
@@ -268,6 +296,11 @@ void UserFileData::adoptAtStart(const std::string& text) {
     if (state.recovered) Log::warning("rebuilding {} from its mirror", core::kSaveFileName);
     state.replaceEntries(state.recovered ? state.mirror.entries() : std::move(save.entries));
     if (state.recovered) ++state.version;
+}
+
+LoadTrouble UserFileData::takeLoadTrouble() {
+    const std::lock_guard lock(m_state->mapLock);
+    return std::exchange(m_state->trouble, {});
 }
 
 bool UserFileData::isRecovered() const {

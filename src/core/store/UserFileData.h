@@ -8,6 +8,21 @@
 
 #include "core/store/Key.h"
 
+/// What was wrong with the save file at start, for the player to be told.
+struct LoadTrouble {
+    enum class Kind {
+        None,
+        /// It could not be read; it was moved to `path`, and the game goes on from the mirror.
+        FromBackup,
+        /// It could not be read and is left at `path`. Nothing is saved in this run.
+        NotSaved,
+        /// It was damaged and there was no mirror; what could be read is used, and the file is kept at `path`.
+        Damaged,
+    };
+    Kind kind = Kind::None;
+    std::string path;
+};
+
 /// The player's progress: text values under text keys, held in memory and usable from any thread.
 ///
 /// A thread of its own writes the save file within two seconds of a change. Every value is also mirrored in the
@@ -75,10 +90,14 @@ public:
     /// `load`, then starts the save thread.
     void InitData();
     /// Fills the store from the save file, or from the mirror when that file is lost or damaged.
-    /// A file that exists but cannot be read is left for the next start, and nothing is written in this run.
+    /// A file that exists but cannot be read (a folder, one out of reach, one larger than `core::kLargestSave`) is
+    /// moved to the name of a damaged save when the mirror can stand in for it. Otherwise it stays where it is, the
+    /// mirror's entries are used if there are any, and nothing is written in this run.
     void load();
     /// Whether the entries were rebuilt from the mirror.
     bool isRecovered() const;
+    /// What the player must be told about the load: the first time it is asked, and `None` after that.
+    LoadTrouble takeLoadTrouble();
 
     /// Replaces all entries with those of another save file. False, with nothing changed, unless it is whole.
     bool ReloadDataFromFile(const std::string& path);

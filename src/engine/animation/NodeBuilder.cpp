@@ -3,6 +3,7 @@
 #include <cmath>
 #include <unordered_map>
 
+#include "base/FileIO.h"
 #include "base/Log.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/files/Files.h"
@@ -164,19 +165,22 @@ void place(Node& node, Size parent) {
 
 }  // namespace
 
-std::shared_ptr<const Blueprint> loadBlueprint(const std::string& file) {
+Result<std::shared_ptr<const Blueprint>> readBlueprint(const std::string& file) {
     static std::unordered_map<std::string, std::shared_ptr<const Blueprint>> loaded;
-    std::shared_ptr<const Blueprint>& blueprint = loaded[files::assetPath(file)];
-    if (blueprint) return blueprint;
+    const std::string path = file.starts_with('/') ? file : files::assetPath(file);
+    if (const auto known = loaded.find(path); known != loaded.end()) return known->second;
 
-    const auto bytes = files::readAsset(file);
+    // The checksum in the file covers all of it, so a file cut short or changed is refused here, before any use.
+    const auto bytes = file::read(path);
     auto decoded = bytes ? Blueprint::decode(*bytes) : bytes.failure();
-    if (decoded) {
-        blueprint = std::make_shared<const Blueprint>(std::move(*decoded));
-    } else {
-        Log::error("cannot load {}: {}", file, decoded.error());
-    }
-    return blueprint;
+    if (!decoded) return fail("cannot load {}: {}", file, decoded.error());
+    return loaded[path] = std::make_shared<const Blueprint>(std::move(*decoded));
+}
+
+std::shared_ptr<const Blueprint> loadBlueprint(const std::string& file) {
+    const auto blueprint = readBlueprint(file);
+    if (!blueprint) Log::error("{}", blueprint.error());
+    return blueprint ? *blueprint : nullptr;
 }
 
 Ref<Node> buildTree(const std::shared_ptr<const Blueprint>& blueprint, const TreePlan& tree) {

@@ -20,6 +20,9 @@ struct NodeOrigin {
 
 /// Reads a layout or skeleton file, once. One that is missing or damaged is logged and gives null.
 std::shared_ptr<const Blueprint> loadBlueprint(const std::string& file);
+/// The same for a file that may come from outside, given by an asset's name or an absolute path: one that is missing,
+/// cut short or damaged gives the reason, and is tried again when asked for again.
+Result<std::shared_ptr<const Blueprint>> readBlueprint(const std::string& file);
 
 /// Builds the nodes of one of a blueprint's trees.
 Ref<Node> buildTree(const std::shared_ptr<const Blueprint>& blueprint, const TreePlan& tree);

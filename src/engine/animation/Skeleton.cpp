@@ -18,6 +18,11 @@ Ref<Skeleton> Skeleton::create(const std::string& file, float scale) {
     return skeleton;
 }
 
+Result<Ref<Skeleton>> Skeleton::load(const std::string& path, float scale) {
+    if (const auto checked = readBlueprint(path); !checked) return checked.failure();
+    return create(path, scale);
+}
+
 bool Skeleton::setSkin(std::string_view name) {
     if (!m_blueprint) return false;
     const auto skin = std::ranges::find(m_blueprint->trees, name, &TreePlan::name);

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/Result.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/scene/Node.h"
 
@@ -21,6 +22,9 @@ public:
     /// Shows the first skin at rest; `scale` is apart from the node's own. The file is read only once.
     /// One that is missing or damaged is logged and gives an empty skeleton, never null.
     static Ref<Skeleton> create(const std::string& file, float scale = 1);
+    /// For a file from outside, such as one in the writable folder, given by its absolute path: it is checked whole
+    /// first, and one that is missing or damaged gives the reason. Its pictures are found as any skeleton's are.
+    static Result<Ref<Skeleton>> load(const std::string& path, float scale = 1);
 
     /// The animation carries on in the new skin. An unknown skin is ignored, and gives false.
     bool setSkin(std::string_view name);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <vector>
 
 #include "engine/graphics/DrawList.h"
 #include "engine/graphics/Image.h"
@@ -12,8 +14,15 @@ class Device {
 public:
     virtual ~Device() = default;
 
-    /// Draws into the window, with the list's bottom left corner at (x, y) and black around it.
+    /// Draws into the window, with the list's bottom left corner at (x, y) and black around it, for a window whose
+    /// buffer is not kept from one frame to the next: the picture is kept apart and copied whole.
     virtual void drawToWindow(const DrawList& list, int x, int y) = 0;
+    /// The same for a window whose buffer holds what was drawn into it `age` frames ago (1 for the last frame, 0 when
+    /// unknown): only what differs is painted. Gives the rectangles of the window that differ from the last frame, or
+    /// nothing when all of it may.
+    virtual std::optional<std::vector<PixelBox>> drawIntoWindow(const DrawList& list, int x, int y, int age) = 0;
+    /// The window's buffer has lost its picture, as on a resize; the next frame is painted whole.
+    virtual void forgetWindow() = 0;
     /// Draws off screen and waits until it is done.
     virtual Status drawOffscreen(const DrawList& list) = 0;
     /// What `drawOffscreen` drew last.

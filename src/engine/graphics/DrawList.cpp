@@ -2,12 +2,23 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <span>
+#include <tuple>
 
 #include "engine/graphics/Texture.h"
 
 namespace engine {
 namespace {
+
+/// One more pass of painting costs about as much as this many pixels.
+constexpr long kPassPixels = 64 * 64;
+/// Past this many boxes, they are joined at once, so that many scattered changes cost little to gather.
+constexpr size_t kMostGathered = 64;
+
+long areaOf(const PixelBox& box) {
+    return box.empty() ? 0 : static_cast<long>(box.width()) * box.height();
+}
 
 /// Filtering and rounding may reach a pixel beyond the corners.
 constexpr int kMargin = 1;
@@ -84,20 +95,24 @@ int DrawList::drawCalls() const {
     return static_cast<int>(calls);
 }
 
-PixelBox changedArea(const DrawList& before, const DrawList& after) {
+std::vector<PixelBox> changedAreas(const DrawList& before, const DrawList& after) {
     const PixelBox whole{0, 0, after.width, after.height};
     if (before.width != after.width || before.height != after.height || before.background != after.background ||
         before.batches.size() != after.batches.size() || !sameMasks(before, after) || readsPastedTexture(after)) {
-        return whole;
+        return whole.empty() ? std::vector<PixelBox>{} : std::vector{whole};
     }
-    PixelBox changed;
+    std::vector<PixelBox> changed;
+    const auto note = [&](const PixelBox& was, const PixelBox& is) {
+        addBox(changed, was.intersection(whole), kMostGathered);
+        addBox(changed, is.intersection(whole), kMostGathered);
+    };
     for (size_t index = 0; index < after.batches.size(); ++index) {
         const Batch& was = before.batches[index];
         const Batch& is = after.batches[index];
         const std::span<const Vertex> old = verticesOf(before, was);
         const std::span<const Vertex> now = verticesOf(after, is);
         if (!drawsAlike(was, is) || old.size() != now.size()) {
-            changed = unite(changed, unite(boundsOf(old, was.clip.box), boundsOf(now, is.clip.box)));
+            note(boundsOf(old, was.clip.box), boundsOf(now, is.clip.box));
             continue;
         }
         for (size_t first = 0; first < now.size(); first += kCorners) {
@@ -105,10 +120,66 @@ PixelBox changedArea(const DrawList& before, const DrawList& after) {
             const auto oldCorners = old.subspan(first, count);
             const auto newCorners = now.subspan(first, count);
             if (std::ranges::equal(oldCorners, newCorners)) continue;
-            changed = unite(changed, unite(boundsOf(oldCorners, was.clip.box), boundsOf(newCorners, is.clip.box)));
+            note(boundsOf(oldCorners, was.clip.box), boundsOf(newCorners, is.clip.box));
         }
     }
-    return changed.intersection(whole);
+    std::vector<PixelBox> joined;
+    for (const PixelBox& box : changed) addBox(joined, box);
+    return joined;
+}
+
+PixelBox changedArea(const DrawList& before, const DrawList& after) {
+    PixelBox all;
+    for (const PixelBox& box : changedAreas(before, after)) all = unite(all, box);
+    return all;
+}
+
+void addBox(std::vector<PixelBox>& boxes, const PixelBox& box, int most) {
+    if (box.empty()) return;
+    // Whatever the new box is worth joining with is joined, and the result tried again against the rest.
+    PixelBox growing = box;
+    for (bool joinedOne = true; joinedOne;) {
+        joinedOne = false;
+        for (size_t i = 0; i < boxes.size(); ++i) {
+            const PixelBox both = unite(boxes[i], growing);
+            if (areaOf(both) <= areaOf(boxes[i]) + areaOf(growing) + kPassPixels) {
+                growing = both;
+                boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(i));
+                joinedOne = true;
+                break;
+            }
+        }
+    }
+    boxes.push_back(growing);
+    // Too many: join the pair that wastes the fewest pixels, until few enough remain.
+    while (boxes.size() > static_cast<size_t>(std::max(most, 1))) {
+        size_t bestA = 0, bestB = 1;
+        long leastWaste = std::numeric_limits<long>::max();
+        for (size_t a = 0; a < boxes.size(); ++a) {
+            for (size_t b = a + 1; b < boxes.size(); ++b) {
+                const long waste = areaOf(unite(boxes[a], boxes[b])) - areaOf(boxes[a]) - areaOf(boxes[b]);
+                if (waste < leastWaste) std::tie(leastWaste, bestA, bestB) = std::tuple(waste, a, b);
+            }
+        }
+        boxes[bestA] = unite(boxes[bestA], boxes[bestB]);
+        boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(bestB));
+    }
+}
+
+std::optional<std::vector<PixelBox>> DamageHistory::paint(const std::vector<PixelBox>& changes, int age) {
+    // Only a frame painted since the picture was lost can be built on.
+    const bool known = age >= 1 && age <= static_cast<int>(m_frames.size());
+    std::optional<std::vector<PixelBox>> needed;
+    if (known) {
+        needed.emplace();
+        for (const PixelBox& box : changes) addBox(*needed, box);
+        for (int back = 1; back < age; ++back) {
+            for (const PixelBox& box : m_frames[m_frames.size() - back]) addBox(*needed, box);
+        }
+    }
+    m_frames.push_back(changes);
+    if (m_frames.size() > kFramesKept) m_frames.erase(m_frames.begin());
+    return needed;
 }
 
 }  // namespace engine

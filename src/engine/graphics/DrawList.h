@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -78,9 +79,34 @@ struct DrawList {
     int drawCalls() const;
 };
 
-/// The pixels in which drawing `after` over `before` may change the picture; empty when nothing changes. It is the
-/// whole target unless the two lists differ only in the corners, colours and texture coordinates of some triangles,
-/// or in whole batches, and no texture that `after` reads has been pasted over since it was last drawn.
+/// Changes far apart are painted in rectangles of their own, up to this many; more are joined.
+inline constexpr int kMostChangedBoxes = 6;
+
+/// The pixels in which drawing `after` over `before` may change the picture, as a few rectangles; none when nothing
+/// changes. It is the whole target unless the two lists differ only in the corners, colours and texture coordinates
+/// of some triangles, or in whole batches, and no texture that `after` reads has been pasted over since it was last
+/// drawn. The rectangles may overlap.
+std::vector<PixelBox> changedAreas(const DrawList& before, const DrawList& after);
+/// The box around all of them.
 PixelBox changedArea(const DrawList& before, const DrawList& after);
+
+/// Joins boxes that overlap or lie so near that one pass over both costs little more, until at most `most` remain.
+void addBox(std::vector<PixelBox>& boxes, const PixelBox& box, int most = kMostChangedBoxes);
+
+/// What changed in a window's last frames, for a window whose buffer holds the picture of some frames ago.
+class DamageHistory {
+public:
+    /// Notes the changes of the frame about to be shown, in the window's pixels, and gives what must be painted over
+    /// a buffer that holds the frame of `age` frames ago: 1 for the last one, 0 when nobody knows. Empty means all
+    /// of it.
+    std::optional<std::vector<PixelBox>> paint(const std::vector<PixelBox>& changes, int age);
+    /// After the window lost its picture: the next frame is painted whole.
+    void forget() { m_frames.clear(); }
+
+private:
+    static constexpr int kFramesKept = 4;
+    /// The latest last; none when the picture was lost.
+    std::vector<std::vector<PixelBox>> m_frames;
+};
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/Color.h"
@@ -25,6 +26,9 @@ public:
 
     static Result<Header> readHeader(const std::string& path);
     static Result<Image> loadPng(const std::string& path);
+    /// A whole PNG file held in memory; `name` is for the messages. `header`, when given, gets what the file says of
+    /// itself.
+    static Result<Image> decodePng(std::string_view bytes, std::string_view name, Header* header = nullptr);
     /// Replaces the file in one step.
     Status savePng(const std::string& path) const;
 

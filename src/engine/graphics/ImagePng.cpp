@@ -46,6 +46,17 @@ struct Png : png_image {
     ~Png() { png_image_free(this); }
 };
 
+/// What the first bytes of a file say of its picture.
+Result<Image::Header> headerOf(std::string_view header, std::string_view name) {
+    if (header.size() < kHeightOffset + sizeof(std::uint32_t) || !header.starts_with(kSignature)) {
+        return fail("{} is not a PNG picture", name);
+    }
+    const std::uint32_t width = numberAt(header, kWidthOffset);
+    const std::uint32_t height = numberAt(header, kHeightOffset);
+    if (!plausible(width, height)) return fail("{} claims to be {} by {} pixels", name, width, height);
+    return Image::Header{static_cast<int>(width), static_cast<int>(height), scaleIn(header)};
+}
+
 }  // namespace
 
 Result<Image::Header> Image::readHeader(const std::string& path) {
@@ -54,14 +65,23 @@ Result<Image::Header> Image::readHeader(const std::string& path) {
     char buffer[kHeaderBytes];
     const std::string_view header(buffer, std::fread(buffer, 1, sizeof buffer, file));
     std::fclose(file);
+    return headerOf(header, path);
+}
 
-    if (header.size() < kHeightOffset + sizeof(std::uint32_t) || !header.starts_with(kSignature)) {
-        return fail("{} is not a PNG picture", path);
+Result<Image> Image::decodePng(std::string_view bytes, std::string_view name, Header* header) {
+    const Result<Header> said = headerOf(bytes.substr(0, kHeaderBytes), name);
+    if (!said) return said.failure();
+    if (header) *header = *said;
+    Png png;
+    if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) {
+        return fail("cannot read {}: {}", name, png.message);
     }
-    const std::uint32_t width = numberAt(header, kWidthOffset);
-    const std::uint32_t height = numberAt(header, kHeightOffset);
-    if (!plausible(width, height)) return fail("{} claims to be {} by {} pixels", path, width, height);
-    return Header{static_cast<int>(width), static_cast<int>(height), scaleIn(header)};
+    png.format = PNG_FORMAT_RGBA;
+    Image image(static_cast<int>(png.width), static_cast<int>(png.height));
+    if (!png_image_finish_read(&png, nullptr, image.m_pixels.data(), 0, nullptr)) {
+        return fail("cannot read {}: {}", name, png.message);
+    }
+    return image;
 }
 
 Result<Image> Image::loadPng(const std::string& path) {

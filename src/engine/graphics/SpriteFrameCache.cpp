@@ -1,5 +1,8 @@
 #include "engine/graphics/SpriteFrameCache.h"
 
+#include <functional>
+
+#include "base/FileIO.h"
 #include "base/Log.h"
 #include "engine/files/Files.h"
 #include "engine/graphics/Records.h"
@@ -11,6 +14,8 @@ namespace {
 constexpr std::string_view kIndexAsset = "sheets.index";
 constexpr size_t kFrameNumbers = 8;
 constexpr size_t kInsetNumbers = 4;
+/// A sheet is a short list of frames; one from outside that is larger is no sheet.
+constexpr std::size_t kLargestOutsideSheet = 1 << 20;
 
 struct Page {
     std::shared_ptr<Texture> texture;
@@ -47,11 +52,16 @@ Result<SpriteFrame> frameOf(const Page& page, const std::vector<float>& numbers)
     return frame;
 }
 
-Status addRecord(const Record& record, Page& page, Sheet& sheet) {
+/// Finds a page's texture by the name that the sheet gives it.
+using TextureFinder = std::function<Result<std::shared_ptr<Texture>>(const std::string& name)>;
+
+Status addRecord(const Record& record, Page& page, Sheet& sheet, const TextureFinder& findTexture) {
     const Result<std::vector<float>> numbers = record.numbers(1);
     if (!numbers) return numbers.failure();
     if (record.keyword == "texture" && numbers->size() == 1 && numbers->front() > 0) {
-        page = {textures().get(std::string(record.words[0])), numbers->front()};
+        Result<std::shared_ptr<Texture>> texture = findTexture(std::string(record.words[0]));
+        if (!texture) return fail("its texture cannot be read: {}", texture.error());
+        page = {*texture, numbers->front()};
         return page.texture ? Status() : fail("its texture cannot be read");
     }
     if (record.keyword != "frame") return fail("neither a texture with its scale nor a frame");
@@ -61,17 +71,26 @@ Status addRecord(const Record& record, Page& page, Sheet& sheet) {
     return {};
 }
 
-Result<Sheet> readSheet(const std::string& name) {
-    const Result<std::string> text = files::readAsset(name);
-    if (!text) return text.failure();
+Result<Sheet> parseSheet(const std::string& text, const TextureFinder& findTexture) {
     Sheet sheet;
     Page page;
-    for (const Record& record : splitRecords(*text)) {
-        if (const Status added = addRecord(record, page, sheet); !added) {
+    for (const Record& record : splitRecords(text)) {
+        if (record.words.empty()) return fail("line {}: a record without a name", record.line);
+        if (const Status added = addRecord(record, page, sheet, findTexture); !added) {
             return fail("line {}: {}", record.line, added.error());
         }
     }
     return sheet;
+}
+
+Result<Sheet> readSheet(const std::string& name) {
+    const Result<std::string> text = files::readAsset(name);
+    if (!text) return text.failure();
+    return parseSheet(*text, [](const std::string& texture) -> Result<std::shared_ptr<Texture>> {
+        auto found = textures().get(texture);
+        if (!found) return fail("{} is missing", texture);
+        return found;
+    });
 }
 
 }  // namespace
@@ -95,6 +114,24 @@ bool SpriteFrameCache::addSheet(const std::string& sheet) {
     for (auto& [name, frame] : *read) m_frames[name] = {std::move(frame), sheet};
     m_sheets.insert(sheet);
     return true;
+}
+
+Status SpriteFrameCache::loadSheet(const std::string& path) {
+    if (hasSheet(path)) return {};
+    const Result<std::string> text = file::read(path, kLargestOutsideSheet);
+    if (!text) return text.failure();
+    const std::string folder = path.substr(0, path.find_last_of('/') + 1);
+    auto read = parseSheet(*text, [&folder](const std::string& texture) -> Result<std::shared_ptr<Texture>> {
+        // A page lies beside its sheet, and nowhere else.
+        if (texture.empty() || texture.find('/') != std::string::npos || texture == "..") {
+            return fail("{} is not a file beside the sheet", texture);
+        }
+        return textures().load(folder + texture);
+    });
+    if (!read) return fail("{}: {}", path, read.error());
+    for (auto& [name, frame] : *read) m_frames[name] = {std::move(frame), path};
+    m_sheets.insert(path);
+    return {};
 }
 
 void SpriteFrameCache::removeSheet(const std::string& sheet) {

@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "base/Result.h"
 #include "engine/graphics/SpriteFrame.h"
 
 namespace engine {
@@ -25,6 +26,9 @@ public:
     /// Loads a sheet unless it is loaded; its frames win over earlier ones of the same name.
     /// A missing or damaged sheet is logged and adds nothing.
     bool addSheet(const std::string& sheet);
+    /// For a sheet from outside, such as one in the writable folder, given by its absolute path: its pages are files
+    /// beside it, read and checked whole. One that is missing or damaged gives the reason and adds nothing.
+    Status loadSheet(const std::string& path);
     bool hasSheet(const std::string& sheet) const { return m_sheets.contains(sheet); }
     /// Forgets a sheet's frames. Sprites that show them stay as they are.
     void removeSheet(const std::string& sheet);

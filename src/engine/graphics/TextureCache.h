@@ -14,6 +14,10 @@ public:
     /// The texture of an asset, or of a file given by its absolute path. Logs and gives null when it cannot be read.
     std::shared_ptr<Texture> get(const std::string& name);
     bool contains(const std::string& name) const { return m_textures.contains(name); }
+    /// For a picture from outside, such as one in the writable folder, given by its absolute path: the whole file is
+    /// read and decoded now, and one that is missing, cut short or damaged gives the reason. Once loaded, `get` and
+    /// the sprites find it by that path.
+    Result<std::shared_ptr<Texture>> load(const std::string& path);
 
     /// Forgets a texture. Its memory is released once no node draws it.
     void remove(const std::string& name) { m_textures.erase(name); }

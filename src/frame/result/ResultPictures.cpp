@@ -1,18 +1,56 @@
 #include "frame/result/ResultPictures.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
+#include "base/Log.h"
 #include "core/sound/SoundManager.h"
 #include "core/state/UIGlobalData.h"
 #include "engine/animation/Skeleton.h"
+#include "engine/graphics/Capture.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/graphics/Texture.h"
 #include "engine/layout/Layout.h"
+#include "frame/IGameBase.h"
+#include "frame/InGameLayer.h"
 #include "frame/LevelRef.h"
+#include "frame/PuzzleTable.h"
 #include "game_ui/common/Dressing.h"
 
 namespace frame {
 
 namespace act = engine::act;
 using game_ui::setFixedText;
+
+namespace {
+
+/// Pixels across the drawn board; the card shows it at about 400 units, and a shared picture is seen on a phone.
+constexpr float kBoardPixels = 480;
+
+}  // namespace
+
+engine::Ref<engine::Node> boardPicture(float side) {
+    const game_ui::InGameLayer* screen = game_ui::InGameLayer::current();
+    if (IGameBase* puzzle = screen ? screen->puzzle() : nullptr) {
+        puzzle->clearBeyondLine();
+        const Rect area = puzzle->pictureArea();
+        const float across = std::max(area.width, area.height);
+        if (Result<engine::Image> image = engine::capture(*puzzle, area, kBoardPixels / across)) {
+            const auto texture = engine::Texture::fromImage(std::move(*image), kBoardPixels / across);
+            engine::Ref<engine::Node> picture = engine::Sprite::create(engine::SpriteFrame::whole(texture));
+            picture->setScale(side / across);
+            return picture;
+        } else {
+            Log::warning("The share card shows no board: {}", image.error());
+        }
+    }
+    const PuzzleRow* row = LevelRef::current().row();
+    engine::Ref<engine::Node> picture = engine::Sprite::create(row ? row->sharePicture : "uiRes/share_board.png");
+    const float across = std::max(picture->size().width, picture->size().height);
+    if (across > 0) picture->setScale(side / across);
+    return picture;
+}
 
 engine::Ref<engine::Node> createSharePng(int design, bool forButton) {
     const LevelRef level = LevelRef::current();
@@ -22,9 +60,14 @@ engine::Ref<engine::Node> createSharePng(int design, bool forButton) {
     game_ui::setTextKey(card->get("title"), forButton ? "js_share" : "js_join");
     card->get("icon").setVisible(forButton);
     game_ui::setTextKey(card->get("game"), level.gameTitle());
-    engine::Node& package = card->get("package");
-    setFixedText(package, level.packageName() + std::string(package.property("suffix")));
-    setFixedText(card->get("level"), fmt::format("Lv {}", highest));
+    setFixedText(card->get("package"), level.packageName());
+    setFixedText(card->get("level"), fmt::format("{} {}", game_ui::localized("share_level"), highest));
+
+    engine::Node& well = card->get("board");
+    engine::Ref<engine::Node> board = boardPicture(std::min(well.size().width, well.size().height));
+    board->setAnchor({0.5f, 0.5f});
+    board->setPosition(well.size().center());
+    well.addChild(board);
     return card;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/scene/Notifications.h"
 #include "game_ui/common/Dressing.h"
 #include "game_ui/progression/LockGame.h"
+#include "game_ui/progression/LockGameNews.h"
 #include "game_ui/progression/rules/Locks.h"
 #include "game_ui/progression/rules/Playable.h"
 #include "platform/MySdkTool.h"
@@ -39,6 +40,10 @@ void goTo(const Entry& entry) {
     if (locks().isGameLocked(game, kClassicMode, 0)) {
         engine::notify(msg::kGotoItemInStart, entry.game);
         LockGame::show(game, kClassicMode, 0, offeredUnlock());
+    } else if (locks().isGameLocked(game, kExtensionMode, entry.place)) {
+        // The new levels are still locked: say how they open rather than show a package that cannot be played.
+        engine::notify(msg::kGotoItemInStart, entry.game);
+        LockGameNews::show(game, kExtensionMode, entry.place, LockGameType::Unlock);
     } else {
         engine::notify(msg::kNewBoardToModel, packageNotice(entry.game, kExtensionMode, entry.place));
     }

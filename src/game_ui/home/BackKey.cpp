@@ -61,6 +61,7 @@ constexpr BackRow kBackMessages[] = {
     {"NEWPUSHAD", msg::kIfContinueBack},
     {"HalloweenGift", msg::kHalloweenBack},
     {"NetTip", msg::kNetTipBack},
+    {"SaveTroubleTip", msg::kSaveTroubleBack},
     {"SubPauseLayer", msg::kSubPauseBack},
     {"SubGameLayer", msg::kSubGameBack},
     {"SubGameReviveLayer", msg::kSubReviveBack},

@@ -4,10 +4,12 @@
 
 #include "core/state/Messages.h"
 #include "core/state/UIGlobalData.h"
+#include "core/store/UserFileData.h"
 #include "engine/scene/Notifications.h"
 #include "game_ui/common/WhileAlive.h"
 #include "game_ui/dialogs/NetTip.h"
 #include "game_ui/dialogs/News.h"
+#include "game_ui/dialogs/SaveTroubleTip.h"
 #include "game_ui/home/StartLayer.h"
 #include "game_ui/home/TopLayer.h"
 #include "game_ui/rewards/EveryDayCoins.h"
@@ -26,6 +28,7 @@ using engine::Ref;
 constexpr int kPopupZ = 30;
 constexpr int kContinueZ = 31;
 constexpr int kNetTipZ = 40;
+constexpr int kSaveTroubleZ = 41;
 
 Ref<Node> dailyReward(EveryDayCoins::Kind kind, std::function<void(int)> coinsBack) {
     const Ref<EveryDayCoins> popup = EveryDayCoins::create();
@@ -62,6 +65,10 @@ StartPopups::StartPopups(StartLayer& screen, TopLayer& top) : m_screen(screen), 
     observe(msg::kNetTip, [this] { createNetCheckTip(); });
     // After the first start pop-up, so that the tip, which lies in front, is also the one that the back key closes.
     after(0, [this] { createNetCheckTip(); });
+    if (auto trouble = core::store().takeLoadTrouble(); trouble.kind != LoadTrouble::Kind::None) {
+        m_saveTrouble = std::move(trouble);
+        open(&StartPopups::saveTrouble, kSaveTroubleZ);
+    }
 }
 
 void StartPopups::open(Builder build, int z) {
@@ -120,6 +127,10 @@ void StartPopups::createNetCheckTip() {
     Node* promotion = HvPushAd::GetInstance()->GetWindowGame(false);
     if (promotion && sdkTool().getShowLocalPush()) promotion->removeFromParent();
     open(&StartPopups::netTip, kNetTipZ);
+}
+
+Ref<Node> StartPopups::saveTrouble() {
+    return SaveTroubleTip::create(m_saveTrouble);
 }
 
 Ref<Node> StartPopups::netTip() {

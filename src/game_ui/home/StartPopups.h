@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "core/store/UserFileData.h"
 #include "engine/scene/Node.h"
 
 namespace game_ui {
@@ -9,7 +10,8 @@ namespace game_ui {
 class StartLayer;
 class TopLayer;
 
-/// Opens what the shared state asks for when the home screen comes in, and the tip that the device is offline.
+/// Opens what the shared state asks for when the home screen comes in, the tip that the device is offline, and the
+/// one that the progress file could not be read.
 class StartPopups : public engine::Node {
 public:
     StartPopups(StartLayer& screen, TopLayer& top);
@@ -30,10 +32,12 @@ private:
     engine::Ref<engine::Node> continuePrompt();
     engine::Ref<engine::Node> halloweenGift();
     engine::Ref<engine::Node> netTip();
+    engine::Ref<engine::Node> saveTrouble();
 
     StartLayer& m_screen;
     TopLayer& m_top;
     bool m_net_tip_shown = false;
+    LoadTrouble m_saveTrouble;
 };
 
 }  // namespace game_ui

@@ -231,7 +231,7 @@ bool SelectLevelLayer::isAtRest() const {
 }
 
 void SelectLevelLayer::btnLevelTouch(int level) {
-    if (!progress().canPlay(level)) return;
+    if (!progress().canPlay(level)) return refuseLevel(level);
     UIGlobalData& global = globalData();
     global.m_ifClick = false;
     global.stopBgMusic();
@@ -244,6 +244,18 @@ void SelectLevelLayer::btnLevelTouch(int level) {
         if (m_inGameFunc) m_inGameFunc(level);
     });
     sdkTool().offerBigAd(platform::AdPlace::Level);
+}
+
+void SelectLevelLayer::refuseLevel(int level) {
+    constexpr int kShake = 7;
+    constexpr float kTurn = 0.05f;
+    engine::Node& cell = *m_cells[level];
+    cell.stopActions(kShake);
+    cell.setRotation(0);
+    core::play(Sfx::Refused);
+    cell.run(act::sequence({act::rotateTo(kTurn, 9), act::rotateTo(kTurn, -9), act::rotateTo(kTurn, 6),
+                            act::rotateTo(kTurn, -4), act::rotateTo(kTurn, 0)}),
+             kShake);
 }
 
 void SelectLevelLayer::InSelectLevelUnlockPackage(const std::string& notice) {

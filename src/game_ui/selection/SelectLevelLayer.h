@@ -44,6 +44,8 @@ private:
     std::vector<engine::Node*> cellsInView() const;
 
     void btnLevelTouch(int level);
+    /// A level ahead of the player shakes its head.
+    void refuseLevel(int level);
     void unLockGame(const std::string& notice);
     void InSelectLevelUnlockPackage(const std::string& notice);
     void endTrial();

@@ -1,10 +1,12 @@
 #include "games/blocks/BlocksLayer.h"
 
-#include "base/Log.h"
+#include <algorithm>
+
 #include "core/state/RuntimeParam.h"
 #include "frame/TutorialHand.h"
 #include "game_ui/common/SafeArea.h"
 #include "games/blocks/Variant.h"
+#include "games/blocks/rules/Grip.h"
 #include "games/blocks/rules/Resume.h"
 #include "games/blocks/view/BoardView.h"
 
@@ -12,7 +14,6 @@ using namespace blocks;
 
 namespace {
 
-constexpr char kResumeSeparator = '^';
 constexpr int kTutorialLevel = 0;
 constexpr float kHandSeconds = 1.5f;
 
@@ -20,34 +21,39 @@ RuntimeParam& runtime() {
     return *RuntimeParam::getInstance();
 }
 
+frame::PuzzleCore::Setup setupOf(const Variant& variant) {
+    return {
+        .gameName = std::string(variant.gameName),
+        .table = std::string(variant.table),
+        .resumeSeparator = '^',
+        .countsHints = variant.countsHints,
+    };
+}
+
 }  // namespace
 
 BlocksLayer::BlocksLayer(BoardKind kind)
-    : IGameBase(std::string(variantOf(kind).gameName), variantOf(kind).keyOf(runtime().getBlockLevel())),
-      m_variant(variantOf(kind)) {
-    m_ifTutorial = m_level == kTutorialLevel;
-    if (m_ifTutorial && !runtime().getIfEnterExpandModel()) runtime().clearArray();
-}
+    : PuzzleCore(setupOf(variantOf(kind)), variantOf(kind).keyOf(runtime().getBlockLevel()),
+                 variantOf(kind).keyOf(runtime().getBlockLevel()) == kTutorialLevel),
+      m_variant(variantOf(kind)) {}
 
-bool BlocksLayer::init() {
+Status BlocksLayer::load() {
     auto level = m_variant.loadLevel(m_level);
-    if (!level) {
-        Log::error("{} level {}: {}", m_variant.table, m_level, level.error());
-        return false;
-    }
+    if (!level) return level.failure();
     m_board.emplace(*std::move(level));
     m_plainLayout.emplace(*m_board, m_visibleSize);
     m_layout.emplace(m_plainLayout->fitted(game_ui::bannerHeight() > 0));
     m_puzzle.emplace(*m_board);
     runtime().setBlockItemSize(m_plainLayout->cellSize());
-    return IGameBase::init();
+    return {};
 }
 
-void BlocksLayer::onEnter() {
-    if (m_view) return;
-    showUseHint();
+void BlocksLayer::build() {
     m_view = addChild(engine::make<BoardView>(*m_puzzle, *m_layout));
-    initTutorial();
+}
+
+void BlocksLayer::show() {
+    m_view->showPuzzle();
 }
 
 void BlocksLayer::refreshSkin() {
@@ -88,60 +94,32 @@ void BlocksLayer::release(Place place) {
         runtime().playEffectBlocksGiveUp();
     }
     if (m_ifTutorial) checkTutorialStep();
-    m_view->showPuzzle();
-    checkSuccess();
-    saveLastStr();
+    moved();
 }
 
-void BlocksLayer::checkSuccess() {
-    if (!m_puzzle->solved()) return;
+void BlocksLayer::celebrate() {
     m_view->celebrate();
-    successEvent();
     if (m_level == kTutorialLevel && !m_variant.completesByTutorial) addAnalyticsByTutorial("Complete");
 }
 
-void BlocksLayer::runRollBack() {
-    if (!m_ifTutorial && !m_ifSuccess && !m_held && m_puzzle->runRollBack()) m_view->showPuzzle();
+void BlocksLayer::layHint(int hint) {
+    if (hint >= 0 && hint < m_board->pieceCount()) m_puzzle->layHint(hint);
 }
 
-int BlocksLayer::showHint() {
-    if (m_ifTutorial || m_ifSuccess) return kHintRefused;
-    release(std::nullopt);
-    const std::optional<PieceId> piece = m_puzzle->nextHint();
-    if (!piece) return kHintRefused;
-
-    runtime().m_vecUseHintIds.push_back(*piece + 1);
-    m_puzzle->layHint(*piece);
-    m_view->showPuzzle();
-    checkSuccess();
-    saveLastStr();
-    return m_variant.countsHints ? static_cast<int>(m_puzzle->hints().size()) : kHintApplied;
+std::vector<int> BlocksLayer::hints() const {
+    return {m_puzzle->hints().begin(), m_puzzle->hints().end()};
 }
 
-void BlocksLayer::showUseHint() {
-    for (const int id : runtime().m_vecUseHintIds) {
-        if (id >= 1 && id <= m_board->pieceCount()) m_puzzle->layHint(id - 1);
-    }
+std::string BlocksLayer::position() const {
+    return savePosition(*m_puzzle, *m_plainLayout);
 }
 
-void BlocksLayer::saveLastStr() {
-    if (!m_ifTutorial) writeResume(kResumeSeparator, savePosition(*m_puzzle, *m_plainLayout));
-}
-
-void BlocksLayer::initLastByStr() {
-    if (m_ifTutorial) return;
-    const bool restored = readResume(kResumeSeparator, [this](std::string_view text) -> Status {
-        const auto position = restorePosition(text, *m_plainLayout);
-        if (!position) return position.failure();
-        *m_puzzle = *position;
-        return {};
-    });
-    if (!restored) return;
-
+Status BlocksLayer::restore(std::string_view text) {
+    auto position = restorePosition(text, *m_plainLayout);
+    if (!position) return position.failure();
+    *m_puzzle = *std::move(position);
     m_held.reset();
-    runtime().m_vecUseHintIds.clear();
-    for (const PieceId piece : m_puzzle->hints()) runtime().m_vecUseHintIds.push_back(piece + 1);
-    m_view->showPuzzle();
+    return {};
 }
 
 void BlocksLayer::tutorial() {
@@ -178,4 +156,77 @@ void BlocksLayer::checkTutorialStep() {
 void BlocksLayer::showHand() {
     const Drag lesson = lessonFor(*m_layout, taughtPiece());
     m_pTutorialHand->drag(lesson.from, lesson.to, kHandSeconds);
+}
+
+std::vector<frame::ProbeStroke> BlocksLayer::solvingStrokes() const {
+    std::vector<frame::ProbeStroke> strokes;
+    if (!m_view || m_ifSuccess || m_held) return strokes;
+    Puzzle planned = *m_puzzle;
+    const auto add = [&](PieceId piece, Place place) {
+        const Drag drag = dragFor(planned, *m_layout, piece, place);
+        strokes.push_back({.points = {toWorld(drag.from), toWorld(drag.to)}, .part = piece});
+    };
+    // The last laid lies on top, so taking them off newest first never reaches under another.
+    const std::vector<PieceId> stack = planned.stack();
+    for (auto piece = stack.rbegin(); piece != stack.rend(); ++piece) {
+        if (planned.placeOf(*piece) == kInAnswer) continue;
+        add(*piece, std::nullopt);
+        planned.lift(*piece);
+        planned.returnToTray(*piece);
+    }
+    for (const PieceId piece : m_board->tray) {
+        if (planned.placeOf(piece)) continue;
+        add(piece, kInAnswer);
+        planned.drop(piece, kInAnswer);
+    }
+    return strokes;
+}
+
+std::optional<Vec2> BlocksLayer::whereIs(std::string_view thing) const {
+    if (!m_view) return std::nullopt;
+    if (const auto piece = frame::probeIndex(thing, "piece"); piece && *piece < m_board->pieceCount()) {
+        return toWorld(dragFor(*m_puzzle, *m_layout, *piece, m_puzzle->placeOf(*piece)).from);
+    }
+    if (const auto cell = frame::probeIndex(thing, "cell"); cell && *cell < m_board->columns * m_board->rows) {
+        return toWorld(m_layout->boxOf({*cell % m_board->columns, *cell / m_board->columns}).center());
+    }
+    return std::nullopt;
+}
+
+bool BlocksLayer::restsInPlace(PieceId piece) const {
+    const Pose pose = m_layout->poseOf(piece, m_puzzle->placeOf(piece));
+    const Cells& cells = m_board->pieces[piece].cells;
+    const std::vector<BlocksItem*>& items = m_view->piece(piece).items();
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const Vec2 expected = toWorld(m_layout->boxOf(piece, cells[i], pose).origin());
+        if (glm::distance(items[i]->worldPosition(), expected) > 0.1f) return false;
+    }
+    return true;
+}
+
+int BlocksLayer::marksShown(std::string_view kind) const {
+    if (!m_view) return 0;
+    if (kind == "hint" || kind == "lesson") {
+        const engine::Node* marks = find(kind == "hint" ? "stars" : "marks");
+        return marks ? static_cast<int>(marks->children().size()) : 0;
+    }
+    if (kind == "preview") {
+        return static_cast<int>(std::ranges::count_if(m_view->cells(), &bgItemByBlocks::isPreviewed));
+    }
+    int count = 0;
+    if (kind == "misplaced") {
+        for (PieceId piece = 0; piece < m_board->pieceCount(); ++piece) count += restsInPlace(piece) ? 0 : 1;
+    }
+    if (const auto piece = frame::probeIndex(kind, "translucent"); piece && *piece < m_board->pieceCount()) {
+        for (const BlocksItem* item : m_view->piece(*piece).items()) count += item->opacity() < 255 ? 1 : 0;
+    }
+    return count;
+}
+
+Rect BlocksLayer::pictureArea() const {
+    if (!m_layout) return PuzzleCore::pictureArea();
+    const Rect board = m_layout->boardBox();
+    const float side = std::max(board.width, board.height) + 48;
+    const Vec2 middle = board.center();
+    return {middle.x - side / 2, middle.y - side / 2, side, side};
 }

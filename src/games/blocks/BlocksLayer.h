@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "frame/IGameBase.h"
+#include "frame/PuzzleCore.h"
 #include "games/blocks/rules/Layout.h"
 
 namespace blocks {
@@ -12,26 +12,27 @@ struct Variant;
 
 /// The screen of Blocks: drag the pieces from the tray until they cover the board. It turns touches into moves of a
 /// blocks::Puzzle and has a blocks::BoardView show the result. By itself it plays on squares.
-class BlocksLayer : public IGameBase {
+class BlocksLayer : public frame::PuzzleCore {
 public:
     explicit BlocksLayer(blocks::BoardKind kind = blocks::BoardKind::Square);
 
-    /// Fails, and logs why, when the level is missing or does not parse.
-    bool init() override;
-
-    /// Fixes the first piece that is not in its place there, and clears what is in its way.
-    int showHint() override;
-    void runRollBack() override;
-    void saveLastStr() override;
-    void initLastByStr() override;
+    /// Clears away what lies wrong, the upper layer first, and lays the answer in the order of the tray, as the
+    /// tutorials want it. Each stroke's part is its piece.
+    std::vector<frame::ProbeStroke> solvingStrokes() const override;
+    /// "piece/N" is where to take piece N, "cell/N" the middle of the board's cell N, counted row by row from the
+    /// bottom left.
+    std::optional<Vec2> whereIs(std::string_view thing) const override;
+    /// "hint" counts stars, "lesson" the cells that the tutorial marks, "preview" the cells that a carried piece would
+    /// take, "misplaced" the pieces that do not rest where the position has them, and "translucent/N" the cells of
+    /// piece N that wait for another layer.
+    int marksShown(std::string_view kind) const override;
+    /// The board without the tray, with a margin.
+    Rect pictureArea() const override;
 
     const blocks::Puzzle& puzzle() const { return *m_puzzle; }
     const blocks::Layout& layout() const { return *m_layout; }
-    /// There from the moment the screen is in the scene.
-    const blocks::BoardView& view() const { return *m_view; }
 
 protected:
-    void onEnter() override;
     void refreshSkin() override;
     void tutorial() override;
 
@@ -40,17 +41,29 @@ protected:
     void onTouchEnded(const engine::Touch& touch) override;
     void onTouchCancelled(const engine::Touch& touch) override;
 
+    Status load() override;
+    void build() override;
+    void show() override;
+    bool solved() const override { return m_puzzle->solved(); }
+    std::optional<int> nextHint() const override { return m_puzzle->nextHint(); }
+    void layHint(int hint) override;
+    std::vector<int> hints() const override;
+    bool undo() override { return m_puzzle->runRollBack(); }
+    std::string position() const override;
+    Status restore(std::string_view text) override;
+    void endMove() override { release(std::nullopt); }
+    bool isMoving() const override { return m_held.has_value(); }
+    void celebrate() override;
+
 private:
-    /// Lays again the hints that were bought before a replay.
-    void showUseHint();
     /// Ends a drag, if there is one: at that place when the piece fits there, else in the tray.
     void release(blocks::Place place);
-    void checkSuccess();
 
     blocks::PieceId taughtPiece() const { return m_board->tray[m_tutorialStep]; }
     bool tutorialAllows(blocks::PieceId piece);
     void checkTutorialStep();
     void showHand();
+    bool restsInPlace(blocks::PieceId piece) const;
 
     const blocks::Variant& m_variant;
     std::optional<blocks::Level> m_board;

@@ -1,6 +1,5 @@
 #include "games/connect/FlowLayer.h"
 
-#include "base/Log.h"
 #include "core/state/RuntimeParam.h"
 #include "frame/TutorialHand.h"
 #include "games/connect/UnfilledWarning.h"
@@ -11,44 +10,47 @@ using TouchPhase = BoardView::TouchPhase;
 
 namespace {
 
-constexpr char kResumeSeparator = '|';
-
 RuntimeParam& runtime() {
     return *RuntimeParam::getInstance();
+}
+
+frame::PuzzleCore::Setup setupOf(BoardKind kind) {
+    const Variant& variant = variantOf(kind);
+    const std::string_view table = factsOf(kind).table;
+    return {
+        .gameName = std::string(variant.gameName),
+        .table = std::string(table.substr(0, table.find('.'))),
+        .resumeSeparator = '|',
+        .countsHints = variant.countsHints,
+    };
 }
 
 }  // namespace
 
 FlowLayer::FlowLayer(BoardKind kind)
-    : IGameBase(std::string(variantOf(kind).gameName), runtime().getFlowLevel()),
-      m_variant(variantOf(kind)),
-      m_teaches(Tutorial::teaches(kind, m_level)) {
-    m_ifTutorial = m_teaches;
-    if (m_teaches && !runtime().getIfEnterExpandModel()) runtime().clearArray();
-}
+    : PuzzleCore(setupOf(kind), runtime().getFlowLevel(), isLesson(kind, runtime().getFlowLevel())),
+      m_variant(variantOf(kind)) {}
 
 FlowLayer::~FlowLayer() {
     runtime().clearFlowColourId();
 }
 
-bool FlowLayer::init() {
+Status FlowLayer::load() {
     auto level = m_variant.loadLevel(m_level);
-    if (!level) {
-        Log::error("{} level {}: {}", m_variant.table, m_level, level.error());
-        return false;
-    }
+    if (!level) return level.failure();
     m_puzzle.emplace(*std::move(level));
-    return IGameBase::init();
+    return {};
 }
 
-void FlowLayer::onEnter() {
-    if (m_view) return;
-    showUseHint();
+void FlowLayer::build() {
     m_view = addChild(m_variant.createView(*m_puzzle, m_visibleSize));
     const bool tips = offersTips(m_puzzle->board().kind(), m_level);
     m_warning = addChild(engine::make<UnfilledWarning>(*m_view, m_variant.firstWarning, tips, m_showBtnActionFunc));
     if (m_ifTutorial) m_tutorial.emplace(*m_puzzle);
-    initTutorial();
+}
+
+void FlowLayer::show() {
+    m_view->showPuzzle();
 }
 
 void FlowLayer::refreshSkin() {
@@ -99,9 +101,7 @@ void FlowLayer::endStroke() {
     saveLastStr();
 }
 
-void FlowLayer::checkSuccess() {
-    if (m_ifSuccess || !m_puzzle->paths().solved()) return;
-    successEvent();
+void FlowLayer::celebrate() {
     if (m_teaches) addAnalyticsByTutorial("Complete");
 }
 
@@ -110,37 +110,9 @@ void FlowLayer::play(Tone tone) const {
     if (tone == Tone::Joined) runtime().playEffectFlowColour(m_puzzle->paths().getCountByConnect());
 }
 
-void FlowLayer::runRollBack() {
-    if (!m_ifTutorial && !m_ifSuccess && m_puzzle->runRollBack()) m_view->showPuzzle();
-}
-
-int FlowLayer::showHint() {
-    if (m_ifTutorial) return kHintRefused;
-    endStroke();
-    const std::optional<int> hint = m_puzzle->nextHint();
-    if (m_ifSuccess || !hint) return kHintRefused;
-
-    runtime().m_vecUseHintIds.push_back(*hint);
-    m_puzzle->layHint(*hint);
-    m_view->showPuzzle();
+void FlowLayer::hinted() {
     m_warning->clearFloorWeiman();
     if (m_variant.firstWarning != FirstWarning::MarksOnly) m_warning->checkFloorWeiman(m_puzzle->paths());
-    checkSuccess();
-    return m_variant.countsHints ? static_cast<int>(m_puzzle->hints().size()) : kHintApplied;
-}
-
-void FlowLayer::showUseHint() {
-    for (const int hint : runtime().m_vecUseHintIds) m_puzzle->layHint(hint);
-}
-
-void FlowLayer::saveLastStr() {
-    if (!m_ifTutorial) writeResume(kResumeSeparator, m_puzzle->save());
-}
-
-void FlowLayer::initLastByStr() {
-    if (m_ifSuccess || m_ifTutorial) return;
-    const auto restore = [this](std::string_view text) { return m_puzzle->restore(text); };
-    if (readResume(kResumeSeparator, restore)) m_view->showPuzzle();
 }
 
 void FlowLayer::tutorial() {
@@ -168,4 +140,53 @@ void FlowLayer::closeTutorial() {
     if (m_tutorial) m_tutorial->skip();
     m_tutorial.reset();
     IGameBase::closeTutorial();
+}
+
+Vec2 FlowLayer::worldOf(Target target) const {
+    return m_view->toWorld(m_view->centreOf(target));
+}
+
+std::vector<frame::ProbeStroke> FlowLayer::solvingStrokes() const {
+    std::vector<frame::ProbeStroke> strokes;
+    if (!m_view || m_ifSuccess) return strokes;
+    const std::vector<Path>& answer = m_puzzle->level().answer;
+    for (int part = 0; part < std::ssize(answer); ++part) {
+        if (m_puzzle->isDrawn(answer[part])) continue;
+        // A gesture goes on from where the one before it ended; the first may start on a part that a lesson locked,
+        // and is then left out.
+        bool goesOn = false;
+        for (const Gesture& gesture : gesturesFor(m_puzzle->board(), answer[part])) {
+            if (!goesOn && !m_puzzle->canStart(gesture.front())) continue;
+            goesOn = true;
+            frame::ProbeStroke& stroke = strokes.emplace_back(frame::ProbeStroke{.part = part});
+            for (const Target target : gesture) stroke.points.push_back(worldOf(target));
+            // A path on the far side of a warp takes one more move to get past.
+            if (gesture.back().warpCell) stroke.points.push_back(stroke.points.back() + Vec2(1, 1));
+        }
+    }
+    return strokes;
+}
+
+std::optional<Vec2> FlowLayer::whereIs(std::string_view thing) const {
+    if (!m_view) return std::nullopt;
+    const Board& board = m_puzzle->board();
+    if (const auto node = frame::probeIndex(thing, "cell"); node && *node < board.nodeCount()) {
+        return worldOf({*node});
+    }
+    if (const auto warp = frame::probeIndex(thing, "warp"); warp && *warp < std::ssize(board.warpCells())) {
+        return worldOf(Target::ofWarpCell(board, *warp));
+    }
+    return std::nullopt;
+}
+
+int FlowLayer::marksShown(std::string_view kind) const {
+    if (!m_view) return 0;
+    if (kind == "hint") return picturesShown("hintStar.png");
+    if (kind == "unfilled") {
+        const engine::Node* marks = m_view->find("marks");
+        return marks ? static_cast<int>(marks->children().size()) : 0;
+    }
+    if (kind == "warp") return picturesShown(RuntimeParam::getSkinParamByName("flowoffset").frame);
+    if (kind == "wood") return picturesShown("bridgebg_wood.png");
+    return 0;
 }

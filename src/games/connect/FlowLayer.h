@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "frame/IGameBase.h"
+#include "frame/PuzzleCore.h"
 #include "games/connect/rules/Puzzle.h"
 #include "games/connect/rules/Tutorial.h"
 
@@ -14,27 +14,24 @@ struct Variant;
 
 /// The screen of Connect: join each pair of dots and use every cell. It turns touches into moves of a flow::Puzzle
 /// and has a flow::BoardView show the result. By itself it plays the square board.
-class FlowLayer : public IGameBase {
+class FlowLayer : public frame::PuzzleCore {
 public:
     explicit FlowLayer(flow::BoardKind kind = flow::BoardKind::Square);
     ~FlowLayer() override;
 
-    /// Fails, and logs why, when the level is missing or does not parse.
-    bool init() override;
-
-    /// Lays and locks the first path of the answer that is not drawn.
-    int showHint() override;
-    void runRollBack() override;
-    void saveLastStr() override;
-    void initLastByStr() override;
     void closeTutorial() override;
 
+    /// Each path of the answer that is not drawn, in the order of the lessons, as a player would draw it.
+    std::vector<frame::ProbeStroke> solvingStrokes() const override;
+    /// "cell/N" is a node, "warp/N" a warp cell.
+    std::optional<Vec2> whereIs(std::string_view thing) const override;
+    /// "hint" counts stars, "unfilled" the marks on empty cells, "warp" the bars of paths through warp cells and "wood"
+    /// the grounds of wood.
+    int marksShown(std::string_view kind) const override;
+
     const flow::Puzzle& puzzle() const { return *m_puzzle; }
-    /// There from the moment the screen is in the scene.
-    const flow::BoardView& view() const { return *m_view; }
 
 protected:
-    void onEnter() override;
     void refreshSkin() override;
     void tutorial() override;
 
@@ -42,16 +39,27 @@ protected:
     void onTouchMoved(const engine::Touch& touch) override;
     void onTouchEnded(const engine::Touch& touch) override;
 
+    Status load() override;
+    void build() override;
+    void show() override;
+    bool solved() const override { return m_puzzle->paths().solved(); }
+    std::optional<int> nextHint() const override { return m_puzzle->nextHint(); }
+    void layHint(int hint) override { m_puzzle->layHint(hint); }
+    std::vector<int> hints() const override { return m_puzzle->hints(); }
+    bool undo() override { return m_puzzle->runRollBack(); }
+    std::string position() const override { return m_puzzle->save(); }
+    Status restore(std::string_view text) override { return m_puzzle->restore(text); }
+    void endMove() override { endStroke(); }
+    void hinted() override;
+    void celebrate() override;
+
 private:
-    /// Lays again the hints that were bought before a replay.
-    void showUseHint();
     bool tutorialAllowsStart(flow::Target touched) const;
     void endStroke();
-    void checkSuccess();
     void play(flow::Tone tone) const;
+    Vec2 worldOf(flow::Target target) const;
 
     const flow::Variant& m_variant;
-    const bool m_teaches;  ///< This is a tutorial's level, whether or not that has been skipped.
     std::optional<flow::Puzzle> m_puzzle;
     std::optional<flow::Tutorial> m_tutorial;  ///< While it runs.
     flow::BoardView* m_view = nullptr;

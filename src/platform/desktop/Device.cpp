@@ -7,14 +7,23 @@
 namespace platform::desktop {
 namespace {
 
-constexpr core::NumberSetting kMemory{"standin.memory_mb", 4096};
+constexpr core::NumberSetting kMemory{"standin.memory_mb", 4096, 1, 1 << 20};
 constexpr core::SwitchSetting kNotch{"standin.notch", false};
 constexpr core::SwitchSetting kNotifications{"standin.notifications", true};
-constexpr core::NumberSetting kVersionCode{"standin.version_code", 294};
+constexpr core::NumberSetting kVersionCode{"standin.version_code", 294, 0};
 constexpr core::TextSetting kVersionName{"standin.version_name", "1.0"};
 constexpr core::TextSetting kLanguages{"standin.languages", "en,de,es,fr,it,ja,ko,pt,ru,zh_TW,zh_CN"};
 
 constexpr int kNextLevelEntry = 4;
+/// The packages that count as installed, by commas.
+constexpr core::TextSetting kInstalled{"standin.installed", ""};
+/// The promotion's server: with one named, the promotion is switched on, as a phone's remote value would.
+constexpr core::TextSetting kPromotionUrl{"promotion.url", ""};
+
+bool isInstalled(const std::string& package) {
+    const std::string list = "," + kInstalled.get() + ",";
+    return !package.empty() && list.find("," + package + ",") != std::string::npos;
+}
 
 /// Such as "pt_BR": the environment's locale without its encoding.
 std::string systemLocale() {
@@ -42,7 +51,9 @@ int remoteValue(const Arguments& call) {
                                                         {"videofix_2", 1}, {"placement", 1}, {"infoboxopen", 2}};
     if (healthOf("remote") != Health::Works) return 0;
     const auto found = defaults.find(call.text(0));
-    return core::NumberSetting{"remote." + call.text(0), found != defaults.end() ? found->second : 0}.get();
+    int fallback = found != defaults.end() ? found->second : 0;
+    if (call.text(0) == "ifpushad_local_an" && !kPromotionUrl.get().empty()) fallback = 1;
+    return core::NumberSetting{"remote." + call.text(0), fallback}.get();
 }
 
 std::string remoteText(const std::string& name, std::string_view fallback = {}) {
@@ -76,6 +87,7 @@ void addDevice(Routes& routes) {
     routes.on(sdk::getNetUTCTimeSec,
               [] { return kOnline.get() && healthOf("time") == Health::Works ? Clock::now() : 0; });
     routes.on(sdk::getLocalLanguage, language);
+    routes.on(sdk::ifInstallSoftware, [](const Arguments& call) { return isInstalled(call.text(0)) ? 1 : 0; });
     routes.on(sdk::getCountryCode, country);
     routes.on(sdk::getAllLocalLanguage, [] { return kLanguages.get(); });
     addRemoteValues(routes);

@@ -10,6 +10,7 @@
 #include "platform/gateway/Accounts.h"
 #include "platform/gateway/Analytics.h"
 #include "platform/gateway/Later.h"
+#include "platform/gateway/Patience.h"
 #include "platform/gateway/ResultInbox.h"
 #include "platform/wire/Sdk.h"
 
@@ -44,7 +45,10 @@ std::string metadata(int coins, int level, int version) {
 void CloudSave::start(ResultInbox& inbox) {
     m_uploadPlayTime = core::store().get(kUploadPlayTime);
     inbox.on(Native::nativeFacebookLoginSuccess, [this] { fbLoginSuccess(); });
-    inbox.on(Native::nativeFacebookLoginFailed, [this] { endLogin(m_state.m_fbLoginFail); });
+    inbox.on(Native::nativeFacebookLoginFailed, [this] {
+        // The time-out has failed the login already.
+        if (m_patience.answered(Awaited::Login) != Patience::Arrival::Late) endLogin(m_state.m_fbLoginFail);
+    });
     listenForCloud(inbox);
     listenForNews(inbox);
 }
@@ -56,6 +60,7 @@ void CloudSave::myLoginFB() {
     }
     m_state.setCanUpLoad(false);
     m_state.setLoginFBapp(true);
+    m_patience.await(Awaited::Login, [this] { endLogin(m_state.m_fbLoginFail); });
     sdk::loginFacebook();
 }
 
@@ -115,6 +120,7 @@ void CloudSave::deleteAccountData() {
 }
 
 void CloudSave::fbLoginSuccess() {
+    m_patience.answered(Awaited::Login);
     m_state.setCanUpLoad(false);
     if (core::store().get(key::kLoginReward) == key::kLoginRewardNone) {
         core::store().set(key::kLoginReward, key::kLoginRewardDue);

@@ -4,6 +4,7 @@ namespace platform {
 
 class Analytics;
 class GatewayState;
+class Patience;
 class ResultInbox;
 
 /// The social login, the cloud copy of the save file and the news box. Answers land in the gateway's state.
@@ -12,12 +13,14 @@ public:
     /// A plain upload leaves a newer cloud copy alone.
     enum class Upload { Plain, Forced };
 
-    CloudSave(GatewayState& state, Analytics& analytics) : m_state(state), m_analytics(analytics) {}
+    CloudSave(GatewayState& state, Analytics& analytics, Patience& patience)
+        : m_state(state), m_analytics(analytics), m_patience(patience) {}
 
     /// Registers the handlers and reads the play time that earlier runs have counted.
     void start(ResultInbox& inbox);
 
-    /// Starts the login. Uploads wait until the cloud flow has looked at the account's copy.
+    /// Starts the login. Uploads wait until the cloud flow has looked at the account's copy. A login that does not
+    /// answer in time has failed; one that succeeds later is taken all the same.
     void myLoginFB();
 
     /// Counts play time, and uploads when enough has passed and a level was solved.
@@ -43,6 +46,7 @@ private:
 
     GatewayState& m_state;
     Analytics& m_analytics;
+    Patience& m_patience;
     float m_uploadPlayTime = 0;   // seconds toward the next automatic upload
     float m_uploadSaveTimer = 0;  // seconds since that count was stored
 };

@@ -11,6 +11,7 @@
 #include "platform/gateway/Analytics.h"
 #include "platform/gateway/CloudSave.h"
 #include "platform/gateway/Later.h"
+#include "platform/gateway/Patience.h"
 #include "platform/wire/Sdk.h"
 
 namespace platform {
@@ -21,6 +22,22 @@ using game_ui::globalData;
 /// Counts all purchases; followed by a product's suffix it counts that product's.
 constexpr Key<int> kPurchaseCount{"id_7"};
 constexpr float kUploadDelay = 2.1f;
+/// The tokens of the last purchases credited, each followed by a comma: a purchase reported again after a crash
+/// that came before its consumption is not credited twice.
+constexpr Key<std::string> kCreditedTokens{"credited_purchases"};
+constexpr std::size_t kTokensKept = 32;
+
+bool wasCredited(const std::string& token) {
+    return ("," + core::store().get(kCreditedTokens)).find("," + token + ",") != std::string::npos;
+}
+
+void noteCredited(const std::string& token) {
+    std::string tokens = core::store().get(kCreditedTokens) + token + ",";
+    while (std::ranges::count(tokens, ',') > static_cast<std::ptrdiff_t>(kTokensKept)) {
+        tokens.erase(0, tokens.find(',') + 1);
+    }
+    core::store().set(kCreditedTokens, tokens);
+}
 
 std::optional<Product> findProduct(const std::string& productId) {
     for (std::size_t index = 0; index < game_ui::All_goods_id.size(); ++index) {
@@ -59,16 +76,42 @@ void grant(Product product) {
 
 void Purchases::myPurchase(const std::string& productId, PurchaseKind kind) {
     m_analytics.myTGAEventPro(FunnelStep::Purchase);
+    m_patience.await(Awaited::Purchase, [] { globalData().m_ifClick = true; });
     sdk::purchase(productId, static_cast<int>(kind));
 }
 
+void Purchases::askPrices(const std::vector<std::string>& productIds, const std::vector<std::string>& otherIds) {
+    m_patience.await(Awaited::Prices, {});
+    sdk::getAllProductsInfo(productIds, static_cast<int>(productIds.size()), otherIds,
+                            static_cast<int>(otherIds.size()));
+}
+
 void Purchases::purchaseCallBack_android(const std::string& productId, bool succeeded, bool restored) {
-    if (restored) {
-        restore(findProduct(productId));
-    } else if (succeeded) {
-        purchaseCallBack(productId);
+    if (restored) return restore(findProduct(productId));
+    // After a time-out the screen has its touches back already, and a late refusal changes nothing.
+    const bool late = m_patience.answered(Awaited::Purchase) == Patience::Arrival::Late;
+    if (succeeded) return purchaseCallBack(productId, late);
+    if (!late) globalData().m_ifClick = true;
+}
+
+void Purchases::askUnconsumed() {
+    sdk::queryUnconsumedPurchases();
+}
+
+void Purchases::unconsumedPurchase(const std::string& productId, const std::string& token) {
+    const bool late = m_patience.answered(Awaited::Purchase) == Patience::Arrival::Late;
+    if (token.empty() || token.find(',') != std::string::npos) {
+        Log::warning("The store reported a purchase without a proper token; it is credited and kept unconsumed");
+        return purchaseCallBack(productId, late);
     }
-    if (!succeeded) globalData().m_ifClick = true;
+    if (!wasCredited(token)) {
+        core::store().transaction([&] {
+            noteCredited(token);
+            purchaseCallBack(productId, late);
+        });
+    }
+    // Should this save fail, the store keeps the purchase, and the next start asks for it again.
+    if (core::store().saveNow()) sdk::consumePurchase(token);
 }
 
 void Purchases::getProductPriceCallBack(const std::string& productId, const std::string& secondText,
@@ -76,7 +119,7 @@ void Purchases::getProductPriceCallBack(const std::string& productId, const std:
     if (ok) globalData().getMyGoodsData()->setData(productId, {productId, priceText, secondText});
 }
 
-void Purchases::purchaseCallBack(const std::string& productId) {
+void Purchases::purchaseCallBack(const std::string& productId, bool late) {
     const std::string suffix(productSuffix(productId));
     const std::string productCount = std::string(kPurchaseCount.name) + suffix;
     const auto product = findProduct(productId);
@@ -91,7 +134,7 @@ void Purchases::purchaseCallBack(const std::string& productId) {
         Log::info("++++++++++++++purchase_success++++++++{}", productId);
     } else {
         Log::warning("The store reported a purchase of the unknown product \"{}\"", productId);
-        globalData().m_ifClick = true;
+        if (!late) globalData().m_ifClick = true;
     }
     m_analytics.myTGAEvent("gga_purchase", {"ID", "Day"}, {suffix, std::to_string(globalData().m_gameDay)});
     later(kUploadDelay, [this] { m_cloud.upLoadAndReset(CloudSave::Upload::Plain); });

@@ -10,6 +10,7 @@
 #include "platform/PaidResults.h"
 #include "platform/gateway/Analytics.h"
 #include "platform/gateway/Later.h"
+#include "platform/gateway/Patience.h"
 #include "platform/rules/RemoteValues.h"
 #include "platform/wire/Sdk.h"
 
@@ -82,12 +83,14 @@ void RewardedVideo::myShowIncentivizedVideo() {
     m_analytics.triggerRate(AdKind::Video, CoverageStep::Due);
     globalData().m_ifVideoPlaying = true;
     m_requested = true;
+    m_givenUp.reset();
     if (!m_ready) {
         later(0, [this] { notFinishRewardADCallBack(); });
         return;
     }
 
     RuntimeParam::getInstance()->interruptHint();
+    m_patience.await(Awaited::Video, [this] { giveUp(); });
     if (m_remote.config(remote::kPlacement) != 1) {
         sdk::showRewardVideoGroup();
         return;
@@ -112,6 +115,20 @@ void RewardedVideo::videoShouldShow(VideoButton button) {
 }
 
 void RewardedVideo::finishRewardADCallBack() {
+    game_ui::UIGlobalData& global = globalData();
+    const bool late = m_patience.answered(Awaited::Video) == Patience::Arrival::Late && m_givenUp && !m_requested;
+    if (late) {
+        // The screen has gone on without it; the reward is paid as the answer to the request that was given up.
+        const GivenUp request = *std::exchange(m_givenUp, std::nullopt);
+        global.m_videoPlace = request.request;
+        global.m_videoRequest = request.place;
+        const bool touches = global.m_ifClick;
+        engine::notify(msg::kVideoWatched);
+        reportWatched();
+        reward(currentRequest());
+        global.m_ifClick = touches;
+        return;
+    }
     if (!takeRequest()) return;
     engine::notify(msg::kVideoWatched);
     RuntimeParam::getInstance()->resumeHint();
@@ -122,6 +139,11 @@ void RewardedVideo::finishRewardADCallBack() {
 }
 
 void RewardedVideo::notFinishRewardADCallBack() {
+    if (m_patience.answered(Awaited::Video) == Patience::Arrival::Late) m_givenUp.reset();
+    abandon();
+}
+
+void RewardedVideo::abandon() {
     if (!takeRequest()) return;
     later(kResultDelay, [] { RuntimeParam::getInstance()->resumeHint(); });
     reFreshVideoState();
@@ -136,6 +158,11 @@ void RewardedVideo::reFreshVideoState() {
     global.m_videoPlace = kNoRequest;
     global.m_ifRemoveWaitNode = true;
     global.m_ifVideoPlaying = false;
+}
+
+void RewardedVideo::giveUp() {
+    m_givenUp = GivenUp{globalData().m_videoPlace, globalData().m_videoRequest};
+    abandon();
 }
 
 bool RewardedVideo::takeRequest() {

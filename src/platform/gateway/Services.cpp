@@ -45,13 +45,17 @@ void Services::update(float dt) {
 
 void Services::listenForStore() {
     for (const Native price : {Native::nativeGetProductPrice, Native::nativeSetInitEnvironment}) {
-        inbox.on(price, [](const Arguments& result) {
+        inbox.on(price, [this](const Arguments& result) {
+            patience.answered(Awaited::Prices);
             Purchases::getProductPriceCallBack(result.text(0), result.text(1), result.text(2), result.flag(3));
         });
     }
     inbox.on(Native::nativePurchaseID, [this](const Arguments& result) {
         purchases.purchaseCallBack_android(result.text(0), result.flag(1), result.flag(2));
     });
+    inbox.on(Native::nativeUnconsumedPurchase,
+             [this](const Arguments& result) { purchases.unconsumedPurchase(result.text(0), result.text(1)); });
+    Purchases::askUnconsumed();
 }
 
 void Services::listenForVideos() {

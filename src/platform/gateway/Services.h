@@ -9,6 +9,7 @@
 #include "platform/gateway/CrossPromotion.h"
 #include "platform/gateway/Interstitials.h"
 #include "platform/gateway/Leaderboards.h"
+#include "platform/gateway/Patience.h"
 #include "platform/gateway/Privacy.h"
 #include "platform/gateway/Purchases.h"
 #include "platform/gateway/ResultInbox.h"
@@ -31,9 +32,10 @@ struct Services {
     RemoteValues remote;
     Analytics analytics;
     Acquisition acquisition{analytics};
-    CloudSave cloud{state, analytics};
-    Purchases purchases{analytics, cloud};
-    RewardedVideo video{remote, analytics};
+    Patience patience;
+    CloudSave cloud{state, analytics, patience};
+    Purchases purchases{analytics, cloud, patience};
+    RewardedVideo video{remote, analytics, patience};
     AdUnits adUnits;
     Banner banner{remote, analytics};
     CrossPromotion promotion{state, analytics};

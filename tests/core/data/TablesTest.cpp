@@ -98,10 +98,11 @@ TEST_F(Tables, SwitchesBetweenClassicAndExtensionLevels) {
     EXPECT_EQ(findLevel(g_mapBlocksData, 0)->size, "classic");
 }
 
-TEST_F(Tables, AFailedReloadIsRecordedButAnUnknownTableIsNot) {
+TEST_F(Tables, AFailedReloadIsRecordedButAnUnknownOrFixedTableIsNot) {
     const LogCapture log;
     MapDataPaths paths;
-    runRefreshGameLevl(paths, static_cast<MapDataName>(20), kExtensionFile);
+    runRefreshGameLevl(paths, MapDataName::FlowData_3d, kExtensionFile);
+    runRefreshGameLevl(paths, static_cast<MapDataName>(1000), kExtensionFile);
     runRefreshGameLevl(paths, static_cast<MapDataName>(-1), kExtensionFile);
     runRefreshGameLevl(paths, MapDataName::SplatData, "data/missing.csv");
     EXPECT_EQ(paths, (MapDataPaths{{MapDataName::SplatData, "data/missing.csv"}}));

@@ -191,20 +191,36 @@ TEST_F(Store, WithoutAMirrorTheRecordsBeforeTheCutAreKept) {
     EXPECT_THAT(m_services.events, ElementsAre("userfileerror:len32_pos31_keyui_le_val1"));
 }
 
-TEST_F(Store, AnUnreadableSaveFreezesBothCopies) {
+TEST_F(Store, AnUnreadableSaveIsSetAsideWholeAndRebuiltFromTheMirror) {
     saveSomeProgress();
+    fs::remove(savePath());
+    fs::create_symlink("Game.dat", savePath());
+    restart();
+    EXPECT_EQ(m_store->get(key::kCoins), 4321);
+    EXPECT_TRUE(fs::is_symlink(m_folder / "Game.dat.damaged"));
+    const LoadTrouble trouble = m_store->takeLoadTrouble();
+    EXPECT_EQ(trouble.kind, LoadTrouble::Kind::FromBackup);
+    EXPECT_EQ(trouble.path, m_folder / "Game.dat.damaged");
+    EXPECT_EQ(m_store->takeLoadTrouble().kind, LoadTrouble::Kind::None) << "the player is told once";
+    EXPECT_THAT(m_services.events, ElementsAre("userfileerror:filereaderror"));
+
+    m_store->set(key::kCoins, 100);
+    ASSERT_TRUE(m_store->saveNow());
+    restart();
+    EXPECT_EQ(m_store->get(key::kCoins), 100);
+}
+
+TEST_F(Store, AnUnreadableSaveWithoutAMirrorFreezesBothCopies) {
+    saveSomeProgress();
+    ASSERT_TRUE(file::remove(engine::Settings::shared().path()));
     fs::remove(savePath());
     fs::create_symlink("Game.dat", savePath());
     restart();
     m_store->set(key::kCoins, 100);
     EXPECT_FALSE(m_store->saveNow());
     EXPECT_TRUE(fs::is_symlink(savePath()));
-    EXPECT_THAT(m_services.events, ElementsAre("userfileerror:filereaderror"));
-
-    ASSERT_TRUE(engine::Settings::shared().flush());
-    fs::remove(savePath());
-    restart();
-    EXPECT_EQ(m_store->get(key::kCoins), 4321);
+    EXPECT_EQ(m_store->takeLoadTrouble().kind, LoadTrouble::Kind::NotSaved);
+    EXPECT_FALSE(file::exists(engine::Settings::shared().path()));
 }
 
 TEST_F(Store, TheIdentityNumberIsNeitherMirroredNorReported) {

@@ -188,6 +188,66 @@ TEST_F(RendererTest, OnlyTheTrianglesThatMovedAreDrawnAgain) {
               (PixelBox{0, 0, kSide, kSide / 2}));
 }
 
+long areaOf(const std::vector<PixelBox>& boxes) {
+    long area = 0;
+    for (const PixelBox& box : boxes) area += static_cast<long>(box.width()) * box.height();
+    return area;
+}
+
+TEST_F(RendererTest, ChangesFarApartArePaintedInRectanglesOfTheirOwnThatMatchAWholeRepaint) {
+    add(cover(kGreen));
+    std::vector<Sprite*> corners;
+    const SpriteFrame red = plain(kRed);
+    for (const Vec2& place : {Vec2(20, 20), Vec2(180, 20), Vec2(20, 180), Vec2(180, 180), Vec2(100, 100)}) {
+        corners.push_back(add(Sprite::create(red), place));
+        corners.back()->setScale(3);
+    }
+    const DrawList before = Renderer().record(Stage::get(), kSide, kSide);
+    for (Sprite* sprite : corners) sprite->setRotation(45);
+    const DrawList after = Renderer().record(Stage::get(), kSide, kSide);
+
+    const std::vector<PixelBox> boxes = changedAreas(before, after);
+    EXPECT_EQ(boxes.size(), corners.size());
+    const PixelBox around = changedArea(before, after);
+    EXPECT_LT(areaOf(boxes) * 3, static_cast<long>(around.width()) * around.height());
+
+    // Painted in those rectangles over the picture before, the frame is that of a whole repaint, pixel for pixel.
+    for (Sprite* sprite : corners) sprite->setRotation(0);
+    Stage::get().requestRedraw();
+    ASSERT_TRUE(m_host.drawFrame());
+    for (Sprite* sprite : corners) sprite->setRotation(45);
+    ASSERT_TRUE(m_host.drawFrame());
+    const Image painted = (*device())->readOffscreen();
+    (*device())->releaseOffscreen();
+    shoot();
+    EXPECT_TRUE(painted.pixels() == m_shot.pixels());
+}
+
+TEST(ChangedBoxes, NearOrOverlappingOnesAreJoinedAndNoMoreThanTheMostAreKept) {
+    std::vector<PixelBox> boxes;
+    addBox(boxes, {0, 0, 10, 10});
+    addBox(boxes, {5, 5, 15, 15});
+    EXPECT_EQ(boxes, (std::vector<PixelBox>{{0, 0, 15, 15}}));
+    addBox(boxes, {500, 500, 510, 510});
+    addBox(boxes, {});
+    EXPECT_EQ(boxes.size(), 2u);
+    for (int i = 0; i < 20; ++i) addBox(boxes, {1000 * i, 1000 * i, 1000 * i + 4, 1000 * i + 4}, 4);
+    EXPECT_EQ(boxes.size(), 4u);
+}
+
+TEST(ChangedBoxes, ABufferOfSomeFramesAgoIsPaintedWithTheChangesSince) {
+    const std::vector<PixelBox> first{{0, 0, 10, 10}}, second{{100, 100, 110, 110}}, third{{200, 0, 210, 10}};
+    DamageHistory history;
+    EXPECT_FALSE(history.paint(first, 1)) << "nothing has been painted yet";
+    EXPECT_EQ(history.paint(second, 1), second);
+    EXPECT_EQ(history.paint(third, 2)->size(), 2u) << "the buffer missed the second frame";
+    EXPECT_FALSE(history.paint(first, 0)) << "an unknown age";
+    EXPECT_FALSE(history.paint(first, 9)) << "older than is remembered";
+    history.forget();
+    EXPECT_FALSE(history.paint(second, 1)) << "the picture was lost";
+    EXPECT_EQ(history.paint(std::vector<PixelBox>{}, 1), std::vector<PixelBox>{});
+}
+
 /// The area that white shapes cover on black, counting partly covered pixels by their share.
 float inkIn(const Image& image) {
     float ink = 0;

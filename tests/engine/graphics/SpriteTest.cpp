@@ -71,6 +71,35 @@ TEST_F(SpriteTest, APictureFileMayStateItsScale) {
     EXPECT_EQ(countOf(kRed), 40 * 80);
 }
 
+TEST_F(SpriteTest, APictureFromOutsideIsDecodedWholeBeforeItIsShown) {
+    const TempFolder writable;
+    const std::string whole = writable / "offer.png", cut = writable / "cut.png", foreign = writable / "text.png";
+    ASSERT_TRUE(quarters(40).savePng(whole));
+    const std::string bytes = *file::read(whole);
+    ASSERT_TRUE(file::write(cut, bytes.substr(0, bytes.size() * 2 / 3)));
+    ASSERT_TRUE(file::write(foreign, "not a picture at all"));
+
+    const Result<Image> decoded = Image::decodePng(bytes, "offer.png");
+    ASSERT_TRUE(decoded) << decoded.error();
+    EXPECT_EQ(decoded->pixels(), quarters(40).pixels());
+    const struct {
+        std::string path;
+        const char* error;
+    } refused[] = {{cut, "cannot read"}, {foreign, "not a PNG"}, {writable / "missing.png", "missing.png"}};
+    for (const auto& [path, error] : refused) {
+        const auto texture = textures().load(path);
+        ASSERT_FALSE(texture) << path;
+        EXPECT_THAT(texture.error(), testing::HasSubstr(error));
+        EXPECT_FALSE(textures().contains(path));
+    }
+
+    ASSERT_TRUE(textures().load(whole));
+    add(Sprite::create(whole), {100, 100});
+    shoot();
+    EXPECT_EQ(pixel(90, 110), kRed);
+    EXPECT_EQ(pixel(110, 90), kWhite);
+}
+
 TEST_F(SpriteTest, OnePixelTilesNeitherBleedNorLeaveSeams) {
     Image page(3, 3, kRed);
     page.at(1, 1) = kWhite;

@@ -1,6 +1,10 @@
+#include <cmath>
+
 #include <gmock/gmock.h>
 
 #include "base/FileIO.h"
+#include "base/TempFolder.h"
+#include "engine/animation/ClipPlayer.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/graphics/Label.h"
 #include "engine/graphics/Sprite.h"
@@ -233,6 +237,48 @@ skins: {LANG: {price: 15}, LANG_half: {price: 12}}
     EXPECT_EQ(hint.get<Label>("price").text(), "12");
     EXPECT_NEAR(hint.get<Label>("label").position().x, 30, 0.01);
     EXPECT_EQ(other->get<Label>("label").text(), "Hello");
+}
+
+TEST_F(Skeletons, ALoopRestsAtTheEndOfARoundOnceItHasPlayedAWhile) {
+    Skeleton& glow = skeleton(R"(
+animations: {shine: 90}
+/ray: {sprite: red.png, play: {shine: {x: [0, 30, 0]}}})");
+    int rounds = 0;
+    glow.onComplete([&](const std::string&) { ++rounds; });
+    glow.play("shine", true);
+    passFrames(kLoopRestFrames - 1);
+    EXPECT_TRUE(glow.isPlaying());
+    passFrames(3 * 90);
+    EXPECT_FALSE(glow.isPlaying()) << "a screen left alone comes to rest";
+    EXPECT_EQ(rounds, static_cast<int>(std::ceil(kLoopRestFrames / 90)));
+    EXPECT_NEAR(glow.get<Sprite>("ray").position().x, 0, 0.01) << "at the round's end, which is its start";
+    glow.play("shine", true);
+    passFrames(45);
+    EXPECT_TRUE(glow.isPlaying()) << "started again, it plays again";
+}
+
+TEST_F(Skeletons, OneFromTheWritableFolderIsCheckedWholeBeforeUse) {
+    project.write("animations/a.yaml", "animations: {open: 30}\n/lid: {sprite: red.png}");
+    project.build();
+    const std::string bytes = project.built("animation/a.skel");
+    const TempFolder writable;
+    const std::string whole = writable / "gift.skel", cut = writable / "cut.skel", changed = writable / "changed.skel";
+    ASSERT_TRUE(file::write(whole, bytes));
+    ASSERT_TRUE(file::write(cut, bytes.substr(0, bytes.size() - 3)));
+    std::string flipped = bytes;
+    flipped[flipped.size() / 2] ^= 1;
+    ASSERT_TRUE(file::write(changed, flipped));
+
+    const LogCapture log;
+    const Result<Ref<Skeleton>> gift = Skeleton::load(whole);
+    ASSERT_TRUE(gift) << gift.error();
+    EXPECT_TRUE((*gift)->hasAnimation("open"));
+    for (const std::string& bad : {cut, changed, writable / "missing.skel"}) {
+        const Result<Ref<Skeleton>> refused = Skeleton::load(bad);
+        ASSERT_FALSE(refused) << bad;
+        EXPECT_THAT(refused.error(), testing::HasSubstr(bad));
+    }
+    EXPECT_THAT(log.problems(), testing::IsEmpty()) << "trouble from outside is no bug";
 }
 
 TEST_F(Skeletons, HandlersMayRestartOrRemoveTheSkeleton) {

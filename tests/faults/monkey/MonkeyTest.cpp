@@ -119,6 +119,11 @@ void chooseServices(Random& random) {
     for (const char* service : {"store", "video", "interstitial", "login", "cloud"}) {
         set(fmt::format("standin.{}.fails", service), 0.1f);
     }
+    // A service that never answers must leave the game as usable as one that refuses.
+    for (const char* service : {"store", "video", "interstitial", "banner", "consent", "privacy", "login", "cloud",
+                                "news", "remote", "time"}) {
+        set(fmt::format("standin.{}.silent", service), 0.1f);
+    }
     core::overrideSetting("standin.news_version", std::to_string(random.below(3)));
     core::overrideSetting("standin.news_text", R"({"1": "News"})");
 }

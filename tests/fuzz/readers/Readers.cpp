@@ -16,6 +16,7 @@ std::span<const Reader> allReaders() {
         std::vector<Reader> readers = {
             {"save", readSave}, {"settings", readSettings}, {"table", readTable},
             {"art", readArt},   {"json", readJson},         {"standin", readStandInFiles},
+            {"promotion", readPromotion},
         };
 #define ZN_ADD_READERS(folder) \
     for (const Reader& reader : folder##Readers()) readers.push_back(reader);

@@ -17,5 +17,7 @@ bool readTable(std::string_view input);
 bool readArt(std::string_view input);
 bool readJson(std::string_view input);
 bool readStandInFiles(std::string_view input);
+/// The promotion's configuration, its rotation files and the packs it would fetch.
+bool readPromotion(std::string_view input);
 
 }  // namespace fuzz

@@ -8,6 +8,7 @@
 #include "core/store/UserFileData.h"
 #include "engine/scene/Notifications.h"
 #include "engine/scene/Stage.h"
+#include "game_ui/progression/rules/Locks.h"
 #include "platform/MySdkTool.h"
 #include "support/game/GameTest.h"
 #include "support/standin/StandInDriver.h"
@@ -138,14 +139,21 @@ TEST_F(Dialogs, EachNewsEntryLeadsToItsGame) {
     const auto toPackage = engine::subscribe(msg::kNewBoardToModel, note);
     const auto toTile = engine::subscribe(msg::kGotoItemInStart, note);
 
-    // A new player has only the first of the three games.
+    // A new player has only the first of the three games, and not yet its new levels.
     const std::pair<const char*, const char*> roads[] = {
-        {"Panel_game2/play", "LOVE"}, {"Panel_game3/play", "SPLAT"}, {"Panel_game1/play", "FLOW,1,8"}};
+        {"Panel_game2/play", "LOVE"}, {"Panel_game3/play", "SPLAT"}, {"Panel_game1/play", "FLOW"}};
     for (const auto& [button, notice] : roads) {
         ASSERT_TRUE(game().home() && game().tap("TopLayer/news/1") && game().waitFor("News") && game().tap(button));
         game().wait(1);
         EXPECT_EQ(last, notice);
     }
+    EXPECT_TRUE(game().waitFor("LockGameNews"));
+
+    game_ui::locks().open(*game_ui::locks().find(globalData().getGameIndexByName("FLOW"), kExtensionMode, 8));
+    ASSERT_TRUE(game().home() && game().tap("TopLayer/news/1") && game().waitFor("News"));
+    game().tap("Panel_game1/play");
+    game().wait(1);
+    EXPECT_EQ(last, "FLOW,1,8");
     EXPECT_TRUE(game().waitFor("SelectModelPackage"));
 }
 

@@ -1,6 +1,5 @@
 #include "base/FileIO.h"
 #include "core/data/ConfigTables.h"
-#include "drive/driver/players/Players.h"
 #include "engine/animation/Skeleton.h"
 #include "frame/IGameBase.h"
 #include "frame/PuzzleTable.h"
@@ -44,7 +43,7 @@ protected:
     void winAndGoOn() {
         ASSERT_TRUE(game().waitFor(kPlay));
         game().wait(1);
-        ASSERT_TRUE(drive::playerOf("FLOW")(game(), *game().puzzle()));
+        ASSERT_TRUE(game().solve());
         ASSERT_TRUE(game().tap("GameOverLayer/next"));
         game().wait(2);
     }
@@ -77,8 +76,12 @@ TEST_F(Selection, CellCardAndTileAgreeAfterSolving) {
     openCards();
     ASSERT_TRUE(go("package0", kList));
     ASSERT_TRUE(game().tap("level2"));
+    game().wait(0.1f);
+    EXPECT_NE(game().find("level2")->rotation(), 0) << "a level ahead shakes";
     game().wait(2);
     EXPECT_FALSE(game().isOpen(kPlay)) << "a level ahead";
+    EXPECT_EQ(game().find("level2")->rotation(), 0);
+    EXPECT_EQ(timesPlayed(Sfx::Refused), 1);
     ASSERT_TRUE(go("level1", kPlay));
     winAndGoOn();
     winAndGoOn();
@@ -302,10 +305,21 @@ TEST_F(Selection, TheNewsOffersALockedGameAndLeadsIntoAnOpenOne) {
         ASSERT_TRUE(go("news/1", "News") && go(button, "LockGame") && goBack(kHome));
 
         locks().open(*locks().find(index, 0, 0));
+        for (int package = 0; package < 3; ++package) {
+            if (const auto* lock = locks().find(index, kExtensionMode, package)) locks().open(*lock);
+        }
         ASSERT_TRUE(go("news/1", "News") && go(button, kList));
         EXPECT_EQ(game().text("title/name"), game_ui::localized(global().gameTitle(index)));
         EXPECT_TRUE(game().shows("model_2") && goBack(kHome));
     }
+}
+
+TEST_F(Selection, TheNewsLeadsToTheLockOfNewLevelsThatAreStillLocked) {
+    boot(game());
+    const int connect = global().getGameIndexByName("FLOW");
+    ASSERT_TRUE(locks().isGameLocked(connect, kExtensionMode, 8));
+    ASSERT_TRUE(go("news/1", "News") && go("Panel_game1/play", "LockGameNews"));
+    EXPECT_FALSE(game().isOpen("SelectLevelLayer"));
 }
 
 TEST_F(Selection, AGameWithoutAPuzzleSaysComingSoonAndIsNotSold) {

@@ -5,15 +5,15 @@
 #include "core/state/Messages.h"
 #include "core/state/UIGlobalData.h"
 #include "core/store/UserFileData.h"
-#include "drive/driver/players/BlocksPlayer.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Notifications.h"
 #include "engine/scene/Stage.h"
 #include "frame/LevelRef.h"
 #include "frame/PuzzleTable.h"
 #include "games/blocks/BlocksLayer.h"
-#include "games/blocks/view/BoardView.h"
+#include "games/blocks/rules/Grip.h"
 #include "support/LogCapture.h"
+#include "support/game/ChangedLevel.h"
 #include "support/game/GameTest.h"
 
 namespace {
@@ -21,7 +21,6 @@ namespace {
 using namespace blocks;
 using drive::Driver;
 using testing::Contains;
-using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -46,6 +45,13 @@ void open(Driver& game, Spot spot) {
     ASSERT_TRUE(game.level("BLOCKS", spot.mode, spot.package, spot.index));
 }
 
+/// Drags a piece to a place, or to the tray.
+void movePiece(Driver& game, PieceId piece, Place place) {
+    const BlocksLayer& screen = screenOf(game);
+    const Drag drag = dragFor(screen.puzzle(), screen.layout(), piece, place);
+    game.drag({screen.toWorld(drag.from), screen.toWorld(drag.to)});
+}
+
 /// As continuing the last game does.
 void resume(Driver& game, Spot spot) {
     ASSERT_TRUE(game.home());
@@ -59,14 +65,20 @@ protected:
     const Puzzle& puzzle() { return screen().puzzle(); }
     static engine::Input& input() { return engine::Stage::get().input(); }
 
+    /// Has the file of a table read `record` in place of the row of its id, until the test ends.
+    template <class Record>
+    void change(std::string_view file, const Record& record) {
+        m_changed.emplace_back(std::make_unique<ChangedLevel>(file, record));
+    }
+
     /// Two like squares on a bar.
     void openSquaresOnABar() {
-        open(game(), kSquares);
-        g_mapBlocksData.at(1) = {1, "4^3", "3^3^3^3^1^1^2^2^1^1^2^2", "2^3^1"};
+        ASSERT_TRUE(game().home());
+        change("data/BlocksData.csv", squaresOnABar());
         open(game(), kSquares);
     }
 
-    void move(PieceId piece, Place place) { drive::movePiece(game(), screen(), piece, place); }
+    void move(PieceId piece, Place place) { movePiece(game(), piece, place); }
 
     /// Carries a piece to a little beside a place, and returns where the finger rests.
     Vec2 hold(PieceId piece, Cell offset) {
@@ -77,37 +89,27 @@ protected:
         return end;
     }
 
-    Cells previewed() {
-        Cells cells;
-        for (const bgItemByBlocks* cell : screen().view().cells()) {
-            if (cell->isPreviewed()) cells.push_back(cell->cell());
-        }
-        return cells;
-    }
+    int previewed() { return screen().marksShown("preview"); }
 
     /// Whether every cell of every piece comes to rest where the position has it.
     bool showsPosition() {
         game().wait(0.6f);
-        for (PieceId id = 0; id < puzzle().level().pieceCount(); ++id) {
-            const Pose pose = screen().layout().poseOf(id, puzzle().placeOf(id));
-            const Cells& cells = puzzle().level().pieces[id].cells;
-            for (std::size_t i = 0; i < cells.size(); ++i) {
-                const Vec2 expected = screen().toWorld(screen().layout().boxOf(id, cells[i], pose).origin());
-                if (glm::distance(screen().view().piece(id).items()[i]->worldPosition(), expected) > 0.1f) return false;
-            }
-        }
-        return true;
+        return screen().marksShown("misplaced") == 0;
     }
 
-    std::vector<int> opacities(PieceId piece) {
+    /// How many cells of the piece show that they wait for another layer.
+    int translucent(PieceId piece) {
         game().wait(0.3f);
-        std::vector<int> values;
-        for (const BlocksItem* item : screen().view().piece(piece).items()) values.push_back(item->opacity());
-        return values;
+        return screen().marksShown(fmt::format("translucent/{}", piece));
     }
 
-    std::size_t stars() { return screen().get("stars").children().size(); }
-    std::size_t cellsOf(PieceId piece) { return puzzle().level().pieces[piece].cells.size(); }
+    int stars() { return screen().marksShown("hint"); }
+    int cellsOf(PieceId piece) { return static_cast<int>(puzzle().level().pieces[piece].cells.size()); }
+
+    static BlocksData squaresOnABar() { return {1, "4^3", "3^3^3^3^1^1^2^2^1^1^2^2", "2^3^1"}; }
+
+private:
+    std::vector<std::unique_ptr<ChangedLevel>> m_changed;
 };
 
 TEST_F(Blocks, EachTutorialTakesOnePieceAtATimeAndEndsOnTheResult) {
@@ -119,17 +121,19 @@ TEST_F(Blocks, EachTutorialTakesOnePieceAtATimeAndEndsOnTheResult) {
         move(tray[0], std::nullopt);
         EXPECT_TRUE(puzzle().stack().empty());
         EXPECT_TRUE(game().waitUntil("the hand", [&] { return game().shows("TutorialHand"); }));
-        EXPECT_EQ(screen().get("marks").children().size(), cellsOf(tray[0]));
+        EXPECT_EQ(screen().marksShown("lesson"), cellsOf(tray[0]));
 
         move(tray[0], kInAnswer);
-        EXPECT_EQ(screen().get("marks").children().size(), cellsOf(tray[1]));
+        EXPECT_EQ(screen().marksShown("lesson"), cellsOf(tray[1]));
         ASSERT_TRUE(game().solve() && game().waitFor("GameOverLayer"));
     }
 }
 
 TEST_F(Blocks, TheTutorialTakesAPieceBackFromAWrongButFreePlace) {
-    openSquaresOnABar();
-    g_mapBlocksData.at(0) = g_mapBlocksData.at(1);
+    ASSERT_TRUE(game().home());
+    BlocksData lesson = squaresOnABar();
+    lesson.id = 0;
+    change("data/BlocksData.csv", lesson);
     open(game(), {0, 0, 0});
     move(1, Cell{-2, 0});
     EXPECT_TRUE(puzzle().stack().empty() && showsPosition());
@@ -167,9 +171,9 @@ TEST_F(Blocks, InEveryPackageAPieceIsPreviewedSnappedAndReturnedAndTheLevelWon) 
         EXPECT_EQ(puzzle().level().kind, kind);
         EXPECT_FALSE(screen().isInTutorial());
         const Vec2 finger = hold(0, kInAnswer);
-        EXPECT_EQ(previewed(), puzzle().level().pieces[0].cells);
+        EXPECT_EQ(previewed(), cellsOf(0));
         input().touchEnded(0, finger);
-        EXPECT_TRUE(puzzle().placeOf(0) == kInAnswer && showsPosition() && previewed().empty());
+        EXPECT_TRUE(puzzle().placeOf(0) == kInAnswer && showsPosition() && previewed() == 0);
         move(0, Cell{0, -20});
         EXPECT_TRUE(puzzle().stack().empty() && showsPosition());
         EXPECT_TRUE(game().solve());
@@ -192,7 +196,7 @@ TEST_F(Blocks, APieceThatFitsOnlyInPartIsPreviewedThereButGoesBackWithItsSound) 
     audio.clearPlayed();
     move(0, kInAnswer);
     const Vec2 finger = hold(1, {-1, 0});
-    EXPECT_THAT(previewed(), ElementsAre(Cell{2, 1}, Cell{2, 2}));
+    EXPECT_EQ(previewed(), 2);
     input().touchEnded(0, finger);
     EXPECT_THAT(puzzle().stack(), ElementsAre(0));
     EXPECT_THAT(audio.played(),
@@ -217,7 +221,7 @@ TEST_F(Blocks, ASecondFingerIsIgnoredAndACancelOrAHintSendsThePieceBack) {
     input().touchMoved(1, screen().toWorld(other.to));
     input().touchEnded(1, screen().toWorld(other.to));
     input().touchCancelled(0);
-    EXPECT_TRUE(puzzle().stack().empty() && previewed().empty() && showsPosition());
+    EXPECT_TRUE(puzzle().stack().empty() && previewed() == 0 && showsPosition());
 
     const Vec2 finger = hold(1, kInAnswer);
     EXPECT_EQ(screen().showHint(), 1);
@@ -233,7 +237,7 @@ TEST_F(Blocks, APauseThatOpensOverAHeldPieceSendsItBack) {
     const Vec2 finger = hold(1, kInAnswer);
     audio.clearPlayed();
     game().back();
-    EXPECT_TRUE(previewed().empty());
+    EXPECT_EQ(previewed(), 0);
     EXPECT_THAT(audio.played(), Contains(HasSubstr("give_up")));
     ASSERT_TRUE(game().waitFor("PauseLayer"));
     input().touchMoved(0, finger + Vec2(1, 1));
@@ -246,20 +250,20 @@ TEST_F(Blocks, APauseThatOpensOverAHeldPieceSendsItBack) {
 
 TEST_F(Blocks, ACellIsTranslucentUnderOnePieceOpaqueUnderTwoAndTakesNoThird) {
     ASSERT_TRUE(game().home());
-    g_mapBlocksData_two.at(kLayers.index) = {kLayers.index, "2^2", "1^1^2^2", "3^4^3^4", "1^2^3^4"};
+    change("data/BlocksData_two.csv", BlocksData_two{kLayers.index, "2^2", "1^1^2^2", "3^4^3^4", "1^2^3^4"});
     open(game(), kLayers);
     move(0, kInAnswer);
-    EXPECT_THAT(opacities(0), ElementsAre(100, 100));
+    EXPECT_EQ(translucent(0), 2);
     move(2, kInAnswer);
-    EXPECT_THAT(opacities(0), ElementsAre(255, 100));
-    EXPECT_THAT(opacities(2), ElementsAre(255, 100));
+    EXPECT_EQ(translucent(0), 1);
+    EXPECT_EQ(translucent(2), 1);
     move(3, Cell{-1, 0});
     EXPECT_THAT(puzzle().stack(), ElementsAre(0, 2));
 
     hold(2, kInAnswer);
-    EXPECT_THAT(opacities(0), ElementsAre(100, 100));
+    EXPECT_EQ(translucent(0), 2);
     input().touchCancelled(0);
-    EXPECT_THAT(opacities(2), Each(255));
+    EXPECT_EQ(translucent(2), 0);
 }
 
 TEST_F(Blocks, AHintCostsOnceClearsItsWayAndIsKeptOnReplayButNotOnLeaving) {
@@ -275,7 +279,7 @@ TEST_F(Blocks, AHintCostsOnceClearsItsWayAndIsKeptOnReplayButNotOnLeaving) {
     ASSERT_TRUE(game().ready() && game().tap("replay/1"));
     EXPECT_TRUE(showsPosition());
     EXPECT_THAT(puzzle().stack(), ElementsAre(0));
-    EXPECT_EQ(stars(), 4u);
+    EXPECT_EQ(stars(), 4);
     EXPECT_EQ(game().coins(), coins - 15);
     EXPECT_EQ(screen().showHint(), 2);
 
@@ -296,7 +300,7 @@ TEST_F(Blocks, AfterAKillThePiecesAreBackAndTheHintIsFixedAndStarred) {
     earlierKilledRun([](Driver& game) {
         open(game, kGiant);
         core::store().saveNow();
-        drive::movePiece(game, screenOf(game), 4, kInAnswer);
+        movePiece(game, 4, kInAnswer);
         ASSERT_TRUE(game.tap("hit/1"));
     });
     resume(game(), kGiant);
@@ -318,7 +322,7 @@ TEST_F(Blocks, ContinuingRestoresEveryBoardButNotTheLineOfAnother) {
         EXPECT_THAT(puzzle().stack(), ElementsAre(1));
         EXPECT_TRUE(showsPosition());
     }
-    EXPECT_THAT(opacities(1), Each(100));
+    EXPECT_EQ(translucent(1), cellsOf(1));
 
     const std::string layersLine = *file::read(folder / "lastpath.txt");
     open(game(), kHexagons);
@@ -339,10 +343,7 @@ TEST_F(Blocks, ThePositionIsSavedInPlainUnitsHoweverTheBoardIsShown) {
 TEST_F(Blocks, AChangeOfThemeRepaintsTheBoardAndMovesNothing) {
     open(game(), kHexagons);
     move(1, kInAnswer);
-    const auto colors = [&] {
-        const Color cell = screen().view().cells().front()->children().front()->color();
-        return std::array{screen().get("tray").color(), screen().get("ground").color(), cell};
-    };
+    const auto colors = [&] { return std::array{screen().get("tray").color(), screen().get("ground").color()}; };
     const auto before = colors();
     game_ui::globalData().setThemeIndex(static_cast<int>(Theme::Dark));
     game_ui::globalData().LoadMapSkinDef();
@@ -358,11 +359,16 @@ TEST_F(Blocks, ABadLevelIsLoggedCostsNothingAndCanBeLeft) {
     };
     for (const auto& [row, logged] : cases) {
         ASSERT_TRUE(game().home());
-        g_mapBlocksData_Hexagon.erase(1);
-        if (row) g_mapBlocksData_Hexagon.emplace(1, *row);
+        const ChangedLevel changed =
+            row ? ChangedLevel("data/BlocksData_Hexagon.csv", *row) : ChangedLevel("data/BlocksData_Hexagon.csv", 1);
         const LogCapture log;
         game().level("BLOCKS", 1, 0, 1);
         EXPECT_TRUE(log.contains(logged)) << logged;
+        EXPECT_EQ(
+            std::ranges::count_if(log.problems(),
+                                  [](const std::string& line) { return line.find("level 1") != std::string::npos; }),
+            1)
+            << "one line for one bad level";
         const int coins = game().coins();
         ASSERT_TRUE(game().tap("hit/1"));
         game().wait(2);

@@ -7,17 +7,15 @@
 #include "core/state/Messages.h"
 #include "core/state/RuntimeParam.h"
 #include "core/state/UIGlobalData.h"
-#include "drive/driver/players/ConnectPlayer.h"
 #include "engine/animation/Skeleton.h"
-#include "engine/graphics/Sprite.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Notifications.h"
 #include "engine/scene/Stage.h"
 #include "engine/widgets/ImageView.h"
 #include "games/connect/FlowLayer.h"
 #include "games/connect/rules/Boards.h"
-#include "games/connect/view/BoardView.h"
 #include "support/LogCapture.h"
+#include "support/game/ChangedLevel.h"
 #include "support/game/GameTest.h"
 
 namespace {
@@ -42,55 +40,64 @@ constexpr Place kBridges{1, 2, 1};
 constexpr Place kWarps{1, 3, 1};
 constexpr Place kCube{1, 5, 1};
 
-FlowLayer& screenOf(Driver& game) {
-    return dynamic_cast<FlowLayer&>(*game.puzzle());
-}
-
 void open(Driver& game, Place place) {
     ASSERT_TRUE(game.level("FLOW", place.mode, place.package, place.index));
 }
 
+/// Draws the paths of the answer with these indices as the probe plans them.
+void drawAnswer(Driver& game, std::initializer_list<int> paths) {
+    for (const frame::ProbeStroke& stroke : game.puzzle()->solvingStrokes()) {
+        if (std::ranges::count(paths, stroke.part) > 0) game.play(stroke);
+    }
+}
+
+Vec2 at(Driver& game, std::string_view thing) {
+    const std::optional<Vec2> point = game.puzzle()->whereIs(thing);
+    EXPECT_TRUE(point) << thing;
+    return point.value_or(Vec2());
+}
+
+void swipe(Driver& game, const Path& nodes) {
+    std::vector<Vec2> points;
+    for (const flow::NodeId node : nodes) points.push_back(at(game, fmt::format("cell/{}", node)));
+    game.drag(points);
+}
+
 void drawAll(Driver& game, const std::vector<Path>& paths) {
-    for (const Path& path : paths) drawPath(game, screenOf(game), path);
+    for (const Path& path : paths) swipe(game, path);
 }
 
 class Connect : public GameTest {
 protected:
-    FlowLayer& screen() { return screenOf(game()); }
-    const std::vector<Path>& answer() { return screen().puzzle().level().answer; }
-    std::string drawn() { return screen().puzzle().save(); }
-    Vec2 at(flow::NodeId node) { return drive::pointOf(screen(), {node}); }
+    IGameBase& screen() { return *game().puzzle(); }
+    const flow::Puzzle& puzzle() { return dynamic_cast<FlowLayer&>(screen()).puzzle(); }
+    const std::vector<Path>& answer() { return puzzle().level().answer; }
+    std::string drawn() { return screen().positionText(); }
+    Vec2 at(flow::NodeId node) { return ::at(game(), fmt::format("cell/{}", node)); }
+    Vec2 warpCell(int index) { return ::at(game(), fmt::format("warp/{}", index)); }
     static engine::Input& input() { return engine::Stage::get().input(); }
+    void swipe(const Path& nodes) { ::swipe(game(), nodes); }
 
-    void swipe(const Path& nodes) {
-        std::vector<Vec2> points;
-        for (const flow::NodeId node : nodes) points.push_back(at(node));
-        game().drag(points);
-    }
-
-    /// Opens a place whose level has been replaced by `record`.
+    /// Opens a place whose level reads `record` in the file of its table.
     template <class Record>
-    void openWith(LevelTable<Record>& table, const Record& record, Place place) {
+    void openWith(std::string_view file, const Record& record, Place place) {
         ASSERT_TRUE(game().home());
-        table.at(record.id) = record;
+        m_changed.emplace(file, record);
         open(game(), place);
     }
 
-    std::size_t marks() { return screen().get("marks").children().size(); }
-
-    int stars() { return countShown("hintStar.png"); }
-
-    int countShown(std::string_view picture) {
+    int marks() { return screen().marksShown("unfilled"); }
+    /// Once they have come to rest.
+    int shown(std::string_view kind) {
         game().wait(0.5f);
-        int count = 0;
-        screen().forEachNode([&](engine::Node& node) {
-            const auto* sprite = dynamic_cast<engine::Sprite*>(&node);
-            if (sprite && sprite->picture() == picture && sprite->isShown() && sprite->scale().x > 0) ++count;
-        });
-        return count;
+        return screen().marksShown(kind);
     }
+    int stars() { return shown("hint"); }
 
     std::string resumeLine() { return *file::read(folder / "lastpath.txt"); }
+
+private:
+    std::optional<ChangedLevel> m_changed;
 };
 
 TEST_F(Connect, TheFirstLevelTeachesOnePathAtATime) {
@@ -111,8 +118,8 @@ TEST_F(Connect, TheFirstLevelTeachesOnePathAtATime) {
 TEST_F(Connect, SkipInTheMiddleOfAWarpLessonFreesTheBoard) {
     open(game(), {1, 3, 3});
     const Path& first = answer().front();
-    drawAll(game(), {{first[0], first[1], first[2]}});
-    ASSERT_TRUE(screen().puzzle().paths().isLocked(first[0]));
+    swipe({first[0], first[1], first[2]});
+    ASSERT_TRUE(puzzle().paths().isLocked(first[0]));
     ASSERT_TRUE(game().tap("skip"));
     game().wait(1);
     EXPECT_FALSE(game().shows("TutorialHand"));
@@ -143,8 +150,8 @@ TEST_P(ConnectPackage, OpensItsBoardAndEveryLevelIsWonByTouches) {
     int size = 0;
     for (int index = 0; index < (package.mode == 0 ? 50 : 150); ++index) {
         ASSERT_TRUE(game().level("FLOW", package.mode, package.number, index));
-        EXPECT_EQ(screen().puzzle().board().kind(), package.kind);
-        size = screen().puzzle().board().columns();
+        EXPECT_EQ(puzzle().board().kind(), package.kind);
+        size = puzzle().board().columns();
         ASSERT_TRUE(game().solve()) << "level " << index;
     }
     EXPECT_EQ(size, package.largestSize);
@@ -219,7 +226,8 @@ TEST_F(Connect, CrossingAPathCutsItAndBackingOffRestoresIt) {
 }
 
 TEST_F(Connect, TwoPathsCrossOnABridgeWithoutTurningAndAHintedOneSurvivesATouch) {
-    openWith(g_mapFlowData_Bridge, {1, 5, rows::kBridges.dots.data(), rows::kBridges.answer.data(), "11^12"}, kBridges);
+    openWith("data/FlowData_Bridge.csv",
+             FlowData_Bridge{1, 5, rows::kBridges.dots.data(), rows::kBridges.answer.data(), "11^12"}, kBridges);
     swipe({10, 11, 16});
     swipe({1, 6, 11, 12});
     EXPECT_EQ(drawn(), "1^6^11|10^25|");
@@ -230,18 +238,15 @@ TEST_F(Connect, TwoPathsCrossOnABridgeWithoutTurningAndAHintedOneSurvivesATouch)
 }
 
 TEST_F(Connect, APathThroughAWarpShowsOnBothSidesAndCanBeBackedOutButNotWhenHinted) {
-    openWith(g_mapFlowData_Warps, {1, 5, rows::kWarps.dots.data(), rows::kWarps.answer.data(), "10^14"}, kWarps);
-    const auto warpCell = [&](int index) {
-        return drive::pointOf(screen(), flow::Target::ofWarpCell(screen().puzzle().board(), index));
-    };
-    const std::string bar = RuntimeParam::getSkinParamByName("flowoffset").frame;
+    openWith("data/FlowData_Warps.csv",
+             FlowData_Warps{1, 5, rows::kWarps.dots.data(), rows::kWarps.answer.data(), "10^14"}, kWarps);
     swipe({24, 19, 14, 9});
     game().drag({at(11), at(10), warpCell(0), warpCell(0) + 1.f, at(10)});
     EXPECT_EQ(drawn(), "11^10|24^19^14^9|");
-    EXPECT_EQ(countShown(bar), 0);
+    EXPECT_EQ(shown("warp"), 0);
     game().drag({at(10), warpCell(0), warpCell(0) + 1.f});
     EXPECT_EQ(drawn(), "11^10^14|24^19|");
-    EXPECT_EQ(countShown(bar), 2);
+    EXPECT_EQ(shown("warp"), 2);
 
     ASSERT_TRUE(game().tap("hit/1"));
     for (const int index : {0, 1}) game().tap(warpCell(index));
@@ -249,7 +254,8 @@ TEST_F(Connect, APathThroughAWarpShowsOnBothSidesAndCanBeBackedOutButNotWhenHint
 }
 
 TEST_F(Connect, AFastSwipeIsRoutedOverHexagons) {
-    openWith(g_mapFlowData_Hexagon, {1, "5^3", rows::kHexagons.dots.data(), rows::kHexagons.answer.data()}, kHexagons);
+    openWith("data/FlowData_Hexagon.csv",
+             FlowData_Hexagon{1, "5^3", rows::kHexagons.dots.data(), rows::kHexagons.answer.data()}, kHexagons);
     swipe({2, 4});
     EXPECT_EQ(drawn(), "2^3^4|");
 }
@@ -276,9 +282,9 @@ TEST_F(Connect, AJoinedBoardWithGapsWarnsAndThenOffersTips) {
         ASSERT_TRUE(game().waitFor("InGameLayer"));
         EXPECT_EQ(game().find<engine::Skeleton>("hit/spine")->animation(), "tips");
         game().wait(1.5f);
-        EXPECT_EQ(marks(), 6u);
+        EXPECT_EQ(marks(), 6);
         game().wait(1);
-        EXPECT_EQ(marks(), 0u);
+        EXPECT_EQ(marks(), 0);
         EXPECT_TRUE(game().shows("errorText"));
 
         ASSERT_TRUE(game().tap("tips") && game().waitFor("FlowTipsLayer"));
@@ -286,29 +292,30 @@ TEST_F(Connect, AJoinedBoardWithGapsWarnsAndThenOffersTips) {
         ASSERT_TRUE(game().tap("Button_3") && game().waitFor("InGameLayer"));
 
         drawAll(game(), {pictured.front()});
-        EXPECT_EQ(marks(), 6u);
+        EXPECT_EQ(marks(), 6);
         EXPECT_FALSE(game().isOpen("ErrorLayer"));
     }
 }
 
 TEST_F(Connect, AnUnfilledBridgeLosesItsMarksWithThePopupAndTheCubeHasNoPopup) {
-    openWith(g_mapFlowData_Bridge, {1, 4, "4^7|0^8|2^3|12^13|10^11", "4^5^6^7|0^1^5^9^8|2^3|12^13|10^14^15^11", "5"},
+    openWith("data/FlowData_Bridge.csv",
+             FlowData_Bridge{1, 4, "4^7|0^8|2^3|12^13|10^11", "4^5^6^7|0^1^5^9^8|2^3|12^13|10^14^15^11", "5"},
              kBridges);
     drawAll(game(), {{4, 5, 6, 7}, {0, 1, 5, 9, 8}, {2, 3}, {12, 13}, {10, 11}});
     ASSERT_TRUE(game().waitFor("ErrorLayer"));
-    EXPECT_EQ(marks(), 2u);
+    EXPECT_EQ(marks(), 2);
     game().back();
     ASSERT_TRUE(game().waitFor("InGameLayer"));
-    EXPECT_EQ(marks(), 0u);
+    EXPECT_EQ(marks(), 0);
 
-    openWith(g_mapFlowData_3d, {1, 2, "2^3|0^7|10^11", "2^8^9^6^3|0^1^4^5^7|10^11"}, kCube);
+    openWith("data/FlowData_3d.csv", FlowData_3d{1, 2, "2^3|0^7|10^11", "2^8^9^6^3|0^1^4^5^7|10^11"}, kCube);
     drawAll(game(), {{2, 3}, {0, 1, 4, 5, 7}, {10, 11}});
     game().wait(3);
     swipe({9});
-    EXPECT_EQ(marks(), 3u);
+    EXPECT_EQ(marks(), 3);
     EXPECT_FALSE(game().isOpen("ErrorLayer"));
     swipe({2});
-    EXPECT_EQ(marks(), 0u);
+    EXPECT_EQ(marks(), 0);
 }
 
 TEST_F(Connect, ABoughtHintIsStarredLockedAndComesBackOnReplay) {
@@ -364,7 +371,7 @@ TEST_F(Connect, AHintIsStillDrawnAfterTheGameWasClosed) {
 TEST_F(Connect, ContinuingRestoresEveryBoardButNoDamagedLine) {
     for (const Place place : {kFifthLevel, kHexagons, kBridges, kCube, kWarps}) {
         open(game(), place);
-        drawAll(game(), {answer()[0], answer()[1], answer()[2]});
+        drawAnswer(game(), {0, 1, 2});
         const std::string before = drawn();
         resume(game(), place);
         EXPECT_EQ(drawn(), before);
@@ -384,17 +391,21 @@ TEST_F(Connect, AChangeOfThemeRepaintsTheBoardAndKeepsThePaths) {
         game_ui::globalData().LoadMapSkinDef();
         RuntimeParam::getInstance()->setColorModel(theme);
         engine::notify(msg::kThemeChange);
-        EXPECT_EQ(countShown("bridgebg_wood.png"), theme == Theme::Wood ? 1 : 0);
+        EXPECT_EQ(shown("wood"), theme == Theme::Wood ? 1 : 0);
     }
     EXPECT_EQ(drawn(), "1^6^11^16|");
 }
 
 TEST_F(Connect, ABadLevelIsLoggedAndCostsNothing) {
     ASSERT_TRUE(game().home());
-    g_mapFlowData.at(1).dots = "0^99";
+    const ChangedLevel changed("data/FlowData.csv", FlowData{1, 5, "0^99", "0^1"});
     const LogCapture log;
     game().level("FLOW", 0, 0, 1);
     EXPECT_TRUE(log.contains("FlowData level 1: the dot 99 is off the board"));
+    EXPECT_EQ(std::ranges::count_if(log.problems(),
+                                    [](const std::string& line) { return line.find("level 1") != std::string::npos; }),
+              1)
+        << "one line for one bad level";
     EXPECT_EQ(game().puzzle(), nullptr);
     const int coins = game().coins();
     ASSERT_TRUE(game().tap("hit/1"));

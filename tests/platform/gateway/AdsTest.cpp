@@ -1,7 +1,13 @@
+#include <thread>
+
 #include "base/Clock.h"
 #include "engine/scene/Notifications.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/WebView.h"
 #include "platform/HvPushAd.h"
 #include "platform/gateway/GatewayTest.h"
+#include "promo/Promotion.h"
+#include "support/promo/PackServer.h"
 
 using namespace platform;
 using standin::eventCount;
@@ -235,6 +241,49 @@ TEST_F(Ads, ThePromotionPageFillsInForAMissingInterstitial) {
         host.wait(3);
     }
     EXPECT_EQ(standin::logCount("other.game"), 2);
+}
+
+TEST_F(Ads, TheServersPlayablePageFillsInAndEachShowingPresentsTheNextGame) {
+    promo_support::Server server;
+    server.putConfig(promo_support::config(
+        {promo_support::game("Sky Hop", 1, 1), promo_support::game("Cube", 1, 1), promo_support::game("Kept", 1, 1)},
+        3));
+    for (const char* name : {"Sky Hop", "Cube", "Kept"}) server.putPack(name, 1, promo_support::pack(name));
+    overrideSetting("promotion.url", server.url());
+    overrideSetting("standin.installed", "pkg.Kept");
+    overrideSetting("standin.interstitial.fails", "on");
+    start();
+    promo::installPromotion();
+    sdkTool().LocalPushAd();
+    auto& module = dynamic_cast<promo::Promotion&>(*HvPushAd::GetInstance());
+    const auto settle = [&](const std::function<bool()>& done) {
+        for (int tick = 0; tick < 20'000 && !done(); ++tick) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            host.tick();
+        }
+        ASSERT_TRUE(done());
+    };
+    settle([&] { return module.IsCanShow(); });
+    passLevels(10);
+    host.wait(121);
+
+    std::vector<std::string> shown;
+    for (int showing = 0; showing < 3; ++showing) {
+        sdkTool().offerBigAd(AdPlace::Next);
+        ASSERT_TRUE(sdkTool().getShowPushADNew());
+        auto* page = module.layer()->child<engine::WebView>("playable");
+        ASSERT_NE(page, nullptr);
+        shown.push_back(module.GetCurrentGameName());
+        for (const char* button : {"play", "close"}) host.tap(page->find<engine::Button>(button)->worldPosition());
+        EXPECT_FALSE(sdkTool().getShowPushADNew());
+        EXPECT_EQ(module.layer()->parent(), nullptr);
+        settle([&] { return module.IsCanShow(); });
+        host.wait(121);
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"Sky Hop", "Cube", "Sky Hop"}));
+    EXPECT_EQ(standin::logCount("pkg.Sky Hop"), 2) << "each click opens the game's store page";
+    EXPECT_EQ(standin::logCount("pkg.Cube"), 1);
+    EXPECT_EQ(standin::logCount("pkg.Kept"), 0) << "an installed game never shows";
 }
 
 }  // namespace

@@ -14,7 +14,6 @@
 #include "core/store/Keys.h"
 #include "core/store/UserFileData.h"
 #include "drive/driver/NodeSearch.h"
-#include "drive/driver/players/Players.h"
 #include "drive/driver/screens/Screens.h"
 #include "engine/files/Files.h"
 #include "engine/graphics/Label.h"
@@ -171,13 +170,25 @@ void Driver::useTheme(int theme) {
     RuntimeParam::getInstance()->setColorModel(globalData().theme());
 }
 
+void Driver::play(const frame::ProbeStroke& stroke) {
+    if (stroke.points.size() == 1) return tap(stroke.points.front());
+    drag(stroke.points);
+}
+
 bool Driver::solve() {
     const engine::Ref<IGameBase> board = puzzle();
     if (!board) return failed("no puzzle is open");
-    const std::string game(globalData().gameName(globalData().m_curGame));
-    const Player player = playerOf(game);
-    if (!player) return failed("nothing knows how to play {}", game);
-    return succeeded(player(*this, *board)) && waitUntil("the level to be solved", [&] { return board->isSolved(); });
+    // Each round plays what the probe plans from where it finds the board, so a later one mends what went otherwise.
+    constexpr int kRounds = 3;
+    for (int round = 0; round < kRounds && !board->isSolved(); ++round) {
+        const std::vector<frame::ProbeStroke> strokes = board->solvingStrokes();
+        if (strokes.empty()) {
+            if (round == 0) return failed("{} tells no way to solve it", globalData().gameName(globalData().m_curGame));
+            break;
+        }
+        for (const frame::ProbeStroke& stroke : strokes) play(stroke);
+    }
+    return waitUntil("the level to be solved", [&] { return board->isSolved(); });
 }
 
 bool Driver::open(std::string_view name) {

@@ -11,6 +11,9 @@
 #include "engine/window/HeadlessHost.h"
 
 class IGameBase;
+namespace frame {
+struct ProbeStroke;
+}
 
 namespace drive {
 
@@ -63,6 +66,8 @@ public:
     void tap(Vec2 point) { m_host.tap(point); }
     void drag(const std::vector<Vec2>& points) { m_host.drag(points); }
     void back() { m_host.press(engine::Key::Back); }
+    /// Taps a stroke of one point, or drags along it.
+    void play(const frame::ProbeStroke& stroke);
 
     // Short cuts.
 
@@ -70,7 +75,7 @@ public:
     bool level(std::string_view game, int mode, int package, int index);
     /// For before the home screen is built. It cannot be prepared, since a first start resets the stored theme.
     void useTheme(int theme);
-    /// Wins the open level by touches.
+    /// Wins the open level by touches, as its probe plans them.
     bool solve();
     /// Opens a screen of the gallery's list from the home screen.
     bool open(std::string_view screen);

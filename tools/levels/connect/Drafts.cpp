@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/NumberList.h"
+#include "games/connect/rules/PairColors.h"
 #include "levels/connect/Proof.h"
 #include "levels/connect/Shape.h"
 #include "levels/connect/Weaver.h"
@@ -78,12 +79,24 @@ std::optional<Row> draftRow(const Recipe& recipe, Random& random) {
     return rowOf(*board, *answer, extras, random);
 }
 
+/// Orders the dots so that pairs which lie close have colours that can be told apart. False when no order does.
+bool orderPairs(BoardKind kind, Row& row) {
+    const auto level = levelOf(kind, row);
+    const auto order = level ? flow::pairOrder(*level) : std::nullopt;
+    const auto dots = parseNumberGroups(row[1]);
+    if (!order || !dots) return false;
+    std::vector<Numbers> ordered;
+    for (const flow::Colour pair : *order) ordered.push_back((*dots)[pair]);
+    row[1] = joinNumberGroups(ordered);
+    return true;
+}
+
 }  // namespace
 
 Draft draftOf(const Recipe& recipe, std::function<bool(const Level&)> wanted) {
     return [recipe, wanted = std::move(wanted)](Random& random) -> std::optional<Row> {
-        const std::optional<Row> row = draftRow(recipe, random);
-        if (!row) return std::nullopt;
+        std::optional<Row> row = draftRow(recipe, random);
+        if (!row || !orderPairs(recipe.kind, *row)) return std::nullopt;
         const auto level = levelOf(recipe.kind, *row);
         if (!level || !usesItsBoard(*level) || countUnusedWarps(*level) != recipe.unusedWarps) return std::nullopt;
         return !wanted || wanted(*level) ? row : std::nullopt;

@@ -64,7 +64,34 @@ public:
         glDisable(GL_SCISSOR_TEST);
         clearTo({0, 0, 0, 255});
         // A driver that cannot keep the picture has all of it drawn in each frame.
-        kept ? copyToWindow(m_canvas, x, y) : draw(list, {0, 0, list.width, list.height}, x, y);
+        kept ? copyToWindow(m_canvas, x, y) : draw(list, {{0, 0, list.width, list.height}}, x, y);
+    }
+
+    std::optional<std::vector<PixelBox>> drawIntoWindow(const DrawList& list, int x, int y, int age) override {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        if (x != m_windowLeft || y != m_windowBottom) forgetWindow();
+        m_windowLeft = x;
+        m_windowBottom = y;
+        const auto shifted = [](std::vector<PixelBox> boxes, int dx, int dy) {
+            for (PixelBox& box : boxes) box = {box.left + dx, box.bottom + dy, box.right + dx, box.top + dy};
+            return boxes;
+        };
+        const std::vector<PixelBox> changes = shifted(changedAreas(m_windowShown, list), x, y);
+        const std::optional<std::vector<PixelBox>> needed = m_windowHistory.paint(changes, age);
+        m_windowShown = list;
+        if (!needed) {
+            glDisable(GL_SCISSOR_TEST);
+            clearTo({0, 0, 0, 255});
+            draw(list, {{0, 0, list.width, list.height}}, x, y);
+            return std::nullopt;
+        }
+        draw(list, shifted(*needed, -x, -y), x, y);
+        return changes;
+    }
+
+    void forgetWindow() override {
+        m_windowHistory.forget();
+        m_windowShown = {};
     }
 
     Status drawOffscreen(const DrawList& list) override {
@@ -129,8 +156,7 @@ private:
 
     /// Draws `list` into the bound target, where it differs from what the target shows.
     void drawChanges(Target& target, const DrawList& list) {
-        const PixelBox changed = changedArea(target.shown, list);
-        if (!changed.empty()) draw(list, changed);
+        draw(list, changedAreas(target.shown, list));
         target.shown = list;
     }
 
@@ -158,31 +184,35 @@ private:
         glEnable(GL_BLEND);
     }
 
-    /// Draws the part `area` of `list` into the bound target, with the list's bottom left corner at (x, y).
-    void draw(const DrawList& list, const PixelBox& area, int x = 0, int y = 0) {
+    /// Draws the parts `areas` of `list` into the bound target, with the list's bottom left corner at (x, y). Each
+    /// area is painted afresh, so areas may overlap.
+    void draw(const DrawList& list, const std::vector<PixelBox>& areas, int x = 0, int y = 0) {
+        if (areas.empty()) return;
         m_textures.beginFrame(list);
         glViewport(x, y, list.width, list.height);
         glEnable(GL_SCISSOR_TEST);
         const auto scissor = [&](const PixelBox& box) {
             glScissor(x + box.left, y + box.bottom, std::max(box.width(), 0), std::max(box.height(), 0));
         };
-        scissor(area);
-        clearTo(list.background);
         glBufferData(GL_ARRAY_BUFFER, list.vertices.size() * sizeof(Vertex), list.vertices.data(), GL_STREAM_DRAW);
-
-        int stencilled = kNoMask;
-        for (const Batch& batch : list.batches) {
-            const PixelBox box = batch.clip.box.intersection(area);
-            if (box.empty()) continue;
-            const int mask = batch.clip.mask;
-            (mask == kNoMask ? glDisable : glEnable)(GL_STENCIL_TEST);
-            if (mask != kNoMask && mask != stencilled) {
-                scissor(area);
-                prepareStencil(list, stencilled = mask);
+        for (const PixelBox& area : areas) {
+            scissor(area);
+            clearTo(list.background);
+            int stencilled = kNoMask;
+            for (const Batch& batch : list.batches) {
+                const PixelBox box = batch.clip.box.intersection(area);
+                if (box.empty()) continue;
+                const int mask = batch.clip.mask;
+                (mask == kNoMask ? glDisable : glEnable)(GL_STENCIL_TEST);
+                if (mask != kNoMask && mask != stencilled) {
+                    scissor(area);
+                    prepareStencil(list, stencilled = mask);
+                }
+                scissor(box);
+                drawBatch(list, batch, std::nullopt);
             }
-            scissor(box);
-            drawBatch(list, batch, std::nullopt);
         }
+        glDisable(GL_STENCIL_TEST);
     }
 
     void prepareStencil(const DrawList& list, int innermost) {
@@ -234,8 +264,13 @@ private:
     GlTextures m_textures;
     GLuint m_vertexBuffer = 0;
     Target m_offscreen;
-    /// The window's picture.
+    /// The window's picture, for a window whose buffer is not kept.
     Target m_canvas;
+    /// For a window whose buffer is kept: what it shows, where, and what changed in its last frames.
+    DrawList m_windowShown;
+    int m_windowLeft = 0;
+    int m_windowBottom = 0;
+    DamageHistory m_windowHistory;
 };
 
 }  // namespace

@@ -3,7 +3,14 @@
 #include <algorithm>
 #include <string_view>
 
+#include <EGL/egl.h>
+#include <EGL/eglext.h>
+#include <GLES2/gl2.h>
 #include <SDL.h>
+#include <SDL_syswm.h>
+// The window system's headers define these as macros, over names of our own.
+#undef Status
+#undef None
 
 #include "base/Log.h"
 #include "engine/files/Files.h"
@@ -39,7 +46,143 @@ void setIcon(SDL_Window* window, const std::string& asset) {
     SDL_FreeSurface(surface);
 }
 
+bool hasExtension(const char* list, std::string_view name) {
+    for (std::string_view rest = list ? list : ""; !rest.empty();) {
+        const size_t end = std::min(rest.find(' '), rest.size());
+        if (rest.substr(0, end) == name) return true;
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+    }
+    return false;
+}
+
+const char* nameOf(GlWindow::Showing showing) {
+    switch (showing) {
+        case GlWindow::Showing::CopiedRegions: return "it keeps its buffer and copies the changed rectangles";
+        case GlWindow::Showing::BufferAge: return "it paints what changed since the buffer's age";
+        case GlWindow::Showing::PreservedSwap: return "it keeps its buffer through the swap and paints what changed";
+        case GlWindow::Showing::Whole: return "the driver keeps no buffer, so each frame is copied whole";
+    }
+    return "";
+}
+
+// The few calls of the window systems' own interfaces, as SDL hands them out.
+using GlxDisplay = Display;
+using GlxDrawable = unsigned long;
+using GlxQueryExtensions = const char* (*)(GlxDisplay*, int);
+using GlxCurrentDrawable = GlxDrawable (*)();
+using GlxCopySubBuffer = void (*)(GlxDisplay*, GlxDrawable, int, int, int, int);
+using GlxQueryDrawable = void (*)(GlxDisplay*, GlxDrawable, int, unsigned*);
+constexpr int kGlxBackBufferAge = 0x20F4;
+
 }  // namespace
+
+struct GlWindow::Presenter {
+    GlxDisplay* x11 = nullptr;
+    GlxDrawable drawable = 0;
+    GlxCopySubBuffer copySubBuffer = nullptr;
+    GlxQueryDrawable queryDrawable = nullptr;
+    EGLDisplay egl = EGL_NO_DISPLAY;
+    EGLSurface surface = EGL_NO_SURFACE;
+    PFNEGLSWAPBUFFERSWITHDAMAGEKHRPROC swapWithDamage = nullptr;
+
+    int bufferAge() const {
+        if (egl != EGL_NO_DISPLAY) {
+            EGLint age = 0;
+            return eglQuerySurface(egl, surface, EGL_BUFFER_AGE_EXT, &age) ? age : 0;
+        }
+        unsigned age = 0;
+        if (queryDrawable) queryDrawable(x11, drawable, kGlxBackBufferAge, &age);
+        return static_cast<int>(age);
+    }
+};
+
+GlWindow::GlWindow() : m_presenter(std::make_unique<Presenter>()) {}
+
+void GlWindow::choosePresenting() {
+    Presenter& presenter = *m_presenter;
+    if (eglGetCurrentContext() != EGL_NO_CONTEXT) {
+        presenter.egl = eglGetCurrentDisplay();
+        presenter.surface = eglGetCurrentSurface(EGL_DRAW);
+        const char* extensions = eglQueryString(presenter.egl, EGL_EXTENSIONS);
+        if (hasExtension(extensions, "EGL_KHR_swap_buffers_with_damage")) {
+            presenter.swapWithDamage =
+                reinterpret_cast<PFNEGLSWAPBUFFERSWITHDAMAGEKHRPROC>(eglGetProcAddress("eglSwapBuffersWithDamageKHR"));
+        } else if (hasExtension(extensions, "EGL_EXT_swap_buffers_with_damage")) {
+            presenter.swapWithDamage =
+                reinterpret_cast<PFNEGLSWAPBUFFERSWITHDAMAGEKHRPROC>(eglGetProcAddress("eglSwapBuffersWithDamageEXT"));
+        }
+        EGLint configId = 0, count = 0, surfaceTypes = 0;
+        EGLConfig config{};
+        eglQuerySurface(presenter.egl, presenter.surface, EGL_CONFIG_ID, &configId);
+        const EGLint wanted[] = {EGL_CONFIG_ID, configId, EGL_NONE};
+        if (eglChooseConfig(presenter.egl, wanted, &config, 1, &count) && count == 1) {
+            eglGetConfigAttrib(presenter.egl, config, EGL_SURFACE_TYPE, &surfaceTypes);
+        }
+        if (hasExtension(extensions, "EGL_EXT_buffer_age")) {
+            m_showing = Showing::BufferAge;
+        } else if ((surfaceTypes & EGL_SWAP_BEHAVIOR_PRESERVED_BIT) &&
+                   eglSurfaceAttrib(presenter.egl, presenter.surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED)) {
+            m_showing = Showing::PreservedSwap;
+        }
+    } else {
+        SDL_SysWMinfo info;
+        SDL_VERSION(&info.version);
+        const auto query = reinterpret_cast<GlxQueryExtensions>(SDL_GL_GetProcAddress("glXQueryExtensionsString"));
+        const auto current = reinterpret_cast<GlxCurrentDrawable>(SDL_GL_GetProcAddress("glXGetCurrentDrawable"));
+        if (SDL_GetWindowWMInfo(m_window, &info) && info.subsystem == SDL_SYSWM_X11 && query && current) {
+            presenter.x11 = info.info.x11.display;
+            presenter.drawable = current();
+            const char* extensions = query(presenter.x11, DefaultScreen(presenter.x11));
+            if (hasExtension(extensions, "GLX_MESA_copy_sub_buffer")) {
+                presenter.copySubBuffer =
+                    reinterpret_cast<GlxCopySubBuffer>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
+                if (presenter.copySubBuffer) m_showing = Showing::CopiedRegions;
+            } else if (hasExtension(extensions, "GLX_EXT_buffer_age")) {
+                presenter.queryDrawable = reinterpret_cast<GlxQueryDrawable>(SDL_GL_GetProcAddress("glXQueryDrawable"));
+                if (presenter.queryDrawable) m_showing = Showing::BufferAge;
+            }
+        }
+    }
+    Log::info("the window shows a frame thus: {}", nameOf(m_showing));
+}
+
+void GlWindow::present(const DrawList& list, const PixelBox& viewport) {
+    int width = 0, height = 0;
+    SDL_GL_GetDrawableSize(m_window, &width, &height);
+    const PixelBox all{0, 0, width, height};
+    if (m_showing == Showing::Whole) {
+        m_device->drawToWindow(list, viewport.left, viewport.bottom);
+        SDL_GL_SwapWindow(m_window);
+        return;
+    }
+    const int age = m_showing == Showing::BufferAge ? m_presenter->bufferAge() : 1;
+    const std::optional<std::vector<PixelBox>> changed =
+        m_device->drawIntoWindow(list, viewport.left, viewport.bottom, age);
+    const bool showAll = std::exchange(m_showAll, false) || !changed;
+    const std::vector<PixelBox> shown = showAll ? std::vector{all} : *changed;
+    if (shown.empty()) return;
+
+    if (m_showing == Showing::CopiedRegions) {
+        glFlush();
+        for (const PixelBox& box : shown) {
+            m_presenter->copySubBuffer(m_presenter->x11, m_presenter->drawable, box.left, box.bottom, box.width(),
+                                       box.height());
+        }
+    } else if (m_presenter->swapWithDamage && !showAll) {
+        std::vector<EGLint> rectangles;
+        for (const PixelBox& box : shown)
+            rectangles.insert(rectangles.end(), {box.left, box.bottom, box.width(), box.height()});
+        m_presenter->swapWithDamage(m_presenter->egl, m_presenter->surface, rectangles.data(),
+                                    static_cast<EGLint>(shown.size()));
+    } else {
+        SDL_GL_SwapWindow(m_window);
+    }
+}
+
+void GlWindow::forgetPicture() {
+    m_device->forgetWindow();
+    m_showAll = true;
+}
 
 Result<std::unique_ptr<GlWindow>> GlWindow::open(const WindowOptions& options) {
     SDL_SetHint(SDL_HINT_APP_NAME, options.title.c_str());
@@ -61,6 +204,7 @@ Result<std::unique_ptr<GlWindow>> GlWindow::open(const WindowOptions& options) {
     setIcon(window->m_window, options.icon);
     SDL_GL_SetSwapInterval(1);
     SDL_ShowWindow(window->m_window);
+    window->choosePresenting();
     return window;
 }
 
@@ -75,6 +219,7 @@ Result<std::unique_ptr<GlWindow>> GlWindow::openOffscreen() {
 
 GlWindow::~GlWindow() {
     m_device.reset();
+    m_presenter.reset();
     if (m_context) SDL_GL_DeleteContext(m_context);
     if (m_window) SDL_DestroyWindow(m_window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);

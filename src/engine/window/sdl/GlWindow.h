@@ -22,13 +22,39 @@ public:
     SDL_Window* handle() const { return m_window; }
     Device& device() const { return *m_device; }
 
+    /// How a new frame reaches the screen, chosen once the window is open: the best that the driver offers.
+    enum class Showing {
+        /// The buffer is kept and only the changed rectangles are copied to the screen.
+        CopiedRegions,
+        /// The driver says how old the buffer is; only what changed since is painted, and the swap may say where.
+        BufferAge,
+        /// The buffer is kept through the swap, so only what changed is painted.
+        PreservedSwap,
+        /// Nothing is kept: the picture is kept apart and copied whole in each frame.
+        Whole,
+    };
+    Showing showing() const { return m_showing; }
+
+    /// Draws `list` with its bottom left corner at that of `viewport`, black around it, and shows it.
+    void present(const DrawList& list, const PixelBox& viewport);
+    /// The screen lost the window's picture, but the buffer holds it: the next frame shows all of it.
+    void exposed() { m_showAll = true; }
+    /// The buffer lost its picture, as on a resize: the next frame is painted and shown whole.
+    void forgetPicture();
+
 private:
-    GlWindow() = default;
+    struct Presenter;
+
+    GlWindow();
     Status create(const char* title, int width, int height, std::uint32_t flags);
+    void choosePresenting();
 
     SDL_Window* m_window = nullptr;
     void* m_context = nullptr;
     std::unique_ptr<Device> m_device;
+    std::unique_ptr<Presenter> m_presenter;
+    Showing m_showing = Showing::Whole;
+    bool m_showAll = true;
 };
 
 }  // namespace engine

@@ -53,7 +53,6 @@ std::optional<int> Puzzle::nextHint() const {
     return std::nullopt;
 }
 
-/// Goes by colour, not by route: the answer's cells in another order count as well.
 bool Puzzle::isDrawn(const Path& answer) const {
     const auto colourChanges = [this](NodeId a, NodeId b) {
         return !board().isBridge(a) && !board().isBridge(b) && m_paths.colourAt(a) != m_paths.colourAt(b);

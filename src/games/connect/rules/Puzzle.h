@@ -50,6 +50,9 @@ public:
     /// Lays and locks a path of the answer. False for an index that the answer lacks.
     bool layHint(int index);
 
+    /// Whether a path of the answer is drawn, by colour: its cells in another order count as well.
+    bool isDrawn(const Path& answer) const;
+
     /// The indices of the answer's paths that hints have laid.
     const std::vector<int>& hints() const { return m_hints; }
 
@@ -67,7 +70,6 @@ public:
 
 private:
     bool wipesAudibly(NodeId node) const;
-    bool isDrawn(const Path& answer) const;
     void layLocked(const Path& path);
 
     Level m_level;

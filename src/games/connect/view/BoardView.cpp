@@ -131,8 +131,8 @@ void BoardView::drawPath(Colour colour) {
         for (const Line& line : lines) canvas.drawSegment(line.from + offset, line.to + offset, radius, color);
     };
     const Color color = colorOf(board().kind(), colour);
-    if (needsRim(color, m_boardColor)) {
-        draw(*m_shadows, {}, m_metrics.pathRadius + kRimWidth, rimOf(color));
+    if (const std::optional<Color> rim = rimOf(color, m_boardColor)) {
+        draw(*m_shadows, {}, m_metrics.pathRadius + kRimWidth, *rim);
     } else {
         draw(*m_shadows, {0, -m_metrics.shadowDrop}, m_metrics.pathRadius, shadowOf(color));
     }

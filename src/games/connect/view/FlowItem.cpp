@@ -42,7 +42,7 @@ void FloorTile::show(std::optional<Color> color, float delay) {
 }
 
 FlowItem::FlowItem(Sprites sprites, Color color) : m_sprites(sprites), m_color(color) {
-    sprites.rim->setColor(rimOf(color));
+    sprites.rim->setColor(color);
     sprites.dot->setColor(color);
     sprites.centre->setOpacity(kCentreOpacity);
     sprites.centre->setScale(0.f);
@@ -69,7 +69,9 @@ void FlowItem::show(State state) {
 }
 
 void FlowItem::refreshSkin() {
-    m_sprites.rim->setVisible(needsRim(m_color, skinColor(skin::kBoard)));
+    const std::optional<Color> rim = rimOf(m_color, skinColor(skin::kBoard));
+    m_sprites.rim->setVisible(rim.has_value());
+    if (rim) m_sprites.rim->setColor(*rim);
 }
 
 }  // namespace flow

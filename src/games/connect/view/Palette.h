@@ -1,15 +1,16 @@
 #pragma once
 
+#include <optional>
+
 #include "base/Color.h"
 #include "games/connect/rules/Paths.h"
 
 namespace flow {
 
-/// The colour of a pair of dots, the same in every theme. The hexagon board has a palette of its own.
+/// The colour of a pair of dots, the same in every theme: see `pairColors`.
 Color colorOf(BoardKind kind, Colour colour);
 
-/// The light outline that a dark piece needs on a dark board.
-Color rimOf(Color color);
-bool needsRim(Color color, Color board);
+/// The outline that keeps a piece of `color` clear of the board's `floor`, when it is not clear by itself.
+std::optional<Color> rimOf(Color color, Color floor);
 
 }  // namespace flow

@@ -20,7 +20,7 @@ TEST(RegionsLevels, EveryShippedLevelPassesItsProof) {
         EXPECT_THAT(verify(table, *rows, 4), testing::IsEmpty());
         count += rows->size();
     }
-    EXPECT_EQ(count, 1550u);
+    EXPECT_EQ(count, 1250u);
 }
 
 TEST(RegionsLevels, TheCoverSearchCountsEveryWayOfPainting) {

@@ -1,35 +1,29 @@
 #include "core/progress/GameInfo.h"
-#include "drive/driver/players/BlocksPlayer.h"
 #include "drive/driver/screens/Screens.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Stage.h"
-#include "games/blocks/BlocksLayer.h"
-#include "games/blocks/rules/Grip.h"
+#include "frame/IGameBase.h"
 
 namespace drive {
 namespace {
 
-BlocksLayer* openLevel(Driver& driver, int mode, int package, int index) {
-    return driver.level("BLOCKS", mode, package, index) ? dynamic_cast<BlocksLayer*>(driver.puzzle()) : nullptr;
-}
-
 auto lesson(int mode, int package) {
-    return [=](Driver& driver) { openLevel(driver, mode, package, 0); };
+    return [=](Driver& driver) { driver.level("BLOCKS", mode, package, 0); };
 }
 
 /// One piece by a hint, every third by hand, and one in the air above its place.
 auto halfSolved(int mode, int package, int index) {
     return [=](Driver& driver) {
-        BlocksLayer* screen = openLevel(driver, mode, package, index);
+        const IGameBase* screen =
+            openHalfSolved(driver, "BLOCKS", mode, package, index, [](int piece) { return piece % 3 == 2; });
         if (!screen) return;
-        screen->showHint();
-        for (blocks::PieceId piece = 2; piece < screen->puzzle().level().pieceCount(); piece += 3) {
-            movePiece(driver, *screen, piece, blocks::kInAnswer);
+        for (const frame::ProbeStroke& stroke : screen->solvingStrokes()) {
+            if (stroke.part != 1) continue;
+            engine::Input& input = engine::Stage::get().input();
+            input.touchBegan(0, stroke.points.front());
+            input.touchMoved(0, stroke.points.back() + Vec2(30, 34));
+            return;
         }
-        const blocks::Drag drag = blocks::dragFor(screen->puzzle(), screen->layout(), 1, blocks::kInAnswer);
-        engine::Input& input = engine::Stage::get().input();
-        input.touchBegan(0, screen->toWorld(drag.from));
-        input.touchMoved(0, screen->toWorld(drag.to + Vec2(30, 34)));
     };
 }
 

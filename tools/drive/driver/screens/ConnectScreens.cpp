@@ -1,6 +1,5 @@
-#include "drive/driver/players/ConnectPlayer.h"
 #include "drive/driver/screens/Screens.h"
-#include "games/connect/FlowLayer.h"
+#include "frame/IGameBase.h"
 
 namespace drive {
 namespace {
@@ -8,31 +7,25 @@ namespace {
 constexpr int kClassic = 0;
 constexpr int kExtension = 1;
 
-FlowLayer* openLevel(Driver& driver, int mode, int package, int index) {
-    return driver.level("FLOW", mode, package, index) ? dynamic_cast<FlowLayer*>(driver.puzzle()) : nullptr;
-}
-
 auto lesson(int mode, int package) {
-    return [=](Driver& driver) { openLevel(driver, mode, package, 0); };
+    return [=](Driver& driver) { driver.level("FLOW", mode, package, 0); };
 }
 
 /// One path by a hint and every second one by hand.
 auto halfSolved(int mode, int package, int index) {
     return [=](Driver& driver) {
-        FlowLayer* screen = openLevel(driver, mode, package, index);
-        if (!screen) return;
-        screen->showHint();
-        const std::vector<flow::Path>& answer = screen->puzzle().level().answer;
-        for (std::size_t i = 1; i < answer.size(); i += 2) drawPath(driver, *screen, answer[i]);
+        openHalfSolved(driver, "FLOW", mode, package, index, [](int path) { return path % 2; });
     };
 }
 
 void leaveUnfilled(Driver& driver) {
-    const FlowLayer* screen = openLevel(driver, kClassic, 0, 4);
-    if (!screen) return;
-    for (const flow::Path& path :
-         {flow::Path{19, 14, 9, 8}, {2, 7, 12, 13, 18}, {21, 20, 15, 10, 5, 0}, {1, 6, 11, 16}}) {
-        drawPath(driver, *screen, path);
+    if (!driver.level("FLOW", kClassic, 0, 4)) return;
+    const IGameBase& screen = *driver.puzzle();
+    for (const std::vector<int>& path :
+         {std::vector{19, 14, 9, 8}, {2, 7, 12, 13, 18}, {21, 20, 15, 10, 5, 0}, {1, 6, 11, 16}}) {
+        std::vector<Vec2> points;
+        for (const int cell : path) points.push_back(screen.whereIs(fmt::format("cell/{}", cell)).value_or(Vec2()));
+        driver.drag(points);
     }
     if (driver.waitFor("ErrorLayer")) driver.back();
 }

@@ -78,6 +78,7 @@ const ScreenList kScreens{
     {"play-offers", playWithOffers},
     {"play-pause", playAndTap({"set/1"})},
     {"play-help", playAndTap({"set/1", "help"}), 3},
+    {"play-pause-after-help", playAndTap({"set/1", "help", "HelpLayer/ok"}), 2},
     {"play-first-video", playAndTap({"video/1"})},
     {"play-warning", warn(Warning::FlowNotFilled)},
     {"play-warning-stuck", warn(Warning::SokobanStuck)},
@@ -88,6 +89,13 @@ const ScreenList kScreens{
          InGameLayer::current()->addChild(engine::make<frame::HintRefusal>(), kOnTop);
      }},
     {"play-complete", win, 2.5f},
+    {"play-complete-blocks",
+     [](Driver& game) {
+         game.level("BLOCKS", kClassicMode, 2, 6);
+         game.solve();
+         game.waitFor("GameOverLayer");
+     },
+     2.5f},
     {"play-complete-no-video",
      [](Driver& game) {
          win(game);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "frame/IGameBase.h"
+
 namespace drive {
 namespace {
 
@@ -15,6 +17,17 @@ std::vector<Screen>& screens() {
 ScreenList::ScreenList(std::initializer_list<Screen> added) {
     screens().insert(screens().end(), added);
     std::ranges::sort(screens(), {}, &Screen::name);
+}
+
+IGameBase* openHalfSolved(Driver& driver, std::string_view game, int mode, int package, int index,
+                          const std::function<bool(int part)>& plays) {
+    if (!driver.level(game, mode, package, index)) return nullptr;
+    IGameBase* puzzle = driver.puzzle();
+    puzzle->showHint();
+    for (const frame::ProbeStroke& stroke : puzzle->solvingStrokes()) {
+        if (plays(stroke.part)) driver.play(stroke);
+    }
+    return puzzle;
 }
 
 std::function<void(Driver&)> helpPageOf(std::string_view game, int mode, int package) {

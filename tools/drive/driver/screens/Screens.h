@@ -33,6 +33,11 @@ void openOverHome(Driver& game) {
     game.mainLayer().addChild(engine::make<T>(), 30);
 }
 
+/// Opens a level, lays one hint and plays those of its probe's solving strokes whose part `plays` picks. Answers the
+/// puzzle, or null when it did not open.
+IGameBase* openHalfSolved(Driver& driver, std::string_view game, int mode, int package, int index,
+                          const std::function<bool(int part)>& plays);
+
 /// The `open` of a package's how-to-play page.
 std::function<void(Driver&)> helpPageOf(std::string_view game, int mode, int package);
 

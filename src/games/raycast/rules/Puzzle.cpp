@@ -1,0 +1,123 @@
+#include "games/raycast/rules/Puzzle.h"
+
+#include <algorithm>
+
+#include "base/NumberList.h"
+
+namespace raycast {
+
+Puzzle::Puzzle(const Level& level) : m_level(&level), m_hinted(level.blocks.size(), false) {
+    for (const Block& block : level.blocks) m_cells.push_back(block.cell);
+}
+
+std::optional<int> Puzzle::blockOn(int cell) const {
+    const auto found = std::ranges::find(m_cells, cell);
+    if (found == m_cells.end()) return std::nullopt;
+    return static_cast<int>(found - m_cells.begin());
+}
+
+bool Puzzle::isOnAnswer(int block) const {
+    return std::ranges::count(m_level->answerCellsOf(m_level->blocks[block].kind), m_cells[block]) > 0;
+}
+
+bool Puzzle::canLift(int block) const {
+    return block >= 0 && block < std::ssize(m_cells) && !m_level->blocks[block].fixed && !m_hinted[block];
+}
+
+bool Puzzle::apply(int block, int cell, std::optional<int>& pushed) {
+    if (!m_level->isCell(cell)) return false;
+    pushed = blockOn(cell);
+    if (pushed == block) pushed.reset();
+    if (pushed && m_level->blocks[*pushed].fixed) return false;
+    if (pushed) m_cells[*pushed] = m_cells[block];
+    m_cells[block] = cell;
+    return true;
+}
+
+bool Puzzle::drop(int block, int cell) {
+    if (!canLift(block)) return false;
+    std::optional<int> pushed;
+    return apply(block, cell, pushed);
+}
+
+std::optional<HintMove> Puzzle::takeHint() {
+    const Level& level = *m_level;
+    const auto wanted = [&](int block, bool black) {
+        return !m_hinted[block] && !level.blocks[block].fixed && !isOnAnswer(block) &&
+               (level.blocks[block].kind == Kind::Black) == black;
+    };
+    for (const bool black : {false, true}) {
+        for (int block = 0; block < std::ssize(m_cells); ++block) {
+            if (!wanted(block, black)) continue;
+            for (const int cell : level.answerCellsOf(level.blocks[block].kind)) {
+                const std::optional<int> there = blockOn(cell);
+                if (there && (level.blocks[*there].kind == level.blocks[block].kind || level.blocks[*there].fixed)) {
+                    continue;
+                }
+                HintMove move{block, cell, std::nullopt};
+                apply(block, cell, move.pushed);
+                m_hinted[block] = true;
+                m_hints.push_back({block, cell});
+                return move;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+void Puzzle::restoreHints(const std::vector<std::pair<int, int>>& hints) {
+    const Level& level = *m_level;
+    for (const auto& [block, cell] : hints) {
+        if (block < 0 || block >= std::ssize(m_cells) || !level.isCell(cell) || level.blocks[block].fixed) continue;
+        const std::optional<int> there = blockOn(cell);
+        if (there && (level.blocks[*there].kind == level.blocks[block].kind || level.blocks[*there].fixed)) continue;
+        std::optional<int> pushed;
+        apply(block, cell, pushed);
+        m_hinted[block] = true;
+        m_hints.push_back({block, cell});
+    }
+}
+
+std::optional<int> Puzzle::tutorialCell(int step) const {
+    if (step < 0 || step >= std::ssize(m_cells)) return std::nullopt;
+    for (const int cell : m_level->answerCellsOf(m_level->blocks[step].kind)) {
+        if (!blockOn(cell)) return cell;
+    }
+    return std::nullopt;
+}
+
+std::string Puzzle::savePosition() const {
+    Numbers fields;
+    for (const int cell : m_cells) {
+        fields.push_back(m_level->row(cell));
+        fields.push_back(m_level->column(cell));
+    }
+    return joinNumbers(fields);
+}
+
+Status Puzzle::restorePosition(std::string_view text) {
+    const auto fields = parseNumbers(text);
+    if (!fields) return fields.failure();
+    if (fields->size() != 2 * m_cells.size()) return fail("{} numbers for {} blocks", fields->size(), m_cells.size());
+    const Level& level = *m_level;
+    std::vector<int> cells;
+    for (std::size_t block = 0; block < m_cells.size(); ++block) {
+        const int row = (*fields)[2 * block];
+        const int column = (*fields)[2 * block + 1];
+        if (row < 0 || row >= level.rows || column < 0 || column >= level.columns ||
+            !level.isCell(row * level.columns + column)) {
+            return fail("block {} is off the board", block);
+        }
+        const int cell = row * level.columns + column;
+        if (std::ranges::count(cells, cell) > 0) return fail("two blocks on cell {}", cell);
+        if ((level.blocks[block].fixed || m_hinted[block]) && cell != m_cells[block]) {
+            return fail("the fixed block {} has moved", block);
+        }
+        cells.push_back(cell);
+    }
+    if (raycast::trace(level, cells).allLit()) return fail("the board is already solved");
+    m_cells = std::move(cells);
+    return {};
+}
+
+}  // namespace raycast

@@ -1,0 +1,280 @@
+#include <filesystem>
+#include <map>
+#include <set>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "base/FileIO.h"
+#include "base/TempFolder.h"
+#include "core/config/Setting.h"
+#include "engine/files/Files.h"
+#include "engine/graphics/Label.h"
+#include "engine/scene/Stage.h"
+#include "engine/widgets/VideoPlayer.h"
+#include "engine/widgets/WebView.h"
+#include "engine/window/HeadlessHost.h"
+#include "promo/Promotion.h"
+#include "support/LogCapture.h"
+#include "support/promo/PackServer.h"
+
+namespace promo {
+namespace {
+
+namespace fs = std::filesystem;
+
+using promo_support::config;
+using promo_support::game;
+using promo_support::pack;
+using promo_support::Server;
+using promo_support::zipOf;
+
+class PromotionTest : public testing::Test {
+protected:
+    PromotionTest() {
+        (void)engine::files::openWritableFolder(folder.path());
+        core::overrideSetting("promotion.url", server.url());
+    }
+    ~PromotionTest() override {
+        HvPushAd::install(std::make_unique<HvPushAd>());
+        core::clearOverriddenSettings();
+        engine::Stage::get().clear();
+    }
+
+    /// Starts the module as a fresh start of the game would, and waits until it is ready or has given up.
+    Promotion& start() {
+        HvPushAd::install(std::make_unique<HvPushAd>());
+        installPromotion();
+        auto* module = dynamic_cast<Promotion*>(HvPushAd::GetInstance());
+        EXPECT_TRUE(module);
+        module->SetGameClickListener(
+            [this](const std::string& package, const std::string&) { clicks.push_back(package); });
+        module->SetGameCloseListener(
+            [this](const std::string& package, const std::string&) { closes.push_back(package); });
+        module->SetGameIsInstallAppListener(
+            [this](const std::string& package) { return installed.count(package) > 0; });
+        module->setlogLevel(1);
+        module->Init();
+        settle([&] { return !module->isUpdating(); });
+        return *module;
+    }
+
+    /// Ticks until `condition` holds, on the wall clock: downloads and the worker take real time.
+    void settle(const std::function<bool()>& condition) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!condition() && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            host.tick();
+        }
+        EXPECT_TRUE(condition());
+    }
+
+    std::string path(const std::string& name) const { return folder / name; }
+
+    TempFolder folder;
+    Server server;
+    engine::HeadlessHost host;
+    std::vector<std::string> clicks, closes;
+    std::set<std::string> installed;
+};
+
+TEST_F(PromotionTest, WithNoServerNamedNothingStartsAndNothingIsWritten) {
+    core::overrideSetting("promotion.url", "");
+    installPromotion();
+    EXPECT_EQ(dynamic_cast<Promotion*>(HvPushAd::GetInstance()), nullptr);
+    EXPECT_TRUE(fs::is_empty(folder.path()));
+}
+
+TEST_F(PromotionTest, AnAddressThatIsNeitherHttpsNorThisMachineIsRefused) {
+    const LogCapture log;
+    core::overrideSetting("promotion.url", "http://promotions.example/pushad/");
+    installPromotion();
+    EXPECT_EQ(dynamic_cast<Promotion*>(HvPushAd::GetInstance()), nullptr);
+    EXPECT_TRUE(log.contains("promotion.url"));
+}
+
+TEST_F(PromotionTest, AFirstStartFetchesEverythingThenOnlyTheConfigurationThenOnlyWhatChanged) {
+    server.putConfig(config({game("Sky Hop", 1), game("Cube", 1)}));
+    server.putPack("Sky Hop", 1, pack("Sky Hop"));
+    server.putPack("Cube", 1, pack("Cube"));
+    Promotion& first = start();
+    EXPECT_TRUE(first.IsCanShow());
+    auto asked = server.asked();
+    std::sort(asked.begin(), asked.end());
+    EXPECT_EQ(asked, (std::vector<std::string>{"Cube_v1.zip", "Sky_Hop_v1.zip", "config.json"}));
+    EXPECT_TRUE(fs::exists(path("Sky Hop/Sky Hop.json")));
+    EXPECT_TRUE(fs::exists(path("Cube/pictures/tile.png")));
+    EXPECT_TRUE(fs::exists(path("config.json")));
+    EXPECT_FALSE(fs::exists(path("Cube.zip")));
+    EXPECT_FALSE(fs::exists(path("Cube_de.zip")));
+
+    start();
+    EXPECT_EQ(server.asked(), std::vector<std::string>{"config.json"});
+
+    server.putConfig(config({game("Sky Hop", 1), game("Cube", 2)}));
+    server.putPack("Cube", 2, pack("Cube"));
+    EXPECT_TRUE(start().IsCanShow());
+    EXPECT_EQ(server.asked(), (std::vector<std::string>{"config.json", "Cube_v2.zip"}));
+}
+
+TEST_F(PromotionTest, ThePlayablePageShowsTheCurrentGameAndItsMessagesReachTheListeners) {
+    server.putConfig(config({game("Hop", 1, 1)}));
+    server.putPack("Hop", 1, pack("Hop"));
+    auto scene = engine::Node::create();
+    engine::Stage::get().setScene(scene);
+    host.tick();
+    Promotion& module = start();
+    ASSERT_TRUE(module.IsFullScreenCanShow());
+    module.Show();
+    auto* page = module.layer()->child<engine::WebView>("playable");
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->url(), "file://" + path("Hop/page/index.html"));
+    EXPECT_EQ(module.layer()->parent(), scene.get());
+
+    const std::string prefix = std::string("ulitewebview://") + engine::WebView::kStandInPath;
+    page->open(prefix + "click");
+    page->open(prefix);
+    page->open(prefix + "Close");
+    EXPECT_EQ(clicks, (std::vector<std::string>{"pkg.Hop", "pkg.Hop", "pkg.Hop"}));
+    page->open(prefix + "close");
+    EXPECT_EQ(closes, std::vector<std::string>{"pkg.Hop"});
+    page->open("https://elsewhere.example/close");
+    page->open("ulitewebview://short");
+    EXPECT_EQ(clicks.size(), 3u);
+    EXPECT_EQ(closes.size(), 1u);
+}
+
+TEST_F(PromotionTest, EachRefreshPresentsTheNextAlwaysShownGameAndAnInstalledOneNever) {
+    server.putConfig(config({game("A", 1, 1), game("B", 1, 1), game("C", 1, 1), game("D", 1)}, 3));
+    for (const char* name : {"A", "B", "C", "D"}) server.putPack(name, 1, pack(name));
+    installed = {"pkg.B"};
+    Promotion& module = start();
+    std::vector<std::string> presented;
+    for (int showing = 0; showing < 4; ++showing) {
+        ASSERT_TRUE(module.IsCanShow());
+        presented.push_back(module.GetCurrentGameName());
+        module.HideAndRefresh();
+        EXPECT_FALSE(module.IsCanShow());
+        module.HideAndRefresh();  // only logs while the refresh runs
+        settle([&] { return module.IsCanShow(); });
+    }
+    EXPECT_EQ(presented, (std::vector<std::string>{"A", "C", "A", "C"}));
+}
+
+TEST_F(PromotionTest, TheFullPageBuildsFromAPackAndATileRebuildsItAroundThatGame) {
+    server.putConfig(config({game("A", 1, 0, ""), game("B", 1, 0, ""), game("C", 1, 0, "")}));
+    for (const char* name : {"A", "B", "C"}) server.putPack(name, 1, pack(name));
+    Promotion& module = start();
+    EXPECT_FALSE(module.IsFullScreenCanShow()) << "only a playable page stands in for an advertisement";
+    ASSERT_TRUE(module.CreatePushAdGameLayer());
+    const int before = module.showList()[module.currentIndex()];
+    const int other = module.currentIndex() == 0 ? 1 : 0;
+    module.OnClickGameSmall(other);
+    EXPECT_EQ(module.currentIndex(), other);
+    EXPECT_NE(module.showList()[module.currentIndex()], before);
+}
+
+TEST_F(PromotionTest, TheCardShowsTheAnimationOrLoopsTheVideo) {
+    core::overrideSetting("standin.video_seconds", "2");
+    server.putConfig(config({game("A", 1, 1, "", ""), game("V", 1, 1, "", "clip.mp4")}, 2));
+    server.putPack("A", 1, pack("A"));
+    server.putPack("V", 1, pack("V"));
+    Promotion& module = start();
+    const auto next = [&] {
+        module.HideAndRefresh();
+        settle([&] { return module.IsCanShow(); });
+    };
+    ASSERT_EQ(module.GetCurrentGameName(), "A");
+    engine::Node* card = module.GetWindowGame(false);
+    ASSERT_NE(card, nullptr);
+    // The square of the tile's side, a margin round it, the play picture's row, two gaps and the top row.
+    EXPECT_EQ(card->size(), Size(210, 200 + 4 + 10 + 10 + 20));
+    EXPECT_EQ(card->find<engine::Label>("gameNameText")->text(), "A");
+
+    next();
+    ASSERT_EQ(module.GetCurrentGameName(), "V");
+    engine::Node* video = module.GetWindowGame(true);
+    ASSERT_NE(video, nullptr);
+    auto* player = video->find<engine::VideoPlayer>("video");
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->fileName(), path("V/clip.mp4"));
+    auto scene = engine::Node::create();
+    scene->addChild(engine::Ref<engine::Node>(video));
+    engine::Stage::get().setScene(scene);
+    host.wait(5);
+    EXPECT_TRUE(player->isPlaying()) << "the clip starts again from its beginning when it ends";
+
+    next();
+    EXPECT_EQ(module.GetWindowGame(false), card) << "the one card is filled again for the next game";
+    EXPECT_EQ(card->find<engine::Label>("gameNameText")->text(), "A");
+}
+
+TEST_F(PromotionTest, BadPacksLeaveNothingOutsideTheFolderNothingHalfUnpackedAndTheEarlierStateInForce) {
+    server.putConfig(config({game("A", 1)}));
+    server.putPack("A", 1, pack("A"));
+    ASSERT_TRUE(start().IsCanShow());
+    const std::string kept = *file::read(path("config.json"));
+
+    const std::vector<std::pair<std::string, std::string>> bad = {
+        {"climbs out", zipOf({{"../../escaped.txt", "x"}})},
+        {"not a zip", "plain text"},
+    };
+    for (const auto& [why, bytes] : bad) {
+        const LogCapture log;
+        server.putConfig(config({game("A", 2)}));
+        server.put("A_v2.zip", bytes);
+        Promotion& module = start();
+        EXPECT_FALSE(module.IsCanShow()) << why;
+        EXPECT_EQ(*file::read(path("config.json")), kept) << why;
+        EXPECT_TRUE(fs::exists(path("A/A.json"))) << why;
+        EXPECT_FALSE(fs::exists(folder.path() + "/../escaped.txt")) << why;
+        EXPECT_FALSE(fs::exists(path("escaped.txt"))) << why;
+        EXPECT_FALSE(fs::exists(path("A_de.zip"))) << why;
+        EXPECT_FALSE(fs::exists(path("A.zip"))) << why;
+    }
+
+    const LogCapture log;
+    server.putConfig(config({game("../outside", 1)}));
+    EXPECT_FALSE(start().IsCanShow());
+    EXPECT_EQ(server.asked().back(), "config.json") << "nothing is fetched for a name that leaves the folder";
+    EXPECT_EQ(*file::read(path("config.json")), kept);
+}
+
+TEST_F(PromotionTest, AQuitAtAnyPointOfTheUpdateLeavesNothingHalfDoneAndTheNextStartCompletesIt) {
+    server.putConfig(config({game("A", 1), game("B", 1)}));
+    server.putPack("A", 1, pack("A"));
+    server.putPack("B", 1, pack("B"));
+    for (const int ticks : {0, 1, 2, 4, 8, 16, 32}) {
+        HvPushAd::install(std::make_unique<HvPushAd>());
+        installPromotion();
+        HvPushAd::GetInstance()->Init();
+        for (int tick = 0; tick < ticks; ++tick) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            host.tick();
+        }
+        HvPushAd::install(std::make_unique<HvPushAd>());  // the module goes as at a quit
+        for (const auto& entry : fs::directory_iterator(folder.path())) {
+            const std::string name = entry.path().filename().string();
+            EXPECT_FALSE(name.ends_with(".part") || name.ends_with("_de.zip")) << name << " after " << ticks;
+        }
+        if (fs::exists(path("config.json"))) {
+            EXPECT_TRUE(fs::exists(path("A/A.json")) && fs::exists(path("B/B.json"))) << "kept only once all is in";
+            break;
+        }
+    }
+    EXPECT_TRUE(start().IsCanShow());
+    EXPECT_TRUE(fs::exists(path("A/A.json")));
+}
+
+TEST_F(PromotionTest, AConfigurationUnderAnotherKeyChangesNothing) {
+    const LogCapture log;
+    server.putConfig(config({game("A", 1)}));
+    server.putPack("A", 1, pack("A"));
+    ASSERT_TRUE(start().IsCanShow());
+    server.put("config.json", "not enciphered at all");
+    EXPECT_FALSE(start().IsCanShow());
+    EXPECT_TRUE(fs::exists(path("config.json")));
+}
+
+}  // namespace
+}  // namespace promo

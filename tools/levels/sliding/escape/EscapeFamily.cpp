@@ -1,0 +1,90 @@
+#include "levels/sliding/escape/EscapeFamily.h"
+
+#include "games/sliding/solvers/EscapeSolver.h"
+#include "levels/shared/Figure.h"
+#include "levels/sliding/escape/EscapeDrafts.h"
+
+namespace levels {
+namespace {
+
+std::string identityOf(const sliding::EscapeLevel& level) {
+    Figure figure(Lattice::Square);
+    for (const sliding::Block& block : level.blocks) {
+        std::vector<Point> cells;
+        for (int i = 0; i < block.length; ++i) {
+            cells.push_back(block.horizontal ? Point{block.column + i, block.row} : Point{block.column, block.row + i});
+        }
+        figure.add(block.key ? 0 : 1, cells);
+    }
+    return figure.identity();
+}
+
+// The escape: the fewest slides decide. The game's solver must find a way out, and its steps must play through
+// the game's rules.
+Status proveEscape(bool teaches, int id, const Row& row) {
+    const auto level = escaping::levelOf(row);
+    if (!level) return level.failure();
+    if (const auto slides = escaping::fewestSlides(*level); !slides) return slides.failure();
+    sliding::Escape game(*level);
+    if (game.keyCanEscape()) return fail("the key can leave at once");
+    const sliding::Solve solve(sliding::Board(game.solverText(), game.side()), {});
+    if (!solve.found) return fail("the solver finds no way out");
+    std::vector<sliding::Slide> slides;
+    for (const sliding::SlideAction& action : solve.actions) slides.push_back({action.letter, action.distance});
+    slides.pop_back();
+    for (const sliding::HintStep& step : game.hintSteps(slides)) {
+        if (game.slide(step.block, step.cells) != step.cells) return fail("a step of the solver's answer is blocked");
+    }
+    if (!game.escape()) return fail("after the solver's steps the key's way is not clear");
+    if (teaches && id == 0) {
+        sliding::Escape lesson(*level);
+        if (level->blocks.size() != 2 || level->key != 0 || lesson.keyBlock().column != 0) {
+            return fail("the lesson is not the key at the left and one block");
+        }
+        const sliding::Block& across = lesson.blocks()[1];
+        if (across.horizontal || across.row != level->exitRow() - 1 || lesson.slide(1, -2) != -2 || !lesson.escape()) {
+            return fail("the lesson's block does not slide down out of the key's way");
+        }
+    }
+    return {};
+}
+
+Table escapeTable(std::string file, std::vector<Package> packages, const std::vector<escaping::Recipe>& recipes,
+                  bool lesson) {
+    Table table;
+    table.file = std::move(file);
+    table.columns = {"size", "firstCells", "horizontal", "lengths", "keyBlock"};
+    table.packages = std::move(packages);
+    // The lesson has too few forms to be the easiest of several drafts, so it is a batch of its own.
+    if (lesson) table.batches.push_back({1, escaping::lessonOf(), 1});
+    for (std::size_t i = 0; i < recipes.size(); ++i) {
+        const int count = table.packages[i].count - (lesson && i == 0 ? 1 : 0);
+        table.batches.push_back({count, escaping::draftOf(recipes[i]), recipes[i].surplus});
+    }
+    table.rate = [](const Row& row) -> Result<Rating> {
+        const auto level = escaping::levelOf(row);
+        if (!level) return level.failure();
+        const auto slides = escaping::fewestSlides(*level);
+        if (!slides) return slides.failure();
+        return Rating{{*slides, static_cast<int>(level->blocks.size())}, identityOf(*level)};
+    };
+    table.prove = [lesson](int id, const Row& row) { return proveEscape(lesson, id, row); };
+    return table;
+}
+
+}  // namespace
+
+Family escapeFamily() {
+    std::vector<Package> classic;
+    for (int number = 0; number < 5; ++number) classic.push_back({fmt::format("classic {}", number), number * 50, 50});
+    return {
+        "UNBLOCK",
+        {"slides", "blocks"},
+        {
+            escapeTable("UnblockData.csv", classic, {{20, 3}, {60, 3}, {120, 3}, {200, 3}, {300, 3}}, true),
+            escapeTable("expand/UnblockEXData.csv", extensionPackages({0}), {{300, 3}}, false),
+        },
+    };
+}
+
+}  // namespace levels
