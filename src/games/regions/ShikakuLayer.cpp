@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "base/Log.h"
 #include "core/data/LevelTables.h"
 #include "core/state/RuntimeParam.h"
 #include "core/text/Localization.h"
 #include "engine/graphics/Label.h"
 #include "engine/scene/Action.h"
 #include "frame/TutorialHand.h"
+#include "frame/skin/SkinRows.h"
 
 using namespace regions;
 
@@ -16,8 +16,8 @@ namespace {
 
 namespace act = engine::act;
 
-constexpr char kResumeSeparator = '^';
 constexpr char kNotFilledKey[] = "game_flowhit";
+constexpr char kPointPicture[] = "shikakuPoint.png";
 constexpr float kNotFilledSize = 40;
 constexpr float kNotFilledRise = 650;
 constexpr int kNotFilledZ = 99;
@@ -28,33 +28,46 @@ RuntimeParam& runtime() {
     return *RuntimeParam::getInstance();
 }
 
-}  // namespace
-
-ShikakuLayer::ShikakuLayer() : IGameBase("Shikaku", runtime().getShikakuLevel()) {
-    m_lesson = PaintLesson::of(m_level);
-    m_ifTutorial = m_lesson.has_value();
-    if (m_ifTutorial && !runtime().getIfEnterExpandModel()) runtime().clearArray();
+/// A walk over the region's cells from `start` that only steps to a neighbour, going back over cells where it must.
+std::vector<int> walkOver(const Grid& grid, const std::vector<int>& region, int start) {
+    std::vector<int> walk;
+    std::vector<int> seen;
+    const auto visit = [&](auto& self, int cell) -> void {
+        seen.push_back(cell);
+        walk.push_back(cell);
+        for (const Direction direction : kDirections) {
+            const auto next = grid.neighbour(cell, direction);
+            if (!next || std::ranges::count(region, *next) == 0 || std::ranges::count(seen, *next) > 0) continue;
+            self(self, *next);
+            walk.push_back(cell);
+        }
+    };
+    visit(visit, start);
+    return walk;
 }
 
-bool ShikakuLayer::init() {
+}  // namespace
+
+ShikakuLayer::ShikakuLayer()
+    : PuzzleCore({.gameName = "Shikaku", .table = "ShikakuData", .resumeSeparator = '^'}, runtime().getShikakuLevel(),
+                 PaintLesson::of(runtime().getShikakuLevel()).has_value()),
+      m_lesson(PaintLesson::of(m_level)) {}
+
+Status ShikakuLayer::load() {
     const auto record = findLevel(g_mapShikakuData, m_level);
-    auto level = record ? PaintLevel::parse({record->size, record->clueCells, record->clues, record->solution})
-                        : Result<PaintLevel>(record.failure());
-    if (!level) {
-        Log::error("ShikakuData level {}: {}", m_level, level.error());
-        return false;
-    }
+    if (!record) return record.failure();
+    auto level = PaintLevel::parse({record->size, record->clueCells, record->clues, record->solution});
+    if (!level) return level.failure();
     m_board.emplace(*std::move(level));
     m_painting.emplace(*m_board);
     m_geometry.emplace(m_board->grid, m_visibleSize);
     m_gridSize1 = m_board->grid.rows;
     m_gridSize2 = m_board->grid.columns;
     runtime().setShikakuSize({m_geometry->cell, m_geometry->cell});
-    return IGameBase::init();
+    return {};
 }
 
-void ShikakuLayer::onEnter() {
-    if (m_view) return;
+void ShikakuLayer::build() {
     m_view = addChild(engine::make<PaintBoardView>(*m_painting, *m_geometry));
     m_notFilled = addChild(engine::Label::create(game_ui::localized(kNotFilledKey), kNotFilledSize), kNotFilledZ);
     m_notFilled->setName("notFilled");
@@ -62,9 +75,14 @@ void ShikakuLayer::onEnter() {
     m_notFilled->setPosition(m_visibleSize.width / 2, m_visibleSize.height / 2 + kNotFilledRise);
     m_notFilled->setColor(Color::rgb(176, 173, 166));
     m_notFilled->setVisible(false);
-    initTutorial();
     if (m_level == 0 && m_ifTutorial) addAnalyticsByTutorial("Start");
-    showUseHint();
+    show();
+}
+
+void ShikakuLayer::show() {
+    if (!m_view) return;
+    m_view->showPainting();
+    showUnfilled();
 }
 
 void ShikakuLayer::refreshSkin() {
@@ -72,7 +90,7 @@ void ShikakuLayer::refreshSkin() {
 }
 
 bool ShikakuLayer::tutorialAllows(int cell) const {
-    return !m_ifTutorial || PaintLesson::allows(*m_board, m_tutorialStep, cell);
+    return !m_ifTutorial || !m_lesson || PaintLesson::allows(*m_board, m_tutorialStep, cell);
 }
 
 bool ShikakuLayer::onTouchBegan(const engine::Touch& touch) {
@@ -93,92 +111,63 @@ void ShikakuLayer::onTouchMoved(const engine::Touch& touch) {
     const auto cell = m_geometry->cellAt(touch.position);
     if (!cell || *cell == *m_start || m_board->isClue(*cell) || m_painting->isHinted(*cell)) return;
     m_tapOnly = false;
-    if (!tutorialAllows(*cell)) return;
-    if (!m_painting->paint(*cell, m_brush)) return;
+    if (!tutorialAllows(*cell) || !m_painting->paint(*cell, m_brush)) return;
     runtime().playEffectShikakuMove();
-    m_view->showPainting();
     m_view->bump(*cell);
+    show();
     checkSuccess();
 }
 
 void ShikakuLayer::onTouchEnded(const engine::Touch& /*touch*/) {
     const std::optional<int> start = std::exchange(m_start, std::nullopt);
     if (!start || m_ifSuccess) return;
-    if (m_ifTutorial) {
+    if (m_ifTutorial && m_lesson) {
         if (PaintLesson::stepDone(*m_painting, m_tutorialStep)) {
             ++m_tutorialStep;
             tutorial();
         }
-        return;
+        return moved();
     }
-    if (m_tapOnly) {
-        m_painting->erase(*start);
-        m_view->showPainting();
-        checkSuccess();
-    }
-    saveLastStr();
+    if (m_tapOnly) m_painting->erase(*start);
+    moved();
 }
 
-void ShikakuLayer::checkSuccess() {
-    if (m_ifSuccess) return;
-    if (m_painting->solved()) {
-        m_notFilled->setVisible(false);
-        if (m_pTutorialHand) m_pTutorialHand->stop();
-        successEvent();
-        if (m_level == 0) addAnalyticsByTutorial("Complete");
-        return;
-    }
-    const bool unfilled = m_painting->allCluesHold() && m_painting->hasWhite();
-    if (unfilled && !m_notFilled->isVisible()) {
-        m_notFilled->setVisible(true);
-        m_notFilled->setOpacity(0);
-        m_notFilled->run(act::fadeIn(kFadeSeconds));
-        if (!std::exchange(m_nudged, true)) m_showBtnActionFunc();
-    } else if (!unfilled) {
-        m_notFilled->setVisible(false);
-    }
+void ShikakuLayer::showUnfilled() {
+    const bool unfilled = !m_ifSuccess && m_painting->allCluesHold() && m_painting->hasWhite();
+    if (unfilled == m_notFilled->isVisible()) return;
+    m_notFilled->setVisible(unfilled);
+    if (!unfilled) return;
+    m_notFilled->setOpacity(0);
+    m_notFilled->run(act::fadeIn(kFadeSeconds));
+    if (!std::exchange(m_nudged, true)) m_showBtnActionFunc();
 }
 
-int ShikakuLayer::showHint() {
-    if (m_ifTutorial || m_ifSuccess) return kHintRefused;
-    m_start.reset();
+void ShikakuLayer::celebrate() {
+    m_notFilled->setVisible(false);
+    if (m_pTutorialHand) m_pTutorialHand->stop();
+    if (m_level == 0) addAnalyticsByTutorial("Complete");
+}
+
+std::optional<int> ShikakuLayer::nextHint() const {
     const int region = m_painting->pickHint(Random::shared());
-    if (region < 0) return kHintRefused;
-    m_painting->layHint(region);
-    runtime().m_vecUseHintIds.push_back(region);
-    m_view->showPainting();
-    checkSuccess();
-    return static_cast<int>(m_painting->hints().size());
+    return region < 0 ? std::nullopt : std::optional<int>(region);
 }
 
-void ShikakuLayer::showUseHint() {
-    for (const int region : runtime().m_vecUseHintIds) {
-        if (region >= 0 && region < std::ssize(m_board->answer)) m_painting->layHint(region);
-    }
-    m_view->showPainting();
-    checkSuccess();
+void ShikakuLayer::layHint(int hint) {
+    if (hint >= 0 && hint < std::ssize(m_board->answer)) m_painting->layHint(hint);
 }
 
-void ShikakuLayer::saveLastStr() {
-    if (m_ifTutorial || m_ifSuccess) return;
+std::string ShikakuLayer::position() const {
     const std::string line = m_painting->save(m_level);
-    writeResume(kResumeSeparator, std::string_view(line).substr(line.find(kResumeSeparator) + 1));
+    return line.substr(line.find('^') + 1);
 }
 
-void ShikakuLayer::initLastByStr() {
-    if (m_ifTutorial) return;
-    const bool restored = readResume(kResumeSeparator, [this](std::string_view payload) -> Status {
-        auto position = Painting::restore(*m_board, m_level, fmt::format("{}^{}", m_level, payload));
-        if (!position) return position.failure();
-        m_painting.emplace(*std::move(position));
-        return {};
-    });
-    if (!restored) return;
+Status ShikakuLayer::restore(std::string_view text) {
+    auto position = Painting::restore(*m_board, m_level, fmt::format("{}^{}", m_level, text));
+    if (!position) return position.failure();
+    m_painting.emplace(*std::move(position));
     m_start.reset();
-    runtime().m_vecUseHintIds = m_painting->hints();
-    // The view keeps a reference to the painting, which has been replaced in place.
-    m_view->showPainting();
-    checkSuccess();
+    return {};
 }
 
 void ShikakuLayer::tutorial() {
@@ -186,7 +175,38 @@ void ShikakuLayer::tutorial() {
     m_pTutorialHand->stop();
     runtime().setIfTutorialStart(m_tutorialStep == 0);
     if (m_tutorialStep >= std::ssize(m_lesson->paths)) return;
+    if (m_tutorialStep > 0 && m_level == 0) addAnalyticsByTutorial(fmt::format("Step_{}", m_tutorialStep));
     std::vector<Vec2> points;
     for (const int cell : m_lesson->paths[m_tutorialStep]) points.push_back(m_geometry->centreOf(cell));
     m_pTutorialHand->trace(points, kHandStepSeconds);
+}
+
+std::vector<frame::ProbeStroke> ShikakuLayer::solvingStrokes() const {
+    std::vector<frame::ProbeStroke> strokes;
+    if (!m_view || m_ifSuccess) return strokes;
+    for (int region = 0; region < std::ssize(m_board->answer); ++region) {
+        const std::vector<int>& cells = m_board->answer[region];
+        if (cells.size() < 2 || m_painting->regionComplete(region)) continue;
+        int clue = cells.front();
+        for (const int cell : cells) {
+            if (m_board->isClue(cell)) clue = cell;
+        }
+        frame::ProbeStroke stroke{.part = region};
+        for (const int cell : walkOver(m_board->grid, cells, clue)) stroke.points.push_back(toWorld(centreOf(cell)));
+        strokes.push_back(std::move(stroke));
+    }
+    return strokes;
+}
+
+std::optional<Vec2> ShikakuLayer::whereIs(std::string_view thing) const {
+    const auto cell = frame::probeIndex(thing, "cell");
+    if (!m_view || !cell || !m_board->grid.contains(*cell)) return std::nullopt;
+    return toWorld(centreOf(*cell));
+}
+
+int ShikakuLayer::marksShown(std::string_view kind) const {
+    if (kind == "hint") return picturesShown(frame::kHintStarPicture);
+    if (kind == "fit") return picturesShown(kPointPicture);
+    if (kind == "unfilled") return m_notFilled && m_notFilled->isVisible() ? 1 : 0;
+    return 0;
 }

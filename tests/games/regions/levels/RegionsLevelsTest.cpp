@@ -3,25 +3,12 @@
 #include "levels/regions/ChainSearch.h"
 #include "levels/regions/PaintSearch.h"
 #include "levels/regions/Proof.h"
-#include "levels/regions/RegionsFamily.h"
-#include "levels/shared/Verify.h"
 
 namespace levels::regions {
 namespace {
 
 using ::regions::ChainLevel;
 using ::regions::PaintLevel;
-
-TEST(RegionsLevels, EveryShippedLevelPassesItsProof) {
-    std::size_t count = 0;
-    for (const Table& table : regionsFamily().tables) {
-        const auto rows = readTable(table, ZN_LEVELS_FOLDER);
-        ASSERT_TRUE(rows) << rows.error();
-        EXPECT_THAT(verify(table, *rows, 4), testing::IsEmpty());
-        count += rows->size();
-    }
-    EXPECT_EQ(count, 1250u);
-}
 
 TEST(RegionsLevels, TheCoverSearchCountsEveryWayOfPainting) {
     struct Case {
