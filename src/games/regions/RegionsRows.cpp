@@ -18,18 +18,23 @@ constexpr int kPullBackLesson = 1;
 constexpr int kSecondPaintingLesson = 4;
 
 template <class Screen>
-PuzzleRow rowOf(const char* firstLine, const char* secondLine) {
+PuzzleRow rowOf(const char* skeleton, const char* firstLine, const char* secondLine) {
     return {
         .game = "SHIKAKU",
         .create = createPuzzle<Screen>,
         .family = PuzzleFamily::Shikaku,
         .sheets = {kSheet, kWoodSheet},
-        .help = {.firstLine = firstLine, .secondLine = secondLine},
+        .help = {.skeleton = skeleton,
+                 .scale = 0.9f,
+                 .position = {0, 50},
+                 .firstLine = firstLine,
+                 .secondLine = secondLine},
     };
 }
 
 PuzzleRow paintingFrom(const char* file, bool extension) {
-    PuzzleRow row = rowOf<ShikakuLayer>("help_shi_1", extension ? "help_shi_3" : "help_shi_2");
+    PuzzleRow row = rowOf<ShikakuLayer>("animation/skikakuhelp/skeleton.skel", "help_shi_1",
+                                        extension ? "help_shi_3" : "help_shi_2");
     row.levels = frame::LevelSource{MapDataName::ShikakuData, file, extension};
     row.tutorialOff = extension;
     return row;
@@ -44,7 +49,7 @@ void addRegionsRows(frame::PuzzleTable& table) {
     }
     table.add(std::move(classic));
 
-    PuzzleRow chains = rowOf<ShikakuLayer_Logic>("help_shi_5", "");
+    PuzzleRow chains = rowOf<ShikakuLayer_Logic>("animation/LogicTraces/LogicTraces.skel", "help_shi_5", "");
     chains.traits.neverResumedLevel = kPullBackLesson;
     PuzzleRow lateChains = chains;
     lateChains.tutorialOff = true;
