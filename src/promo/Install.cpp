@@ -12,7 +12,7 @@ namespace {
 constexpr core::TextSetting kUrl{"promotion.url", ""};
 /// The server enciphers under this key; it is no secret of the player's.
 constexpr core::TextSetting kKey{"promotion.key", "qzrvtpwnk@62!"};
-constexpr core::NumberSetting kVideoSeconds{"standin.video_seconds", 3};
+constexpr core::NumberSetting kVideoSeconds{"standin.video_seconds", 3, 0, 600};
 constexpr float kTimeoutSeconds = 60;
 
 /// Fetches through the engine's downloads, each held until it answers.

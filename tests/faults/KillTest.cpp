@@ -12,10 +12,13 @@
 #include "core/store/SaveRecords.h"
 #include "core/store/UserFileData.h"
 #include "drive/driver/ChildProcess.h"
+#include "engine/scene/Stage.h"
 #include "game_ui/shop/rules/ShopItems.h"
 #include "platform/MySdkTool.h"
 #include "platform/desktop/CloudFile.h"
+#include "platform/desktop/LocalState.h"
 #include "platform/gateway/Accounts.h"
+#include "platform/wire/Natives.h"
 #include "support/LongTests.h"
 #include "support/SharedMemory.h"
 #include "support/game/GameTest.h"
@@ -36,6 +39,17 @@ constexpr Key<int> kPurchases{"id_7"};
 /// The real time of the last frame played, by `nowMillis`.
 constexpr Key<double> kPlayedUntil{"playedUntil"};
 
+/// What the stand-in's store has on disk: how many purchases it was paid for, and how many wait to be consumed.
+struct StoreBooks {
+    std::int64_t paid;
+    std::size_t unconsumed;
+};
+
+StoreBooks storeBooks(const std::string& folder) {
+    const platform::desktop::LocalState state(folder + "/standin/state.txt");
+    return {state.get("orders"), state.withPrefix("unconsumed.").size()};
+}
+
 double nowMillis() {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
@@ -50,6 +64,8 @@ struct Notes {
     std::atomic<int> purchases;
     std::atomic<int> coins;
     std::atomic<double> playedUntil;
+    std::atomic<int> paid;        ///< By the stand-in's books after that start.
+    std::atomic<int> unconsumed;  ///< The same.
 };
 
 enum class Victim { Starting, Buying, OnlyPlaying };
@@ -82,6 +98,9 @@ protected:
         lookAtNextStart();
         EXPECT_GE(m_notes.purchases, m_notes.delivered);
         EXPECT_LE(m_notes.purchases, m_notes.confirmed);
+        // Every purchase that the store was paid for is credited once, and then consumed.
+        EXPECT_EQ(m_notes.purchases, m_notes.paid);
+        EXPECT_EQ(m_notes.unconsumed, 0);
         const int gained = m_notes.coins - coinsBefore;
         EXPECT_GE(gained, 0);
         EXPECT_EQ(gained / game_ui::shop::coinsOf(kPack), m_notes.purchases - purchasesBefore);
@@ -156,7 +175,12 @@ private:
         options.dataDir = copy.path();
         earlierKilledRun([&](Driver& game) {
             ASSERT_TRUE(game.waitUntil("the main scene", [] { return game_ui::globalData().getCanKeyBack(); }));
+            // Purchases that the store still holds come in at the start.
+            game.wait(1);
             m_notes.purchases = store().get(kPurchases);
+            const StoreBooks books = storeBooks(copy.path());
+            m_notes.paid = static_cast<int>(books.paid);
+            m_notes.unconsumed = static_cast<int>(books.unconsumed);
             m_notes.coins = game.coins();
             m_notes.playedUntil = store().get(kPlayedUntil);
         });
@@ -183,5 +207,70 @@ TEST_P(Kill, AtAnyMomentLeavesWholeFilesAndEachPurchaseOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Share, Kill, testing::Range(0, kShares));
+
+using KillAtThePaidAnswer = GameTest;
+
+constexpr int kCoinsBefore = 500;
+
+/// Buys the pack with `kCoinsBefore` coins saved, up to the tap that pays for it.
+void buyThePack(Driver& game) {
+    ASSERT_TRUE(game.home());
+    store().set(key::kCoins, kCoinsBefore);
+    ASSERT_TRUE(store().saveNow());
+    sdkTool().myPurchase(kPack);
+    ASSERT_TRUE(game.host().waitUntil([] { return standin::shows(standin::kStorePanel); }));
+    game.wait(1);
+    const engine::Node* ok = engine::Stage::get().overlay().find(fmt::format("{}/ok", standin::kStorePanel));
+    ASSERT_TRUE(ok);
+    game.host().tap(ok->worldBounds().center());
+}
+
+TEST_F(KillAtThePaidAnswer, LosesNothingAndTheNextStartCreditsThePurchaseOnce) {
+    earlierKilledRun([&](Driver& game) {
+        // The store's answers go no further than here: the process dies just after the store has booked the
+        // purchase and told the game, and before the game has seen the answer.
+        bool told = false;
+        platform::sdk::setReportSink([&](platform::sdk::Report report) {
+            told = told || report.method == platform::sdk::Native::nativeUnconsumedPurchase;
+        });
+        buyThePack(game);
+        for (int frame = 0; frame < 400 && !told; ++frame) game.host().tick();
+        ASSERT_TRUE(told);
+        EXPECT_EQ(storeBooks(folder.path()).unconsumed, 1u);
+        EXPECT_EQ(store().get(kPurchases), 0);
+        EXPECT_EQ(game.coins(), kCoinsBefore);
+    });
+    const int paid = kCoinsBefore + game_ui::shop::coinsOf(kPack);
+    earlierRun([&](Driver& game) {
+        ASSERT_TRUE(game.home());
+        game.wait(1);
+        EXPECT_EQ(game.coins(), paid);
+        EXPECT_EQ(store().get(kPurchases), 1);
+    });
+    EXPECT_EQ(storeBooks(folder.path()).unconsumed, 0u);
+    ASSERT_TRUE(game().home());
+    game().wait(1);
+    EXPECT_EQ(game().coins(), paid);
+    EXPECT_EQ(store().get(kPurchases), 1);
+}
+
+TEST_F(KillAtThePaidAnswer, AfterTheCreditIsSavedButBeforeItIsConsumedCreditsNothingTwice) {
+    earlierRun([&](Driver& game) {
+        buyThePack(game);
+        game.wait(2);
+    });
+    ASSERT_EQ(storeBooks(folder.path()).paid, 1);
+    ASSERT_EQ(storeBooks(folder.path()).unconsumed, 0u);
+    // As if the process had died between the save and the consumption: the store holds the purchase again.
+    {
+        platform::desktop::LocalState state(folder / "standin/state.txt");
+        state.set("unconsumed.1", static_cast<int>(kPack) + 1);
+    }
+    ASSERT_TRUE(game().home());
+    game().wait(1);
+    EXPECT_EQ(game().coins(), kCoinsBefore + game_ui::shop::coinsOf(kPack));
+    EXPECT_EQ(store().get(kPurchases), 1);
+    EXPECT_EQ(storeBooks(folder.path()).unconsumed, 0u);
+}
 
 }  // namespace

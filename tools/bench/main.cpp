@@ -7,6 +7,7 @@
 #include "bench/Benchmark.h"
 #include "bench/EngineFigures.h"
 #include "bench/GameFigures.h"
+#include "bench/WindowFigures.h"
 #include "drive/driver/ChildProcess.h"
 
 namespace {
@@ -14,7 +15,7 @@ namespace {
 constexpr bench::Benchmark kBenchmarks[] = {
     {"start", bench::measureStart},     {"levels", bench::measureLevelOpening}, {"frames", bench::measureFrames},
     {"idle", bench::measureIdling},     {"screens", bench::measureScreens},     {"long-play", bench::measureLongPlay},
-    {"sprites", bench::measureSprites},
+    {"sprites", bench::measureSprites}, {"window", bench::measureWindow},
 };
 
 bool runInOwnProcess(const bench::Benchmark& benchmark) {
@@ -37,6 +38,7 @@ int main(int argc, char** argv) {
     app.add_option("GROUP", chosen, "The groups of figures to measure; all when none is named")
         ->check(CLI::IsMember(known));
     app.add_option_function<std::string>(bench::kFirstFrameFlag, bench::drawFirstFrameAndExit)->group("");
+    app.add_option_function<std::string>(bench::kHomeInWindowFlag, bench::startInWindowAndTime)->group("");
     app.failure_message([](const CLI::App*, const CLI::Error& error) { return std::string(error.what()) + "\n"; });
     CLI11_PARSE(app, argc, argv);
 

@@ -30,10 +30,25 @@ struct Request {
     unsigned jobs = std::max(1u, std::thread::hardware_concurrency() / 2);
 };
 
+/// No text on the screen is smaller than this, in design units, however it has shrunk.
+constexpr float kSmallestText = 36;
+
+/// The size at which a label's text is seen, in design units.
+float seenSize(const engine::Label& label) {
+    const Rect local = label.localBounds();
+    const Rect world = label.worldBounds();
+    const float scale = local.height > 0 ? world.height / local.height : 1;
+    return label.shownFontSize() * scale;
+}
+
 void checkTexts() {
     for (const engine::Node* node : drive::shownNodes()) {
         const auto* label = dynamic_cast<const engine::Label*>(node);
-        if (label && label->overflows()) Log::error("\"{}\" overflows {}", label->text(), drive::pathOf(*label));
+        if (!label || label->text().empty() || label->text() == " ") continue;
+        if (label->overflows()) Log::error("\"{}\" overflows {}", label->text(), drive::pathOf(*label));
+        if (label->shownFontSize() < label->fontSize() - 0.5f && seenSize(*label) < kSmallestText - 0.5f) {
+            Log::error("\"{}\" is only {:.0f} high at {}", label->text(), seenSize(*label), drive::pathOf(*label));
+        }
     }
 }
 

@@ -33,6 +33,50 @@ Registry& registry() {
     return instance;
 }
 
+/// Every setting's name, or for a family of them the part before the varying end.
+constexpr std::string_view kNames[] = {"ads",
+                                       "data_key",
+                                       "identity_region",
+                                       "identity.host",
+                                       "identity.test_identity",
+                                       "identity.test_name",
+                                       "identity.test_number",
+                                       "identity.token",
+                                       "mail.privacy",
+                                       "mail.support",
+                                       "privacy.policy",
+                                       "promotion.click_url",
+                                       "promotion.impression_url",
+                                       "promotion.key",
+                                       "promotion.url",
+                                       "social.invite_link",
+                                       "social.message_account",
+                                       "social.page_id",
+                                       "social.photo_account",
+                                       "store.id",
+                                       "store.page",
+                                       "web.site",
+                                       "standin.banner_height",
+                                       "standin.cents_per_ad",
+                                       "standin.cloud_folder",
+                                       "standin.country",
+                                       "standin.installed",
+                                       "standin.language",
+                                       "standin.languages",
+                                       "standin.memory_mb",
+                                       "standin.news_text",
+                                       "standin.news_version",
+                                       "standin.notch",
+                                       "standin.notifications",
+                                       "standin.online",
+                                       "standin.version_code",
+                                       "standin.version_name",
+                                       "standin.video_seconds"};
+constexpr std::string_view kFamilies[] = {"ad_unit.", "leaderboard.", "remote.", "standin.price."};
+/// `standin.<service>.fails` and `standin.<service>.silent`.
+constexpr std::string_view kServices[] = {"store", "video", "interstitial", "banner", "consent", "privacy",
+                                          "login", "cloud", "news",         "remote", "time"};
+
 std::string variableName(std::string_view setting) {
     std::string name = "ZEPHYRNOOK_";
     for (const unsigned char c : setting) name += std::isalnum(c) ? static_cast<char>(std::toupper(c)) : '_';
@@ -77,6 +121,10 @@ std::map<std::string, Value, std::less<>> parseSettings(std::string_view text, c
             continue;
         }
         const std::string name(stripBlanks(line.substr(0, equals)));
+        if (!isKnownSetting(name)) {
+            Log::warning("{}: there is no setting \"{}\"; the line is ignored", origin, name);
+            continue;
+        }
         values[name] = {std::string(stripBlanks(line.substr(equals + 1))), origin};
     }
     return values;
@@ -95,8 +143,15 @@ int NumberSetting::get() const {
     int number = 0;
     const char* end = value->text.data() + value->text.size();
     const auto parsed = std::from_chars(value->text.data(), end, number);
-    if (parsed.ec == std::errc() && parsed.ptr == end) return number;
-    reportOnce(*value, name, "a whole number");
+    const bool whole = parsed.ec == std::errc() && parsed.ptr == end;
+    if (whole && number >= least && number <= most) return number;
+    if (!whole && parsed.ec != std::errc::result_out_of_range) {
+        reportOnce(*value, name, "a whole number");
+    } else if (most == std::numeric_limits<int>::max()) {
+        reportOnce(*value, name, fmt::format("a whole number of at least {}", least));
+    } else {
+        reportOnce(*value, name, fmt::format("a whole number from {} to {}", least, most));
+    }
     return fallback;
 }
 
@@ -108,6 +163,18 @@ bool SwitchSetting::get() const {
     if (text == "off" || text == "false" || text == "no" || text == "0") return false;
     reportOnce(*value, name, "on or off");
     return fallback;
+}
+
+bool isKnownSetting(std::string_view name) {
+    if (std::ranges::find(kNames, name) != std::end(kNames)) return true;
+    const auto startsIt = [name](std::string_view family) { return name.starts_with(family) && name != family; };
+    if (std::ranges::any_of(kFamilies, startsIt)) return true;
+    for (const std::string_view service : kServices) {
+        for (const char* health : {".fails", ".silent"}) {
+            if (name == fmt::format("standin.{}{}", service, health)) return true;
+        }
+    }
+    return false;
 }
 
 void loadSettingsFile(const std::string& path) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -24,8 +25,12 @@ struct TextSetting {
 struct NumberSetting {
     std::string_view name;
     int fallback = 0;
+    /// The values allowed, both included.
+    int least = std::numeric_limits<int>::min();
+    int most = std::numeric_limits<int>::max();
 
-    /// The value in force. One that is no whole number is logged and gives the default.
+    /// The value in force. One that is no whole number, or lies outside the range, is logged once and gives the
+    /// default.
     int get() const;
 };
 
@@ -38,8 +43,12 @@ struct SwitchSetting {
 };
 
 /// Replaces the file's values with the "name = value" lines at `path`. A line starting with "#" is a comment.
-/// The file is optional. A bad line is logged by number and skipped.
+/// The file is optional. A bad line, and a name that no setting has, are logged by file and line; the bad line is
+/// skipped.
 void loadSettingsFile(const std::string& path);
+
+/// Whether a setting of this name exists: see docs/platform.md and the declarations beside the code.
+bool isKnownSetting(std::string_view name);
 
 /// Gives a setting a value that wins over the file's; for command-line options and tests.
 void overrideSetting(std::string_view name, std::string_view value);

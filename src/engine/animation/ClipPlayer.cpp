@@ -67,6 +67,7 @@ void ClipPlayer::start(const FrameRange& range, bool looping) {
     m_frame = range.first;
     m_looping = looping && range.last > range.first;
     m_playing = true;
+    m_played = 0;
     ++m_changes;
     pose();
 }
@@ -92,12 +93,14 @@ void ClipPlayer::stop() {
 
 bool ClipPlayer::advance(float frames, const EventHandler& onEvent) {
     if (!m_playing || frames <= 0) return false;
+    m_played += frames;
     const float target = m_frame + frames;
     if (target < m_range.last - kFrameTolerance) {
         moveTo(target, onEvent);
         return false;
     }
     if (!moveTo(m_range.last, onEvent)) return false;
+    if (m_played >= kLoopRestFrames) m_looping = false;
     m_playing = m_looping;
     if (!m_looping) return true;
 

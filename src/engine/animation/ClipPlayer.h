@@ -10,6 +10,10 @@
 
 namespace engine {
 
+/// A loop plays for at least this long, and then rests at the end of the round that it is in, so that a screen left
+/// alone comes to rest: a loop's last frame is its first, or near it.
+inline constexpr float kLoopRestFrames = 4 * kFramesPerSecond;
+
 /// Moves a playhead through a range of frames, and poses the nodes of one tree for it.
 class ClipPlayer {
 public:
@@ -20,7 +24,7 @@ public:
     /// The bound nodes' plan, or null.
     const TreePlan* tree() const { return m_tree.get(); }
 
-    /// Poses the range's first frame.
+    /// Poses the range's first frame. A loop rests once it has played for `kLoopRestFrames` and ends a round.
     void start(const FrameRange& range, bool looping);
     /// Poses a frame of the range, with no events.
     void seek(float frame);
@@ -49,6 +53,7 @@ private:
     float m_frame = 0;
     bool m_playing = false;
     bool m_looping = false;
+    float m_played = 0;            ///< frames since the start
     bool m_frameReported = false;  ///< whether the events of the frame under the playhead have had their turn
     int m_changes = 0;             ///< counts starts and stops
 };

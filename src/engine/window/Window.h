@@ -1,7 +1,10 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 
+#include "base/Geometry.h"
 #include "engine/window/Application.h"
 
 namespace engine {
@@ -18,5 +21,28 @@ struct WindowOptions {
 /// Opens a window and runs the application in it until the window is closed or the stage is asked to quit.
 /// Fails, in one line, when there is no display or no OpenGL ES 2, or when the application cannot start.
 Status runInWindow(Application& application, const WindowOptions& options);
+
+enum class MouseStep { Down, Move, Up };
+
+/// The stage as it stands, shown in a real window that ticks on the wall clock, with no application of its own: for
+/// the tools that measure what the window costs. The window's sound is the real one too.
+class StageWindow {
+public:
+    static Result<std::unique_ptr<StageWindow>> open(const WindowOptions& options);
+    ~StageWindow();
+
+    /// Runs the window's loop until `done`, asked after each pass of it, says so, or the stage is asked to quit.
+    void run(const std::function<bool()>& done);
+    /// Hands the window an event as the mouse would make it, at a point in design units, for the next pass.
+    void pushMouse(Vec2 point, MouseStep step);
+    /// The frames drawn so far; one in which nothing changed is not drawn.
+    int framesDrawn() const;
+
+private:
+    struct Parts;
+
+    StageWindow();
+    std::unique_ptr<Parts> m_parts;
+};
 
 }  // namespace engine

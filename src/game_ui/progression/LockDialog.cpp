@@ -63,10 +63,19 @@ void LockDialog::showPicture(bool wholeGame) {
     holder.addChild(wholeGame ? createGamePicture(gameName()) : createPackagePicture(gameName(), m_mode, m_package));
 }
 
-void LockDialog::offerTrial(bool offered) {
+bool LockDialog::affords(std::optional<int> price) {
+    return price && core::store().get(key::kCoins) >= *price;
+}
+
+std::optional<int> LockDialog::coinPrice() const {
+    if (!lock() || lock()->lockKind != GameLockData::kByCoins) return std::nullopt;
+    return lock()->needValue;
+}
+
+void LockDialog::offerTrial(bool offered, std::optional<int> price) {
     m_trialReady = offered && locks().isGameVideoTryWatched(m_gameIndex, m_mode, m_package);
     get("video").setVisible(offered);
-    if (offered && isVideoFirst()) setButtonLook(get("ok"), ButtonLook::Plain);
+    if (offered && isVideoFirst() && !affords(price)) setButtonLook(get("ok"), ButtonLook::Plain);
     if (!m_trialReady) return;
     engine::setPicture(get("video/icon"), "kit/icon/play.png");
     setTextKey(get("video/Text_15"), "enter");

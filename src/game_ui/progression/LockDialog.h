@@ -48,8 +48,14 @@ protected:
     /// Hangs the picture of the package, or of its whole game, on "Node_game".
     void showPicture(bool wholeGame);
 
-    /// Shows or hides the video button beside "ok". With the trial already earned it enters at once.
-    void offerTrial(bool offered);
+    /// Shows or hides the video button beside "ok". With the trial already earned it enters at once. The video is
+    /// the bright button when the settings want it first, unless the player has the coins of `price`, which unlocking
+    /// asks.
+    void offerTrial(bool offered, std::optional<int> price = std::nullopt);
+    /// Whether the player has that many coins.
+    static bool affords(std::optional<int> price);
+    /// The price of a lock bought with coins alone.
+    std::optional<int> coinPrice() const;
     /// Whether a video lets the player try the package.
     bool packageHasTrial() const;
 

@@ -27,7 +27,7 @@ bool LockGame::init() {
 void LockGame::UpdateContent(int game, int mode, int package, LockGameType type) {
     setSubject(game, mode, package);
     const bool trial = lock() && type == LockGameType::UnlockOrTrial && packageHasTrial();
-    offerTrial(trial);
+    offerTrial(trial, coinPrice());
     if (!trial) get("ok").setPositionX(get("board").size().width / 2);
     if (!lock()) return;
 

@@ -100,8 +100,9 @@ void LockGameLevel::showOffer() {
     const GameInfo* game = globalData().gameInfo(m_gameIndex);
     const bool trialOnly = m_lockType == LockGameType::Trial;
     const bool both = m_lockType == LockGameType::UnlockOrTrial && game && game->trial == GameInfo::kVideoTrial;
-    offerTrial(trialOnly || both);
-    if (both && isVideoFirst()) setButtonLook(get("ok_discount"), ButtonLook::Plain);
+    const std::optional<int> asked = forSale ? std::optional(price()) : std::nullopt;
+    offerTrial(trialOnly || both, asked);
+    if (both && isVideoFirst() && !affords(asked)) setButtonLook(get("ok_discount"), ButtonLook::Plain);
 
     engine::Node& offer = get("offer");
     offer.setVisible(!trialOnly || m_shownDiscount);

@@ -37,7 +37,7 @@ void LockGameNews::UpdateContent(int game, int mode, int package, LockGameType t
     showDiscountTag(discount());
 
     const bool trial = type == LockGameType::Trial && packageHasTrial();
-    offerTrial(trial);
+    offerTrial(trial, coinPrice());
     get("cancel").setVisible(!trial);
     if (trial) get("ok").setPositionX(get("cancel").position().x);
 }

@@ -204,8 +204,8 @@ void EveryDayCoins::initButtons() {
     get("close").setVisible(false);
     if (isVideoFirst()) {
         get("video/loading").setVisible(false);
+        // It still collects, so it keeps its name.
         setButtonLook(get("ok"), ButtonLook::Plain);
-        setTextKey(get("ok/Text_15"), "video_no");
     }
     every(1, kVideoPoll, [this] { checkDoubleBt(); });
     setUpdating(true);

@@ -1,7 +1,9 @@
 #include "games/blocks/BlocksRows.h"
 
+#include "core/progress/GameInfo.h"
 #include "frame/PuzzleTable.h"
 #include "games/blocks/BlocksLayer.h"
+#include "games/blocks/rules/Catalogue.h"
 
 namespace {
 
@@ -25,36 +27,46 @@ PuzzleRow rowOf(HelpContent help) {
     };
 }
 
-/// Three files take turns in the table of squares.
-PuzzleRow squaresFrom(const char* file, bool extension) {
+/// The row of a table's packages: the squares of several tables take turns in one.
+PuzzleRow rowFor(const blocks::TableFacts& facts) {
+    using enum blocks::BoardKind;
+    const bool extension = !facts.extensionPackages.empty();
+    switch (facts.kind) {
+        case Hexagon: {
+            PuzzleRow row =
+                rowOf<BlocksLayer_Hexagon>(helpFrom("animation/blockhexaHelp/block.skel", "help", "help_block_2"));
+            row.help.titleSuffix = "Hexa";
+            return row;
+        }
+        case TwoLayer: {
+            PuzzleRow row = rowOf<BlocksLayer_two>(helpFrom("animation/blockHelp/Block_double.skel", "animation"));
+            row.help.secondLine = "help_block_layers";
+            return row;
+        }
+        case Triangle:
+            return rowOf<BlocksLayer_Triangle>(helpFrom("animation/blockHelp/Block_Triangle.skel", "animation"));
+        case Square: break;
+    }
     PuzzleRow row = rowOf<BlocksLayer>(helpFrom("animation/blockHelp/block.skel", "help"));
-    row.levels = {MapDataName::BlocksData, file, extension};
+    row.levels = {MapDataName::BlocksData, fmt::format("data/{}", facts.file), extension};
     row.tutorialOff = extension;
     return row;
 }
 
 void addBlocksRows(frame::PuzzleTable& table) {
-    const PuzzleRow shapes = squaresFrom("data/expand/BlockEXData.csv", true);
-    const PuzzleRow giant = squaresFrom("data/expand/BlockEX1Data.csv", true);
-    const PuzzleRow triangles =
-        rowOf<BlocksLayer_Triangle>(helpFrom("animation/blockHelp/Block_Triangle.skel", "animation"));
-    PuzzleRow layers = rowOf<BlocksLayer_two>(helpFrom("animation/blockHelp/Block_double.skel", "animation"));
-    layers.help.secondLine = "help_block_layers";
-    PuzzleRow hexagons =
-        rowOf<BlocksLayer_Hexagon>(helpFrom("animation/blockhexaHelp/block.skel", "help", "help_block_2"));
-    hexagons.help.titleSuffix = "Hexa";
-
-    table.add(frame::classicRows(squaresFrom("data/BlocksData.csv", false)));
-    table.add({
-        extensionRow(hexagons, 0, 0, {0}),
-        extensionRow(shapes, 1, 0),
-        extensionRow(shapes, 2, 150),
-        extensionRow(giant, 3, 0),
-        extensionRow(layers, 4, 0, {0}),
-        extensionRow(layers, 5, 150),
-        extensionRow(triangles, 6, 0, {0}),
-        extensionRow(triangles, 7, 150),
-    });
+    for (const blocks::TableFacts& facts : blocks::allTables()) {
+        const PuzzleRow row = rowFor(facts);
+        if (facts.extensionPackages.empty()) {
+            table.add(frame::classicRows(row));
+            continue;
+        }
+        for (int order = 0; order < std::ssize(facts.extensionPackages); ++order) {
+            std::vector<int> skipLevels;
+            if (facts.teaches && order == 0) skipLevels.push_back(0);
+            table.add(
+                extensionRow(row, facts.extensionPackages[order], order * kLevelsPerExtensionPackage, skipLevels));
+        }
+    }
 }
 
 }  // namespace

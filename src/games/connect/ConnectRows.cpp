@@ -1,9 +1,11 @@
 #include "games/connect/ConnectRows.h"
 
+#include "core/progress/GameInfo.h"
 #include "core/state/Messages.h"
 #include "engine/layout/Layout.h"
 #include "frame/PuzzleTable.h"
 #include "games/connect/FlowLayer.h"
+#include "games/connect/rules/Catalogue.h"
 
 namespace {
 
@@ -48,24 +50,31 @@ PuzzleRow rowOf(const HelpPage& help) {
     };
 }
 
-void addConnectRows(frame::PuzzleTable& table) {
-    const PuzzleRow hexagon = rowOf<FlowLayer_Hexagon>(kHexagonHelp);
-    const PuzzleRow bridge = rowOf<FlowLayer_Bridge>(kBridgeHelp);
-    const PuzzleRow warps = rowOf<FlowLayer_Warps>(kWarpsHelp);
-    const PuzzleRow cube = rowOf<FlowLayer_3d>(kSquareHelp);
+/// The lessons of a board that fall in a package, as indices within it.
+std::vector<int> lessonsIn(const flow::BoardFacts& board, int firstId) {
+    std::vector<int> lessons;
+    for (const int id : board.lessons) {
+        if (id >= firstId && id < firstId + kLevelsPerExtensionPackage) lessons.push_back(id - firstId);
+    }
+    return lessons;
+}
 
+void addConnectRows(frame::PuzzleTable& table) {
+    using enum flow::BoardKind;
     table.add(frame::classicRows(rowOf<FlowLayer>(kSquareHelp)));
-    table.add({
-        extensionRow(hexagon, 0, 0, {0}),
-        extensionRow(hexagon, 1, 150),
-        extensionRow(hexagon, 8, 300),
-        extensionRow(bridge, 2, 0, {0}),
-        extensionRow(bridge, 7, 150),
-        extensionRow(warps, 3, 0, {0, 3, 4}),
-        extensionRow(warps, 4, 150),
-        extensionRow(cube, 5, 0, {0}),
-        extensionRow(cube, 6, 150),
-    });
+    const std::pair<flow::BoardKind, PuzzleRow> boards[] = {
+        {Hexagon, rowOf<FlowLayer_Hexagon>(kHexagonHelp)},
+        {Bridge, rowOf<FlowLayer_Bridge>(kBridgeHelp)},
+        {Warps, rowOf<FlowLayer_Warps>(kWarpsHelp)},
+        {Cube, rowOf<FlowLayer_3d>(kSquareHelp)},
+    };
+    for (const auto& [kind, row] : boards) {
+        const flow::BoardFacts& facts = flow::factsOf(kind);
+        for (int order = 0; order < std::ssize(facts.extensionPackages); ++order) {
+            const int firstId = order * kLevelsPerExtensionPackage;
+            table.add(extensionRow(row, facts.extensionPackages[order], firstId, lessonsIn(facts, firstId)));
+        }
+    }
 }
 
 }  // namespace

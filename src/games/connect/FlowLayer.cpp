@@ -14,10 +14,12 @@ RuntimeParam& runtime() {
     return *RuntimeParam::getInstance();
 }
 
-frame::PuzzleCore::Setup setupOf(const Variant& variant) {
+frame::PuzzleCore::Setup setupOf(BoardKind kind) {
+    const Variant& variant = variantOf(kind);
+    const std::string_view table = factsOf(kind).table;
     return {
         .gameName = std::string(variant.gameName),
-        .table = std::string(variant.table),
+        .table = std::string(table.substr(0, table.find('.'))),
         .resumeSeparator = '|',
         .countsHints = variant.countsHints,
     };
@@ -26,7 +28,7 @@ frame::PuzzleCore::Setup setupOf(const Variant& variant) {
 }  // namespace
 
 FlowLayer::FlowLayer(BoardKind kind)
-    : PuzzleCore(setupOf(variantOf(kind)), runtime().getFlowLevel(), Tutorial::teaches(kind, runtime().getFlowLevel())),
+    : PuzzleCore(setupOf(kind), runtime().getFlowLevel(), isLesson(kind, runtime().getFlowLevel())),
       m_variant(variantOf(kind)) {}
 
 FlowLayer::~FlowLayer() {

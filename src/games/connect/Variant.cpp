@@ -30,27 +30,23 @@ engine::Ref<BoardView> create(const Puzzle& puzzle, Size screen) {
 constexpr std::array<Variant, 5> kVariants{{
     {
         .gameName = "Connect",
-        .table = "FlowData",
         .loadLevel = [](int id) { return load(Square, g_mapFlowData, id); },
         .createView = create<GridView>,
     },
     {
         .gameName = "Connect_Bridge",
-        .table = "FlowData_Bridge",
         .loadLevel = [](int id) { return load(Bridge, g_mapFlowData_Bridge, id, &FlowData_Bridge::bridges); },
         .createView = create<GridView>,
         .firstWarning = FirstWarning::PopupWithMarks,
     },
     {
         .gameName = "Connect_Hexagon",
-        .table = "FlowData_Hexagon",
         .loadLevel = [](int id) { return load(Hexagon, g_mapFlowData_Hexagon, id); },
         .createView = create<HexagonView>,
         .firstWarning = FirstWarning::PopupWithMarks,
     },
     {
         .gameName = "Connect_3d",
-        .table = "FlowData_3d",
         .loadLevel = [](int id) { return load(Cube, g_mapFlowData_3d, id); },
         .createView = create<CubeView>,
         .firstWarning = FirstWarning::MarksOnly,
@@ -58,7 +54,6 @@ constexpr std::array<Variant, 5> kVariants{{
     },
     {
         .gameName = "Connect_Warps",
-        .table = "FlowData_Warps",
         .loadLevel = [](int id) { return load(Warps, g_mapFlowData_Warps, id, &FlowData_Warps::warps); },
         .createView = create<WarpsView>,
     },

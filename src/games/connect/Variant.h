@@ -17,7 +17,6 @@ enum class FirstWarning {
 /// All that sets the screen of one board apart from the others. What differs in play is in BoardRules.
 struct Variant {
     std::string_view gameName;  ///< For analytics.
-    std::string_view table;     ///< For the log.
     Result<Level> (*loadLevel)(int id);
     engine::Ref<BoardView> (*createView)(const Puzzle& puzzle, Size screen);
     FirstWarning firstWarning = FirstWarning::PopupThenMarks;

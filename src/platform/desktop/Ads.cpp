@@ -9,9 +9,9 @@
 namespace platform::desktop {
 namespace {
 
-constexpr core::NumberSetting kVideoSeconds{"standin.video_seconds", 3};
-constexpr core::NumberSetting kBannerHeight{"standin.banner_height", 150};  // design units
-constexpr core::NumberSetting kCentsPerAd{"standin.cents_per_ad", 1};
+constexpr core::NumberSetting kVideoSeconds{"standin.video_seconds", 3, 0, 600};
+constexpr core::NumberSetting kBannerHeight{"standin.banner_height", 150, 0, 960};  // design units
+constexpr core::NumberSetting kCentsPerAd{"standin.cents_per_ad", 1, 0, 100'000};
 
 constexpr char kConsentStored[] = "consent";
 constexpr char kBannersShown[] = "banners";

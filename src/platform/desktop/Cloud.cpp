@@ -12,7 +12,7 @@ namespace platform::desktop {
 namespace {
 
 constexpr core::TextSetting kCloudFolder{"standin.cloud_folder", ""};
-constexpr core::NumberSetting kNewsVersion{"standin.news_version", 0};
+constexpr core::NumberSetting kNewsVersion{"standin.news_version", 0, 0};
 constexpr core::TextSetting kNewsText{"standin.news_text", ""};
 
 constexpr char kLoggedIn[] = "login";
@@ -49,7 +49,9 @@ Result<CloudFile> reach(const Arguments& call, const LocalState& state) {
     if (!state.get(kLoggedIn)) return fail("nobody is logged in");
     if (!kOnline.get() || healthOf("cloud") != Health::Works) return fail("it cannot be reached");
     std::string root = kCloudFolder.get();
+    // A relative folder lies in the writable folder, wherever the game was started from.
     if (root.empty()) root = engine::files::writablePath(kFolder) + "cloud";
+    if (!root.starts_with('/')) root = engine::files::writablePath(root);
     return CloudFile::locate(root, call.text(0), call.text(1));
 }
 

@@ -7,10 +7,10 @@
 namespace platform::desktop {
 namespace {
 
-constexpr core::NumberSetting kMemory{"standin.memory_mb", 4096};
+constexpr core::NumberSetting kMemory{"standin.memory_mb", 4096, 1, 1 << 20};
 constexpr core::SwitchSetting kNotch{"standin.notch", false};
 constexpr core::SwitchSetting kNotifications{"standin.notifications", true};
-constexpr core::NumberSetting kVersionCode{"standin.version_code", 294};
+constexpr core::NumberSetting kVersionCode{"standin.version_code", 294, 0};
 constexpr core::TextSetting kVersionName{"standin.version_name", "1.0"};
 constexpr core::TextSetting kLanguages{"standin.languages", "en,de,es,fr,it,ja,ko,pt,ru,zh_TW,zh_CN"};
 

@@ -31,6 +31,30 @@ std::int64_t LocalState::get(const std::string& name) const {
 
 void LocalState::set(const std::string& name, std::int64_t value) {
     m_values[name] = value;
+    write();
+}
+
+void LocalState::set(const std::map<std::string, std::int64_t>& values) {
+    for (const auto& [name, value] : values) {
+        if (value == 0) {
+            m_values.erase(name);
+        } else {
+            m_values[name] = value;
+        }
+    }
+    write();
+}
+
+std::map<std::string, std::int64_t> LocalState::withPrefix(const std::string& prefix) const {
+    std::map<std::string, std::int64_t> found;
+    for (auto entry = m_values.lower_bound(prefix); entry != m_values.end() && entry->first.starts_with(prefix);
+         ++entry) {
+        found.insert(*entry);
+    }
+    return found;
+}
+
+void LocalState::write() {
     std::string text;
     for (const auto& [key, number] : m_values) text += fmt::format("{} {}\n", key, number);
     warnOnFailure(file::replace(m_path, text + kEndMark + "\n"));

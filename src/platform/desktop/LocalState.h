@@ -15,11 +15,16 @@ public:
     std::int64_t get(const std::string& name) const;
     /// Writes the file at once. A name holds no blanks.
     void set(const std::string& name, std::int64_t value);
+    /// Sets all of them in one write, so that a crash keeps either all or none. 0 removes a name.
+    void set(const std::map<std::string, std::int64_t>& values);
+    /// The names that begin with `prefix`, in order, with their numbers.
+    std::map<std::string, std::int64_t> withPrefix(const std::string& prefix) const;
     /// Forgets everything.
     void clear();
 
 private:
     bool parse(const std::string& text);
+    void write();
 
     std::string m_path;
     std::map<std::string, std::int64_t> m_values;

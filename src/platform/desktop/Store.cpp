@@ -39,8 +39,25 @@ const Offer* findOffer(const std::string& productId) {
     return offer != std::end(kOffers) ? offer : nullptr;
 }
 
+/// Paid purchases wait under "unconsumed.<order>", holding the offer's index plus one, until the game consumes them.
+constexpr char kOrderCount[] = "orders";
+constexpr char kUnconsumed[] = "unconsumed.";
+
 void answerPurchase(const std::string& productId, bool succeeded, bool restored) {
     sdk::report(Native::nativePurchaseID, {productId, succeeded, restored});
+}
+
+void reportUnconsumed(const std::string& token, std::int64_t offerNumber) {
+    if (offerNumber < 1 || offerNumber > std::ssize(kOffers)) return;
+    sdk::report(Native::nativeUnconsumedPurchase, {std::string(kOffers[offerNumber - 1].productId), token});
+}
+
+/// As a real store does, it keeps the purchase on disk before it tells the game.
+void pay(const Offer& offer, LocalState& state) {
+    const std::int64_t order = state.get(kOrderCount) + 1;
+    const std::int64_t offerNumber = &offer - kOffers + 1;
+    state.set({{kOrderCount, order}, {kUnconsumed + std::to_string(order), offerNumber}});
+    reportUnconsumed(std::to_string(order), offerNumber);
 }
 
 void answerPrice(const std::string& productId) {
@@ -61,7 +78,7 @@ void purchase(const std::string& productId, LocalState& state) {
     Panel& panel = Panel::open(kStorePanel, refuse);
     panel.setDetail(offer->title() + "  " + offer->price.get());
     panel.answerBy("ok", [offer, &state] {
-        answerPurchase(offer->productId, true, false);
+        pay(*offer, state);
         // A restored pack pays no coins, so it counts as owned only once the game has had the result.
         if (offer->ownedForGood) engine::Stage::get().post([offer, &state] { state.set(offer->ownedKey(), 1); });
     });
@@ -79,6 +96,15 @@ void addStore(Routes& routes, LocalState& state) {
     routes.on(sdk::purchase, [&state](const Arguments& call) { purchase(call.text(0), state); });
     routes.on(sdk::declareNoneConsumableProducts, [&state](const Arguments& call) {
         for (const std::string& productId : call.texts(0)) restore(productId, state);
+    });
+    routes.on(sdk::queryUnconsumedPurchases, [&state] {
+        if (healthOf("store") != Health::Works) return;
+        for (const auto& [name, offerNumber] : state.withPrefix(kUnconsumed)) {
+            reportUnconsumed(name.substr(std::string_view(kUnconsumed).size()), offerNumber);
+        }
+    });
+    routes.on(sdk::consumePurchase, [&state](const Arguments& call) {
+        if (healthOf("store") == Health::Works) state.set({{kUnconsumed + call.text(0), 0}});
     });
     routes.on(sdk::getAllProductsInfo, [](const Arguments& call) {
         std::ranges::for_each(call.texts(0), answerPrice);

@@ -22,6 +22,22 @@ using game_ui::globalData;
 /// Counts all purchases; followed by a product's suffix it counts that product's.
 constexpr Key<int> kPurchaseCount{"id_7"};
 constexpr float kUploadDelay = 2.1f;
+/// The tokens of the last purchases credited, each followed by a comma: a purchase reported again after a crash
+/// that came before its consumption is not credited twice.
+constexpr Key<std::string> kCreditedTokens{"credited_purchases"};
+constexpr std::size_t kTokensKept = 32;
+
+bool wasCredited(const std::string& token) {
+    return ("," + core::store().get(kCreditedTokens)).find("," + token + ",") != std::string::npos;
+}
+
+void noteCredited(const std::string& token) {
+    std::string tokens = core::store().get(kCreditedTokens) + token + ",";
+    while (std::ranges::count(tokens, ',') > static_cast<std::ptrdiff_t>(kTokensKept)) {
+        tokens.erase(0, tokens.find(',') + 1);
+    }
+    core::store().set(kCreditedTokens, tokens);
+}
 
 std::optional<Product> findProduct(const std::string& productId) {
     for (std::size_t index = 0; index < game_ui::All_goods_id.size(); ++index) {
@@ -76,6 +92,26 @@ void Purchases::purchaseCallBack_android(const std::string& productId, bool succ
     const bool late = m_patience.answered(Awaited::Purchase) == Patience::Arrival::Late;
     if (succeeded) return purchaseCallBack(productId, late);
     if (!late) globalData().m_ifClick = true;
+}
+
+void Purchases::askUnconsumed() {
+    sdk::queryUnconsumedPurchases();
+}
+
+void Purchases::unconsumedPurchase(const std::string& productId, const std::string& token) {
+    const bool late = m_patience.answered(Awaited::Purchase) == Patience::Arrival::Late;
+    if (token.empty() || token.find(',') != std::string::npos) {
+        Log::warning("The store reported a purchase without a proper token; it is credited and kept unconsumed");
+        return purchaseCallBack(productId, late);
+    }
+    if (!wasCredited(token)) {
+        core::store().transaction([&] {
+            noteCredited(token);
+            purchaseCallBack(productId, late);
+        });
+    }
+    // Should this save fail, the store keeps the purchase, and the next start asks for it again.
+    if (core::store().saveNow()) sdk::consumePurchase(token);
 }
 
 void Purchases::getProductPriceCallBack(const std::string& productId, const std::string& secondText,

@@ -22,6 +22,11 @@ public:
     void myPurchase(const std::string& productId, PurchaseKind kind);
     /// Asks the store for the prices of these products. The list prices show until they come.
     void askPrices(const std::vector<std::string>& productIds, const std::vector<std::string>& otherIds);
+    /// Asks the store for the paid purchases that the game has not consumed yet; each is reported as unconsumed.
+    static void askUnconsumed();
+    /// A paid purchase that waits to be consumed: the answer to a purchase, or one reported again. It is credited
+    /// once, and consumed only once the credit is on disk.
+    void unconsumedPurchase(const std::string& productId, const std::string& token);
     /// The store's answer to a purchase, or its report of a product that is already owned.
     void purchaseCallBack_android(const std::string& productId, bool succeeded, bool restored);
     /// The store's answer about one product's price.

@@ -53,6 +53,9 @@ void Services::listenForStore() {
     inbox.on(Native::nativePurchaseID, [this](const Arguments& result) {
         purchases.purchaseCallBack_android(result.text(0), result.flag(1), result.flag(2));
     });
+    inbox.on(Native::nativeUnconsumedPurchase,
+             [this](const Arguments& result) { purchases.unconsumedPurchase(result.text(0), result.text(1)); });
+    Purchases::askUnconsumed();
 }
 
 void Services::listenForVideos() {

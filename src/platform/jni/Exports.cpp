@@ -36,6 +36,8 @@ extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* machine, void*) {
     { report(id, {result, fromJava(*env, first), fromJava(*env, second)}); }
 #define ZN_SHAPE_Purchase(id) (JNIEnv* env, jclass, jstring product, jboolean succeeded, jboolean restored) \
     { report(id, {fromJava(*env, product), succeeded != JNI_FALSE, restored != JNI_FALSE}); }
+#define ZN_SHAPE_Receipt(id)  (JNIEnv* env, jclass, jstring product, jstring token) \
+    { report(id, {fromJava(*env, product), fromJava(*env, token)}); }
 #define ZN_SHAPE_Price(id)    (JNIEnv* env, jclass, jstring product, jstring title, jstring price, jboolean ok) \
     { report(id, {fromJava(*env, product), fromJava(*env, title), fromJava(*env, price), ok != JNI_FALSE}); }
 

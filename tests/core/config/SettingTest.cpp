@@ -9,12 +9,14 @@
 
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-constexpr core::TextSetting kAddress{"help.address", "built in"};
-constexpr core::NumberSetting kMemory{"memory", 2048};
+constexpr core::TextSetting kAddress{"mail.support", "built in"};
+constexpr core::NumberSetting kMemory{"standin.memory_mb", 2048};
 constexpr core::SwitchSetting kAds{"ads", false};
+constexpr core::NumberSetting kSeconds{"standin.video_seconds", 3, 0, 600};
 
 void loadLines(std::string_view lines) {
     const TempFolder folder;
@@ -26,23 +28,47 @@ TEST(Setting, TheEnvironmentBeatsTheFileWhichBeatsTheDefault) {
     core::loadSettingsFile("/no/such/file");
     EXPECT_EQ(kAddress.get(), "built in");
 
-    loadLines("# a comment\r\n\r\n help.address = a=b#c \r\nmemory=-5\nads = on");
+    loadLines("# a comment\r\n\r\n mail.support = a=b#c \r\nstandin.memory_mb=-5\nads = on");
     EXPECT_EQ(kAddress.get(), "a=b#c");
     EXPECT_EQ(kMemory.get(), -5);
     EXPECT_TRUE(kAds.get());
 
-    setenv("ZEPHYRNOOK_HELP_ADDRESS", "outside", 1);
+    setenv("ZEPHYRNOOK_MAIL_SUPPORT", "outside", 1);
     EXPECT_EQ(kAddress.get(), "outside");
 }
 
 TEST(Setting, ABadLineIsLoggedOnceByNumberAndNeverQuoted) {
     const LogCapture log;
-    loadLines("secret\nmemory = 12secret\nads = secret\n");
+    loadLines("secret\nstandin.memory_mb = 12secret\nads = secret\n");
     EXPECT_EQ(kMemory.get(), 2048);
     EXPECT_FALSE(kAds.get());
     EXPECT_FALSE(kAds.get());
     EXPECT_THAT(log.problems(), ElementsAre(HasSubstr("conf:1"), HasSubstr("conf:2"), HasSubstr("conf:3")));
     EXPECT_FALSE(log.contains("secret"));
+}
+
+TEST(Setting, AnUnknownNameIsLoggedOnceWithItsFileAndLine) {
+    const LogCapture log;
+    loadLines(
+        "ads = on\nstandin.vidoe_seconds = 5\nstandin.store.silent = on\nstandin.price.noads = $1\n"
+        "remote.mission = 0\nstandin.store.slow = on\n");
+    EXPECT_EQ(kSeconds.get(), 3);
+    EXPECT_THAT(log.problems(), ElementsAre(AllOf(HasSubstr("test.conf:2"), HasSubstr("standin.vidoe_seconds")),
+                                            AllOf(HasSubstr("test.conf:6"), HasSubstr("standin.store.slow"))));
+}
+
+TEST(Setting, ANumberOutOfItsRangeIsLoggedOnceAndGivesTheDefault) {
+    for (const char* line :
+         {"standin.video_seconds = 601", "standin.video_seconds = -1", "standin.video_seconds = 99999999999"}) {
+        SCOPED_TRACE(line);
+        const LogCapture log;
+        loadLines(line);
+        EXPECT_EQ(kSeconds.get(), 3);
+        EXPECT_EQ(kSeconds.get(), 3);
+        EXPECT_THAT(log.problems(), ElementsAre(AllOf(HasSubstr("test.conf:1"), HasSubstr("from 0 to 600"))));
+    }
+    loadLines("standin.video_seconds = 600");
+    EXPECT_EQ(kSeconds.get(), 600);
 }
 
 }  // namespace

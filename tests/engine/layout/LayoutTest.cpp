@@ -1,7 +1,10 @@
+#include <cmath>
+
 #include <gmock/gmock.h>
 
 #include "base/FileIO.h"
 #include "base/TempFolder.h"
+#include "engine/animation/ClipPlayer.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/graphics/Label.h"
 #include "engine/graphics/Sprite.h"
@@ -234,6 +237,24 @@ skins: {LANG: {price: 15}, LANG_half: {price: 12}}
     EXPECT_EQ(hint.get<Label>("price").text(), "12");
     EXPECT_NEAR(hint.get<Label>("label").position().x, 30, 0.01);
     EXPECT_EQ(other->get<Label>("label").text(), "Hello");
+}
+
+TEST_F(Skeletons, ALoopRestsAtTheEndOfARoundOnceItHasPlayedAWhile) {
+    Skeleton& glow = skeleton(R"(
+animations: {shine: 90}
+/ray: {sprite: red.png, play: {shine: {x: [0, 30, 0]}}})");
+    int rounds = 0;
+    glow.onComplete([&](const std::string&) { ++rounds; });
+    glow.play("shine", true);
+    passFrames(kLoopRestFrames - 1);
+    EXPECT_TRUE(glow.isPlaying());
+    passFrames(3 * 90);
+    EXPECT_FALSE(glow.isPlaying()) << "a screen left alone comes to rest";
+    EXPECT_EQ(rounds, static_cast<int>(std::ceil(kLoopRestFrames / 90)));
+    EXPECT_NEAR(glow.get<Sprite>("ray").position().x, 0, 0.01) << "at the round's end, which is its start";
+    glow.play("shine", true);
+    passFrames(45);
+    EXPECT_TRUE(glow.isPlaying()) << "started again, it plays again";
 }
 
 TEST_F(Skeletons, OneFromTheWritableFolderIsCheckedWholeBeforeUse) {

@@ -244,7 +244,7 @@ TEST_F(LockDialogs, OnlyAWholeVideoEarnsATrialWhichIsThenEnteredAtOnce) {
     EXPECT_TRUE(locks().isGameLocked(kConnect, kExtensionMode, kBridges));
 }
 
-TEST_F(LockDialogs, TheUnlockButtonStepsBackOnlyBesideAVideoThatIsPutFirst) {
+TEST_F(LockDialogs, TheUnlockButtonStepsBackOnlyBesideAVideoThatIsPutFirstWhileTheCoinsFallShort) {
     const auto unlockColor = [](Driver& game, LockGameType type) {
         game.home();
         LockGame::show(kConnect, kExtensionMode, kBridges, type);
@@ -253,6 +253,9 @@ TEST_F(LockDialogs, TheUnlockButtonStepsBackOnlyBesideAVideoThatIsPutFirst) {
     };
     earlierRun([&](Driver& game) {
         EXPECT_NE(unlockColor(game, LockGameType::UnlockOrTrial), unlockColor(game, LockGameType::Unlock));
+        store().set(key::kCoins, kBridgesPrice);
+        EXPECT_EQ(unlockColor(game, LockGameType::UnlockOrTrial), unlockColor(game, LockGameType::Unlock));
+        store().set(key::kCoins, 0);
     });
     core::overrideSetting("remote.videofix_2", "0");
     EXPECT_EQ(unlockColor(game(), LockGameType::UnlockOrTrial), unlockColor(game(), LockGameType::Unlock));

@@ -128,6 +128,7 @@ TEST_F(Jni, EveryNativeMethodLinksAndCarriesItsArguments) {
                                                                    {"Scores", {kInt, kText}},
                                                                    {"Consent", {kInt, kText, kText}},
                                                                    {"Purchase", {kText, true, false}},
+                                                                   {"Receipt", {kText, kText}},
                                                                    {"Price", {kText, kText, kText, true}}};
     std::vector<sdk::Report> reports;
     sdk::setReportSink([&](sdk::Report report) { reports.push_back(std::move(report)); });

@@ -1,5 +1,6 @@
 #include "levels/blocks/BlocksFamily.h"
 
+#include "games/blocks/rules/Catalogue.h"
 #include "levels/blocks/Drafts.h"
 #include "levels/blocks/Proof.h"
 #include "levels/blocks/Search.h"
@@ -18,15 +19,18 @@ Result<Rating> rate(const blocks::Level& level) {
     return Rating{{effort->nodes / effort->solutions, level.pieceCount(), cells, effort->solutions}, identityOf(level)};
 }
 
-/// With one recipe for each package. If there is a lesson, it is level 0.
-Table tableOf(std::string file, std::vector<Package> packages, const std::vector<Recipe>& recipes,
+/// A table of the game's catalogue, with one recipe for each package and one for its lesson, level 0, if it teaches.
+Table tableOf(const blocks::TableFacts& facts, const std::vector<Recipe>& recipes,
               std::optional<Recipe> lesson = std::nullopt) {
-    const blocks::BoardKind kind = recipes.front().kind;
+    const blocks::BoardKind kind = facts.kind;
     Table table;
-    table.file = std::move(file);
+    table.file = facts.file;
     table.columns = {"size", "cells", "tray"};
     if (kind == TwoLayer) table.columns = {"size", "cells", "secondLayer", "tray"};
-    table.packages = std::move(packages);
+    table.packages = facts.extensionPackages.empty()
+                         ? classicPackages()
+                         : extensionPackages({facts.extensionPackages.begin(), facts.extensionPackages.end()});
+
     for (std::size_t i = 0; i < recipes.size(); ++i) {
         table.batches.push_back({table.packages[i].count, draftOf(recipes[i]), recipes[i].surplus});
     }
@@ -53,21 +57,19 @@ Family blocksFamily() {
         {Square, {6, 6}, {7, 8}, 1},   {Square, {7, 7}, {8, 10}, 1}, {Square, {8, 8}, {10, 12}, 1},
         {Square, {9, 9}, {12, 14}, 2},
     };
+    // In the order of the catalogue.
+    const std::span<const blocks::TableFacts> facts = blocks::allTables();
     return {
         "BLOCKS",
         {"nodes", "pieces", "cells", "solutions"},
         {
-            tableOf("BlocksData.csv", classicPackages(), classic, Recipe{Square, {4, 4}, {3, 3}}),
-            tableOf("BlocksData_Hexagon.csv", extensionPackages({0}), {{Hexagon, {10, 50}, {3, 9}, 1}},
-                    Recipe{Hexagon, {13, 14}, {3, 3}}),
-            tableOf("expand/BlockEXData.csv", extensionPackages({1, 2}),
-                    {{Square, {6, 8}, {7, 11}, 2}, {Square, {8, 9}, {11, 14}, 3}}),
-            tableOf("expand/BlockEX1Data.csv", extensionPackages({3}), {{Square, {9, 11}, {13, 16}, 3}}),
-            tableOf("BlocksData_two.csv", extensionPackages({4, 5}),
-                    {{TwoLayer, {3, 5}, {4, 10}, 0}, {TwoLayer, {5, 7}, {10, 16}, 2}},
+            tableOf(facts[0], classic, Recipe{Square, {4, 4}, {3, 3}}),
+            tableOf(facts[1], {{Hexagon, {10, 50}, {3, 9}, 1}}, Recipe{Hexagon, {13, 14}, {3, 3}}),
+            tableOf(facts[2], {{Square, {6, 8}, {7, 11}, 2}, {Square, {8, 9}, {11, 14}, 3}}),
+            tableOf(facts[3], {{Square, {9, 11}, {13, 16}, 3}}),
+            tableOf(facts[4], {{TwoLayer, {3, 5}, {4, 10}, 0}, {TwoLayer, {5, 7}, {10, 16}, 2}},
                     Recipe{TwoLayer, {3, 3}, {4, 4}}),
-            tableOf("BlocksData_Triangle.csv", extensionPackages({6, 7}),
-                    {{Triangle, {12, 44}, {3, 7}, 0, 12}, {Triangle, {50, 66}, {8, 9}, 1, 12}},
+            tableOf(facts[5], {{Triangle, {12, 44}, {3, 7}, 0, 12}, {Triangle, {50, 66}, {8, 9}, 1, 12}},
                     Recipe{Triangle, {24, 24}, {3, 3}}),
         },
     };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "games/connect/rules/Catalogue.h"
 #include "levels/connect/Deduction.h"
 #include "levels/connect/Drafts.h"
 #include "levels/connect/Proof.h"
@@ -20,11 +21,15 @@ Result<Rating> rate(const Level& level) {
     return Rating{{level.board.columns(), *branches, countBends(level)}, identityOf(level)};
 }
 
-Table tableOf(BoardKind kind, std::string file, std::vector<Package> packages) {
+/// A board's table, with the file and the packages that the game's catalogue gives it.
+Table tableOf(BoardKind kind) {
+    const flow::BoardFacts& facts = flow::factsOf(kind);
     Table table;
-    table.file = std::move(file);
+    table.file = facts.table;
     table.columns = {"size", "dots", "answer"};
-    table.packages = std::move(packages);
+    table.packages = facts.extensionPackages.empty()
+                         ? classicPackages()
+                         : extensionPackages({facts.extensionPackages.begin(), facts.extensionPackages.end()});
     table.rate = [kind](const Row& row) {
         const auto level = levelOf(kind, row);
         return level ? rate(*level) : level.failure();
@@ -61,7 +66,7 @@ auto teachingWarps(int rows, int columns) {
 }
 
 Table squareTable() {
-    Table table = tableOf(Square, "FlowData.csv", classicPackages());
+    Table table = tableOf(Square);
     for (int size = 5; size <= 11; ++size) {
         const Range pairs = size < 10 ? Range{size - 1, size + 2} : Range{size + 1, size + 3};
         table.batches.push_back({50, draftOf({Square, size, pairs})});
@@ -75,7 +80,7 @@ Table squareTable() {
 }
 
 Table bridgeTable() {
-    Table table = tableOf(Bridge, "FlowData_Bridge.csv", extensionPackages({2, 7}));
+    Table table = tableOf(Bridge);
     table.columns.emplace_back("bridges");
     table.batches = {
         {50, draftOf({Bridge, 5, {5, 7}, {1, 2}})},  {50, draftOf({Bridge, 6, {6, 8}, {1, 2}})},
@@ -87,7 +92,7 @@ Table bridgeTable() {
 }
 
 Table hexagonTable() {
-    Table table = tableOf(Hexagon, "FlowData_Hexagon.csv", extensionPackages({0, 1, 8}));
+    Table table = tableOf(Hexagon);
     table.batches = {
         {50, draftOf({Hexagon, 5, {5, 6}})},    {100, draftOf({Hexagon, 6, {5, 7}})},
         {100, draftOf({Hexagon, 7, {7, 8}})},   {100, draftOf({Hexagon, 8, {9, 10}})},
@@ -98,7 +103,7 @@ Table hexagonTable() {
 }
 
 Table cubeTable() {
-    Table table = tableOf(Cube, "FlowData_3d.csv", extensionPackages({5, 6}));
+    Table table = tableOf(Cube);
     table.batches = {
         {100, draftOf({Cube, 3, {4, 6}})},
         {100, draftOf({Cube, 4, {6, 7}})},
@@ -110,7 +115,7 @@ Table cubeTable() {
 }
 
 Table warpsTable() {
-    Table table = tableOf(Warps, "FlowData_Warps.csv", extensionPackages({3, 4}));
+    Table table = tableOf(Warps);
     table.columns.emplace_back("warps");
     table.batches = {
         {50, draftOf({Warps, 5, {4, 6}, {1, 2}})},     {50, draftOf({Warps, 6, {5, 7}, {2, 3}})},

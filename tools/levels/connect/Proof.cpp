@@ -58,7 +58,7 @@ Status prove(int id, const Level& level) {
     if (hasOtherSolution(level)) return fail("it has a second solution");
     if (!winsByStrokes(level)) return fail("drawing its answer does not win");
     if (!winsByHints(level)) return fail("its hints do not win");
-    if (Tutorial::teaches(kind, id) && !winsAsTutorial(level)) return fail("its lessons do not win");
+    if (isLesson(kind, id) && !winsAsTutorial(level)) return fail("its lessons do not win");
     if (offersTips(kind, id) && !canBeLeftUnfilled(level)) return fail("its tips can never show");
     if (!usesItsBoard(level)) return fail("its answer makes no use of the board");
     if (!coloursTellApart(level)) return fail("two of its pairs that lie close have colours that look alike");

@@ -9,6 +9,7 @@
 #include "engine/scene/Stage.h"
 #include "engine/window/Letterbox.h"
 #include "engine/window/Lifecycle.h"
+#include "engine/window/Window.h"
 #include "engine/window/sdl/GlWindow.h"
 
 namespace engine {
@@ -36,16 +37,51 @@ public:
 
     Status run(Application& application) {
         if (Status started = m_lifecycle.start(application); !started) return started;
+        loop([] { return false; });
+        return {};
+    }
+
+    /// Until the stage is asked to quit, or `done` says so after a pass.
+    void loop(const std::function<bool()>& done) {
         m_nextTick = Time::now();
+        m_stage.requestRedraw();
         while (!m_stage.quitRequested()) {
             if (!m_lifecycle.isInBackground()) {
                 runDueTicks();
                 if (m_stage.needsRedraw()) draw();
                 followTextEntry();
             }
+            if (done()) return;
             handleEventsUntilNextTick();
         }
-        return {};
+    }
+
+    int framesDrawn() const { return m_framesDrawn; }
+
+    /// As the mouse would: `down` presses, `up` lets go, neither moves. At a point in design units.
+    void pushMouse(Vec2 point, MouseStep step) {
+        const PixelBox box = viewport();
+        glm::ivec2 points;
+        SDL_GetWindowSize(m_window.handle(), &points.x, &points.y);
+        const Vec2 pixel =
+            Vec2(box.left, box.bottom) + point / m_stage.size().corner() * Vec2(box.width(), box.height());
+        const Vec2 scale = Vec2(points) / Vec2(pixelSize());
+        SDL_Event event{};
+        const int x = static_cast<int>(pixel.x * scale.x), y = static_cast<int>(points.y - pixel.y * scale.y);
+        if (step == MouseStep::Move) {
+            event.type = SDL_MOUSEMOTION;
+            event.motion = {.type = SDL_MOUSEMOTION, .windowID = SDL_GetWindowID(m_window.handle()), .x = x, .y = y};
+        } else {
+            event.type = step == MouseStep::Down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+            event.button = {.type = event.type,
+                            .windowID = SDL_GetWindowID(m_window.handle()),
+                            .button = SDL_BUTTON_LEFT,
+                            .state = static_cast<Uint8>(step == MouseStep::Down ? SDL_PRESSED : SDL_RELEASED),
+                            .clicks = 1,
+                            .x = x,
+                            .y = y};
+        }
+        SDL_PushEvent(&event);
     }
 
 private:
@@ -60,6 +96,7 @@ private:
         if (box.empty()) return;
         m_window.present(m_renderer.record(m_stage, box.width(), box.height()), box);
         m_stage.markDrawn();
+        ++m_framesDrawn;
     }
 
     void followTextEntry() {
@@ -155,9 +192,43 @@ private:
     Lifecycle m_lifecycle;
     Time::time_point m_nextTick;
     Vec2 m_pointer{};
+    int m_framesDrawn = 0;
 };
 
 }  // namespace
+
+struct StageWindow::Parts {
+    std::unique_ptr<GlWindow> window;
+    std::unique_ptr<WindowHost> host;
+};
+
+Result<std::unique_ptr<StageWindow>> StageWindow::open(const WindowOptions& options) {
+    Result<std::unique_ptr<GlWindow>> window = GlWindow::open(options);
+    if (!window) return window.failure();
+    std::unique_ptr<StageWindow> shown(new StageWindow);
+    shown->m_parts = std::make_unique<Parts>();
+    shown->m_parts->window = std::move(*window);
+    shown->m_parts->host = std::make_unique<WindowHost>(*shown->m_parts->window);
+    return shown;
+}
+
+StageWindow::StageWindow() = default;
+
+StageWindow::~StageWindow() {
+    if (m_parts) m_parts->host.reset();
+}
+
+void StageWindow::run(const std::function<bool()>& done) {
+    m_parts->host->loop(done);
+}
+
+int StageWindow::framesDrawn() const {
+    return m_parts->host->framesDrawn();
+}
+
+void StageWindow::pushMouse(Vec2 point, MouseStep step) {
+    m_parts->host->pushMouse(point, step);
+}
 
 Status runInWindow(Application& application, const WindowOptions& options) {
     const Result<std::unique_ptr<GlWindow>> window = GlWindow::open(options);

@@ -4,10 +4,6 @@
 
 namespace flow {
 
-bool Tutorial::teaches(BoardKind kind, int levelId) {
-    return levelId == 0 || (kind == BoardKind::Warps && (levelId == 3 || levelId == 4));
-}
-
 Tutorial::Tutorial(Puzzle& puzzle) : m_puzzle(puzzle) {
     const std::vector<Path>& answer = puzzle.level().answer;
     for (int step = 0; step < std::ssize(answer); ++step) {

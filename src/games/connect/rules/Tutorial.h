@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "games/connect/rules/Catalogue.h"
 #include "games/connect/rules/Gesture.h"
 #include "games/connect/rules/Puzzle.h"
 
@@ -17,17 +18,9 @@ struct Lesson {
     bool continues() const { return gesture.front().node != drawn.front(); }
 };
 
-/// Whether a level that is joined but not filled offers a picture of what went wrong.
-constexpr bool offersTips(BoardKind kind, int levelId) {
-    return kind == BoardKind::Square && (levelId == 4 || levelId == 10);
-}
-
 /// Leads the player through a level's answer, one gesture at a time.
 class Tutorial {
 public:
-    /// Whether a level of a board is played as a tutorial.
-    static bool teaches(BoardKind kind, int levelId);
-
     explicit Tutorial(Puzzle& puzzle);
 
     bool finished() const { return m_next == m_lessons.size(); }

@@ -4,6 +4,7 @@ class CallBackInterfaceForVelmarch {
     static native void nativeGetProductPrice(String a, String b, String c, boolean d);
     static native void nativeSetInitEnvironment(String a, String b, String c, boolean d);
     static native void nativePurchaseID(String a, boolean b, boolean c);
+    static native void nativeUnconsumedPurchase(String a, String b);
     static native void nativeShowBanner();
     static native void nativeFailedBanner();
     static native void nativeClickBanner();

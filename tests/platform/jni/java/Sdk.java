@@ -49,6 +49,8 @@ class QLSDK {
     static void swLV() { Probe.saw("showLocalVideo"); }
     static void QLpae(String a, int b) { Probe.saw("purchase", a, b); }
     static void dcNCP(String[] a, int b) { Probe.saw("declareNoneConsumableProducts", a, b); }
+    static void queryUnconsumedPurchases() { Probe.saw("queryUnconsumedPurchases"); }
+    static void consumePurchase(String a) { Probe.saw("consumePurchase", a); }
     static void gAPIN(String[] a, int b, String[] c, int d) { Probe.saw("getAllProductsInfo", a, b, c, d); }
     static int iFAlL() { Probe.saw("isFacebookAlreadyLogin"); return Probe.INT; }
     static void QLLgFb() { Probe.saw("loginFacebook"); }

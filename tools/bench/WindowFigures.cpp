@@ -1,0 +1,287 @@
+#include "bench/WindowFigures.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include "FamilyList.h"
+#include "app/GameApplication.h"
+#include "base/FileIO.h"
+#include "base/Log.h"
+#include "base/TempFolder.h"
+#include "bench/Benchmark.h"
+#include "core/progress/GameInfo.h"
+#include "core/state/UIGlobalData.h"
+#include "drive/driver/ChildProcess.h"
+#include "drive/driver/Driver.h"
+#include "drive/driver/NodeSearch.h"
+#include "drive/driver/screens/Screens.h"
+#include "engine/files/Files.h"
+#include "engine/scene/Stage.h"
+#include "engine/window/Window.h"
+#include "frame/IGameBase.h"
+#include "game_ui/home/StartLayer.h"
+
+namespace bench {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using game_ui::globalData;
+
+constexpr const char* kGames[] = {
+#define ZN_GAME_NAME(folder, game) game,
+    ZN_FAMILIES(ZN_GAME_NAME)
+#undef ZN_GAME_NAME
+};
+
+/// A screen's first moments decode its pictures and play its entrance and the first rounds of its loops; it is at
+/// rest once it has drawn nothing for a second, or after this long at most.
+constexpr double kSettleSeconds = 12;
+constexpr double kStillSeconds = 1;
+/// A board is dragged once its pictures are in.
+constexpr double kBoardSettleSeconds = 1.5;
+constexpr double kRestSeconds = 3;
+constexpr double kDragSeconds = 5;
+constexpr double kFloorSettleSeconds = 1.5;
+constexpr double kFloorSeconds = 5;
+
+struct Usage {
+    double processorSeconds = 0;
+    long switches = 0;
+
+    static Usage now() {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        const auto seconds = [](const timeval& time) { return time.tv_sec + time.tv_usec / 1e6; };
+        return {seconds(usage.ru_utime) + seconds(usage.ru_stime), usage.ru_nvcsw + usage.ru_nivcsw};
+    }
+};
+
+double peakMegabytes() {
+    const std::string status = *file::read("/proc/self/status");
+    constexpr std::string_view kField = "VmHWM:";
+    return std::stod(status.substr(status.find(kField) + kField.size())) / 1024;
+}
+
+double secondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+/// The worst of one figure over several screens.
+struct Worst {
+    double value = 0;
+    std::string where;
+
+    void add(double sample, std::string_view screen) {
+        if (sample > value) *this = {sample, std::string(screen)};
+    }
+};
+
+/// What the process spent, in one core's share, while the window ran for `seconds` after `settle`.
+struct Share {
+    double percent = 0;
+    double switchesPerSecond = 0;
+};
+
+Share runAndMeasure(engine::StageWindow& window, double settle, double seconds,
+                    const std::function<void(int tick)>& input = {}) {
+    const Clock::time_point start = Clock::now();
+    Clock::time_point lastFrame = start;
+    int frames = window.framesDrawn();
+    window.run([&] {
+        if (std::exchange(frames, window.framesDrawn()) != frames) lastFrame = Clock::now();
+        return secondsSince(start) >= settle || (!input && secondsSince(lastFrame) >= kStillSeconds);
+    });
+    const Usage before = Usage::now();
+    const Clock::time_point measured = Clock::now();
+    int tick = 0;
+    window.run([&] {
+        if (input) input(tick++);
+        return secondsSince(measured) >= seconds;
+    });
+    const Usage after = Usage::now();
+    const double took = secondsSince(measured);
+    return {100 * (after.processorSeconds - before.processorSeconds) / took, (after.switches - before.switches) / took};
+}
+
+/// Runs the bare window beside the game, and reads its two figures.
+Result<std::pair<double, double>> measureFloor() {
+    const TempFolder folder;
+    const std::string out = folder / "floor.txt";
+    const std::string floor = (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "bench_floor").string();
+    const std::string command = fmt::format("{} {} {} > {}", floor, kFloorSettleSeconds, kFloorSeconds, out);
+    if (std::system(command.c_str()) != 0) return fail("the bare window did not run: {}", floor);
+    const Result<std::string> text = file::read(out);
+    if (!text) return text.failure();
+    double cpu = 0, rss = 0;
+    if (std::sscanf(text->c_str(), "floor_cpu_percent %lf\nfloor_rss_mb %lf", &cpu, &rss) != 2) {
+        return fail("the bare window said {}", *text);
+    }
+    return std::pair{cpu, rss};
+}
+
+/// A fast drag through the longest of the strokes that solve the open level, forth and back, a point a tick.
+std::function<void(int)> dragThrough(engine::StageWindow& window, std::vector<Vec2> points) {
+    if (points.size() < 2) {
+        const Vec2 middle = engine::Stage::get().size().center();
+        points = {middle + Vec2(-300, -300), middle + Vec2(300, 300)};
+    }
+    std::vector<Vec2> path;
+    // Enough steps between the points that the finger moves some 40 units a tick.
+    for (size_t i = 1; i < points.size(); ++i) {
+        const int steps = std::max(1, static_cast<int>(glm::distance(points[i - 1], points[i]) / 40));
+        for (int step = 0; step < steps; ++step)
+            path.push_back(glm::mix(points[i - 1], points[i], float(step) / steps));
+    }
+    path.push_back(points.back());
+    return [&window, path](int tick) {
+        const int period = 2 * static_cast<int>(path.size()) - 2;
+        const int phase = tick % period;
+        const int index = phase < static_cast<int>(path.size()) ? phase : period - phase;
+        if (tick == 0) window.pushMouse(path.front(), engine::MouseStep::Down);
+        window.pushMouse(path[index], engine::MouseStep::Move);
+    };
+}
+
+std::vector<Vec2> longestStroke(drive::Driver& driver) {
+    std::vector<Vec2> longest;
+    if (IGameBase* board = driver.puzzle()) {
+        for (const frame::ProbeStroke& stroke : board->solvingStrokes()) {
+            if (stroke.points.size() > longest.size()) longest = stroke.points;
+        }
+    }
+    return longest;
+}
+
+}  // namespace
+
+Status measureWindow() {
+    if (!std::getenv("DISPLAY") || !*std::getenv("DISPLAY")) {
+        fmt::print(stderr, "the window group is skipped: no display (start Xvfb and set DISPLAY)\n");
+        return {};
+    }
+    const Result<std::pair<double, double>> floorBefore = measureFloor();
+    if (!floorBefore) return floorBefore.failure();
+
+    // From the start of a process to the home screen, and from there into a level, in a process of its own.
+    double homeMs = 0, levelMs = 0;
+    {
+        const TempFolder folder;
+        const std::string out = folder / "times.txt";
+        const auto start = Clock::now().time_since_epoch().count();
+        const std::string arguments = fmt::format("{} {} {}", folder / "data", start, out);
+        const bool ran = drive::ChildProcess([&] {
+                             return !execl("/proc/self/exe", "bench", kHomeInWindowFlag, arguments.c_str(), nullptr);
+                         }).succeeded();
+        const Result<std::string> text = file::read(out);
+        if (!ran || !text || std::sscanf(text->c_str(), "%lf %lf", &homeMs, &levelMs) != 2) {
+            return fail("the game in its window did not reach a level");
+        }
+    }
+
+    const TempFolder folder;
+    drive::Driver driver({.dataDir = folder / "first"});
+    Result<std::unique_ptr<engine::StageWindow>> opened = engine::StageWindow::open({.title = "bench"});
+    if (!opened) return opened.failure();
+    engine::StageWindow& window = **opened;
+
+    Worst idle;
+    Worst wakes;
+    int screen = 0;
+    const char* only = std::getenv("ZEPHYRNOOK_WINDOW_SCREENS");
+    for (const drive::Screen& shown : drive::allScreens()) {
+        if (only && shown.name.find(only) == std::string::npos) continue;
+        driver.startAfresh({.dataDir = folder / fmt::format("screen-{}", screen++)});
+        if (!driver.open(shown.name)) return fail("the screen {} did not open", shown.name);
+        const Share share = runAndMeasure(window, kSettleSeconds, kRestSeconds);
+        idle.add(share.percent, shown.name);
+        wakes.add(share.switchesPerSecond, shown.name);
+        Log::info("{} at rest: {:.2f} % of a core, {:.0f} switches a second", shown.name, share.percent,
+                  share.switchesPerSecond);
+    }
+
+    Worst drag;
+    for (const char* game : kGames) {
+        driver.startAfresh({.dataDir = folder / fmt::format("drag-{}", game)});
+        const int package = findGameInfo(game)->classicPackages - 1;
+        if (!driver.level(game, kClassicMode, package, kLevelsPerClassicPackage - 1)) {
+            return fail("no level of {} opened", game);
+        }
+        const Share share =
+            runAndMeasure(window, kBoardSettleSeconds, kDragSeconds, dragThrough(window, longestStroke(driver)));
+        window.pushMouse(engine::Stage::get().size().center(), engine::MouseStep::Up);
+        window.run([] { return true; });
+        drag.add(share.percent, game);
+        Log::info("{} dragged: {:.1f} % of a core", game, share.percent);
+    }
+    const double rss = peakMegabytes();
+
+    const Result<std::pair<double, double>> floorAfter = measureFloor();
+    if (!floorAfter) return floorAfter.failure();
+    const double floorCpu = (floorBefore->first + floorAfter->first) / 2;
+    const double floorRss = std::max(floorBefore->second, floorAfter->second);
+
+    report("home_ready_ms", homeMs, "ms");
+    report("level_ready_ms", levelMs, "ms");
+    report("idle_cpu_percent", idle.value, "%");
+    Log::info("idle_cpu_percent is worst on {}; the most switches, {:.0f} a second, on {}", idle.where, wakes.value,
+              wakes.where);
+    report("drag_cpu_percent", drag.value, "%");
+    Log::info("drag_cpu_percent is worst on {}", drag.where);
+    report("floor_cpu_percent", floorCpu, "%");
+    report("drag_vs_floor", drag.value / std::max(floorCpu, 0.01), "x");
+    report("window_rss_mb", rss, "MB");
+    report("floor_rss_mb", floorRss, "MB");
+    report("rss_vs_floor", rss / floorRss, "x");
+    return {};
+}
+
+void startInWindowAndTime(std::string_view arguments) {
+    char dataDir[4096] = {}, outFile[4096] = {};
+    long long startNs = 0;
+    if (std::sscanf(std::string(arguments).c_str(), "%4095s %lld %4095s", dataDir, &startNs, outFile) != 3) {
+        drive::ChildProcess::exit(false);
+    }
+    const auto since = [&] {
+        const auto now = Clock::now().time_since_epoch().count();
+        return std::chrono::duration<double, std::milli>(Clock::duration(now - startNs)).count();
+    };
+    if (!engine::files::openWritableFolder(dataDir)) drive::ChildProcess::exit(false);
+    app::GameApplication application(dataDir);
+
+    // Watches from the overlay, which outlives the scenes, as the game starts in its window.
+    const auto takesTouches = [] {
+        return !engine::Stage::get().isFading() && globalData().m_ifClick && globalData().getCanKeyBack();
+    };
+    std::optional<double> homeMs;
+    std::optional<Clock::time_point> levelAsked;
+    const std::function<void()> watch = [&] {
+        if (!homeMs && takesTouches()) {
+            homeMs = since();
+            auto& home = engine::Stage::get().scene()->get("GameScene").get<game_ui::StartLayer>("StartLayer");
+            const int game = globalData().getGameIndexByName(kGames[0]);
+            const int package = findGameInfo(kGames[0])->classicPackages - 1;
+            levelAsked = Clock::now();
+            home.openLevel({game, kClassicMode, package, kLevelsPerClassicPackage - 1});
+        } else if (homeMs && takesTouches() && !drive::shownNodes().empty()) {
+            for (engine::Node* node : drive::shownNodes()) {
+                if (!dynamic_cast<IGameBase*>(node)) continue;
+                const double levelMs = secondsSince(*levelAsked) * 1000;
+                const Status written = file::write(outFile, fmt::format("{:.0f} {:.0f}\n", *homeMs, levelMs));
+                drive::ChildProcess::exit(static_cast<bool>(written));
+            }
+        }
+        engine::Stage::get().overlay().after(0, watch);
+    };
+    engine::Stage::get().overlay().after(0, watch);
+    const Status ran = engine::runInWindow(application, {.title = "bench"});
+    if (!ran) fmt::print(stderr, "{}\n", ran.error());
+    drive::ChildProcess::exit(false);
+}
+
+}  // namespace bench

@@ -1,0 +1,89 @@
+// The floor under the game's window figures: a bare window with the game's settings that clears and shows a frame
+// 40 times a second, and does nothing else. It prints the processor share of one core that it used and its peak
+// memory, so that the game's figures can be given as a multiple of what any window costs on this machine.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <thread>
+
+#include <GLES2/gl2.h>
+#include <SDL.h>
+#include <sys/resource.h>
+
+namespace {
+
+double processorSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& time) { return time.tv_sec + time.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+double peakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024.0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const double settleSeconds = argc > 1 ? std::atof(argv[1]) : 1.5;
+    const double measuredSeconds = argc > 2 ? std::atof(argv[2]) : 5;
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        std::fprintf(stderr, "bench_floor: cannot open a display: %s\n", SDL_GetError());
+        return EXIT_FAILURE;
+    }
+    // The game's own window settings.
+    const std::pair<SDL_GLattr, int> attributes[] = {
+        {SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES},
+        {SDL_GL_CONTEXT_MAJOR_VERSION, 2},
+        {SDL_GL_CONTEXT_MINOR_VERSION, 0},
+        {SDL_GL_RED_SIZE, 8},
+        {SDL_GL_GREEN_SIZE, 8},
+        {SDL_GL_BLUE_SIZE, 8},
+        {SDL_GL_DEPTH_SIZE, 0},
+        {SDL_GL_STENCIL_SIZE, 8},
+    };
+    for (const auto& [attribute, value] : attributes) SDL_GL_SetAttribute(attribute, value);
+    SDL_Window* window = SDL_CreateWindow("floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960,
+                                          SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
+    if (!context) {
+        std::fprintf(stderr, "bench_floor: OpenGL ES 2 is not available: %s\n", SDL_GetError());
+        return EXIT_FAILURE;
+    }
+    SDL_GL_SetSwapInterval(1);
+
+    using Clock = std::chrono::steady_clock;
+    constexpr auto kTick = std::chrono::microseconds(25000);
+    const Clock::time_point start = Clock::now();
+    const auto settled =
+        start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(settleSeconds));
+    const auto end =
+        settled + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(measuredSeconds));
+    double usedBefore = 0;
+    bool measuring = false;
+    int frame = 0;
+    for (Clock::time_point next = start; Clock::now() < end; next += kTick) {
+        if (!measuring && Clock::now() >= settled) {
+            measuring = true;
+            usedBefore = processorSeconds();
+        }
+        glClearColor(0.96f, 0.94f, 0.9f + 0.01f * (++frame % 2), 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        SDL_GL_SwapWindow(window);
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) {
+        }
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(next + kTick - Clock::now()).count();
+        if (left > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(left));
+    }
+    const double used = processorSeconds() - usedBefore;
+    std::printf("floor_cpu_percent %.2f\nfloor_rss_mb %.1f\n", 100 * used / measuredSeconds, peakMegabytes());
+    SDL_GL_DeleteContext(context);
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+    return EXIT_SUCCESS;
+}
