@@ -29,7 +29,7 @@ constexpr float kSwipeThreshold = 10;   ///< Design units, on either axis.
 constexpr float kSwipeLength = 120;     ///< Of a probe's swipe.
 constexpr int kOverlayZ = 101;
 constexpr int kUndoZ = 99;
-constexpr Size kUndoSize{300, 120};
+constexpr Size kUndoSize{380, 120};
 constexpr char kBack[] = "back";
 constexpr char kHintTimer[] = "hint";
 constexpr char kReplayTimer[] = "replay";
@@ -109,8 +109,8 @@ void SokobanLayer::build() {
     button->addChild(frame::skinSprite("sokoban_undo", {kUndoSize.width / 2, kUndoSize.height / 2}, kUndoSize));
     button->addChild(frame::skinSprite("sokoban_undo_arrow", {62, 66}, {64, 64}));
     auto* label = button->addChild(engine::Label::create(game_ui::localized("sokoban_back"), 44));
-    label->setBox({170, 90});
-    label->setPosition(185, 66);
+    label->setBox({260, 90});
+    label->setPosition(230, 66);
     label->setTextColor(Color::white());
     m_undoButton = addChild(button, kUndoZ);
     m_undoButton->setScale(0.6f);
