@@ -9,8 +9,8 @@ RuntimeParam* RuntimeParam::getInstance() {
 
 void RuntimeParam::clearArray() {
     m_vecUseHintIds.clear();
-    m_vecPipesHintOrder.clear();
-    m_nPipesHintCount = 0;
+    pipes().hintOrder.clear();
+    pipes().hintCount = 0;
     m_nHintState = kNoHint;
 }
 

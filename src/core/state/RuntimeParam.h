@@ -1,5 +1,7 @@
 #pragma once
 
+#include <any>
+#include <array>
 #include <string_view>
 #include <vector>
 
@@ -16,8 +18,39 @@ struct _flow_ying_type {
     Color color{0, 0, 0, 0};
 };
 
+/// What Connect keeps between its screens.
+struct ConnectRun {
+    _flow_ying_type shadow;
+};
+
+/// What the pipes puzzle keeps between its screens.
+struct PipesRun {
+    int unfilledWarnings = 0;  ///< In this run.
+    int errorWarnings = 0;
+    bool canRotate = false;
+    bool canRollBack = false;
+    bool rotateEnd = false;
+    std::vector<int> hintOrder;  ///< Of the level in play; its tiles in hint order.
+    int hintCount = 0;
+};
+
+/// A slot for each family, which holds a state of the family's own type while the game runs.
+class FamilySlots {
+public:
+    /// The family's state, made on first use. Asking for another type starts the slot afresh.
+    template <class State>
+    State& slot(PuzzleFamily family) const {
+        std::any& held = m_slots[static_cast<std::size_t>(family)];
+        if (State* state = std::any_cast<State>(&held)) return *state;
+        return held.emplace<State>();
+    }
+
+private:
+    mutable std::array<std::any, static_cast<std::size_t>(PuzzleFamily::Count)> m_slots;
+};
+
 /// The state of the puzzle in play, and what must survive when its screen is built again for the same level.
-class RuntimeParam : public PuzzleLevels, public PuzzleSounds {
+class RuntimeParam : public PuzzleLevels, public PuzzleSounds, public FamilySlots {
 public:
     /// How far a Sokoban hint has come through an interruption by a video or a stay in the background.
     enum HintState : int { kNoHint = -1, kHintAsked, kHintInterrupted, kHintResumed };
@@ -47,29 +80,34 @@ public:
     /// Whether a tutorial is running.
     bool getIfTutorialStart() const { return m_tutorialStart; }
     void setIfTutorialStart(bool running) { m_tutorialStart = running; }
+    // Thin aliases of the families' slots.
+
+    ConnectRun& connect() const { return slot<ConnectRun>(PuzzleFamily::Flow); }
+    PipesRun& pipes() const { return slot<PipesRun>(PuzzleFamily::Pipes); }
     /// The last shadow that a Connect cell drew.
-    _flow_ying_type getNowFlowYingType() const { return m_flowShadow; }
-    void setNowFlowYingType(const _flow_ying_type& shadow) { m_flowShadow = shadow; }
-
+    _flow_ying_type getNowFlowYingType() const { return connect().shadow; }
+    void setNowFlowYingType(const _flow_ying_type& shadow) { connect().shadow = shadow; }
     /// How often in this run the pipes puzzle has warned of an unfilled board.
-    int getPipesWeimanCount() const { return m_pipesUnfilledWarnings; }
-    void setPipesWeimanCount(int count) { m_pipesUnfilledWarnings = count; }
+    int getPipesWeimanCount() const { return pipes().unfilledWarnings; }
+    void setPipesWeimanCount(int count) { pipes().unfilledWarnings = count; }
     /// How often it has warned of a mistake.
-    int getPipesErrorCount() const { return m_pipesErrorWarnings; }
-    void setPipesErrorCount(int count) { m_pipesErrorWarnings = count; }
+    int getPipesErrorCount() const { return pipes().errorWarnings; }
+    void setPipesErrorCount(int count) { pipes().errorWarnings = count; }
     /// Whether its tiles may be turned.
-    bool getPipesIfCanRotate() const { return m_pipesCanRotate; }
-    void setPipesIfCanRotate(bool allowed) { m_pipesCanRotate = allowed; }
+    bool getPipesIfCanRotate() const { return pipes().canRotate; }
+    void setPipesIfCanRotate(bool allowed) { pipes().canRotate = allowed; }
     /// Whether a turn may be undone.
-    bool getPipesIfCanRollBack() const { return m_pipesCanRollBack; }
-    void setPipesIfCanRollBack(bool allowed) { m_pipesCanRollBack = allowed; }
+    bool getPipesIfCanRollBack() const { return pipes().canRollBack; }
+    void setPipesIfCanRollBack(bool allowed) { pipes().canRollBack = allowed; }
     /// Whether the last turn has come to rest.
-    bool getPipesRotateEnd() const { return m_pipesRotateEnd; }
-    void setPipesRotateEnd(bool ended) { m_pipesRotateEnd = ended; }
+    bool getPipesRotateEnd() const { return pipes().rotateEnd; }
+    void setPipesRotateEnd(bool ended) { pipes().rotateEnd = ended; }
 
-    std::vector<int> m_vecUseHintIds;      ///< The items that hints have solved on this level, in order.
-    std::vector<int> m_vecPipesHintOrder;  ///< The pipes puzzle's tiles in hint order.
-    int m_nPipesHintCount = 0;
+    std::vector<int>& m_vecPipesHintOrder = pipes().hintOrder;
+    int& m_nPipesHintCount = pipes().hintCount;
+
+    /// The hints that this level has laid, in order, as ids of the family's rules.
+    std::vector<int> m_vecUseHintIds;
     HintState m_nHintState = kNoHint;
 
 private:
@@ -77,10 +115,4 @@ private:
     bool m_enterExpandModel = false;
     bool m_pushErrorLayer = false;
     bool m_tutorialStart = false;
-    _flow_ying_type m_flowShadow;
-    int m_pipesUnfilledWarnings = 0;
-    int m_pipesErrorWarnings = 0;
-    bool m_pipesCanRotate = false;
-    bool m_pipesCanRollBack = false;
-    bool m_pipesRotateEnd = false;
 };
