@@ -188,9 +188,10 @@ bool playerSurvives(unsigned seed, const char* silent = nullptr) {
         options.seed = random.next();
         // Every other player begins on one of the gallery's screens, which count on the usual services.
         const drive::Screen& screen = drive::allScreens()[seed / 2 % drive::allScreens().size()];
-        const bool onScreen = *eventsLeft == kEventsPerPlayer && seed % 2 == 1 && hasAWayOut(screen);
+        // Not with a silent service, which those screens do not expect.
+        const bool onScreen = !silent && *eventsLeft == kEventsPerPlayer && seed % 2 == 1 && hasAWayOut(screen);
         const bool survived = succeedsAlone([&] {
-            if (!onScreen || silent) chooseServices(random, silent);
+            if (!onScreen) chooseServices(random, silent);
             if (!onScreen && random.chance(0.3f)) logInAnew(folder);
             if (seed % 4 == 2) options.prepare = [&] { spoilSomeValues(random); };
             MonkeyRun run(options, *eventsLeft);
