@@ -26,6 +26,25 @@ Result<int> parseNumber(std::string_view text) {
     return number;
 }
 
+Result<int> parseCount(std::string_view text, int largest) {
+    const auto number = parseNumber(text);
+    if (!number || *number < 0 || *number > largest) return fail("\"{}\" is not a count up to {}", text, largest);
+    return *number;
+}
+
+std::vector<std::string_view> splitFields(std::string_view text, char separator) {
+    std::vector<std::string_view> fields;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = text.find(separator, start);
+        if (end == std::string_view::npos) {
+            fields.push_back(text.substr(start));
+            return fields;
+        }
+        fields.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+}
+
 Result<Numbers> parseNumbers(std::string_view text) {
     Numbers numbers;
     for (const std::string_view piece : piecesOf(text, '^')) {

@@ -14,6 +14,12 @@ using Numbers = std::vector<int>;
 /// Reads a whole text as one decimal number.
 Result<int> parseNumber(std::string_view text);
 
+/// Reads a whole text as a number from 0 to `largest`.
+Result<int> parseCount(std::string_view text, int largest);
+
+/// The pieces between the separators, empty ones kept: "a,,b" has three.
+std::vector<std::string_view> splitFields(std::string_view text, char separator);
+
 /// Reads "1^2^3". Fails on a piece that is not a number.
 Result<Numbers> parseNumbers(std::string_view text);
 

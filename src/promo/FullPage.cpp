@@ -18,14 +18,12 @@
 namespace promo {
 namespace {
 
-constexpr const char* kAnimation = "animation";
 constexpr float kScrollPadding = 10;
 constexpr float kCloseInset = 10;
 constexpr float kPrivacyInset = 10;
 constexpr float kSlideOffset = 50;
 constexpr float kSlideStagger = 0.1f;
 constexpr float kSlideSeconds = 1.0f;
-constexpr float kButtonZoom = 0.97f;
 /// The playable page's scheme, and how much of an address comes before its message.
 constexpr const char* kScheme = "ulitewebview";
 constexpr std::size_t kMessageStart = 28;
@@ -167,7 +165,7 @@ bool Promotion::CreatePushAdGameLayer() {
         }
         if (!made) {
             made = engine::Button::create();
-            made->setPressZoom(kButtonZoom);
+            made->setPressZoom(kPressZoom);
             made->onTap(tapped(listener));
             m_pLayer->addChild(made, 1);
         }

@@ -64,6 +64,11 @@ public:
         Unpacker unpack;
     };
 
+    /// The animation that every skeleton of a pack plays.
+    static constexpr const char* kAnimation = "animation";
+    /// How far a button of a page gives way under the finger.
+    static constexpr float kPressZoom = 0.97f;
+
     explicit Promotion(Options options);
     ~Promotion() override;
 

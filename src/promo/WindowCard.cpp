@@ -12,13 +12,11 @@
 namespace promo {
 namespace {
 
-constexpr const char* kAnimation = "animation";
 constexpr float kMargin = 5;
 constexpr float kTextInset = 5;
 constexpr float kGap = 5;
 constexpr float kFontSize = 20;
 constexpr float kHeaderHeight = 20;
-constexpr float kCardZoom = 0.97f;
 constexpr Color kInk = Color::black();
 constexpr Color kAdGreen{0x2f, 0xb8, 0x77, 255};
 constexpr Color kPlayInk{82, 82, 82, 255};
@@ -102,7 +100,7 @@ void Promotion::RefreshWindowGame() {
         m_pWindowGame->removeAllChildren();
     } else {
         m_pWindowGame = engine::Button::create();
-        m_pWindowGame->setPressZoom(kCardZoom);
+        m_pWindowGame->setPressZoom(kPressZoom);
         m_pWindowGame->setScale(m_fScale);
         m_pWindowGame->onTap([this] { ForeceClickWindowGame(); });
         // Its size stays that of its first build.

@@ -7,9 +7,10 @@
 namespace weave {
 namespace {
 
-/// Below the middle of the screen, so that the preview of the figure fits above it.
-constexpr float kBoardDrop = 100;
-constexpr float kPreviewRise = 575;
+/// The board stands at the foot of the room that the frame leaves free, and the preview of the figure above it, clear
+/// of the title.
+constexpr float kBoardDrop = 265;
+constexpr float kPreviewRise = 365;
 constexpr float kHoverMargin = 10;
 
 /// The middle of cell `index` of `count` cells of `item` with equal gaps, across a side of `side` starting at 0.

@@ -15,17 +15,17 @@ public:
     /// A finger takes the nearest segment within this distance.
     static constexpr float kPickReach = 75;
     static constexpr float kBoardSide = 900;
-    static constexpr float kPreviewSide = 350;
+    static constexpr float kPreviewSide = 270;
 
     Layout(Size visible, int size, Variant variant);
 
     int size() const { return m_size; }
     /// The width of one grid point's picture.
     float item() const { return 400.f / static_cast<float>(m_size); }
-    float previewItem() const { return 150.f / static_cast<float>(m_size); }
+    float previewItem() const { return 0.43f * kPreviewSide / static_cast<float>(m_size); }
     /// Half the width of the drawn rope.
     float ropeRadius() const { return 50.f / static_cast<float>(m_size); }
-    float previewRadius() const { return 25.f / static_cast<float>(m_size); }
+    float previewRadius() const { return 0.072f * kPreviewSide / static_cast<float>(m_size); }
     Vec2 boardCenter() const { return m_boardCenter; }
     Vec2 previewCenter() const { return m_previewCenter; }
 

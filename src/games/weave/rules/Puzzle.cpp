@@ -1,6 +1,7 @@
 #include "games/weave/rules/Puzzle.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <numeric>
 
@@ -407,6 +408,7 @@ Status replaySteps(const Level& level) {
     puzzle.startTutorial();
     for (int rope = 0; rope < level.ropeCount(); ++rope) {
         if (rope == 1 && level.variant == Variant::Mirror) break;
+        if (rope == 1 && level.steps[1].empty()) break;
         if (rope == 1 && !puzzle.switchRope()) return fail("the ropes cannot be switched after the first's steps");
         for (const Step& step : level.steps[rope]) {
             if (puzzle.solved()) return fail("an earlier step solves it");
@@ -420,6 +422,49 @@ Status replaySteps(const Level& level) {
     }
     if (!puzzle.solved()) return fail("the steps do not solve it");
     return {};
+}
+
+}  // namespace weave
+
+namespace weave {
+namespace {
+
+/// The segments of each rope, whichever way round and in whatever order.
+std::vector<std::array<int, 3>> figureOf(const Position& position) {
+    std::vector<std::array<int, 3>> segments;
+    for (const Segment& line : position.lines) {
+        segments.push_back({line.rope, std::min(line.a, line.b), std::max(line.a, line.b)});
+    }
+    std::ranges::sort(segments);
+    return segments;
+}
+
+}  // namespace
+
+std::optional<Plan> planAnswer(const Puzzle& puzzle) {
+    const Level& level = puzzle.level();
+    std::vector<Plan::Move> answer;
+    for (int rope = 0; rope < level.ropeCount(); ++rope) {
+        for (const Step& step : level.steps[rope]) answer.push_back({rope, step});
+    }
+    // The positions along the answer, from the start.
+    std::vector<std::vector<std::array<int, 3>>> along;
+    Puzzle replay(level);
+    along.push_back(figureOf(replay.position()));
+    for (const Plan::Move& move : answer) {
+        if (replay.activeRope() != move.rope) replay.switchRope();
+        replay.drop(replay.lineOf(move.step.a, move.step.b, move.rope), move.step.peg);
+        along.push_back(figureOf(replay.position()));
+    }
+    Puzzle back = puzzle;
+    for (int undos = 0;; ++undos) {
+        const auto here = figureOf(back.position());
+        for (std::size_t done = along.size(); done-- > 0;) {
+            if (along[done] == here)
+                return Plan{undos, {answer.begin() + static_cast<std::ptrdiff_t>(done), answer.end()}};
+        }
+        if (!back.undo()) return std::nullopt;
+    }
 }
 
 }  // namespace weave

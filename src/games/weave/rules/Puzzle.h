@@ -143,3 +143,20 @@ private:
 Status replaySteps(const Level& level);
 
 }  // namespace weave
+
+namespace weave {
+
+/// What is left of the level's answer from a position: undo so often, then take these steps, each of its rope.
+struct Plan {
+    int undos = 0;
+    struct Move {
+        int rope = 0;
+        Step step;
+    };
+    std::vector<Move> moves;
+};
+
+/// The way along the answer from here, if undoing the moves that left it leads back to it.
+std::optional<Plan> planAnswer(const Puzzle& puzzle);
+
+}  // namespace weave

@@ -5,31 +5,10 @@
 
 #include <fmt/format.h>
 
+#include "base/NumberList.h"
+
 namespace minigames::blocks {
 namespace {
-
-std::vector<std::string_view> splitAt(std::string_view text, char separator) {
-    std::vector<std::string_view> parts;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t end = text.find(separator, start);
-        parts.push_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-        if (end == std::string_view::npos) return parts;
-        start = end + 1;
-    }
-}
-
-/// A whole decimal number from 0 to `largest`.
-Result<int> count(std::string_view text, int largest) {
-    if (text.empty() || text.size() > 9) return fail("\"{}\" is no count", text);
-    int value = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9') return fail("\"{}\" is no count", text);
-        value = value * 10 + (c - '0');
-    }
-    if (value > largest) return fail("{} is more than {}", value, largest);
-    return value;
-}
 
 /// The tray fits somewhere and holds a piece, as a run that has not ended does.
 Status playable(const Board& board, const std::array<std::optional<Piece>, 3>& tray) {
@@ -162,7 +141,7 @@ std::string PlainGame::saveText() const {
 }
 
 Status PlainGame::restore(std::string_view text) {
-    const auto fields = splitAt(text, ',');
+    const auto fields = splitFields(text, ',');
     if (fields.size() != 5) return fail("{} fields, not 5", fields.size());
     if (fields[0].size() != kSide * kSide) return fail("a board of {} cells", fields[0].size());
     Board board;
@@ -188,7 +167,7 @@ Status PlainGame::restore(std::string_view text) {
         if (!known || !piece || color > kColorTypes) return fail("no such piece as \"{}\"", field);
         tray[slot] = *std::move(piece);
     }
-    const auto score = count(fields[4], kMaxScore);
+    const auto score = parseCount(fields[4], kMaxScore);
     if (!score) return score.failure();
     if (const Status alive = playable(board, tray); !alive) return alive;
     m_board = board;
@@ -269,7 +248,7 @@ std::string ColorGame::saveText() const {
 }
 
 Status ColorGame::restore(std::string_view text) {
-    const auto fields = splitAt(text, ',');
+    const auto fields = splitFields(text, ',');
     if (fields.size() != 11) return fail("{} fields, not 11", fields.size());
     if (fields[0].size() != kSide * kSide) return fail("a board of {} cells", fields[0].size());
     Board board;
@@ -283,14 +262,14 @@ Status ColorGame::restore(std::string_view text) {
         const std::string_view type = fields[1 + 3 * slot], rotation = fields[2 + 3 * slot];
         const std::string_view colors = fields[3 + 3 * slot];
         if (type == "0" && rotation == "0" && colors == "0") continue;
-        const auto typeNumber = count(type, 9999);
-        const auto turns = count(rotation, 3);
+        const auto typeNumber = parseCount(type, 9999);
+        const auto turns = parseCount(rotation, 3);
         if (!typeNumber || !turns) return fail("the piece \"{},{}\"", type, rotation);
         auto piece = colorPiece(*typeNumber, *turns, colors);
         if (!piece) return piece.failure();
         tray[slot] = *std::move(piece);
     }
-    const auto score = count(fields[10], kMaxScore);
+    const auto score = parseCount(fields[10], kMaxScore);
     if (!score) return score.failure();
     if (const Status alive = playable(board, tray); !alive) return alive;
     m_board = board;

@@ -1,9 +1,10 @@
 #include "minigames/slices/rules/Slices.h"
 
 #include <bit>
-#include <vector>
 
 #include <fmt/format.h>
+
+#include "base/NumberList.h"
 
 namespace minigames::slices {
 namespace {
@@ -11,20 +12,10 @@ namespace {
 constexpr int kRescueStep = 5;
 constexpr int kBurstStep = 2;
 
-Result<int> number(std::string_view text, int largest) {
-    if (text.empty() || text.size() > 9) return fail("\"{}\" is no number", text);
-    int value = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9') return fail("\"{}\" is no number", text);
-        value = value * 10 + (c - '0');
-    }
-    if (value > largest) return fail("{} is more than {}", value, largest);
-    return value;
-}
-
+/// A whole decimal number from 0 to `largest`.
 Result<Slice> sliceOf(std::string_view type, std::string_view angle) {
-    const auto t = number(type, 3);
-    const auto a = number(angle, 300);
+    const auto t = parseCount(type, 3);
+    const auto a = parseCount(angle, 300);
     if (!t || *t < 1 || !a || *a % 60 != 0) return fail("no slice of type {} at {}", type, angle);
     return Slice{*t, *a};
 }
@@ -141,13 +132,7 @@ std::string Game::saveText() const {
 }
 
 Status Game::restore(std::string_view text) {
-    std::vector<std::string_view> fields;
-    for (std::size_t start = 0;;) {
-        const std::size_t end = text.find(',', start);
-        fields.push_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-        if (end == std::string_view::npos) break;
-        start = end + 1;
-    }
+    const std::vector<std::string_view> fields = splitFields(text, ',');
     if (fields.size() != 11) return fail("{} fields, not 11", fields.size());
     std::array<Target, kTargets> targets{};
     for (int i = 0; i < kTargets; ++i) {
@@ -164,7 +149,7 @@ Status Game::restore(std::string_view text) {
     if (!current) return current.failure();
     const auto next = sliceOf(fields[8], fields[9]);
     if (!next) return next.failure();
-    const auto score = number(fields[10], kMaxScore);
+    const auto score = parseCount(fields[10], kMaxScore);
     if (!score) return score.failure();
     bool fits = false;
     for (const Target& target : targets) fits = fits || target.fits(*current);

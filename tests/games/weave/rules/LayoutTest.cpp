@@ -15,7 +15,7 @@ TEST(Layout, TheBoardFillsItsSquareWithEqualGaps) {
     EXPECT_FLOAT_EQ(layout.item(), 80);
     const float gap = (900 - 5 * 80) / 6.f;
     EXPECT_FLOAT_EQ(layout.board(0).x, 90 + gap + 40);
-    EXPECT_FLOAT_EQ(layout.board(0).y, 960 - 100 - 450 + gap + 40);
+    EXPECT_FLOAT_EQ(layout.board(0).y, 960 - 265 - 450 + gap + 40);
     EXPECT_FLOAT_EQ(layout.board(24).x - layout.board(0).x, 4 * (80 + gap));
     EXPECT_FLOAT_EQ(layout.at(GridSpot{2, 0}).x, layout.board(2).x);
 }

@@ -179,3 +179,33 @@ TEST(Replay, TheStepsOfALevelMustSolveItAtTheLastStepOnly) {
 
 }  // namespace
 }  // namespace weave
+
+namespace weave {
+namespace {
+
+using namespace weave::fixtures;
+
+TEST(Plan, AStrayMoveIsUndoneAndTheRestOfTheAnswerFollows) {
+    Puzzle puzzle(twoLevel());
+    ASSERT_EQ(puzzle.drop(puzzle.lineOf(0, 3, 0), 5), Refusal::None);
+    auto plan = planAnswer(puzzle);
+    ASSERT_TRUE(plan);
+    EXPECT_EQ(plan->undos, 0);
+    ASSERT_EQ(plan->moves.size(), 1u);
+    EXPECT_EQ(plan->moves[0].rope, 1);
+
+    ASSERT_TRUE(puzzle.switchRope());
+    ASSERT_EQ(puzzle.drop(puzzle.lineOf(12, 15, 1), 13), Refusal::None);
+    plan = planAnswer(puzzle);
+    ASSERT_TRUE(plan);
+    EXPECT_EQ(plan->undos, 1);
+    EXPECT_EQ(plan->moves[0].step, (Step{12, 15, 9}));
+
+    // Restored from a file, a stray position has nothing to undo to.
+    Puzzle restored(twoLevel());
+    ASSERT_TRUE(restored.restore(puzzle.resume()));
+    EXPECT_FALSE(planAnswer(restored));
+}
+
+}  // namespace
+}  // namespace weave

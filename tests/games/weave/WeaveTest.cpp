@@ -1,0 +1,332 @@
+#include <gmock/gmock.h>
+
+#include "base/FileIO.h"
+#include "core/data/LevelTables.h"
+#include "core/state/Messages.h"
+#include "core/state/RuntimeParam.h"
+#include "core/state/UIGlobalData.h"
+#include "engine/graphics/TextureCache.h"
+#include "engine/scene/Input.h"
+#include "engine/scene/Notifications.h"
+#include "engine/scene/Stage.h"
+#include "games/weave/WeaveLayer.h"
+#include "support/LogCapture.h"
+#include "support/game/GameTest.h"
+
+namespace {
+
+using namespace weave;
+using drive::Driver;
+
+/// A package and a level in it; the rope game has classic packages only.
+struct Spot {
+    int package;
+    int index;
+};
+
+constexpr Spot kLesson{0, 0};
+constexpr Spot kPlain{5, 10};
+constexpr Spot kMirrorLesson{6, 0};
+constexpr Spot kMirror{2, 12};
+constexpr Spot kTwoLesson{3, 0};
+constexpr Spot kTwo{4, 20};
+constexpr float kSwing = 1.1f;
+
+void open(Driver& game, Spot spot) {
+    ASSERT_TRUE(game.level("ROPE", 0, spot.package, spot.index));
+}
+
+/// As continuing the last game does.
+void resume(Driver& game, Spot spot) {
+    ASSERT_TRUE(game.home());
+    game_ui::globalData().setGameContinue(true);
+    open(game, spot);
+}
+
+class Weave : public GameTest {
+protected:
+    WeaveLayer& screen() { return dynamic_cast<WeaveLayer&>(*game().puzzle()); }
+    const Puzzle& puzzle() { return screen().puzzle(); }
+    const Layout& layout() { return screen().layout(); }
+    static engine::Input& input() { return engine::Stage::get().input(); }
+    Vec2 at(int id) { return screen().toWorld(layout().board(id)); }
+    Vec2 middleOf(int a, int b) { return screen().toWorld((layout().board(a) + layout().board(b)) / 2.f); }
+    std::string resumeLine() {
+        const auto line = file::read(folder / "lastpath.txt");
+        return line ? *line : std::string();
+    }
+
+    /// Presses the segment a–b at its middle, moves through the points and lets go at the last.
+    void pull(int a, int b, std::vector<Vec2> through) {
+        input().touchBegan(0, middleOf(a, b));
+        for (const Vec2& point : through) input().touchMoved(0, point);
+        input().touchEnded(0, through.back());
+    }
+    void pull(int a, int b, int peg) { pull(a, b, {(middleOf(a, b) + at(peg)) / 2.f, at(peg)}); }
+    void pull(const Step& step) { pull(step.a, step.b, step.peg); }
+
+    void doubleTap() {
+        const Vec2 spot = screen().toWorld(screen().clearSpot());
+        for (int tap = 0; tap < 2; ++tap) {
+            input().touchBegan(0, spot);
+            input().touchEnded(0, spot);
+        }
+    }
+
+    /// A peg that the line may be pulled over, other than `not`.
+    int freePeg(int line, int notThis) {
+        const Segment& held = puzzle().position().lines[line];
+        for (int id = 0; id < puzzle().size() * puzzle().size(); ++id) {
+            if (id != notThis && id != held.a && id != held.b && puzzle().marks(line, id).empty()) return id;
+        }
+        return -1;
+    }
+
+    std::vector<Vec2> pegPositions() {
+        std::vector<Vec2> positions;
+        for (const auto& peg : screen().get("pegs").children()) positions.push_back(peg->worldPosition());
+        return positions;
+    }
+};
+
+TEST_F(Weave, TheLessonLiftsOnlyItsStepAndEndsOnTheResult) {
+    open(game(), kLesson);
+    const Step step = puzzle().level().steps[0].front();
+    const Position start = puzzle().position();
+    const std::string saved = resumeLine();
+    EXPECT_EQ(screen().showHint(), IGameBase::kHintRefused);
+    // Another segment does not lift, and the step's segment over another peg swings back unsaved.
+    const Segment other = puzzle().position().lines[puzzle().lineOf(step.a, step.b, 0) == 0 ? 1 : 0];
+    pull(other.a, other.b, step.peg);
+    game().wait(kSwing);
+    pull(step.a, step.b, freePeg(puzzle().lineOf(step.a, step.b, 0), step.peg));
+    EXPECT_EQ(puzzle().position(), start);
+    EXPECT_EQ(resumeLine(), saved);
+    EXPECT_TRUE(game().waitUntil("the hand", [&] { return game().shows("TutorialHand"); }));
+    game().wait(kSwing);
+    pull(step);
+    EXPECT_TRUE(game().waitFor("GameOverLayer"));
+}
+
+TEST_F(Weave, TheMirrorAndTwoRopeLessonsGuideBothRopes) {
+    open(game(), kMirrorLesson);
+    ASSERT_TRUE(game().solve() && game().waitFor("GameOverLayer"));
+
+    open(game(), kTwoLesson);
+    pull(puzzle().level().steps[0].front());
+    ASSERT_TRUE(puzzle().awaitingSwitch());
+    // A switch is refused before its time, and touches stay refused for the rest of the window.
+    game().wait(kSwing);
+    doubleTap();
+    EXPECT_EQ(puzzle().activeRope(), 1);
+    EXPECT_EQ(puzzle().guideStep(), puzzle().level().steps[1].front());
+    game().wait(kSwing);
+    pull(puzzle().level().steps[1].front());
+    EXPECT_TRUE(game().waitFor("GameOverLayer"));
+}
+
+TEST_F(Weave, SkipFreesTheBoard) {
+    open(game(), kLesson);
+    ASSERT_TRUE(game().tap("skip"));
+    game().wait(1);
+    if (game().isOpen("HelpLayer")) game().back();
+    ASSERT_TRUE(game().waitFor("InGameLayer"));
+    EXPECT_FALSE(puzzle().guided() || game().shows("TutorialHand"));
+    const Step step = puzzle().level().steps[0].front();
+    const int elsewhere = freePeg(puzzle().lineOf(step.a, step.b, 0), step.peg);
+    pull(step.a, step.b, elsewhere);
+    EXPECT_GE(puzzle().lineOf(elsewhere, step.a, 0), 0);
+}
+
+TEST_F(Weave, ACrossingAFoldOrNoPegSwingsTheRopeBackAndChangesNothing) {
+    // N = 5: a rope along the bottom row and up the middle column.
+    open(game(), kPlain);
+    g_mapWeaveData.at(60) = {60, 5, "0^2|2^12", "13^2|13^12|0^2", "2^12^13"};
+    open(game(), kPlain);
+    const Position start = puzzle().position();
+    for (const std::vector<Vec2>& way :
+         std::vector<std::vector<Vec2>>{{at(3)}, {at(13)}, {at(7)}, {at(6) + Vec2(62, 0)}}) {
+        pull(0, 2, way);
+        EXPECT_EQ(puzzle().position(), start);
+        // While it swings, the board takes no touch.
+        pull(0, 2, {at(1)});
+        game().wait(kSwing);
+        EXPECT_EQ(puzzle().position(), start);
+        EXPECT_EQ(resumeLine(), fmt::format("60|{}", puzzle().resume()));
+    }
+    input().touchBegan(0, middleOf(0, 2));
+    input().touchMoved(0, at(10));
+    input().touchCancelled(0);
+    game().wait(kSwing);
+    EXPECT_EQ(puzzle().position(), start);
+    pull(0, 2, 10);
+    EXPECT_GE(puzzle().lineOf(10, 0, 0), 0);
+}
+
+TEST_F(Weave, ASegmentPressedOverItsOwnMiddlePegAndLetGoThereSplitsAtIt) {
+    // N = 5: the first rope's segment 14–2 has its middle on point 8, which its first step pulls it over.
+    open(game(), {3, 37});
+    ASSERT_EQ(puzzle().level().steps[0].front(), (Step{14, 2, 8}));
+    game().wait(kSwing);
+    input().touchBegan(0, at(8));
+    input().touchEnded(0, at(8));
+    EXPECT_GE(puzzle().lineOf(8, 14, 0), 0);
+    EXPECT_GE(puzzle().lineOf(8, 2, 0), 0);
+}
+
+TEST_F(Weave, EveryDropIsMirroredEvenAfterAQuickDrag) {
+    open(game(), kMirror);
+    const int n = puzzle().size();
+    const auto mirrored = [&] {
+        std::vector<Span> player;
+        std::vector<Span> twin;
+        for (const Segment& line : puzzle().position().lines) {
+            (line.rope == 0 ? player : twin)
+                .push_back(line.rope == 0 ? Span{reflected(line.a, n), reflected(line.b, n)} : line.span());
+        }
+        return player == twin;
+    };
+    for (const Step& step : puzzle().level().steps[0]) {
+        // Straight from the segment to the peg, with no move between.
+        input().touchBegan(0, middleOf(step.a, step.b));
+        input().touchMoved(0, at(step.peg));
+        input().touchEnded(0, at(step.peg));
+        ASSERT_TRUE(mirrored());
+    }
+    EXPECT_TRUE(game().waitFor("GameOverLayer"));
+}
+
+TEST_F(Weave, ADoubleTapChangesTheRopeAndADragAcrossTheOtherRopeIsApplied) {
+    // N = 5: the first rope along the bottom row, the second along row 2, which the first is pulled across.
+    open(game(), kTwo);
+    g_mapWeaveData_Two.at(70) = {70, 5, "0^2", "10^12|12^14", "16^0|16^2", "10^12|12^14", "0^2^16", ""};
+    open(game(), kTwo);
+    game().wait(kSwing);
+    doubleTap();
+    EXPECT_EQ(puzzle().activeRope(), 1);
+    game().wait(kSwing);
+    // Now the first rope's segment is not taken, even where it is the nearest.
+    pull(0, 2, 16);
+    EXPECT_EQ(puzzle().lineOf(16, 0, 0), -1);
+    game().wait(kSwing);
+    doubleTap();
+    EXPECT_EQ(puzzle().activeRope(), 0);
+    game().wait(kSwing);
+    pull(0, 2, 16);
+    EXPECT_TRUE(game().waitFor("GameOverLayer"));
+}
+
+TEST_F(Weave, UndoIsExactAndTheRopeAndItsTurnComeBackAfterAQuit) {
+    earlierRun([&](Driver& run) {
+        open(run, kTwo);
+        auto& board = dynamic_cast<WeaveLayer&>(*run.puzzle());
+        const Position start = board.puzzle().position();
+        const auto drag = [&](const Step& step) {
+            const Layout& grid = board.layout();
+            run.wait(kSwing);
+            run.drag(
+                {board.toWorld((grid.board(step.a) + grid.board(step.b)) / 2.f), board.toWorld(grid.board(step.peg))});
+        };
+        drag(board.puzzle().level().steps[0][0]);
+        const Position afterFirst = board.puzzle().position();
+        run.wait(kSwing);
+        run.tap(board.toWorld(board.clearSpot()));
+        run.tap(board.toWorld(board.clearSpot()));
+        ASSERT_EQ(board.puzzle().activeRope(), 1);
+        drag(board.puzzle().level().steps[1][0]);
+        const std::string saved = *file::read(folder / "lastpath.txt");
+        EXPECT_EQ(saved, fmt::format("70|{}", board.puzzle().resume()));
+        run.tap(board.toWorld(board.undoButtonCentre()));
+        EXPECT_EQ(board.puzzle().position(), afterFirst);
+        run.tap(board.toWorld(board.undoButtonCentre()));
+        EXPECT_EQ(board.puzzle().position(), start);
+        EXPECT_EQ(board.puzzle().activeRope(), 1);
+        EXPECT_EQ(*file::read(folder / "lastpath.txt"), saved);
+    });
+    resume(game(), kTwo);
+    EXPECT_EQ(puzzle().activeRope(), 1);
+    const Step second = puzzle().level().steps[1][0];
+    EXPECT_GE(puzzle().lineOf(second.peg, second.a, 1), 0);
+    const Step first = puzzle().level().steps[0][0];
+    EXPECT_GE(puzzle().lineOf(first.peg, first.a, 0), 0);
+}
+
+TEST_F(Weave, ABoughtHintIsPaidOnceAndStillGuidesAfterAQuit) {
+    earlierRun([&](Driver& run) {
+        open(run, kPlain);
+        const int coins = run.coins();
+        ASSERT_TRUE(run.tap("hit/1"));
+        run.wait(1);
+        const int afterHint = run.coins();
+        EXPECT_LT(afterHint, coins);
+        ASSERT_TRUE(run.tap("hit/1"));
+        run.wait(1);
+        EXPECT_EQ(run.coins(), afterHint);
+        auto& board = dynamic_cast<WeaveLayer&>(*run.puzzle());
+        const Step first = board.puzzle().level().steps[0][0];
+        const Layout& grid = board.layout();
+        run.drag(
+            {board.toWorld((grid.board(first.a) + grid.board(first.b)) / 2.f), board.toWorld(grid.board(first.peg))});
+        EXPECT_EQ(board.puzzle().guideIndex(), 1);
+    });
+    ASSERT_TRUE(game().home());
+    const int coins = game().coins();
+    resume(game(), kPlain);
+    EXPECT_EQ(game().coins(), coins);
+    EXPECT_TRUE(puzzle().guided() && puzzle().hinted());
+    EXPECT_EQ(puzzle().guideStep(), puzzle().level().steps[0][1]);
+    EXPECT_TRUE(game().waitUntil("the hand", [&] { return game().shows("TutorialHand"); }));
+    ASSERT_TRUE(game().solve() && game().waitFor("GameOverLayer"));
+}
+
+TEST_F(Weave, TheWoodThemeDrawsTheRopeTexturedAndAThemeChangeMovesNothing) {
+    open(game(), kPlain);
+    pull(puzzle().level().steps[0].front());
+    const std::vector<Vec2> pegs = pegPositions();
+    const Position position = puzzle().position();
+    engine::textures().remove("weave/line1.png");
+    game_ui::globalData().setThemeIndex(static_cast<int>(Theme::Wood));
+    game_ui::globalData().LoadMapSkinDef();
+    RuntimeParam::getInstance()->setColorModel(Theme::Wood);
+    engine::notify(msg::kThemeChange);
+    EXPECT_TRUE(engine::textures().contains("weave/line1.png"));
+    EXPECT_EQ(pegPositions(), pegs);
+    EXPECT_EQ(puzzle().position(), position);
+}
+
+TEST_F(Weave, ABadLevelIsLoggedCostsNothingAndIsNeverSolved) {
+    const std::pair<std::optional<WeaveData>, const char*> cases[] = {
+        {WeaveData{60, 5, "0^2|2^12", "13^2|13^12|0^2", "2^12^14"}, "WeaveData level 60: the steps do not solve it"},
+        {WeaveData{60, 5, "0^12|2^10", "0^1", "0^12^3"}, "WeaveData level 60: the first rope crosses itself"},
+        {std::nullopt, "WeaveData level 60: no such level"},
+    };
+    for (const auto& [row, logged] : cases) {
+        ASSERT_TRUE(game().home());
+        g_mapWeaveData.erase(60);
+        if (row) g_mapWeaveData.emplace(60, *row);
+        const LogCapture log;
+        game().level("ROPE", 0, kPlain.package, kPlain.index);
+        EXPECT_TRUE(log.contains(logged)) << logged;
+        const int coins = game().coins();
+        ASSERT_TRUE(game().tap("hit/1"));
+        game().wait(2);
+        EXPECT_EQ(game().coins(), coins);
+        EXPECT_FALSE(game().isOpen("GameOverLayer"));
+        EXPECT_TRUE(game().home());
+    }
+}
+
+TEST_F(Weave, ADamagedResumeLineStartsTheLevelAfresh) {
+    open(game(), kMirror);
+    const Position start = puzzle().position();
+    for (const char* payload : {"0^1|21^20", "0^1|", "0^1^2|5^6|9"}) {
+        ASSERT_TRUE(game().home() &&
+                    file::write(folder / "lastpath.txt", fmt::format("{}|{}", 50 + kMirror.index, payload)));
+        const LogCapture log;
+        resume(game(), kMirror);
+        EXPECT_EQ(puzzle().position(), start) << payload;
+        EXPECT_FALSE(log.problems().empty()) << payload;
+    }
+}
+
+}  // namespace

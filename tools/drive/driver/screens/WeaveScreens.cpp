@@ -1,0 +1,53 @@
+#include "core/progress/GameInfo.h"
+#include "drive/driver/screens/Screens.h"
+#include "engine/scene/Input.h"
+#include "engine/scene/Stage.h"
+#include "games/weave/WeaveLayer.h"
+
+namespace drive {
+namespace {
+
+WeaveLayer* openLevel(Driver& driver, int package, int index) {
+    return driver.level("ROPE", kClassicMode, package, index) ? dynamic_cast<WeaveLayer*>(driver.puzzle()) : nullptr;
+}
+
+auto lesson(int package) {
+    return [=](Driver& driver) { openLevel(driver, package, 0); };
+}
+
+/// The answer's first steps taken, and the next segment held over its peg.
+auto midway(int package, int index) {
+    return [=](Driver& driver) {
+        WeaveLayer* screen = openLevel(driver, package, index);
+        if (!screen) return;
+        const std::vector<weave::Step>& steps = screen->puzzle().level().steps[0];
+        const weave::Layout& layout = screen->layout();
+        engine::Input& input = engine::Stage::get().input();
+        for (std::size_t i = 0; i < steps.size(); ++i) {
+            const weave::Step& step = steps[i];
+            input.touchBegan(0, screen->toWorld((layout.board(step.a) + layout.board(step.b)) / 2.f));
+            const Vec2 peg = screen->toWorld(layout.board(step.peg));
+            if (i + 1 == steps.size()) {
+                input.touchMoved(0, peg + Vec2(12, -10));
+                return;
+            }
+            input.touchMoved(0, peg);
+            input.touchEnded(0, peg);
+        }
+    };
+}
+
+const ScreenList kScreens{
+    {"weave-lesson", lesson(0)},
+    {"weave-lesson-mirror", lesson(6)},
+    {"weave-lesson-two", lesson(3)},
+    {"weave-plain", midway(1, 30)},
+    {"weave-mirror", midway(2, 40)},
+    {"weave-two", midway(4, 45)},
+    {"weave-help", helpPageOf("ROPE", kClassicMode, 0)},
+    {"weave-help-mirror", helpPageOf("ROPE", kClassicMode, 6)},
+    {"weave-help-two", helpPageOf("ROPE", kClassicMode, 3)},
+};
+
+}  // namespace
+}  // namespace drive
