@@ -1,5 +1,6 @@
 #include "frame/TutorialHand.h"
 
+#include "engine/graphics/Canvas.h"
 #include "game_ui/common/PointingHand.h"
 
 namespace frame {
@@ -10,13 +11,16 @@ namespace act = engine::act;
 constexpr float kBeat = 0.25f;
 constexpr float kFade = 0.12f;
 constexpr float kHandScale = 0.66f;
+constexpr float kTrailRadius = 14;
 
 }  // namespace
 
 bool TutorialHand::init() {
-    m_ripple = addChild(engine::Sprite::create("kit/ring.png"));
+    m_trail = addChild(engine::Canvas::create());
+    m_finger = addChild(engine::make<engine::Node>());
+    m_ripple = m_finger->addChild(engine::Sprite::create("kit/ring.png"));
     m_ripple->setOpacity(0);
-    m_picture = addChild(engine::Sprite::create(game_ui::kHandPicture));
+    m_picture = m_finger->addChild(engine::Sprite::create(game_ui::kHandPicture));
     m_picture->setAnchor(game_ui::kFingertip);
     m_picture->setScale(kHandScale);
     setVisible(false);
@@ -25,9 +29,19 @@ bool TutorialHand::init() {
 
 void TutorialHand::trace(const std::vector<Vec2>& points, float secondsPerStep) {
     if (points.empty()) return stop();
-    std::vector<engine::Action> gesture{press()};
-    for (auto point = points.begin() + 1; point != points.end(); ++point) {
-        gesture.push_back(act::moveTo(secondsPerStep, *point));
+    std::vector<engine::Action> gesture{press(),
+                                        act::call([this, start = points.front()] { m_trailPoints = {start}; })};
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        // The finger moves from cell to cell and never cuts a corner; the trail follows it a step at a time.
+        const Vec2 from = points[i - 1];
+        const Vec2 to = points[i];
+        gesture.push_back(
+            act::tween(secondsPerStep, [this, from, to](float t) { m_finger->setPosition(from + (to - from) * t); }));
+        gesture.push_back(act::call([this, to] {
+            m_trailPoints.push_back(to);
+            m_trail->clear();
+            m_trail->drawPolyline(m_trailPoints, kTrailRadius, m_trailColor);
+        }));
     }
     gesture.push_back(act::delay(kBeat));
     gesture.push_back(release());
@@ -42,7 +56,8 @@ void TutorialHand::perform(Vec2 start, std::vector<engine::Action> gesture) {
     stop();
     const auto appear = [this, start] {
         setPressed(false);
-        setPosition(start);
+        m_trail->clear();
+        m_finger->setPosition(start);
         setOpacity(0);
         setVisible(true);
     };
@@ -53,7 +68,13 @@ void TutorialHand::perform(Vec2 start, std::vector<engine::Action> gesture) {
 
 void TutorialHand::stop() {
     stopAllActions();
+    m_finger->stopAllActions();
+    m_trail->clear();
     setVisible(false);
+}
+
+Vec2 TutorialHand::fingertip() const {
+    return toWorld(m_finger->position());
 }
 
 engine::Action TutorialHand::press() {

@@ -5,18 +5,22 @@
 #include "engine/scene/Node.h"
 
 namespace engine {
+class Canvas;
 class Sprite;
-}
+}  // namespace engine
 
 namespace frame {
 
-/// The hand that shows a move over and over. Its position is its fingertip, and it is hidden until it has a move.
+/// The hand that shows a move over and over, in its parent's space: the fingertip goes through the points given, and
+/// a slide leaves a faint trail behind it. It is hidden until it has a move.
 class TutorialHand : public engine::Node {
 public:
     bool init();
 
-    /// Presses on the first point, slides through the others and lets go.
+    /// Presses on the first point, slides through each of the others in turn and lets go.
     void trace(const std::vector<Vec2>& points, float secondsPerStep = 0.25f);
+    /// The colour of the trail, such as that of the path being shown.
+    void setTrailColor(Color color) { m_trailColor = color; }
     /// Presses on `from`, slides to `to` and lets go.
     void drag(Vec2 from, Vec2 to, float seconds) { trace({from, to}, seconds); }
     /// Taps one point.
@@ -30,11 +34,18 @@ public:
     engine::Action press();
     engine::Action release();
 
+    /// Where the fingertip is, in the parent's space.
+    Vec2 fingertip() const;
+
 private:
     void setPressed(bool pressed);
 
+    engine::Node* m_finger = nullptr;
+    engine::Canvas* m_trail = nullptr;
     engine::Sprite* m_picture = nullptr;
     engine::Sprite* m_ripple = nullptr;
+    Color m_trailColor = Color::rgb(111, 116, 146, 110);
+    std::vector<Vec2> m_trailPoints;
 };
 
 }  // namespace frame

@@ -56,8 +56,8 @@ TEST_F(MainScene, EachThemeHasItsOwnDecorationAndLeavesNoneBehind) {
         {Theme::Spring, {"plist/flower1.plist", "plist/flower2.plist"}},
         {Theme::Halloween, {"halloweenNode"}},
         {Theme::Wood, {"halloweenNode"}},
-        {Theme::Summer, {}},
-        {Theme::Dark, {}},
+        {Theme::Summer, {"halloweenNode"}},
+        {Theme::Dark, {"halloweenNode"}},
     };
     ASSERT_TRUE(game().home());
     const auto childNames = [&] {

@@ -1,15 +1,51 @@
 #include <filesystem>
 
+#include "base/FileIO.h"
+#include "core/cipher/DataCipher.h"
 #include "core/config/Setting.h"
+#include "core/store/CCMyUserDefault.h"
+#include "core/store/Keys.h"
+#include "core/store/SaveRecords.h"
 #include "core/store/UserFileData.h"
+#include "core/text/Localization.h"
 #include "platform/MySdkTool.h"
+#include "platform/desktop/CloudFile.h"
+#include "platform/gateway/Accounts.h"
 #include "support/game/GameTest.h"
 #include "support/standin/StandInDriver.h"
 
 namespace {
 
+using core::store;
 using drive::Driver;
 namespace fs = std::filesystem;
+
+constexpr int kSavedCoins = 4321;
+constexpr int kLoginReward = 100;
+
+/// A way for the cloud copy to go bad.
+struct Damage {
+    const char* name;
+    void (*spoil)(const std::string& file, const platform::desktop::CloudFile& place);
+    /// Whether its metadata still reads, so that the choice comes first and the damage shows in the download.
+    bool lookedAtFirst;
+};
+
+constexpr Damage kDamages[] = {
+    {"FlippedByte",
+     [](const std::string& file, const platform::desktop::CloudFile&) {
+         std::string bytes = *file::read(file);
+         bytes[bytes.size() / 2] ^= 0x20;
+         ASSERT_TRUE(file::write(file, bytes));
+     },
+     false},
+    {"GarbledSaveInside",
+     [](const std::string&, const platform::desktop::CloudFile& place) {
+         const auto copy = place.read();
+         ASSERT_TRUE(copy && place.write(copy->metadata, "garbled", 0, true));
+     },
+     true},
+};
 
 void logIn(Driver& game) {
     ASSERT_TRUE(game.home());
@@ -33,5 +69,101 @@ TEST_F(CloudCopy, ARelativeFolderLiesInTheDataFolderWhereverTheGameStarts) {
     EXPECT_TRUE(fs::is_directory(folder / "shared/cloud"));
     EXPECT_FALSE(fs::exists("shared/cloud"));
 }
+
+/// This install, with a copy in a cloud folder that another install shares.
+class DamagedCloudCopy : public GameTest, public testing::WithParamInterface<Damage> {
+protected:
+    DamagedCloudCopy() { core::overrideSetting("standin.cloud_folder", cloud.path()); }
+
+    /// Leaves a good copy of `kSavedCoins` in the cloud, then damages it.
+    void SetUp() override {
+        earlierRun([](Driver& game) {
+            ASSERT_TRUE(game.home());
+            store().set(key::kCoins, kSavedCoins - kLoginReward);
+            ASSERT_TRUE(game.open("settings-page") && game.tap("SetLayer/login/button"));
+            standin::answer(game.host(), standin::kLoginPanel, "ok");
+            ASSERT_TRUE(game.waitFor("GetCoinsLayer"));
+            game.back();
+            waitForTheFlow(game);
+        });
+        ASSERT_TRUE(place().read());
+        GetParam().spoil(cloudFile(), place());
+    }
+
+    /// Picks a side of the choice, and is sure, as the player does: each dialog once it has come in.
+    static void keep(Driver& game, const char* button) {
+        ASSERT_TRUE(game.ready() && game.tap(button));
+        game.wait(1);
+        ASSERT_TRUE(game.tap("CloudConfirmDialog/yesBt"));
+    }
+
+    static void waitForTheFlow(Driver& game) {
+        ASSERT_TRUE(game.waitUntil("the flow to end", [&] { return !game.isOpen("CloudDataManager"); }));
+        game.wait(3);
+    }
+
+    /// The start looks at the cloud copy, finds it damaged and offers to replace it.
+    void waitForTheOffer(Driver& game) const {
+        ASSERT_TRUE(game.waitUntil("the choice", [&] { return game.shows("CloudChoiceDialog"); }));
+        if (GetParam().lookedAtFirst) {
+            keep(game, "cloudBt");
+            ASSERT_TRUE(game.waitUntil("the offer", [&] {
+                return game.shows("CloudChoiceDialog/text") && game.text("CloudChoiceDialog/text") == offer();
+            }));
+        }
+        EXPECT_EQ(game.text("CloudChoiceDialog/text"), offer());
+        EXPECT_EQ(game.coins(), kSavedCoins) << "the local progress changed";
+    }
+
+    static std::string offer() { return game_ui::localized("cloud_damaged"); }
+
+    std::string cloudFile() const { return cloud / platform::account::kCloudFolder + "/Game.dat.cloud"; }
+
+    platform::desktop::CloudFile place() const {
+        return *platform::desktop::CloudFile::locate(cloud.path(), platform::account::kCloudFolder,
+                                                     core::kSaveFileName);
+    }
+
+    TempFolder cloud;
+    TempFolder other;
+};
+
+TEST_P(DamagedCloudCopy, IsOfferedForReplacementAndASecondInstallRestoresTheReplacement) {
+    earlierRun([this](Driver& game) {
+        waitForTheOffer(game);
+        keep(game, "localBt");
+        waitForTheFlow(game);
+        EXPECT_EQ(game.coins(), kSavedCoins);
+    });
+    const auto copy = place().read();
+    ASSERT_TRUE(copy) << copy.error();
+    EXPECT_TRUE(core::parseRecords(core::decipher(copy->save)).whole);
+
+    options.dataDir = other.path();
+    ASSERT_TRUE(game().open("settings-page") && game().tap("SetLayer/login/button"));
+    standin::answer(game().host(), standin::kLoginPanel, "ok");
+    keep(game(), "cloudBt");
+    waitForTheFlow(game());
+    EXPECT_EQ(game().coins(), kSavedCoins);
+}
+
+TEST_P(DamagedCloudCopy, PutOffLeavesBothAsTheyAreAndIsOfferedAgain) {
+    const Result<std::string> damaged = file::read(cloudFile());
+    ASSERT_TRUE(damaged);
+    earlierRun([this](Driver& game) {
+        waitForTheOffer(game);
+        ASSERT_TRUE(game.ready() && game.tap("cloudBt"));
+        waitForTheFlow(game);
+        sdkTool().forceUpLoadAndReset();
+        game.wait(3);
+        EXPECT_EQ(game.coins(), kSavedCoins);
+    });
+    const Result<std::string> after = file::read(cloudFile());
+    EXPECT_TRUE(after && *after == *damaged) << "the copy was replaced";
+    waitForTheOffer(game());
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, DamagedCloudCopy, testing::ValuesIn(kDamages),
+                         [](const auto& test) { return test.param.name; });
 
 }  // namespace

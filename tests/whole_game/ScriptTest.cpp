@@ -16,9 +16,23 @@ TEST_F(Script, AWrongStepSaysWhatWasExpected) {
     const std::pair<const char*, const char*> cases[] = {{"jump", "no step \"jump\""},
                                                          {"wait soon", "wait SECONDS"},
                                                          {"drag 1 2 3 4 5", "drag X Y"},
-                                                         {"tap", "tap X Y"}};
+                                                         {"tap", "tap X Y"},
+                                                         {"wait -10", "SECONDS must be a number of at least 0"},
+                                                         {"monkey -5", "COUNT must be a whole number from 0"},
+                                                         {"monkey 1e12", "COUNT must be a whole number from 0"},
+                                                         {"level FLOW 0 0 2.7", "INDEX must be a whole number"},
+                                                         {"level FLOW 0 9 1", "FLOW has no package 9 in mode 0"},
+                                                         {"level FLOW 0 0 50", "has levels 0 to 49"},
+                                                         {"level NOPE 0 0 0", "there is no game NOPE"}};
     for (const auto& [line, reason] : cases)
         EXPECT_THAT(drive::runStep(game(), line).error(), testing::HasSubstr(reason));
+}
+
+TEST_F(Script, ACommentMayCloseALineButATagIsNoComment) {
+    EXPECT_EQ(*drive::runStep(game(), "# a whole line"), "");
+    EXPECT_EQ(*drive::runStep(game(), "get ui_coins # the purse"), "100\n");
+    const Result<std::string> tagged = drive::runStep(game(), "get #3");
+    EXPECT_TRUE(tagged && *tagged == "\n") << "the word was taken for a comment";
 }
 
 }  // namespace

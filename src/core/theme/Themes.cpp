@@ -37,6 +37,7 @@ constexpr ThemeSheet kSheets[] = {
     {Theme::Spring, "plist/theme_spring.plist"}, {Theme::Halloween, "plist/theme_halloween.plist"},
     {Theme::Wood, "plist/theme_wood.plist"},     {Theme::Wood, "plist/theme_wood2.plist"},
     {Theme::Wood, "plist/theme_wood3.plist"},    {Theme::Wood, "plist/theme_wood4.plist"},
+    {Theme::Dark, "plist/theme_night.plist"},    {Theme::Summer, "plist/theme_summer.plist"},
 };
 
 /// What a theme hangs on a popup's title: a picture, or a skeleton with the animation that it loops.

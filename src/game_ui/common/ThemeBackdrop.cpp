@@ -17,6 +17,9 @@ constexpr float kBoardsHeight = 750;
 constexpr Vec2 kTreeAway{500, 0};
 constexpr float kTreeWaitSeconds = 0.5f;
 constexpr float kTreeMoveSeconds = 0.5f;
+constexpr float kStarsWidth = 540;
+constexpr float kTwinkleSeconds = 2.5f;
+constexpr int kDimStars = 130;
 
 }  // namespace
 
@@ -28,6 +31,8 @@ bool ThemeBackdrop::init() {
         case Theme::Christmas: addLandscape("theme/sd/sd_bg.png"); return true;
         case Theme::Halloween: addHalloweenNight(); return true;
         case Theme::Wood: addBoards(); return true;
+        case Theme::Dark: addNightSky(); return true;
+        case Theme::Summer: addLandscape("theme/summer/summer_bg.png"); return true;
         default: return false;
     }
 }
@@ -65,6 +70,16 @@ void ThemeBackdrop::addHalloweenNight() {
     engine::Skeleton* sky = addChild(engine::Skeleton::create("animation/skin/xingxing.skel"));
     sky->setPosition(size().width / 2 + 100, size().height - 250);
     sky->play("animation", true);
+}
+
+void ThemeBackdrop::addNightSky() {
+    addLandscape("theme/night/night_bg.png");
+    engine::Node* stars = addChild(engine::Sprite::create("theme/night/stars.png"));
+    stars->setAnchor({0.5f, 1});
+    stars->setPosition(size().width / 2, size().height);
+    stars->setScale(size().width / kStarsWidth);
+    stars->run(
+        act::forever(act::sequence({act::fadeTo(kTwinkleSeconds, kDimStars), act::fadeTo(kTwinkleSeconds, 255)})));
 }
 
 void ThemeBackdrop::addBoards() {

@@ -26,6 +26,8 @@ public:
 private:
     void addLandscape(const char* picture);
     void addHalloweenNight();
+    /// Hills under the moon, and stars that twinkle over the top of the screen.
+    void addNightSky();
     void addBoards();
 
     Node* m_tree = nullptr;

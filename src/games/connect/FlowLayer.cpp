@@ -1,9 +1,15 @@
 #include "games/connect/FlowLayer.h"
 
+#include <algorithm>
+
+#include "core/sound/SoundManager.h"
 #include "core/state/RuntimeParam.h"
+#include "engine/graphics/Label.h"
 #include "frame/TutorialHand.h"
+#include "game_ui/common/Dressing.h"
 #include "games/connect/UnfilledWarning.h"
 #include "games/connect/Variant.h"
+#include "games/connect/view/Palette.h"
 
 using namespace flow;
 using TouchPhase = BoardView::TouchPhase;
@@ -92,7 +98,9 @@ void FlowLayer::endStroke() {
         if (m_tutorial->check()) {
             tutorial();
         } else {
+            // The stroke springs back, and the hand shows the lesson again from its start.
             addAnalyticsByTutorial("Move_Step_But_Error");
+            refuseStroke();
         }
     }
     m_view->showPuzzle();
@@ -127,12 +135,35 @@ void FlowLayer::tutorial() {
     }
     std::vector<Vec2> points;
     for (const Target target : lesson.gesture) points.push_back(m_view->centreOf(target));
+    constexpr int kTrailAlpha = 110;
+    const Colour colour = m_puzzle->paths().colourAt(lesson.drawn.front());
+    if (colour != kNoColour)
+        m_pTutorialHand->setTrailColor(colorOf(m_puzzle->board().kind(), colour).withAlpha(kTrailAlpha));
     m_pTutorialHand->trace(points);
+    if (m_pTutorialText) game_ui::setTextKey(*m_pTutorialText, lessonLine(lesson));
 }
 
-bool FlowLayer::tutorialAllowsStart(Target touched) const {
+std::string_view FlowLayer::lessonLine(const Lesson& lesson) const {
+    // The last stroke fills the board, so the rule that every cell is used is taught before any level needs it.
+    if (m_tutorial->isLast()) return "help_connect_2";
+    const Board& board = m_puzzle->board();
+    const Path& path = m_puzzle->level().answer[lesson.step];
+    if (std::ranges::any_of(path, [&](NodeId node) { return board.isBridge(node); })) return "help_connect_bridge";
+    for (std::size_t i = 1; i < path.size(); ++i) {
+        if (board.isWarp(path[i - 1], path[i])) return "help_connect_warp";
+    }
+    return "help_connect_1";
+}
+
+void FlowLayer::refuseStroke() {
+    core::play(Sfx::Refused);
+    tutorial();
+}
+
+bool FlowLayer::tutorialAllowsStart(Target touched) {
     if (!m_tutorial || m_tutorial->allowsStart(touched)) return true;
     if (!m_tutorial->lesson().continues()) addAnalyticsByTutorial("Try_To_Move_Other");
+    refuseStroke();
     return false;
 }
 

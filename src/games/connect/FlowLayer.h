@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "frame/PuzzleCore.h"
 #include "games/connect/rules/Puzzle.h"
@@ -54,7 +55,12 @@ protected:
     void celebrate() override;
 
 private:
-    bool tutorialAllowsStart(flow::Target touched) const;
+    /// False, with the refusal sound and the lesson shown again, for a touch where the lesson does not begin.
+    bool tutorialAllowsStart(flow::Target touched);
+    /// The one line of text that goes with a lesson.
+    std::string_view lessonLine(const flow::Lesson& lesson) const;
+    /// Tells the player that a stroke was not the lesson, and shows the lesson again.
+    void refuseStroke();
     void endStroke();
     void play(flow::Tone tone) const;
     Vec2 worldOf(flow::Target target) const;

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "base/FileIO.h"
 #include "base/Log.h"
 #include "engine/files/Files.h"
@@ -55,10 +57,15 @@ Result<CloudFile> reach(const Arguments& call, const LocalState& state) {
     return CloudFile::locate(root, call.text(0), call.text(1));
 }
 
+/// A damaged copy is passed on as a real cloud would pass on what it holds: newer than any, with neither metadata nor
+/// a save that the game can read. The game then offers to replace it.
+constexpr std::int64_t kDamagedRevision = std::numeric_limits<std::int64_t>::max();
+
 /// The copy that a call names; revision 0 stands for none.
 Result<CloudCopy> fetch(const Arguments& call, const LocalState& state) {
     const auto place = reach(call, state);
     auto copy = !place ? place.failure() : place->exists() ? place->read() : CloudCopy();
+    if (!copy && place && place->isDamaged()) return CloudCopy{.revision = kDamagedRevision};
     if (!copy) warn("query", copy.error());
     return copy;
 }

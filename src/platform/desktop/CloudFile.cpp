@@ -81,6 +81,11 @@ Result<CloudCopy> CloudFile::read() const {
     return fail("{} is damaged", m_path);
 }
 
+bool CloudFile::isDamaged() const {
+    const auto bytes = file::read(m_path);
+    return bytes && !decode(*bytes);
+}
+
 Result<std::int64_t> CloudFile::write(const std::string& metadata, const std::string& save, std::int64_t knownRevision,
                                       bool force) const {
     if (const Status made = file::makePrivateFolder(m_folder); !made) return made.failure();

@@ -24,6 +24,8 @@ public:
     bool exists() const;
     /// Fails for a copy that is missing or damaged.
     Result<CloudCopy> read() const;
+    /// Whether there is a copy that can be read from the disk but fails its check.
+    bool isDamaged() const;
     /// Stores a copy and answers its revision. Unless forced, it fails when the present copy is damaged or newer than
     /// `knownRevision`.
     Result<std::int64_t> write(const std::string& metadata, const std::string& save, std::int64_t knownRevision,

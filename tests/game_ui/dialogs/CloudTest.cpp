@@ -70,6 +70,16 @@ protected:
         waitForEnd();
     }
 
+    /// Waits for the offer to replace a damaged copy, and puts it off.
+    void putOffTheOffer() {
+        ASSERT_TRUE(game().waitUntil("the offer", [&] {
+            return game().shows("CloudChoiceDialog/text") &&
+                   game().text("CloudChoiceDialog/text") == localized("cloud_damaged");
+        }));
+        game().wait(1);
+        game().tap("cloudBt");
+    }
+
     void dismissError(const char* textKey = "nexerror_2") {
         ASSERT_TRUE(game().waitUntil("the error", [&] { return game().shows("CloudErrorDialog"); }));
         EXPECT_EQ(game().text("CloudErrorDialog/text"), localized(textKey));
@@ -247,7 +257,7 @@ TEST_F(Cloud, AFailedDownloadLosesNeitherSave) {
         logIn();
         const bool first = store().get(key::kLoginReward) == key::kLoginRewardDue;
         choose("cloudBt");
-        dismissError();
+        putOffTheOffer();
         first ? takeReward() : waitForEnd();
         EXPECT_EQ(game().coins(), kNewPlayerCoins + kReward);
         expectUploadsForbidden(revision);
@@ -270,7 +280,7 @@ TEST_F(Cloud, ADownloadThatBringsNoFileIsNotMistakenForAnEarlierOne) {
     core::overrideSetting("standin.cloud.silent", "on");
     game().tap("yesBt");
     sdkTool().m_downloadState = platform::Download::Done;
-    dismissError();
+    putOffTheOffer();
     EXPECT_EQ(globalData().getAllPassLevel(), 0);
 }
 
@@ -306,7 +316,7 @@ TEST_F(Cloud, AChoiceThatCannotBeShownEndsTheFlowWithoutUploads) {
 TEST_F(Cloud, GarbledMetadataIsNoEmptyCopy) {
     const auto revision = replaceCopy(R"({"coin":"?","level":"?","cloudversion":"1"})", "save");
     logIn();
-    dismissError();
+    putOffTheOffer();
     takeReward();
     expectUploadsForbidden(revision);
 }

@@ -4,14 +4,17 @@
 
 #include "base/FileIO.h"
 #include "core/data/LevelTables.h"
+#include "core/sound/SoundFiles.h"
 #include "core/state/Messages.h"
 #include "core/state/RuntimeParam.h"
 #include "core/state/UIGlobalData.h"
+#include "core/text/Localization.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Notifications.h"
 #include "engine/scene/Stage.h"
 #include "engine/widgets/ImageView.h"
+#include "frame/TutorialHand.h"
 #include "games/connect/FlowLayer.h"
 #include "games/connect/rules/Boards.h"
 #include "support/LogCapture.h"
@@ -95,6 +98,9 @@ protected:
     int stars() { return shown("hint"); }
 
     std::string resumeLine() { return *file::read(folder / "lastpath.txt"); }
+    int timesRefused() { return game().host().audio().timesPlayed(soundFile(Sfx::Refused)); }
+    /// The line of text above the board during a lesson.
+    std::string lessonLine() { return game().text("InGameLayer/title"); }
 
 private:
     std::optional<ChangedLevel> m_changed;
@@ -104,13 +110,23 @@ TEST_F(Connect, TheFirstLevelTeachesOnePathAtATime) {
     open(game(), kFirstLevel);
     const Path& first = answer().front();
     ASSERT_TRUE(game().waitUntil("the hand", [&] { return game().shows("TutorialHand"); }));
-    EXPECT_LT(glm::distance(game().find("TutorialHand")->worldPosition(), at(first.front())), 1);
+    EXPECT_LT(glm::distance(game().find<frame::TutorialHand>("TutorialHand")->fingertip(), at(first.front())), 1);
     EXPECT_EQ(screen().showHint(), IGameBase::kHintRefused);
 
+    EXPECT_EQ(lessonLine(), game_ui::localized("help_connect_1"));
+
+    // Each stroke that is not the lesson's springs back with the refusal sound, and the hand starts the lesson again.
+    const int refusedBefore = timesRefused();
     swipe(answer()[1]);
     swipe(Path(first.rbegin(), first.rend()));
     swipe({first[0], first[1]});
     EXPECT_EQ(drawn(), "");
+    EXPECT_EQ(timesRefused() - refusedBefore, 3);
+    game().wait(0.3f);
+    EXPECT_LT(glm::distance(game().find<frame::TutorialHand>("TutorialHand")->fingertip(), at(first.front())), 1);
+
+    for (std::size_t i = 0; i + 1 < answer().size(); ++i) swipe(answer()[i]);
+    EXPECT_EQ(lessonLine(), game_ui::localized("help_connect_2")) << "filling every cell is taught in the last lesson";
     ASSERT_TRUE(game().solve());
     EXPECT_TRUE(game().waitFor("GameOverLayer"));
 }

@@ -100,21 +100,35 @@ TEST_F(Cloud, TheAutomaticUploadWaitsForFiveMinutesAndASolvedLevel) {
     EXPECT_FALSE(file::exists(copyPath));
 }
 
-TEST_F(Cloud, OfflineOrWithADamagedCopyEveryQuestionFails) {
+TEST_F(Cloud, OfflineEveryQuestionFails) {
+    upload(5);
+    const std::string good = *file::read(copyPath);
+    overrideSetting("standin.online", "off");
+    upload(6);
+    EXPECT_EQ(*file::read(copyPath), good);
+    EXPECT_EQ(metadata(), "failed");
+    EXPECT_EQ(age(), CloudAge::Failed);
+    EXPECT_EQ(download(), Download::Failed);
+    EXPECT_FALSE(file::exists(writablePath(core::kDownloadedSaveFileName)));
+}
+
+TEST_F(Cloud, ADamagedCopyIsPassedOnAsNewerAndUnreadableAndOnlyAForcedUploadReplacesIt) {
     upload(5);
     const std::string good = *file::read(copyPath);
     std::string flipped = good;
     flipped.back() ^= 1;
-    for (const std::string& bytes : {good, flipped, good.substr(0, good.size() / 2), std::string()}) {
-        overrideSetting("standin.online", bytes == good ? "off" : "on");
+    for (const std::string& bytes : {flipped, good.substr(0, good.size() / 2), std::string()}) {
         ASSERT_TRUE(file::write(copyPath, bytes));
         upload(6);
         EXPECT_EQ(*file::read(copyPath), bytes);
-        EXPECT_EQ(metadata(), "failed");
-        EXPECT_EQ(age(), CloudAge::Failed);
-        EXPECT_EQ(download(), Download::Failed);
-        EXPECT_FALSE(file::exists(writablePath(core::kDownloadedSaveFileName)));
+        EXPECT_EQ(metadata(), "");
+        EXPECT_EQ(age(), CloudAge::Newer);
+        EXPECT_EQ(download(), Download::Done);
+        EXPECT_EQ(*file::read(writablePath(core::kDownloadedSaveFileName)), "");
     }
+    sdkTool().setCanUpLoad(true);
+    sdkTool().forceUpLoadAndReset();
+    EXPECT_THAT(metadata(), HasSubstr(R"("coin":"6")"));
 }
 
 TEST_F(Cloud, NewsIsFetchedOnceForEachVersionAndNotOffline) {

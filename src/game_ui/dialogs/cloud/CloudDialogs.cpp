@@ -9,10 +9,14 @@
 namespace game_ui {
 namespace {
 
+std::string figure(int value) {
+    return value == CloudMetadata::kUnknown ? "?" : std::to_string(value);
+}
+
 void showSave(SaveSide side, const CloudMetadata& cloud, engine::Node& level, engine::Node& coins) {
     const bool local = side == SaveSide::Local;
-    setFixedText(level, fmt::format("lv {}", local ? core::store().get(key::kPlayerLevel) : cloud.level));
-    setFixedText(coins, std::to_string(local ? core::store().get(key::kCoins) : cloud.coins));
+    setFixedText(level, "lv " + figure(local ? core::store().get(key::kPlayerLevel) : cloud.level));
+    setFixedText(coins, figure(local ? core::store().get(key::kCoins) : cloud.coins));
 }
 
 }  // namespace
@@ -38,6 +42,11 @@ bool CloudChoiceDialog::init() {
     if (!open({.layout = "beta3.1/cloudChoose.csb"})) return false;
     showSave(SaveSide::Cloud, m_cloud, get<Node>("clv"), get<Node>("ccoins"));
     showSave(SaveSide::Local, m_cloud, get<Node>("llv"), get<Node>("lcoins"));
+    if (m_cloud.damaged) {
+        setTextKey(get<Node>("text"), "cloud_damaged");
+        setTextKey(get<Node>("text_c2"), "cloud_damaged_box");
+        setTextKey(get<Node>("cloudBt/label"), "cloud_later");
+    }
     onTap("cloudBt", [this] { pick(SaveSide::Cloud); });
     onTap("localBt", [this] { pick(SaveSide::Local); });
     return true;

@@ -11,6 +11,7 @@
 #include "core/store/CCMyUserDefault.h"
 #include "core/store/SaveRecords.h"
 #include "engine/files/Files.h"
+#include "engine/scene/Stage.h"
 #include "game_ui/dialogs/OnlyTextTipLayer.h"
 #include "game_ui/dialogs/cloud/ClodWork.h"
 #include "game_ui/dialogs/cloud/CloudDataManager.h"
@@ -48,7 +49,8 @@ bool end(ClodWork& work, bool reload = false) {
 
 bool keepLocalSave(ClodWork& work) {
     sdkTool().setCanUpLoad(true);
-    runningScene().after(kUploadDelay, [] { sdkTool().forceUpLoadAndReset(); });
+    // On no scene: at start the scene may still be changing, and the upload must not go with the old one.
+    engine::Stage::get().overlay().after(kUploadDelay, [] { sdkTool().forceUpLoadAndReset(); });
     return end(work);
 }
 
@@ -57,7 +59,15 @@ bool keepLocalSave(ClodWork& work) {
 void creatAreSure(ClodWork& work, const CloudMetadata& cloud, SaveSide side);
 
 void creatChooseLayer(ClodWork& work, const CloudMetadata& cloud) {
-    const auto picked = [&work, cloud](SaveSide side) { creatAreSure(work, cloud, side); };
+    const auto picked = [&work, cloud](SaveSide side) {
+        // For a damaged copy the cloud's button puts the choice off: nothing is uploaded, and the next start asks
+        // again.
+        if (cloud.damaged && side == SaveSide::Cloud) {
+            sdkTool().setCanUpLoad(false);
+            return static_cast<void>(end(work));
+        }
+        creatAreSure(work, cloud, side);
+    };
     work.host()->showDialog(engine::make<CloudChoiceDialog>(cloud, picked));
 }
 
@@ -108,7 +118,10 @@ bool checkMetadata(ClodWork& work) {
             return UIGlobalData::checkCloudDataUpDate() ? goTo(work, UpdataGameState) : end(work);
         case CloudMetadata::Verdict::Empty: return keepLocalSave(work);
         case CloudMetadata::Verdict::Choose: creatChooseLayer(work, cloud); return true;
-        default: return goTo(work, NetErrorState);
+        default:
+            Log::warning("The cloud copy says nothing that can be read; it is offered for replacement");
+            creatChooseLayer(work, CloudMetadata::damagedCopy());
+            return true;
     }
 }
 
@@ -125,13 +138,17 @@ void requestDownload() {
 bool isDownloadWhole() {
     std::string text;
     const bool whole = CCMyUserDefault().LoadFile(text, downloadPath()) && core::parseRecords(text).whole;
-    if (!whole) Log::warning("The downloaded save is missing or damaged; the progress stays as it is");
+    if (!whole)
+        Log::warning("The downloaded save is damaged; the progress stays as it is, and it is offered for replacement");
     return whole;
 }
 
 bool checkDownload(ClodWork& work) {
     switch (sdkTool().m_downloadState) {
-        case platform::Download::Done: return isDownloadWhole() ? end(work, true) : goTo(work, NetErrorState);
+        case platform::Download::Done:
+            if (isDownloadWhole()) return end(work, true);
+            creatChooseLayer(work, CloudMetadata::damagedCopy());
+            return true;
         case platform::Download::NoCopy: return end(work);
         case platform::Download::Failed: return goTo(work, NetErrorState);
         default: return false;

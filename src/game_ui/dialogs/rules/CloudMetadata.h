@@ -23,9 +23,13 @@ struct CloudMetadata {
     /// What a build that reads data up to `readableVersion` does about the copy.
     Verdict verdict(int readableVersion) const;
 
+    /// A copy that is there but cannot be read, which only this device's progress can replace.
+    static CloudMetadata damagedCopy() { return {.damaged = true}; }
+
     int coins = kUnknown;
     int level = kUnknown;
     int version = kUnknown;
+    bool damaged = false;
 };
 
 }  // namespace game_ui

@@ -1,5 +1,7 @@
 #include "games/blocks/view/Look.h"
 
+#include <algorithm>
+
 namespace blocks {
 namespace {
 
@@ -8,7 +10,8 @@ constexpr Color kPalette[rulesOf(BoardKind::Square).maxPieces] = {
     {250, 38, 184}, {53, 77, 194},  {38, 165, 167},  {47, 159, 254},  {253, 255, 68}, {245, 86, 142},
     {172, 255, 86}, {255, 179, 61}, {185, 138, 254}, {131, 117, 242},
 };
-constexpr Color kTwoLayerColor{0, 195, 224};
+/// By layer: a level of two layers shows which piece lies in which.
+constexpr Color kLayerColors[] = {{0, 195, 224}, {255, 150, 60}};
 
 constexpr Cell kUp{0, 1};
 constexpr Cell kDown{0, -1};
@@ -74,8 +77,14 @@ const Look& lookOf(Lattice lattice) {
     return kLooks[static_cast<std::size_t>(lattice)];
 }
 
+int layerOf(const Level& level, PieceId piece) {
+    // The tiles of the first layer cover the outline once and come first.
+    const auto first = std::ranges::find(level.tiles, piece, &Tile::piece);
+    return first - level.tiles.begin() < static_cast<std::ptrdiff_t>(level.outline.size()) ? 0 : 1;
+}
+
 Color colorOf(const Level& level, PieceId piece) {
-    return level.kind == BoardKind::TwoLayer ? kTwoLayerColor : kPalette[piece];
+    return level.kind == BoardKind::TwoLayer ? kLayerColors[layerOf(level, piece)] : kPalette[piece];
 }
 
 }  // namespace blocks

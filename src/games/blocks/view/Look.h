@@ -39,7 +39,9 @@ struct Look {
 
 const Look& lookOf(Lattice lattice);
 
-/// The same in every theme. With two layers, all pieces have one colour.
+/// 0 for a piece of the lower layer or of a level with one, 1 for one of the upper layer.
+int layerOf(const Level& level, PieceId piece);
+/// The same in every theme. With two layers, the pieces of each have the colour of their layer.
 Color colorOf(const Level& level, PieceId piece);
 
 }  // namespace blocks

@@ -24,6 +24,8 @@ public:
     explicit Tutorial(Puzzle& puzzle);
 
     bool finished() const { return m_next == m_lessons.size(); }
+    /// Whether the lesson in progress fills the board.
+    bool isLast() const { return m_next + 1 == m_lessons.size(); }
 
     /// The lesson in progress. There is none once finished.
     const Lesson& lesson() const { return m_lessons[m_next]; }
