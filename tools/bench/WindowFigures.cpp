@@ -41,11 +41,11 @@ constexpr const char* kGames[] = {
 
 /// A screen's first moments decode its pictures and play its entrance and the first rounds of its loops; it is at
 /// rest once it has drawn nothing for a second, or after this long at most.
-constexpr double kSettleSeconds = 12;
+constexpr double kSettleSeconds = 10;
 constexpr double kStillSeconds = 1;
 /// A board is dragged once its pictures are in.
 constexpr double kBoardSettleSeconds = 1.5;
-constexpr double kRestSeconds = 3;
+constexpr double kRestSeconds = 2;
 constexpr double kDragSeconds = 5;
 constexpr double kFloorSettleSeconds = 1.5;
 constexpr double kFloorSeconds = 5;

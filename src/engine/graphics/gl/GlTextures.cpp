@@ -1,6 +1,7 @@
 #include "engine/graphics/gl/GlTextures.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "engine/graphics/DrawList.h"
 #include "engine/graphics/Texture.h"
@@ -9,7 +10,9 @@ namespace engine {
 namespace {
 
 /// Beyond this, the textures drawn longest ago make way. They are decoded again when they are next drawn.
-constexpr size_t kBudgetBytes = 40u << 20;
+constexpr size_t kBudgetBytes = 32u << 20;
+/// A texture from a file that no frame has drawn for this long belongs to a screen that has gone, and makes way too.
+constexpr auto kUnusedTime = std::chrono::seconds(3);
 
 std::vector<std::uint16_t> packTo4444(const Image& image) {
     const auto nibble = [](int channel) { return (channel + 8) / 17; };
@@ -57,16 +60,23 @@ GLuint GlTextures::create() {
 
 void GlTextures::beginFrame(const DrawList& list) {
     ++m_frame;
-    std::erase_if(m_copies, [](const Copy& copy) {
-        if (!copy.texture.expired()) return false;
+    const Clock::time_point now = Clock::now();
+    for (const Batch& batch : list.batches) {
+        for (int slot = 0; slot < batch.textureCount; ++slot) {
+            if (Copy* copy = find(batch.textures[slot])) {
+                copy->lastFrame = m_frame;
+                copy->lastDrawn = now;
+            }
+        }
+    }
+    std::erase_if(m_copies, [&](const Copy& copy) {
+        const std::shared_ptr<Texture> texture = copy.texture.lock();
+        // Only a texture that can be decoded again from its file may go while it lives.
+        const bool unused = texture && texture->heldPixels().empty() && now - copy.lastDrawn > kUnusedTime;
+        if (texture && !unused) return false;
         glDeleteTextures(1, &copy.name);
         return true;
     });
-    for (const Batch& batch : list.batches) {
-        for (int slot = 0; slot < batch.textureCount; ++slot) {
-            if (Copy* copy = find(batch.textures[slot])) copy->lastFrame = m_frame;
-        }
-    }
 }
 
 void GlTextures::bind(const std::shared_ptr<Texture>& texture) {
@@ -74,6 +84,7 @@ void GlTextures::bind(const std::shared_ptr<Texture>& texture) {
     const Image& held = texture->heldPixels();
     if (Copy* copy = find(texture)) {
         copy->lastFrame = m_frame;
+        copy->lastDrawn = Clock::now();
         glBindTexture(GL_TEXTURE_2D, copy->name);
         if (changed.first < changed.end) {
             glTexSubImage2D(GL_TEXTURE_2D, 0, 0, changed.first, held.width(), changed.end - changed.first, GL_RGBA,
@@ -82,7 +93,7 @@ void GlTextures::bind(const std::shared_ptr<Texture>& texture) {
         return;
     }
     makeRoom(bytesOf(*texture));
-    m_copies.push_back({texture, create(), bytesOf(*texture), m_frame});
+    m_copies.push_back({texture, create(), bytesOf(*texture), m_frame, Clock::now()});
     if (held.empty()) {
         upload(texture->decode(), texture->format());
     } else {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -11,7 +12,8 @@ namespace engine {
 class Texture;
 struct DrawList;
 
-/// The GL copies of textures: made on first use, and dropped when their texture is gone or memory is short.
+/// The GL copies of textures: made on first use, and dropped when their texture is gone, when memory is short, or,
+/// for a texture that can be read again from its file, when no frame has drawn it for some seconds.
 class GlTextures {
 public:
     GlTextures() = default;
@@ -28,11 +30,14 @@ public:
     static GLuint create();
 
 private:
+    using Clock = std::chrono::steady_clock;
+
     struct Copy {
         std::weak_ptr<Texture> texture;
         GLuint name = 0;
         size_t bytes = 0;
         std::uint64_t lastFrame = 0;
+        Clock::time_point lastDrawn;
     };
 
     Copy* find(const std::shared_ptr<Texture>& texture);
