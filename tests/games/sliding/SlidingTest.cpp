@@ -92,6 +92,24 @@ TEST_F(Sliding, TheFirstSokobanLessonWalksItsSolutionAndTheSecondAsksForUpThenUn
     ASSERT_TRUE(game().solve() && game().waitFor("GameOverLayer"));
 }
 
+TEST_F(Sliding, SkipFreesBothSokobanLessons) {
+    for (const int index : {0, 1}) {
+        openSokoban(0, index);
+        ASSERT_TRUE(game().tap("skip"));
+        game().wait(1);
+        if (game().isOpen("HelpLayer")) game().back();
+        ASSERT_TRUE(game().waitFor("InGameLayer"));
+        EXPECT_FALSE(sokoban().isInTutorial());
+        bool moved = false;
+        for (const Direction direction : {Direction::Down, Direction::Left, Direction::Right, Direction::Up}) {
+            const std::string before = sokoban().positionText();
+            swipe(direction);
+            moved = moved || sokoban().positionText() != before;
+        }
+        EXPECT_TRUE(moved) << "a swipe off the lesson's way is taken";
+    }
+}
+
 TEST_F(Sliding, SwipesStepAndPushAndAnUndoStaysUndoneAfterContinuing) {
     openRoom();
     EXPECT_EQ(sokoban().marksShown("home"), 0);
@@ -185,6 +203,18 @@ TEST_F(Sliding, AnEscapeHintGuidesBlockByBlockAndLeavesTheKeyToThePlayer) {
     EXPECT_EQ(escape().showHint(), IGameBase::kHintRefused);
     ASSERT_TRUE(game().waitUntil("the hint's steps", [&] { return escape().marksShown("steps") > 0; }));
     const int steps = escape().marksShown("steps");
+    // The block under the first of the probe's drags is the hinted one; any other stays put.
+    const Vec2 grip = escape().solvingStrokes().front().points.front();
+    const std::string before = escape().positionText();
+    int tried = 0;
+    for (int block = 0; block < static_cast<int>(escape().game().blocks().size()); ++block) {
+        const sliding::FreeRun run = escape().game().freeRun(block);
+        if (*escape().whereIs(fmt::format("block/{}", block)) == grip || run.forward + run.back == 0) continue;
+        slide(block, run.forward > 0 ? 1 : -1);
+        ++tried;
+    }
+    EXPECT_GT(tried, 0);
+    EXPECT_EQ(escape().positionText(), before) << "only the hinted block moves";
     ASSERT_TRUE(game().solve() && game().waitFor("GameOverLayer"));
     EXPECT_GT(steps, 1);
 }
