@@ -225,10 +225,11 @@ Result<ClassicLevel> ClassicLevel::parse(std::string_view name, std::string_view
         }
         if (startTurn < 0 || startTurn >= kTurns) return fail("piece {} has the start turn {}", i, (*bt)[i]);
         if ((*ws)[i] <= 0 || (*hs)[i] <= 0) return fail("piece {} has no size", i);
-        level.shapes.push_back({static_cast<Kind>(kind),
-                                {(*ws)[i], (*hs)[i]},
-                                {{(*sx)[i], (*sy)[i]}, solutionTurn},
-                                {{(*bx)[i], (*by)[i]}, startTurn}});
+        level.shapes.push_back(
+            {static_cast<Kind>(kind),
+             {(*ws)[i], (*hs)[i]},
+             {{(*sx)[i], (*sy)[i]}, solutionTurn},
+             {Vec2{(*bx)[i], (*by)[i]} + (kStartOrigin - kSilhouetteOrigin) / kClassicScale, startTurn}});
     }
     // A square answers only to its turn modulo 2, a parallelogram to its turn modulo 4.
     for (std::size_t i = 0; i < n; ++i) {

@@ -16,6 +16,9 @@ namespace tangram {
 
 inline constexpr float kClassicScale = 2.5f;  ///< Design units to a level unit.
 inline constexpr int kTurns = 8;
+/// Where the silhouette's level origin shows on a screen 1080 wide, and where the start layout's does.
+inline constexpr Vec2 kSilhouetteOrigin{90, 300};
+inline constexpr Vec2 kStartOrigin{100, 325};
 
 enum class Kind { Square = 1, Triangle = 2, Parallelogram = 3, MirroredParallelogram = 4 };
 
@@ -35,7 +38,7 @@ bool overlap(const Outline& a, const Outline& b);
 std::pair<Vec2, Vec2> edgeProbes(Vec2 b, Vec2 c);
 
 struct Pose {
-    Vec2 centre;  ///< Level units.
+    Vec2 centre{0, 0};  ///< Level units, from the silhouette's origin.
     int turn = 0;
 
     bool operator==(const Pose&) const = default;
@@ -52,8 +55,9 @@ struct ClassicLevel {
     std::string name;
     std::vector<Shape> shapes;
 
-    /// Reads the per-piece lists of a row. Fails with the reason on short lists, a kind outside 1 to 4, a turn
-    /// outside 0 to 7, a size that is not positive or a solution whose pieces overlap.
+    /// Reads the per-piece lists of a row; start places are kept from the silhouette's origin like the solution. Fails
+    /// with the reason on short lists, a kind outside 1 to 4, a turn outside 0 to 7, a size that is not positive or a
+    /// solution whose pieces overlap.
     static Result<ClassicLevel> parse(std::string_view name, std::string_view solvedX, std::string_view solvedY,
                                       std::string_view kinds, std::string_view widths, std::string_view heights,
                                       std::string_view solvedTurns, std::string_view startX, std::string_view startY,

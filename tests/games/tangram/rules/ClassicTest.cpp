@@ -103,6 +103,9 @@ TEST(ClassicPlay, TwoPiecesOnOnePlaceDoNotSolve) {
     auto level = ClassicLevel::parse("", "0^40", "0^0", "2^2", "40^40", "40^40", "0^0", "0^0", "0^0", "0^0");
     ASSERT_TRUE(level) << level.error();
     Classic board(*level);
+    board.moveTo(0, {0, 0});
+    board.moveTo(1, {0, 0});
+    board.settle(1);
     EXPECT_FALSE(board.solved());
     board.moveTo(1, {40, 0});
     board.settle(1);
