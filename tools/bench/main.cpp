@@ -7,6 +7,7 @@
 #include "bench/Benchmark.h"
 #include "bench/EngineFigures.h"
 #include "bench/GameFigures.h"
+#include "bench/SolverFigures.h"
 #include "bench/WindowFigures.h"
 #include "drive/driver/ChildProcess.h"
 
@@ -15,7 +16,7 @@ namespace {
 constexpr bench::Benchmark kBenchmarks[] = {
     {"start", bench::measureStart},     {"levels", bench::measureLevelOpening}, {"frames", bench::measureFrames},
     {"idle", bench::measureIdling},     {"screens", bench::measureScreens},     {"long-play", bench::measureLongPlay},
-    {"sprites", bench::measureSprites}, {"window", bench::measureWindow},
+    {"sprites", bench::measureSprites}, {"window", bench::measureWindow},       {"solvers", bench::measureSolvers},
 };
 
 bool runInOwnProcess(const bench::Benchmark& benchmark) {

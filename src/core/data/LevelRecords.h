@@ -199,7 +199,16 @@ struct ShikakuData {
 
     auto columns() { return std::tie(id, size, clueCells, clues, solution); }
 };
-using ShikakuData_Logic = ShikakuData;
+/// Numbers on a square board, from which straight arms are dragged.
+struct ShikakuData_Logic {
+    int id = 0;
+    std::string size;
+    std::string values;
+    std::string cells;
+    std::string arms;
+
+    auto columns() { return std::tie(id, size, values, cells, arms); }
+};
 
 /// A colour gradient to put back in order.
 struct HueData {

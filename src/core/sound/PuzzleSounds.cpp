@@ -1,5 +1,7 @@
 #include "core/sound/PuzzleSounds.h"
 
+#include <algorithm>
+
 #include "base/Random.h"
 
 namespace {
@@ -7,6 +9,7 @@ namespace {
 constexpr int kColourTones = 20;
 constexpr int kPipeTurnVariants = 3;
 constexpr int kShortestChain = 2;
+constexpr int kLinkTones = 8;
 
 }  // namespace
 
@@ -27,7 +30,7 @@ int PuzzleSounds::playEffectPipesMove() {
 
 int PuzzleSounds::playEffectLogicLink(int length) {
     if (length < kShortestChain) return SoundManager::kNotPlayed;
-    return core::play(Sfx::LogicLink1 + (length - kShortestChain));
+    return core::play(Sfx::LogicLink1 + (std::min(length, kShortestChain + kLinkTones - 1) - kShortestChain));
 }
 
 int PuzzleSounds::playEffectUnicursalConnect(int n) {

@@ -407,6 +407,12 @@ std::optional<Vec2> WeaveLayer::whereIs(std::string_view thing) const {
     return std::nullopt;
 }
 
+Rect WeaveLayer::pictureArea() const {
+    if (!m_layout) return PuzzleCore::pictureArea();
+    constexpr float kFramed = 960;
+    return Rect::around(m_layout->boardCenter(), {kFramed, kFramed});
+}
+
 int WeaveLayer::marksShown(std::string_view kind) const {
     if (!m_view) return 0;
     if (kind == "crossing") return static_cast<int>(find("marks")->children().size());

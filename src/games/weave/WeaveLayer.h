@@ -29,6 +29,8 @@ public:
     std::vector<frame::ProbeStroke> solvingStrokes() const override;
     std::optional<Vec2> whereIs(std::string_view thing) const override;
     int marksShown(std::string_view kind) const override;
+    /// The board and its frame, without the preview above it.
+    Rect pictureArea() const override;
 
     const weave::Puzzle& puzzle() const { return *m_puzzle; }
     const weave::Layout& layout() const { return *m_layout; }

@@ -100,10 +100,12 @@ TEST_F(Sound, TonesRiseWithThePath) {
     PuzzleSounds sounds;
     sounds.playEffectFlowColour(19);
     sounds.playEffectUnicursalConnect(20);
-    for (const int length : {1, 2, 9}) sounds.playEffectLogicLink(length);
+    // A long chain holds at the highest tone, rather than running into the sounds that follow it.
+    for (const int length : {1, 2, 9, 10, 25}) sounds.playEffectLogicLink(length);
     EXPECT_THAT(m_audio.played(),
                 testing::ElementsAre("gameOgg/audio_colour20.ogg", "gameOgg/audio_colour1.ogg",
-                                     "gameOgg/audio_logic_link1.ogg", "gameOgg/audio_logic_link8.ogg"));
+                                     "gameOgg/audio_logic_link1.ogg", "gameOgg/audio_logic_link8.ogg",
+                                     "gameOgg/audio_logic_link8.ogg", "gameOgg/audio_logic_link8.ogg"));
 }
 
 }  // namespace

@@ -9,8 +9,6 @@ namespace {
 
 constexpr int kLargest = 10;
 constexpr int kPalette = 10;
-constexpr int kFirstLinkTone = 112;
-constexpr int kHighestLinkTone = 121;
 
 bool isVertical(Direction direction) {
     return direction == Direction::Up || direction == Direction::Down;
@@ -378,11 +376,6 @@ Result<Chains> Chains::restore(const ChainLevel& level, int levelId, std::string
     }
     if (chains.solved()) return fail("the board is already solved");
     return chains;
-}
-
-std::optional<int> linkTone(int shade) {
-    if (shade < 2) return std::nullopt;
-    return std::min(kFirstLinkTone + shade, kHighestLinkTone);
 }
 
 std::optional<ChainLesson> ChainLesson::of(const ChainLevel& level, int levelId) {

@@ -124,9 +124,6 @@ private:
     Gate m_enterGate;
 };
 
-/// The sound of a link of `shade` cells: rising with the chain, and holding at the highest tone.
-std::optional<int> linkTone(int shade);
-
 /// The two chain lessons. Level 0 has the player draw the answer arm by arm; level 1 starts with an arm of three
 /// cells up from the first number and has the player pull it back.
 class ChainLesson {

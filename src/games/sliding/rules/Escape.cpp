@@ -22,9 +22,9 @@ Status checkPlaces(const std::vector<Block>& blocks, int side) {
     std::vector<int> owner(side * side, -1);
     for (std::size_t index = 0; index < blocks.size(); ++index) {
         const Block& block = blocks[index];
-        const int lastRow = block.row + (block.horizontal ? 0 : block.length - 1);
-        const int lastColumn = block.column + (block.horizontal ? block.length - 1 : 0);
-        if (block.row < 0 || block.column < 0 || lastRow >= side || lastColumn >= side) {
+        // Compared without adding, so that no number from outside can overflow.
+        const int room = block.horizontal ? side - block.column : side - block.row;
+        if (block.row < 0 || block.column < 0 || block.row >= side || block.column >= side || block.length > room) {
             return fail("block {} is off the board", index);
         }
         for (int i = 0; i < block.length; ++i) {

@@ -263,7 +263,7 @@ private:
     }
 
     /// Steps from `from` to every cell that boxes do not block; kUnreached elsewhere.
-    std::vector<int> walk(int from, const std::vector<bool>& blocked) const {
+    std::vector<int> walk(int from, const std::vector<char>& blocked) const {
         std::vector<int> distance(m_map.cells(), kUnreached);
         std::deque<int> queue{from};
         distance[from] = 0;
@@ -280,29 +280,40 @@ private:
         return distance;
     }
 
-    /// The hero's region in m_occupied as a list, and its least cell.
+    /// Marks the hero's region round the crates of m_occupied with the next stamp; answers its least cell.
     int region(int from) {
+        if (m_stamp.empty()) {
+            m_stamp.assign(m_map.cells(), 0);
+            m_next.resize(static_cast<std::size_t>(m_map.cells()) * 4);
+            for (int cell = 0; cell < m_map.cells(); ++cell) {
+                for (int direction = 0; direction < 4; ++direction) {
+                    const int next = m_map.step(cell, direction);
+                    m_next[cell * 4 + direction] = m_map.open(next) ? next : -1;
+                }
+            }
+        }
+        const int stamp = ++m_stampNow;
         m_region.clear();
-        m_seen.assign(m_map.cells(), false);
-        m_seen[from] = true;
+        m_stamp[from] = stamp;
         m_region.push_back(from);
         int least = from;
         for (std::size_t i = 0; i < m_region.size(); ++i) {
+            const int* next = &m_next[m_region[i] * 4];
             for (int direction = 0; direction < 4; ++direction) {
-                const int next = m_map.step(m_region[i], direction);
-                if (!m_map.open(next) || m_seen[next] || m_occupied[next]) continue;
-                m_seen[next] = true;
-                m_region.push_back(next);
-                least = std::min(least, next);
+                const int cell = next[direction];
+                if (cell < 0 || m_stamp[cell] == stamp || m_occupied[cell]) continue;
+                m_stamp[cell] = stamp;
+                m_region.push_back(cell);
+                least = std::min(least, cell);
             }
         }
         return least;
     }
 
     void occupy(const Boxes& boxes) {
-        m_occupied.assign(m_map.cells(), false);
+        m_occupied.assign(m_map.cells(), 0);
         for (std::size_t field = 0; field < m_cellOf.size(); ++field) {
-            if (boxes.has(static_cast<int>(field))) m_occupied[m_cellOf[field]] = true;
+            if (boxes.has(static_cast<int>(field))) m_occupied[m_cellOf[field]] = 1;
         }
     }
 
@@ -422,25 +433,28 @@ private:
     bool expand(std::uint32_t index, const Record& record) {
         occupy(record.boxes);
         region(record.hero);
-        const std::vector<bool> reached = m_seen;
+        if (m_reached.empty()) m_reached.assign(m_map.cells(), 0);
+        const int reached = ++m_reachedNow;
+        for (const int cell : m_region) m_reached[cell] = reached;
+        const int base = bound(record.boxes);
         for (std::size_t field = 0; field < m_cellOf.size(); ++field) {
             if (!record.boxes.has(static_cast<int>(field))) continue;
             const int box = m_cellOf[field];
             for (int direction = 0; direction < 4; ++direction) {
-                const int hero = m_map.step(box, (direction + 2) % 4);
-                const int target = m_map.step(box, direction);
-                if (hero < 0 || !reached[hero] || !placeable(target) || m_occupied[target]) continue;
+                const int hero = m_next[box * 4 + (direction + 2) % 4];
+                const int target = m_next[box * 4 + direction];
+                if (hero < 0 || m_reached[hero] != reached || !placeable(target) || m_occupied[target]) continue;
                 Boxes boxes = record.boxes;
                 boxes.flip(static_cast<int>(field));
                 boxes.flip(m_fieldOf[target]);
                 if (deadlocked(boxes, m_fieldOf[target])) continue;
-                const int f = record.pushes + 1 + bound(boxes);
+                const int f = record.pushes + 1 + base - m_goalDistance[box] + m_goalDistance[target];
                 if (f >= kLargestBound) continue;
-                m_occupied[box] = false;
-                m_occupied[target] = true;
+                m_occupied[box] = 0;
+                m_occupied[target] = 1;
                 const int least = region(box);
-                m_occupied[target] = false;
-                m_occupied[box] = true;
+                m_occupied[target] = 0;
+                m_occupied[box] = 1;
                 const Record next{boxes, index, static_cast<std::uint16_t>(least),
                                   static_cast<std::uint16_t>(record.pushes + 1)};
                 if (const auto stored = store(next)) enqueue(*stored, f);
@@ -518,9 +532,13 @@ private:
     std::uint32_t m_goal = 0;
     int m_answerPushes = 0;
 
-    std::vector<bool> m_occupied;
-    std::vector<bool> m_seen;
+    std::vector<char> m_occupied;
+    std::vector<int> m_stamp;  ///< The stamp of the last region search that reached each cell.
+    int m_stampNow = 0;
+    std::vector<int> m_next;  ///< Each cell's open neighbour in each direction, or -1.
     std::vector<int> m_region;
+    std::vector<int> m_reached;  ///< Marked with m_reachedNow where the expanded position's hero can walk.
+    int m_reachedNow = 0;
 };
 
 }  // namespace

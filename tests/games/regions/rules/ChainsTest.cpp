@@ -217,14 +217,6 @@ TEST(Chains, ADamagedPositionIsRefusedWhole) {
     }
 }
 
-TEST(Chains, TheLinkToneRisesAndHoldsBelowTheOtherSounds) {
-    EXPECT_FALSE(linkTone(1));
-    EXPECT_EQ(linkTone(2), 114);
-    EXPECT_EQ(linkTone(9), 121);
-    EXPECT_EQ(linkTone(10), 121);
-    EXPECT_EQ(linkTone(25), 121);
-}
-
 TEST(ChainLesson, ThePullBackLessonLetsOnlyTheTaughtArmMove) {
     const ChainLevel level = columns();
     Chains chains(level);

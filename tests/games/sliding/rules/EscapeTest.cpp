@@ -109,13 +109,14 @@ TEST(Escape, TheResumeTextKeepsCellsAndIsTakenOnlyWhenSound) {
     EXPECT_EQ(other.resumeText(7), text);
 
     const char* bad[] = {
-        "6^2^3^3^0^0^0^5^3",  // another level
-        "7^2^3^3^0^0^0^5",    // short
-        "7^2^2^3^0^0^0^5^3",  // the key off its row
-        "7^5^3^3^0^0^0^5^3",  // the key out
-        "7^2^3^3^2^0^0^5^3",  // overlapping the key
-        "7^2^3^2^0^0^0^5^3",  // a vertical block off its column
-        "7^2^3^3^0^0^0^5^4",  // off the top
+        "6^2^3^3^0^0^0^5^3",           // another level
+        "7^2^3^3^0^0^0^5",             // short
+        "7^2^2^3^0^0^0^5^3",           // the key off its row
+        "7^5^3^3^0^0^0^5^3",           // the key out
+        "7^2^3^3^2^0^0^5^3",           // overlapping the key
+        "7^2^3^2^0^0^0^5^3",           // a vertical block off its column
+        "7^2^3^3^0^0^0^5^4",           // off the top
+        "7^2^3^3^2147483647^0^0^5^3",  // so far up that adding its length would overflow
         "1",
     };
     for (const char* each : bad) {

@@ -1,0 +1,223 @@
+#include "games/regions/view/PaintBoardView.h"
+
+#include <algorithm>
+
+#include "core/state/RuntimeParam.h"
+#include "engine/graphics/Canvas.h"
+#include "engine/graphics/Label.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/scene/Action.h"
+#include "frame/skin/SkinRows.h"
+#include "games/regions/rules/Clues.h"
+
+namespace regions {
+namespace {
+
+namespace act = engine::act;
+
+constexpr char kCellRow[] = "shikakuItem";
+constexpr char kSmallRow[] = "shikakuSmall";
+constexpr char kEmptyRow[] = "shikakuBg1";
+constexpr char kFrameRow[] = "shikaku_Cla_line_l";
+constexpr char kGridRow[] = "shikaku_Cla_line_s";
+constexpr char kPointPicture[] = "shikakuPoint.png";
+constexpr char kWoodPicture[] = "bridgebg_wood.png";
+
+enum Depth { kWood = -1, kLines = 1, kCells = 2 };
+
+constexpr float kFrameRadius = 4;
+constexpr float kGridRadius = 2;
+constexpr float kGridInset = 20;
+constexpr float kClueScale = 0.8f;
+constexpr float kNumberSize = 80;
+constexpr int kOverlayOpacity = 155;
+constexpr float kStarScale = 0.4f;
+constexpr int kStarOpacity = 200;
+constexpr float kPointScale = 0.7f;
+constexpr float kWoodMargin = 100;
+constexpr float kBumpSeconds = 0.12f;
+
+/// The fifteen clue colours, in the order of the clues of a level.
+constexpr Color kPalette[] = {
+    Color::rgb(255, 144, 0),  Color::rgb(85, 157, 255),  Color::rgb(193, 85, 255), Color::rgb(134, 45, 255),
+    Color::rgb(249, 47, 142), Color::rgb(117, 158, 5),   Color::rgb(85, 221, 255), Color::rgb(119, 64, 0),
+    Color::rgb(144, 0, 58),   Color::rgb(7, 59, 146),    Color::rgb(224, 56, 56),  Color::rgb(0, 119, 90),
+    Color::rgb(212, 214, 27), Color::rgb(116, 102, 144), Color::rgb(7, 135, 154),
+};
+
+}  // namespace
+
+/// One cell: its coloured square, the clue it holds, the mark of a clue that holds and the star of a hint.
+class PaintCell : public engine::Node {
+public:
+    PaintCell(float size, const Clue* clue) : m_side(size), m_clue(clue ? std::optional<Clue>(*clue) : std::nullopt) {}
+
+    bool init() {
+        setSize({m_side, m_side});
+        setAnchor({0, 0});
+        m_square = addChild(engine::Sprite::create(RuntimeParam::getSkinParamByName(kCellRow).frame), 0);
+        m_square->setAnchor({0, 0});
+        m_square->setScale(m_side / std::max(1.f, m_square->size().width));
+        m_point = addChild(engine::Sprite::create(kPointPicture), 3);
+        m_point->setScale(kPointScale * m_side / 125);
+        m_point->setPosition(m_side / 2, m_side / 2 + m_side / 3 + 12 * m_side / 125);
+        m_point->setVisible(false);
+        if (m_clue) addClue();
+        return true;
+    }
+
+    void show(int colour, bool holds, bool hinted) {
+        const bool white = colour == kWhite;
+        m_square->setColor(white ? frame::skinColor(kEmptyRow) : kPalette[colour]);
+        if (m_overlay) m_overlay->setColor(kPalette[colour < 0 ? 0 : colour]);
+        if (m_clue && holds != m_point->isVisible()) {
+            m_point->setVisible(holds);
+            if (holds) {
+                m_point->setScale(0.2f);
+                m_point->run(act::scaleTo(0.2f, kPointScale * m_side / 125, engine::Ease::BackOut));
+            }
+        }
+        if (hinted && !m_star && !m_clue) {
+            m_star = addChild(engine::Sprite::create(frame::kHintStarPicture), 10);
+            m_star->setPosition(m_side / 2, m_side / 2);
+            m_star->setScale(kStarScale * m_side / 125);
+            m_star->setOpacity(kStarOpacity);
+        }
+    }
+
+    void refreshSkin(int colour) {
+        m_square->setColor(colour == kWhite ? frame::skinColor(kEmptyRow) : kPalette[colour]);
+    }
+
+    void bump() {
+        m_square->stopAllActions();
+        m_square->setScale(m_side / std::max(1.f, m_square->size().width) * 0.9f);
+        m_square->run(
+            act::scaleTo(kBumpSeconds, m_side / std::max(1.f, m_square->size().width), engine::Ease::BackOut));
+    }
+
+private:
+    void addClue() {
+        const auto kind = clueKindOf(m_clue->id);
+        const Vec2 middle{m_side / 2, m_side / 2};
+        if (kind && kind->family == Family::Count) {
+            engine::Label* number =
+                addChild(engine::Label::create(fmt::format("{}", m_clue->id), kNumberSize * m_side / 125), 1);
+            number->setPosition(middle);
+            return;
+        }
+        if (!kind || kind->picture.empty()) return;
+        engine::Sprite* picture = addChild(engine::Sprite::create(std::string(kind->picture)), 1);
+        picture->setPosition(middle);
+        picture->setScale(kClueScale * m_side / 125);
+        picture->setRotation(90.f * kind->turns);
+        if (const auto mark = placeMarkOf(*kind)) {
+            m_overlay = picture->addChild(engine::Sprite::create(RuntimeParam::getSkinParamByName(kSmallRow).frame));
+            m_overlay->setAnchor({0, 0});
+            m_overlay->setOpacity(kOverlayOpacity);
+            const Size third = m_overlay->size();
+            m_overlay->setPosition(third.width * mark->column, third.height * mark->row);
+        }
+    }
+
+    float m_side;
+    std::optional<Clue> m_clue;
+    engine::Sprite* m_square = nullptr;
+    engine::Sprite* m_point = nullptr;
+    engine::Sprite* m_overlay = nullptr;
+    engine::Sprite* m_star = nullptr;
+};
+
+PaintGeometry::PaintGeometry(const Grid& board, Size screen) : grid(board) {
+    const int longest = std::max(grid.columns, grid.rows);
+    if (longest == 9) cell = 115;
+    if (longest == 10) cell = 100;
+    origin = Vec2(screen.width - cell * grid.columns, screen.height - cell * grid.rows) / 2.f;
+}
+
+Vec2 PaintGeometry::cornerOf(int index) const {
+    return origin + Vec2(cell * grid.columnOf(index), cell * grid.rowOf(index));
+}
+
+Vec2 PaintGeometry::centreOf(int index) const {
+    return cornerOf(index) + Vec2(cell / 2, cell / 2);
+}
+
+std::optional<int> PaintGeometry::cellAt(Vec2 point) const {
+    const Vec2 inside = point - origin;
+    if (inside.x < 0 || inside.y < 0) return std::nullopt;
+    const int column = static_cast<int>(inside.x / cell);
+    const int row = static_cast<int>(inside.y / cell);
+    if (column >= grid.columns || row >= grid.rows) return std::nullopt;
+    return grid.cellAt(column, row);
+}
+
+PaintBoardView::PaintBoardView(const Painting& painting, const PaintGeometry& geometry)
+    : m_painting(painting), m_geometry(geometry) {
+    setName("board");
+}
+
+bool PaintBoardView::init() {
+    m_lines = addChild(engine::Canvas::create(), kLines);
+    const PaintLevel& level = m_painting.level();
+    for (int cell = 0; cell < m_geometry.grid.cellCount(); ++cell) {
+        const int clue = level.clueOfCell[cell];
+        PaintCell* node =
+            addChild(engine::make<PaintCell>(m_geometry.cell, clue >= 0 ? &level.clues[clue] : nullptr), kCells);
+        node->setPosition(m_geometry.cornerOf(cell));
+        node->setName(fmt::format("cell{}", cell));
+        m_cells.push_back(node);
+    }
+    refreshSkin();
+    showPainting();
+    return true;
+}
+
+void PaintBoardView::showPainting() {
+    const PaintLevel& level = m_painting.level();
+    for (int cell = 0; cell < std::ssize(m_cells); ++cell) {
+        const int clue = level.clueOfCell[cell];
+        m_cells[cell]->show(m_painting.colourOf(cell), clue >= 0 && m_painting.holds(clue), m_painting.isHinted(cell));
+    }
+}
+
+void PaintBoardView::refreshSkin() {
+    drawLines();
+    for (int cell = 0; cell < std::ssize(m_cells); ++cell) m_cells[cell]->refreshSkin(m_painting.colourOf(cell));
+    const bool wood = frame::isWoodTheme();
+    if (wood && !m_wood) {
+        m_wood = addChild(engine::Sprite::create(kWoodPicture), kWood);
+        const Size board = m_geometry.boardSize();
+        m_wood->setPosition(m_geometry.origin + Vec2(board.width, board.height) / 2.f);
+        m_wood->setScale({(board.width + kWoodMargin) / std::max(1.f, m_wood->size().width),
+                          (board.height + kWoodMargin) / std::max(1.f, m_wood->size().height)});
+    }
+    if (m_wood) m_wood->setVisible(wood);
+}
+
+void PaintBoardView::bump(int cell) {
+    m_cells[cell]->bump();
+}
+
+void PaintBoardView::drawLines() {
+    m_lines->clear();
+    const float w = m_geometry.cell * m_geometry.grid.columns, h = m_geometry.cell * m_geometry.grid.rows;
+    const float x = m_geometry.origin.x, y = m_geometry.origin.y;
+    const Color frameColor = frame::skinColor(kFrameRow);
+    const Color gridColor = frame::skinColor(kGridRow);
+    const float r = kFrameRadius;
+    m_lines->drawSegment({x - r, y - r}, {x + r + w, y - r}, r, frameColor);
+    m_lines->drawSegment({x - r, y + r + h}, {x + r + w, y + r + h}, r, frameColor);
+    m_lines->drawSegment({x - r, y - r}, {x - r, y + r + h}, r, frameColor);
+    m_lines->drawSegment({x + r + w, y - r}, {x + r + w, y + r + h}, r, frameColor);
+    for (int row = 1; row < m_geometry.grid.rows; ++row) {
+        const float at = y + row * m_geometry.cell;
+        m_lines->drawSegment({x + kGridInset, at}, {x + w - kGridInset, at}, kGridRadius, gridColor);
+    }
+    for (int column = 1; column < m_geometry.grid.columns; ++column) {
+        const float at = x + column * m_geometry.cell;
+        m_lines->drawSegment({at, y + kGridInset}, {at, y + h - kGridInset}, kGridRadius, gridColor);
+    }
+}
+
+}  // namespace regions

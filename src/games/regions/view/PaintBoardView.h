@@ -1,0 +1,57 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/scene/Node.h"
+#include "games/regions/rules/Painting.h"
+
+namespace engine {
+class Canvas;
+class Sprite;
+}  // namespace engine
+
+namespace regions {
+
+class PaintCell;
+
+/// Where the cells of a painting board lie: squares of 125, or 115 and 100 on boards of 9 and 10, centred.
+struct PaintGeometry {
+    Grid grid;
+    float cell = 125;
+    Vec2 origin;
+
+    PaintGeometry(const Grid& grid, Size screen);
+    /// The cell's lower left corner.
+    Vec2 cornerOf(int cell) const;
+    Vec2 centreOf(int cell) const;
+    /// The cell under a point, if any.
+    std::optional<int> cellAt(Vec2 point) const;
+    Size boardSize() const { return {cell * grid.columns, cell * grid.rows}; }
+};
+
+/// Draws a painting: the frame and grid, a square for every cell in its colour, the clues and their marks, and stars
+/// on hinted cells. It decides nothing.
+class PaintBoardView : public engine::Node {
+public:
+    PaintBoardView(const Painting& painting, const PaintGeometry& geometry);
+    bool init();
+
+    /// Brings every cell up to the painting.
+    void showPainting();
+    /// Takes the colours of the current theme; moves nothing.
+    void refreshSkin();
+    /// A small hop of the cell that was just painted.
+    void bump(int cell);
+
+private:
+    void drawLines();
+
+    const Painting& m_painting;
+    const PaintGeometry& m_geometry;
+    engine::Canvas* m_lines = nullptr;
+    engine::Sprite* m_wood = nullptr;
+    std::vector<PaintCell*> m_cells;
+};
+
+}  // namespace regions

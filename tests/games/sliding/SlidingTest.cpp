@@ -1,0 +1,238 @@
+#include <gmock/gmock.h>
+
+#include "base/FileIO.h"
+#include "core/data/LevelRecords.h"
+#include "core/state/UIGlobalData.h"
+#include "games/sliding/escape/UnblockLayer.h"
+#include "games/sliding/sokoban/SokobanLayer.h"
+#include "support/LogCapture.h"
+#include "support/game/ChangedLevel.h"
+#include "support/game/GameTest.h"
+
+namespace {
+
+using drive::Driver;
+using sliding::Direction;
+
+// A room of five by three: the crate two cells left of its goal, the hero left of the crate.
+//   row 3:  . . . . .   cells 22-26
+//   row 2:  @ $ . * .   cells 15-19, the goal at 18
+//   row 1:  . . . . .   cells 8-12
+constexpr char kRoomCells[] = "0^0^0^0^0^0^0^0^1^1^1^1^1^0^0^1^1^1^1^1^0^0^1^1^1^1^1^0^0^0^0^0^0^0^0";
+const SokobanData kRoom{7, "7^5", kRoomCells, "16", "18", 15, "rr"};
+
+// The key at the left of its row and one block across its way, in column 3.
+const UnblockData kCrossing{7, 6, "18^15", "1^0", "2^2", "1^0"};
+
+class Sliding : public GameTest {
+protected:
+    SokobanLayer& sokoban() { return dynamic_cast<SokobanLayer&>(*game().puzzle()); }
+    UnblockLayer& escape() { return dynamic_cast<UnblockLayer&>(*game().puzzle()); }
+
+    template <class Record>
+    void change(std::string_view file, const Record& record) {
+        m_changed.emplace_back(std::make_unique<ChangedLevel>(file, record));
+    }
+
+    void openSokoban(int package, int index) { ASSERT_TRUE(game().level("SOKOBAN", 0, package, index)); }
+    void openEscape(int mode, int package, int index) { ASSERT_TRUE(game().level("UNBLOCK", mode, package, index)); }
+
+    void openRoom() {
+        ASSERT_TRUE(game().home());
+        change("data/SokobanData.csv", kRoom);
+        openSokoban(0, 7);
+    }
+
+    /// A swipe from the middle of the board.
+    void swipe(Direction direction) {
+        const Vec2 from = *sokoban().whereIs("cell/17");
+        const Vec2 way = direction == Direction::Up     ? Vec2{0, 90}
+                         : direction == Direction::Down ? Vec2{0, -90}
+                         : direction == Direction::Left ? Vec2{-90, 0}
+                                                        : Vec2{90, 0};
+        game().drag({from, from + way * 0.3f, from + way});
+        game().wait(0.2f);
+    }
+
+    /// Drags block `block` by `cells` along its line.
+    void slide(int block, int cells) {
+        const Vec2 from = *escape().whereIs(fmt::format("block/{}", block));
+        const float cell = 134;
+        const Vec2 way = escape().game().blocks()[block].horizontal ? Vec2{cells * cell, 0} : Vec2{0, cells * cell};
+        game().drag({from, from + way * 0.5f, from + way});
+        game().wait(0.2f);
+    }
+
+    void resume() {
+        ASSERT_TRUE(game().home());
+        game_ui::globalData().setGameContinue(true);
+    }
+
+private:
+    std::vector<std::unique_ptr<ChangedLevel>> m_changed;
+};
+
+TEST_F(Sliding, TheFirstSokobanLessonWalksItsSolutionAndTheSecondAsksForUpThenUndo) {
+    openSokoban(0, 0);
+    EXPECT_TRUE(sokoban().isInTutorial());
+    ASSERT_TRUE(game().solve() && game().waitFor("GameOverLayer"));
+
+    openSokoban(0, 1);
+    const std::string start = sokoban().positionText();
+    swipe(Direction::Down);
+    swipe(Direction::Left);
+    EXPECT_EQ(sokoban().positionText(), start) << "only the step up is taken first";
+    swipe(Direction::Up);
+    EXPECT_NE(sokoban().positionText(), start);
+    swipe(Direction::Down);
+    EXPECT_NE(sokoban().positionText(), start) << "then only the undo button";
+    game().tap(*sokoban().whereIs("undo"));
+    game().wait(0.2f);
+    EXPECT_EQ(sokoban().positionText(), start);
+    ASSERT_TRUE(game().solve() && game().waitFor("GameOverLayer"));
+}
+
+TEST_F(Sliding, SkipFreesBothSokobanLessons) {
+    for (const int index : {0, 1}) {
+        openSokoban(0, index);
+        ASSERT_TRUE(game().tap("skip"));
+        game().wait(1);
+        if (game().isOpen("HelpLayer")) game().back();
+        ASSERT_TRUE(game().waitFor("InGameLayer"));
+        EXPECT_FALSE(sokoban().isInTutorial());
+        bool moved = false;
+        for (const Direction direction : {Direction::Down, Direction::Left, Direction::Right, Direction::Up}) {
+            const std::string before = sokoban().positionText();
+            swipe(direction);
+            moved = moved || sokoban().positionText() != before;
+        }
+        EXPECT_TRUE(moved) << "a swipe off the lesson's way is taken";
+    }
+}
+
+TEST_F(Sliding, SwipesStepAndPushAndAnUndoStaysUndoneAfterContinuing) {
+    openRoom();
+    EXPECT_EQ(sokoban().marksShown("home"), 0);
+    swipe(Direction::Right);
+    EXPECT_EQ(sokoban().game().boxes()[0], 17);
+    swipe(Direction::Up);
+    swipe(Direction::Down);
+    EXPECT_EQ(sokoban().game().hero(), 16);
+    game().tap(*sokoban().whereIs("undo"));
+    game().wait(0.2f);
+    EXPECT_EQ(sokoban().game().hero(), 23) << "the step down is taken back";
+    const std::string undone = sokoban().positionText();
+
+    resume();
+    openSokoban(0, 7);
+    EXPECT_EQ(sokoban().positionText(), undone);
+}
+
+TEST_F(Sliding, AHintBeforeAnyMovePlaysTheStoredSolutionAfterAPauseAndCostsOnce) {
+    openRoom();
+    const int coins = game().coins();
+    ASSERT_TRUE(game().tap("hit/1"));
+    EXPECT_EQ(game().coins(), coins - 15);
+    EXPECT_EQ(sokoban().showHint(), IGameBase::kHintRefused);
+    EXPECT_EQ(game().coins(), coins - 15) << "a second hint costs nothing";
+    game().wait(0.9f);
+    EXPECT_TRUE(sokoban().game().atStart()) << "a pause of a second first";
+    ASSERT_TRUE(game().waitFor("GameOverLayer"));
+}
+
+TEST_F(Sliding, AHintAfterMovesPlaysTheSolversAnswerFromThere) {
+    openRoom();
+    swipe(Direction::Right);
+    bool reset = false;
+    ASSERT_EQ(sokoban().showHint(), IGameBase::kHintApplied);
+    EXPECT_TRUE(game().waitUntil("the level to be solved", [&] {
+        reset = reset || sokoban().game().atStart();
+        return sokoban().isSolved();
+    }));
+    EXPECT_FALSE(reset);
+}
+
+TEST_F(Sliding, FromADeadPositionTheHintResetsTheBoardAndPlaysTheStoredSolution) {
+    openRoom();
+    swipe(Direction::Down);
+    swipe(Direction::Right);
+    swipe(Direction::Up);
+    ASSERT_EQ(sokoban().game().boxes()[0], 23) << "the crate is stuck on the top row";
+    ASSERT_EQ(sokoban().showHint(), IGameBase::kHintApplied);
+    EXPECT_TRUE(game().waitUntil("the board to start again", [&] { return sokoban().game().atStart(); }));
+    ASSERT_TRUE(game().waitFor("GameOverLayer"));
+}
+
+TEST_F(Sliding, LeavingWhileTheSolverRunsStopsItAndLosesNothing) {
+    openSokoban(4, 49);
+    const std::vector<frame::ProbeStroke> strokes = sokoban().solvingStrokes();
+    for (int i = 0; i < 3; ++i) game().play(strokes[i]);
+    ASSERT_EQ(sokoban().showHint(), IGameBase::kHintApplied);
+    ASSERT_EQ(sokoban().marksShown("solving"), 1);
+    ASSERT_TRUE(game().home());
+    openSokoban(4, 48);
+    EXPECT_EQ(sokoban().marksShown("hint"), 0);
+    EXPECT_TRUE(game_ui::globalData().m_ifClick) << "the buttons work again";
+}
+
+TEST_F(Sliding, TheEscapeLessonTakesItsBlocksInTurn) {
+    openEscape(0, 0, 0);
+    const std::string start = escape().positionText();
+    slide(0, 3);
+    EXPECT_EQ(escape().positionText(), start) << "the key waits for its turn";
+    slide(1, 1);
+    EXPECT_EQ(escape().positionText(), start) << "a wrong move goes back";
+    ASSERT_TRUE(game().solve() && game().waitFor("GameOverLayer"));
+}
+
+TEST_F(Sliding, BlocksSnapNeverPassEachOtherAndTheKeyLeavesToWin) {
+    ASSERT_TRUE(game().home());
+    change("data/UnblockData.csv", kCrossing);
+    openEscape(0, 0, 7);
+    slide(0, 5);
+    EXPECT_EQ(escape().game().blocks()[0].column, 1) << "the key stops at the block across its way";
+    slide(1, -3);
+    EXPECT_EQ(escape().game().blocks()[1].row, 0);
+    slide(0, 1);
+    ASSERT_TRUE(game().waitFor("GameOverLayer"));
+}
+
+TEST_F(Sliding, AnEscapeHintGuidesBlockByBlockAndLeavesTheKeyToThePlayer) {
+    openEscape(0, 2, 30);
+    ASSERT_EQ(escape().showHint(), IGameBase::kHintApplied);
+    EXPECT_EQ(escape().showHint(), IGameBase::kHintRefused);
+    ASSERT_TRUE(game().waitUntil("the hint's steps", [&] { return escape().marksShown("steps") > 0; }));
+    const int steps = escape().marksShown("steps");
+    // The block under the first of the probe's drags is the hinted one; any other stays put.
+    const Vec2 grip = escape().solvingStrokes().front().points.front();
+    const std::string before = escape().positionText();
+    int tried = 0;
+    for (int block = 0; block < static_cast<int>(escape().game().blocks().size()); ++block) {
+        const sliding::FreeRun run = escape().game().freeRun(block);
+        if (*escape().whereIs(fmt::format("block/{}", block)) == grip || run.forward + run.back == 0) continue;
+        slide(block, run.forward > 0 ? 1 : -1);
+        ++tried;
+    }
+    EXPECT_GT(tried, 0);
+    EXPECT_EQ(escape().positionText(), before) << "only the hinted block moves";
+    ASSERT_TRUE(game().solve() && game().waitFor("GameOverLayer"));
+    EXPECT_GT(steps, 1);
+}
+
+TEST_F(Sliding, ContinuingRestoresBothBoards) {
+    openEscape(0, 3, 12);
+    game().play(escape().solvingStrokes().front());
+    const std::string escapeLine = escape().positionText();
+    resume();
+    openEscape(0, 3, 12);
+    EXPECT_EQ(escape().positionText(), escapeLine);
+
+    openSokoban(2, 20);
+    game().play(sokoban().solvingStrokes().front());
+    const std::string sokobanLine = sokoban().positionText();
+    resume();
+    openSokoban(2, 20);
+    EXPECT_EQ(sokoban().positionText(), sokobanLine);
+}
+
+}  // namespace
