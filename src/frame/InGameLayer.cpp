@@ -99,9 +99,15 @@ struct InGameLayer::Parts {
 
 InGameLayer* InGameLayer::open(const LevelRef& level) {
     parentScreen().removeChild(kName);
-    showHomeScreen(false);
     level.makeCurrent();
-    return parentScreen().addChild(engine::make<InGameLayer>());
+    InGameLayer* screen = parentScreen().addChild(engine::make<InGameLayer>());
+    // The home screen shows through the ground as it fades in, and is hidden once it is covered.
+    if (screen) {
+        screen->after(frame::Hud::kGroundFadeSeconds, [] { showHomeScreen(false); });
+    } else {
+        showHomeScreen(false);
+    }
+    return screen;
 }
 
 InGameLayer* InGameLayer::current() {

@@ -36,6 +36,9 @@ Hud::Hud(engine::Node& screen, const Layouts& layouts)
     m_pTopRoot.setPositionY(-game_ui::notchHeight());
     m_pTopBoxRoot.setPositionY(-game_ui::notchHeight());
     m_maskTimeline->play("open");
+    // The screen before shows through until the puzzle has come in, so that no frame is bare paper.
+    m_ground->setOpacity(0);
+    m_ground->run(engine::act::fadeIn(kGroundFadeSeconds));
 }
 
 void Hud::slideIn() {

@@ -12,6 +12,9 @@ namespace frame {
 /// is the in-game screen's business.
 class Hud {
 public:
+    /// The ground comes in over the screen before in this time, and that screen is then hidden.
+    static constexpr float kGroundFadeSeconds = 0.4f;
+
     /// Of the ground behind a puzzle, also one that paints it itself.
     static constexpr ThemeColor kGroundColor{15};
 

@@ -118,7 +118,8 @@ void StartLayer::openLevel(const LevelRef& level) {
 }
 
 bool StartLayer::isLeaving() const {
-    return isScheduled(kRoadTimer);
+    // Until the home view is hidden under the screen that it led to, which may still be entering.
+    return isScheduled(kRoadTimer) || isScheduled(kHideTimer);
 }
 
 bool StartLayer::canLeaveFor(const LevelRef& package) const {

@@ -25,20 +25,21 @@ public:
     void gotoLevel(const frame::LevelRef& level);
     /// Takes the road straight into a level, whatever its locks.
     void openLevel(const frame::LevelRef& level);
-    /// A road has begun, and its package list is not there yet.
+    /// A road has begun, and the screen that it leads to has not yet covered the home view.
     bool isLeaving() const;
 
 private:
-    /// How long the home view has to leave before the list is made, by the number of columns.
+    /// How long the home view has to leave before the list is made, by the number of columns. The next screen comes
+    /// as the last tile goes, so that no frame shows bare paper between them.
     struct Road {
         float oneColumn;
         float twoColumns;
         /// It ends in a puzzle, so the holiday decoration leaves too.
         bool direct;
     };
-    static constexpr Road kToCards{0.8f, 1.3f, false};
-    static constexpr Road kToNewBoard{0.9f, 1.3f, false};
-    static constexpr Road kToPuzzle{1.15f, 1.6f, true};
+    static constexpr Road kToCards{0.45f, 0.95f, false};
+    static constexpr Road kToNewBoard{0.45f, 0.95f, false};
+    static constexpr Road kToPuzzle{0.45f, 0.95f, true};
 
     void inScene();
     void askToQuit();

@@ -36,6 +36,7 @@ constexpr float kGridToCards = 0.6f;
 constexpr float kTitleToTabs = 0.5f;
 constexpr float kCardsToExit = 0.5f;
 constexpr float kUnlockFade = 0.3f;
+constexpr float kUnderPuzzleSeconds = 0.5f;
 
 }  // namespace
 
@@ -100,6 +101,10 @@ void SelectModelPackage::initModelPackageWithLast(const LevelRef& level) {
     globalData().stopBgMusic();
     m_showsPackage = true;
     setTitleStr();
+    // The list comes in under the puzzle, and shows only once the puzzle covers it, so that the home view shows
+    // through the puzzle's ground while it fades in.
+    root().setOpacity(0);
+    root().run(act::sequence({act::delay(kUnderPuzzleSeconds), act::fadeIn(0)}));
     createGame();
 }
 

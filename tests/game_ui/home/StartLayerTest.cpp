@@ -1,4 +1,9 @@
+#include <cmath>
+
 #include "engine/animation/Skeleton.h"
+#include "engine/graphics/Capture.h"
+#include "engine/scene/Stage.h"
+#include "engine/scene/Time.h"
 #include "game_ui/home/HomeTest.h"
 #include "platform/MySdkTool.h"
 
@@ -267,6 +272,37 @@ TEST_F(Home, TheOfflineTipOpensOnceAtATimeUntilItIsDeclined) {
     notify(msg::kNetTip);
     game().wait(1);
     EXPECT_THAT(game().layers(), ElementsAre(kHome));
+}
+
+/// How much the screen's brightness varies: bare paper hardly does.
+float contrastOnScreen() {
+    const Result<engine::Image> screen = engine::captureScreen(0.1f);
+    if (!screen || screen->pixels().empty()) return 0;
+    float sum = 0;
+    float squares = 0;
+    for (const Color pixel : screen->pixels()) {
+        const float brightness = (pixel.r + pixel.g + pixel.b) / 3.0f;
+        sum += brightness;
+        squares += brightness * brightness;
+    }
+    const float count = static_cast<float>(screen->pixels().size());
+    return std::sqrt(std::max(0.0f, squares / count - (sum / count) * (sum / count)));
+}
+
+TEST_F(Home, TheWayFromHomeToALevelOrItsPackagesShowsNoEmptyPaper) {
+    constexpr float kBarePaper = 12;
+    for (const bool passed : {false, true}) {
+        boot(game());
+        if (passed) pass(kConnect, kClassicMode, 0, 1);
+        ASSERT_TRUE(game().home());
+        ASSERT_TRUE(game().tap("SelectGame/FLOW"));
+        for (float waited = 0; waited < 2.5f; waited += engine::kTickSeconds) {
+            ASSERT_GT(contrastOnScreen(), kBarePaper)
+                << "after " << waited << " s on the way to " << (passed ? "the packages" : "a level");
+            game().wait(engine::kTickSeconds);
+        }
+        game().home();
+    }
 }
 
 }  // namespace

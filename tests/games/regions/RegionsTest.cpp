@@ -1,0 +1,169 @@
+#include <gmock/gmock.h>
+
+#include "core/data/LevelRecords.h"
+#include "core/state/Messages.h"
+#include "core/state/UIGlobalData.h"
+#include "core/theme/Theme.h"
+#include "engine/scene/Notifications.h"
+#include "games/regions/ShikakuLayer.h"
+#include "games/regions/ShikakuLayer_Logic.h"
+#include "support/game/ChangedLevel.h"
+#include "support/game/GameTest.h"
+
+namespace {
+
+using regions::kWhite;
+
+struct Spot {
+    int mode;
+    int package;
+    int index;
+};
+
+// Two rows of three: a 3 at cell 0 owns the bottom row, a 3 at cell 5 the top row.
+constexpr Spot kRows{0, 1, 1};
+const ShikakuData kRowsLevel{51, "3^2", "0^5", "3^3", "0^1^2|3^4^5"};
+// A 3 at 0 goes up, a 3 at 2 goes up, a 3 at 4 takes 1 and 7.
+constexpr Spot kSmallChains{1, 0, 61};
+const ShikakuData_Logic kSmallChainsLevel{61, "3^3", "3^3^3", "0^2^4", "0^3^6|2^5^8|4^1|4^7"};
+
+class Regions : public GameTest {
+protected:
+    void open(Spot spot) { ASSERT_TRUE(game().level("SHIKAKU", spot.mode, spot.package, spot.index)); }
+
+    template <class Record>
+    void openChanged(std::string_view file, const Record& record, Spot spot) {
+        ASSERT_TRUE(game().home());
+        m_changed.emplace_back(std::make_unique<ChangedLevel>(file, record));
+        open(spot);
+    }
+
+    ShikakuLayer& painting() { return dynamic_cast<ShikakuLayer&>(*game().puzzle()); }
+    ShikakuLayer_Logic& chains() { return dynamic_cast<ShikakuLayer_Logic&>(*game().puzzle()); }
+    int colourOf(int cell) { return painting().painting().colourOf(cell); }
+
+    /// A finger over the cells, in order.
+    void stroke(const std::vector<int>& cells) {
+        std::vector<Vec2> points;
+        for (const int cell : cells) points.push_back(*game().puzzle()->whereIs(fmt::format("cell/{}", cell)));
+        if (points.size() == 1) return game().tap(points.front());
+        game().drag(points);
+    }
+
+private:
+    std::vector<std::unique_ptr<ChangedLevel>> m_changed;
+};
+
+TEST_F(Regions, EachLessonKeepsToItsStepAndEndsOnTheResult) {
+    open({0, 0, 4});
+    stroke({13, 14});
+    EXPECT_EQ(colourOf(14), kWhite) << "the second region waits for the first";
+    EXPECT_EQ(painting().showHint(), IGameBase::kHintRefused);
+    stroke({2, 6});
+    EXPECT_EQ(colourOf(6), 0);
+    ASSERT_TRUE(game().solve() && game().waitFor("GameOverLayer"));
+
+    for (const int index : {0, 1}) {
+        open({1, 0, index});
+        if (index == 1) {
+            EXPECT_EQ(chains().chains().countOf(0), 4) << "the pull-back lesson starts with an arm drawn";
+        }
+        EXPECT_EQ(chains().showHint(), IGameBase::kHintRefused);
+        ASSERT_TRUE(game().solve() && game().waitFor("GameOverLayer"));
+    }
+    open({0, 0, 0});
+    ASSERT_TRUE(game().solve() && game().waitFor("GameOverLayer"));
+}
+
+TEST_F(Regions, ADragPaintsEveryPlainCellItEntersAndATapErases) {
+    openChanged("data/ShikakuData.csv", kRowsLevel, kRows);
+    stroke({1, 2});
+    EXPECT_EQ(colourOf(2), kWhite) << "a drag from a white cell paints nothing";
+    stroke({0, 3, 4, 5, 2});
+    EXPECT_EQ(colourOf(4), 0);
+    EXPECT_EQ(colourOf(5), 1) << "a clue keeps its colour";
+    EXPECT_EQ(colourOf(2), 0);
+    stroke({2});
+    EXPECT_EQ(colourOf(2), kWhite);
+    stroke({0});
+    EXPECT_EQ(colourOf(0), 0);
+    stroke({0, 1, 2});
+    EXPECT_EQ(painting().marksShown("fit"), 0) << "cell 4 still has the bottom colour";
+    stroke({5, 4, 3});
+    EXPECT_EQ(painting().marksShown("fit"), 2);
+    EXPECT_TRUE(game().waitFor("GameOverLayer"));
+}
+
+TEST_F(Regions, EveryClueHoldingWithAWhiteCellLeftShowsTheWarning) {
+    openChanged("data/ShikakuData.csv", ShikakuData{51, "3^2", "0", "10", "0^1^2^3^4^5"}, kRows);
+    stroke({0, 1, 4, 3});
+    EXPECT_EQ(painting().marksShown("unfilled"), 1);
+    stroke({0, 1, 2, 5});
+    EXPECT_EQ(painting().marksShown("unfilled"), 0);
+    EXPECT_TRUE(game().waitFor("GameOverLayer"));
+}
+
+TEST_F(Regions, AHintIsPaidOnceLockedAndStillLockedAfterContinuing) {
+    openChanged("data/ShikakuData.csv", kRowsLevel, kRows);
+    stroke({0, 3});
+    const int coins = game().coins();
+    ASSERT_TRUE(game().tap("hit/1"));
+    EXPECT_LT(game().coins(), coins);
+    const std::vector<int> hinted = painting().painting().hints();
+    ASSERT_EQ(hinted.size(), 1u);
+    const int region = hinted.front();
+    const int other = 1 - region;
+    const int plain = region == 0 ? 1 : 4;
+    EXPECT_EQ(painting().marksShown("hint"), 2);
+    stroke({other == 0 ? 0 : 5, plain});
+    EXPECT_EQ(colourOf(plain), region) << "a hinted cell takes no other colour";
+
+    ASSERT_TRUE(game().home());
+    game_ui::globalData().setGameContinue(true);
+    open(kRows);
+    EXPECT_EQ(painting().painting().hints(), hinted);
+    EXPECT_TRUE(painting().painting().isHinted(plain));
+    EXPECT_EQ(painting().marksShown("hint"), 2);
+}
+
+TEST_F(Regions, ArmsAreDrawnCutAndPulledBackByTheFinger) {
+    openChanged("data/ShikakuData_Logic.csv", kSmallChainsLevel, kSmallChains);
+    const regions::Chains& board = chains().chains();
+    stroke({0, 1});
+    EXPECT_EQ(board.ownerOf(1), 0);
+    stroke({4, 1});
+    EXPECT_EQ(board.ownerOf(1), 2) << "the 3 at 4 cuts the arm of the 3 at 0";
+    EXPECT_EQ(board.countOf(0), 1);
+    stroke({0, 3, 6, 3});
+    EXPECT_EQ(board.ownerOf(6), -1) << "going back along an arm takes it back";
+    EXPECT_EQ(board.ownerOf(3), 0);
+
+    const int coins = game().coins();
+    ASSERT_TRUE(game().tap("hit/1"));
+    EXPECT_LT(game().coins(), coins);
+    EXPECT_EQ(chains().marksShown("hint"), 1);
+    ASSERT_TRUE(game().home());
+    game_ui::globalData().setGameContinue(true);
+    open(kSmallChains);
+    EXPECT_EQ(chains().marksShown("hint"), 1);
+    ASSERT_TRUE(game().solve() && game().waitFor("GameOverLayer"));
+}
+
+TEST_F(Regions, AChangeOfThemeMovesNothing) {
+    for (const Spot spot : {Spot{0, 1, 20}, Spot{1, 0, 60}}) {
+        open(spot);
+        stroke({0});
+        const std::string position = game().puzzle()->positionText();
+        const Vec2 corner = *game().puzzle()->whereIs("cell/0");
+        game_ui::globalData().setThemeIndex(static_cast<int>(Theme::Dark));
+        game_ui::globalData().LoadMapSkinDef();
+        engine::notify(msg::kThemeChange);
+        EXPECT_EQ(game().puzzle()->positionText(), position);
+        EXPECT_EQ(*game().puzzle()->whereIs("cell/0"), corner);
+        ASSERT_TRUE(game().solve());
+        game_ui::globalData().setThemeIndex(static_cast<int>(Theme::Normal));
+        game_ui::globalData().LoadMapSkinDef();
+    }
+}
+
+}  // namespace
