@@ -40,42 +40,45 @@ bool Puzzle::drop(int block, int cell) {
     return apply(block, cell, pushed);
 }
 
-std::optional<HintMove> Puzzle::takeHint() {
+std::optional<std::pair<int, int>> Puzzle::nextHint() const {
     const Level& level = *m_level;
-    const auto wanted = [&](int block, bool black) {
-        return !m_hinted[block] && !level.blocks[block].fixed && !isOnAnswer(block) &&
-               (level.blocks[block].kind == Kind::Black) == black;
-    };
     for (const bool black : {false, true}) {
         for (int block = 0; block < std::ssize(m_cells); ++block) {
-            if (!wanted(block, black)) continue;
-            for (const int cell : level.answerCellsOf(level.blocks[block].kind)) {
+            const Block& each = level.blocks[block];
+            if (m_hinted[block] || each.fixed || isOnAnswer(block) || (each.kind == Kind::Black) != black) continue;
+            for (const int cell : level.answerCellsOf(each.kind)) {
                 const std::optional<int> there = blockOn(cell);
-                if (there && (level.blocks[*there].kind == level.blocks[block].kind || level.blocks[*there].fixed)) {
-                    continue;
+                if (!there || (level.blocks[*there].kind != each.kind && !level.blocks[*there].fixed)) {
+                    return std::pair{block, cell};
                 }
-                HintMove move{block, cell, std::nullopt};
-                apply(block, cell, move.pushed);
-                m_hinted[block] = true;
-                m_hints.push_back({block, cell});
-                return move;
             }
         }
     }
     return std::nullopt;
 }
 
-void Puzzle::restoreHints(const std::vector<std::pair<int, int>>& hints) {
+bool Puzzle::layHint(int block, int cell) {
     const Level& level = *m_level;
-    for (const auto& [block, cell] : hints) {
-        if (block < 0 || block >= std::ssize(m_cells) || !level.isCell(cell) || level.blocks[block].fixed) continue;
-        const std::optional<int> there = blockOn(cell);
-        if (there && (level.blocks[*there].kind == level.blocks[block].kind || level.blocks[*there].fixed)) continue;
-        std::optional<int> pushed;
-        apply(block, cell, pushed);
-        m_hinted[block] = true;
-        m_hints.push_back({block, cell});
-    }
+    if (block < 0 || block >= std::ssize(m_cells) || !level.isCell(cell) || level.blocks[block].fixed) return false;
+    const std::optional<int> there = blockOn(cell);
+    if (there && (level.blocks[*there].kind == level.blocks[block].kind || level.blocks[*there].fixed)) return false;
+    std::optional<int> pushed;
+    apply(block, cell, pushed);
+    m_hinted[block] = true;
+    m_hints.push_back({block, cell});
+    return true;
+}
+
+std::optional<HintMove> Puzzle::takeHint() {
+    const auto hint = nextHint();
+    if (!hint) return std::nullopt;
+    HintMove move{hint->first, hint->second, blockOn(hint->second)};
+    layHint(hint->first, hint->second);
+    return move;
+}
+
+void Puzzle::restoreHints(const std::vector<std::pair<int, int>>& hints) {
+    for (const auto& [block, cell] : hints) layHint(block, cell);
 }
 
 std::optional<int> Puzzle::tutorialCell(int step) const {

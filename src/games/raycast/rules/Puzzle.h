@@ -40,9 +40,13 @@ public:
     /// for a hole, a cell off the board or a fixed block there.
     bool drop(int block, int cell);
 
-    /// Sets one block that is not on its answer on the first answer cell of its kind that it may take, pushing what
-    /// stands there to its old cell; black blocks come last, as they only need to be out of the way. None when every
-    /// block stands right.
+    /// One block that is not on its answer, as (block, cell): the first answer cell of its kind that it may take. Black
+    /// blocks come last, as they only need to be out of the way. None when every block stands right.
+    std::optional<std::pair<int, int>> nextHint() const;
+    /// Sets the block on the cell and locks it there, pushing what stands there to its old cell. False, and nothing
+    /// changes, for a pair out of range, a fixed block, or a cell that holds a block of the same kind or a fixed one.
+    bool layHint(int block, int cell);
+    /// Lays the next hint.
     std::optional<HintMove> takeHint();
     /// The hints given, as (block, cell) pairs in order.
     const std::vector<std::pair<int, int>>& hints() const { return m_hints; }

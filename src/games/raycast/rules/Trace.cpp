@@ -95,7 +95,7 @@ private:
     }
 
     void follow(std::size_t index) {
-        const Segment segment = m_trace.segments[index];
+        const RayLineParam segment = m_trace.segments[index];
         if (segment.direction < kLeftUp) return;
         std::optional<std::pair<Point, Face>> nearest;
         int met = -1;
@@ -175,7 +175,7 @@ private:
     void light() {
         for (const Target& target : m_level.targets) {
             const Point centre = m_level.edgePoint(target.cell, target.side);
-            m_trace.lit.push_back(std::ranges::any_of(m_trace.segments, [&](const Segment& segment) {
+            m_trace.lit.push_back(std::ranges::any_of(m_trace.segments, [&](const RayLineParam& segment) {
                 return touchesCircle(segment.start, segment.end, centre, Level::kTargetRadius);
             }));
         }

@@ -12,7 +12,7 @@ namespace raycast {
 enum Face : int { kNoFace = 0, kTop = 1, kBottom = 2, kLeftFace = 3, kRightFace = 4 };
 
 /// One straight piece of a ray.
-struct Segment {
+struct RayLineParam {
     Point start;
     Point end;
     Direction direction = kLeftUp;
@@ -27,7 +27,7 @@ struct Halo {
 };
 
 struct Trace {
-    std::vector<Segment> segments;
+    std::vector<RayLineParam> segments;
     std::vector<Halo> halos;
     /// By target.
     std::vector<bool> lit;

@@ -85,7 +85,7 @@ TEST(RaycastTrace, EachKindTreatsTheRayInItsOwnWay) {
     for (const auto& [kind, directions] : cases) {
         level.blocks = {{1, kind}};
         std::vector<Direction> traced;
-        for (const Segment& segment : trace(level, {1}).segments) traced.push_back(segment.direction);
+        for (const RayLineParam& segment : trace(level, {1}).segments) traced.push_back(segment.direction);
         EXPECT_EQ(traced, directions) << static_cast<int>(kind);
     }
     level.blocks = {{1, Kind::Refraction}};

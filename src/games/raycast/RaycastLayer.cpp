@@ -1,0 +1,396 @@
+#include "games/raycast/RaycastLayer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/data/LevelTables.h"
+#include "core/state/RuntimeParam.h"
+#include "engine/graphics/NineSlice.h"
+#include "engine/layout/Layout.h"
+#include "frame/LevelRef.h"
+#include "frame/TutorialHand.h"
+#include "frame/skin/SkinRows.h"
+#include "game_ui/common/Dressing.h"
+#include "games/raycast/RaycastPieces.h"
+
+using namespace raycast;
+
+namespace {
+
+namespace act = engine::act;
+
+constexpr char kResumeSeparator = '^';
+constexpr int kLessons = 2;
+/// A hint's id: the block times this, and the cell.
+constexpr int kHintBase = 1000;
+constexpr float kCell = static_cast<float>(Level::kCell);
+/// The dragged block rides this far above the finger.
+constexpr float kDragLift = 100;
+constexpr float kSlideSeconds = 0.12f;
+constexpr float kHandSeconds = 0.75f;
+constexpr float kRayWidth = 0.75f;
+constexpr float kRampScale = 1.5f;
+constexpr float kSparkScale = 0.375f;
+constexpr float kStarScale = 0.5f;
+constexpr float kWoodMargin = 100;
+constexpr char kWoodPicture[] = "bridgebg_wood.png";
+
+enum Depth { kGround = 0, kCells = 1, kTargets = 2, kRays = 3, kBlocks = 6, kDragged = 7, kStars = 10, kNote = 11 };
+
+constexpr char kGroundRow[] = "Lasers_gamebg";
+constexpr char kRampRow[] = "lasers_ramp";
+constexpr char kLightRow[] = "Lasers_light";
+constexpr char kSparkRow[] = "Lasers_transfer";
+
+/// The notes that bring in a kind of block, by level id, in the classic packages.
+constexpr std::pair<int, const char*> kNotes[] = {
+    {24, "raruzu_item_1"}, {250, "raruzu_item_2"}, {300, "raruzu_item_3"}, {50, "raruzu_item_4"}};
+
+RuntimeParam& runtime() {
+    return *RuntimeParam::getInstance();
+}
+
+/// The level id, within the table.
+int levelId() {
+    const int id = runtime().getRaycastLevel();
+    return g_mapRaycastData.empty() ? id : id % static_cast<int>(g_mapRaycastData.size());
+}
+
+/// Clockwise from up.
+float degreesOf(Direction direction) {
+    constexpr float kDegrees[] = {0, 0, 180, -90, 90, -45, 45, 225, 135};
+    return kDegrees[direction];
+}
+
+Vec2 outwards(Face face) {
+    switch (face) {
+        case kTop: return {0, 1};
+        case kBottom: return {0, -1};
+        case kLeftFace: return {-1, 0};
+        case kRightFace: return {1, 0};
+        default: return {0, 0};
+    }
+}
+
+}  // namespace
+
+RaycastLayer::RaycastLayer()
+    : PuzzleCore(
+          {.gameName = "Raruzu", .table = "RaycastData", .resumeSeparator = kResumeSeparator, .countsHints = false},
+          levelId(), levelId() < kLessons) {}
+
+Status RaycastLayer::load() {
+    const auto record = findLevel(g_mapRaycastData, m_level);
+    if (!record) return record.failure();
+    auto level = Level::parse({record->size, record->cells, record->blocks, record->fixedBlocks, record->targets,
+                               record->rays, record->solution});
+    if (!level) return level.failure();
+    m_board.emplace(*std::move(level));
+    m_puzzle.emplace(*m_board);
+    m_origin = Vec2(m_visibleSize.width - static_cast<float>(m_board->width()),
+                    m_visibleSize.height - static_cast<float>(m_board->height())) /
+               2.0f;
+    runtime().setRaycastItemSize({kCell, kCell});
+    return {};
+}
+
+void RaycastLayer::build() {
+    buildBoard();
+    buildNote();
+    showWood();
+    m_litCount = m_puzzle->trace().litCount();
+    show();
+}
+
+void RaycastLayer::buildBoard() {
+    const Size area{static_cast<float>(m_board->width() + 2 * Level::kMarginX),
+                    static_cast<float>(m_board->height() + 2 * Level::kMarginY)};
+    m_ground = addChild(engine::NineSlice::create(RuntimeParam::getSkinParamByName(kGroundRow).frame, area), kGround);
+    m_ground->setName("raycastBoard");
+    m_ground->setPosition(m_origin + Vec2(m_board->width() / 2, m_board->height() / 2));
+    frame::paintAs(*m_ground, kGroundRow);
+
+    for (int cell = 0; cell < m_board->cellCount(); ++cell) {
+        RaycastBg* background = addChild(engine::make<RaycastBg>(m_board->row(cell), m_board->column(cell)), kCells);
+        background->setAnchor({0, 0});
+        background->setPosition(toBoard(m_board->corner(cell)));
+        background->setVisible(m_board->isCell(cell));
+        m_cells.push_back(background);
+    }
+    for (const Target& target : m_board->targets) {
+        RaycastCircle* circle = addChild(engine::make<RaycastCircle>(), kTargets);
+        circle->setPosition(toBoard(m_board->edgePoint(target.cell, target.side)));
+        m_targets.push_back(circle);
+    }
+    for (int block = 0; block < std::ssize(m_board->blocks); ++block) {
+        const Block& each = m_board->blocks[block];
+        RaycastItem* item = addChild(engine::make<RaycastItem>(each.kind, each.fixed), kBlocks);
+        item->setAnchor({0, 0});
+        item->setName(fmt::format("block{}", block));
+        item->setPosition(toBoard(m_board->corner(m_puzzle->cellOf(block))));
+        m_blocks.push_back(item);
+    }
+    m_rays = addChild(engine::Node::create(), kRays);
+    m_stars = addChild(engine::Node::create(), kStars);
+    m_stars->setName("stars");
+    m_dragImage = addChild(engine::Sprite::create(), kDragged);
+    m_dragImage->setVisible(false);
+}
+
+void RaycastLayer::buildNote() {
+    if (frame::LevelRef::current().mode != 0) return;
+    const auto note = std::ranges::find(kNotes, m_level, &std::pair<int, const char*>::first);
+    if (note == std::end(kNotes)) return;
+    m_note = addChild(engine::loadLayout("InGame/RaycastNote.csb", m_visibleSize), kNote);
+    m_note->setAnchor({0, 0});
+    m_note->setPosition(0, 0);
+    for (const auto& [id, key] : kNotes) m_note->get(key).setVisible(id == m_level);
+    game_ui::applyTheme(*m_note);
+    game_ui::applyTexts(*m_note);
+}
+
+void RaycastLayer::showWood() {
+    const bool wood = frame::isWoodTheme();
+    m_ground->setVisible(!wood);
+    if (wood && !m_wood) {
+        engine::Sprite* backdrop = addChild(engine::Sprite::create(kWoodPicture), kGround);
+        backdrop->setPosition(m_origin + Vec2(m_board->width() / 2, m_board->height() / 2));
+        backdrop->setScale({static_cast<float>(m_board->width() + 2 * kWoodMargin) / backdrop->size().width,
+                            static_cast<float>(m_board->height() + 2 * kWoodMargin) / backdrop->size().height});
+        m_wood = backdrop;
+    }
+    if (m_wood) m_wood->setVisible(wood);
+}
+
+void RaycastLayer::refreshSkin() {
+    if (m_blocks.empty()) return;
+    frame::paintAs(*m_ground, kGroundRow);
+    for (RaycastBg* cell : m_cells) cell->refreshSkin();
+    for (RaycastItem* block : m_blocks) block->refreshSkin();
+    for (RaycastCircle* target : m_targets) target->refreshSkin();
+    for (const auto& star : m_stars->children()) star->setColor(frame::skinColor(kLightRow));
+    drawRays(m_puzzle->trace());
+    showWood();
+}
+
+void RaycastLayer::show() {
+    if (m_blocks.empty()) return;
+    for (int block = 0; block < std::ssize(m_blocks); ++block) {
+        const Vec2 corner = toBoard(m_board->corner(m_puzzle->cellOf(block)));
+        RaycastItem& item = *m_blocks[block];
+        item.stopAllActions();
+        if (item.position() != corner) item.run(act::moveTo(kSlideSeconds, corner, engine::Ease::CubicOut));
+    }
+    const Trace traced = m_puzzle->trace();
+    drawRays(traced);
+    for (std::size_t target = 0; target < m_targets.size(); ++target)
+        m_targets[target]->setIfIntersect(traced.lit[target]);
+    const int lit = traced.litCount();
+    if (lit != 0 && lit != m_litCount) {
+        m_litCount = lit;
+        runtime().playEffectRaruzuComplete();
+    }
+    showStars();
+}
+
+void RaycastLayer::drawRays(const Trace& traced) {
+    m_rays->removeAllChildren();
+    const SkinParam light = RuntimeParam::getSkinParamByName(kLightRow);
+    for (const RayLineParam& segment : traced.segments) {
+        const Vec2 start = toBoard(segment.start);
+        const float length = glm::distance(start, toBoard(segment.end));
+        if (length <= 0) continue;
+        engine::Sprite* ray = m_rays->addChild(engine::Sprite::create(light.frame));
+        ray->setAnchor({0.5f, 0});
+        ray->setPosition(start);
+        ray->setScale({kRayWidth, length / ray->size().height});
+        ray->setRotation(degreesOf(segment.direction));
+        frame::paintAs(*ray, kLightRow);
+    }
+    for (const Halo& halo : traced.halos) addHalo(halo);
+}
+
+void RaycastLayer::addHalo(const Halo& halo) {
+    const Vec2 at = toBoard(halo.point) + outwards(halo.face) * static_cast<float>(Level::kGap / 2);
+    engine::Sprite* ramp =
+        m_rays->addChild(engine::Sprite::create(RuntimeParam::getSkinParamByName(kRampRow).frame), 1);
+    ramp->setPosition(at);
+    ramp->setScale(kRampScale);
+    frame::paintAs(*ramp, kRampRow);
+    engine::Sprite* spark =
+        m_rays->addChild(engine::Sprite::create(RuntimeParam::getSkinParamByName(kSparkRow).frame), 2);
+    spark->setPosition(at);
+    spark->setScale(kSparkScale);
+    spark->setColor(frame::skinColor(kLightRow));
+}
+
+void RaycastLayer::showStars() {
+    m_stars->removeAllChildren();
+    for (int block = 0; block < std::ssize(m_blocks); ++block) {
+        if (!m_puzzle->isHinted(block)) continue;
+        engine::Sprite* star = m_stars->addChild(engine::Sprite::create(frame::kHintStarPicture));
+        star->setPosition(centreOf(m_puzzle->cellOf(block)));
+        star->setScale(kStarScale);
+        star->setColor(frame::skinColor(kLightRow));
+    }
+}
+
+Vec2 RaycastLayer::centreOf(int cell) const {
+    return toBoard(m_board->corner(cell)) + Vec2(kCell / 2);
+}
+
+std::optional<int> RaycastLayer::cellAt(Vec2 point) const {
+    for (int cell = 0; cell < m_board->cellCount(); ++cell) {
+        const Vec2 corner = toBoard(m_board->corner(cell));
+        const bool inside =
+            corner.x <= point.x && point.x <= corner.x + kCell && corner.y <= point.y && point.y <= corner.y + kCell;
+        if (inside && m_board->isCell(cell)) return cell;
+    }
+    return std::nullopt;
+}
+
+Vec2 RaycastLayer::dropPointFor(int cell) const {
+    return centreOf(cell) - Vec2(0, kDragLift);
+}
+
+bool RaycastLayer::onTouchBegan(const engine::Touch& touch) {
+    std::optional<int> taken;
+    for (int block = 0; block < std::ssize(m_blocks); ++block) {
+        const Vec2 corner = toBoard(m_board->corner(m_puzzle->cellOf(block)));
+        const Vec2 inside = touch.position - corner;
+        if (inside.x >= 0 && inside.y >= 0 && inside.x <= kCell && inside.y <= kCell) {
+            taken = block;
+            break;
+        }
+    }
+    if (!taken || !m_puzzle->canLift(*taken)) return false;
+    if (m_ifTutorial && *taken != m_tutorialStep) {
+        if (!std::exchange(m_triedOther, true)) addAnalyticsByTutorial("Try_To_Move_Other");
+        return false;
+    }
+    m_held = taken;
+    m_blocks[*taken]->getCopyImg(*m_dragImage);
+    m_dragImage->setPosition(touch.position + Vec2(0, kDragLift));
+    m_dragImage->setVisible(true);
+    runtime().playEffectRaruzuMove();
+    return true;
+}
+
+void RaycastLayer::onTouchMoved(const engine::Touch& touch) {
+    if (!m_held) return;
+    m_dragImage->setPosition(touch.position + Vec2(0, kDragLift));
+    showPreview(cellAt(m_dragImage->position()));
+}
+
+void RaycastLayer::showPreview(std::optional<int> cell) {
+    for (int each = 0; each < std::ssize(m_cells); ++each) m_cells[each]->setShowPreview(each == cell);
+}
+
+void RaycastLayer::onTouchEnded(const engine::Touch& touch) {
+    if (!m_held) return;
+    const int block = *std::exchange(m_held, std::nullopt);
+    m_dragImage->setVisible(false);
+    m_dragImage->setPosition(touch.position + Vec2(0, kDragLift));
+    const std::optional<int> cell = cellAt(m_dragImage->position());
+    showPreview(std::nullopt);
+    if (!cell) return moved();
+    if (m_ifTutorial && cell != m_tutorialCell) {
+        addAnalyticsByTutorial("Move_Step_But_Error");
+        return;
+    }
+    if (m_puzzle->drop(block, *cell)) {
+        runtime().playEffectRaruzuEnd();
+        if (m_ifTutorial) {
+            ++m_tutorialStep;
+            tutorial();
+        }
+    }
+    moved();
+}
+
+void RaycastLayer::onTouchCancelled(const engine::Touch& /*touch*/) {
+    letGo();
+}
+
+void RaycastLayer::letGo() {
+    m_held.reset();
+    m_dragImage->setVisible(false);
+    showPreview(std::nullopt);
+}
+
+void RaycastLayer::endMove() {
+    if (m_held) letGo();
+}
+
+std::optional<int> RaycastLayer::nextHint() const {
+    const auto hint = m_puzzle->nextHint();
+    if (!hint) return std::nullopt;
+    return hint->first * kHintBase + hint->second;
+}
+
+void RaycastLayer::layHint(int hint) {
+    if (hint >= 0) m_puzzle->layHint(hint / kHintBase, hint % kHintBase);
+}
+
+std::vector<int> RaycastLayer::hints() const {
+    std::vector<int> ids;
+    for (const auto& [block, cell] : m_puzzle->hints()) ids.push_back(block * kHintBase + cell);
+    return ids;
+}
+
+void RaycastLayer::celebrate() {
+    if (m_level < kLessons) addAnalyticsByTutorial("Complete");
+}
+
+void RaycastLayer::tutorial() {
+    m_pTutorialHand->stop();
+    if (m_tutorialCell) m_cells[*m_tutorialCell]->ShowPreviewByTutorial(false);
+    m_tutorialCell = m_puzzle->tutorialCell(m_tutorialStep);
+    if (!m_tutorialCell || m_puzzle->solved()) return;
+    runtime().setIfTutorialStart(m_tutorialStep == 0);
+    addAnalyticsByTutorial(m_tutorialStep == 0 ? "Start" : fmt::format("Step_{}", m_tutorialStep));
+    m_cells[*m_tutorialCell]->ShowPreviewByTutorial(true);
+    const Vec2 from = centreOf(m_puzzle->cellOf(m_tutorialStep));
+    m_pTutorialHand->drag(from, centreOf(*m_tutorialCell), kHandSeconds);
+}
+
+std::vector<frame::ProbeStroke> RaycastLayer::solvingStrokes() const {
+    std::vector<frame::ProbeStroke> strokes;
+    if (m_blocks.empty() || m_ifSuccess) return strokes;
+    Puzzle plan = *m_puzzle;
+    for (int step = m_tutorialStep; !plan.solved(); ++step) {
+        std::optional<std::pair<int, int>> move;
+        if (m_ifTutorial) {
+            if (const auto cell = plan.tutorialCell(step)) move = std::pair{step, *cell};
+        } else {
+            move = plan.nextHint();
+        }
+        if (!move) break;
+        const auto [block, cell] = *move;
+        const Vec2 from = centreOf(plan.cellOf(block));
+        if (!plan.drop(block, cell)) break;
+        strokes.push_back({.points = {toWorld(from), toWorld(dropPointFor(cell))}, .part = block});
+    }
+    return strokes;
+}
+
+std::optional<Vec2> RaycastLayer::whereIs(std::string_view thing) const {
+    if (m_blocks.empty()) return std::nullopt;
+    if (const auto cell = frame::probeIndex(thing, "cell"); cell && m_board->isCell(*cell)) {
+        return toWorld(centreOf(*cell));
+    }
+    if (const auto block = frame::probeIndex(thing, "block"); block && *block < std::ssize(m_blocks)) {
+        return toWorld(centreOf(m_puzzle->cellOf(*block)));
+    }
+    return std::nullopt;
+}
+
+int RaycastLayer::marksShown(std::string_view kind) const {
+    if (m_blocks.empty()) return 0;
+    if (kind == "hint") return static_cast<int>(m_stars->children().size());
+    if (kind == "lit") return static_cast<int>(std::ranges::count_if(m_targets, &RaycastCircle::isLit));
+    if (kind == "note") return m_note ? 1 : 0;
+    if (kind == "preview") return static_cast<int>(std::ranges::count_if(m_cells, &RaycastBg::isPreviewed));
+    if (kind == "wood") return m_wood && m_wood->isShown() ? 1 : 0;
+    return 0;
+}

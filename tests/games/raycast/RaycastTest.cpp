@@ -1,0 +1,211 @@
+#include <gmock/gmock.h>
+
+#include "base/FileIO.h"
+#include "core/data/LevelTables.h"
+#include "core/state/Messages.h"
+#include "core/state/RuntimeParam.h"
+#include "core/state/UIGlobalData.h"
+#include "engine/scene/Input.h"
+#include "engine/scene/Notifications.h"
+#include "engine/scene/Stage.h"
+#include "games/raycast/RaycastLayer.h"
+#include "support/LogCapture.h"
+#include "support/game/ChangedLevel.h"
+#include "support/game/GameTest.h"
+
+namespace {
+
+using drive::Driver;
+using namespace raycast;
+
+struct Spot {
+    int mode;
+    int package;
+    int index;
+};
+
+constexpr char kTable[] = "data/RaycastData.csv";
+constexpr Spot kFirst{0, 0, 2};
+
+/// Two mirrors, one of them nailed in its place, and a black block that stops the ray where it starts.
+const RaycastData kNailed{2, "3^3", "1^1^1^1^1^1^1^0^1", "4^1|8^1|0^2", "8", "3^l", "0^d^ru", "1^1|8^1|5^2"};
+
+RaycastLayer& screenOf(Driver& game) {
+    return dynamic_cast<RaycastLayer&>(*game.puzzle());
+}
+
+void open(Driver& game, Spot spot) {
+    ASSERT_TRUE(game.level("RARUZU", spot.mode, spot.package, spot.index));
+}
+
+void resume(Driver& game, Spot spot) {
+    ASSERT_TRUE(game.home());
+    game_ui::globalData().setGameContinue(true);
+    open(game, spot);
+}
+
+class Raycast : public GameTest {
+protected:
+    RaycastLayer& screen() { return screenOf(game()); }
+    const Puzzle& puzzle() { return screen().puzzle(); }
+    static engine::Input& input() { return engine::Stage::get().input(); }
+
+    /// For the rest of the test, the level of kFirst reads as `row`.
+    void change(const RaycastData& row) {
+        ASSERT_TRUE(game().home());
+        m_changed.reset();
+        m_changed.emplace(kTable, row);
+    }
+
+    /// Takes a block up and lets it go over a cell.
+    void drag(int block, int cell) {
+        const Vec2 from = screen().toWorld(screen().centreOf(puzzle().cellOf(block)));
+        const Vec2 to = screen().toWorld(screen().dropPointFor(cell));
+        game().drag({from, glm::mix(from, to, 0.5f), to});
+        game().wait(0.2f);
+    }
+
+private:
+    std::optional<ChangedLevel> m_changed;
+};
+
+TEST_F(Raycast, BothLessonsMoveOneBlockAtATimeToItsPlaceAndEndOnTheResult) {
+    for (const int index : {0, 1}) {
+        open(game(), {0, 0, index});
+        EXPECT_TRUE(screen().isInTutorial());
+        EXPECT_EQ(screen().showHint(), IGameBase::kHintRefused);
+        const std::vector<int> before = puzzle().cells();
+        const int goal = *puzzle().tutorialCell(0);
+        const int wrong = goal == 0 ? 2 : 0;
+        if (puzzle().level().isCell(wrong) && !puzzle().blockOn(wrong)) {
+            drag(0, wrong);
+            EXPECT_EQ(puzzle().cells(), before) << "the lesson takes the block only to its goal";
+        }
+        if (puzzle().level().blocks.size() > 1) {
+            drag(1, goal);
+            EXPECT_EQ(puzzle().cells(), before) << "nor another block";
+        }
+        ASSERT_TRUE(game().solve());
+        EXPECT_TRUE(game().waitUntil("the result", [&] { return game().isOpen("GameOverLayer"); }));
+    }
+}
+
+TEST_F(Raycast, ALevelOfEveryKindIsWonByDrags) {
+    const std::pair<Spot, Kind> cases[] = {
+        {{0, 0, 24}, Kind::Black},     {{0, 5, 0}, Kind::Transparency}, {{0, 1, 0}, Kind::Transfer},
+        {{0, 6, 0}, Kind::Refraction}, {{1, 0, 10}, Kind::Reflect},
+    };
+    for (const auto& [spot, kind] : cases) {
+        open(game(), spot);
+        EXPECT_GT(std::ranges::count(puzzle().level().blocks, kind, &Block::kind), 0) << static_cast<int>(kind);
+        ASSERT_TRUE(game().solve()) << spot.package;
+        EXPECT_TRUE(game().waitUntil("the result", [&] { return game().isOpen("GameOverLayer"); }));
+    }
+}
+
+TEST_F(Raycast, ANailedBlockRefusesADropAndASwapAndTheOthersTradePlaces) {
+    change(kNailed);
+    open(game(), kFirst);
+    drag(0, 8);
+    EXPECT_THAT(puzzle().cells(), testing::ElementsAre(4, 8, 0)) << "the nailed mirror stays";
+    EXPECT_FALSE(puzzle().canLift(1));
+    drag(0, 1);
+    EXPECT_THAT(puzzle().cells(), testing::ElementsAre(1, 8, 0));
+    EXPECT_EQ(screen().marksShown("lit"), 0) << "the black block stops the ray";
+    drag(2, 1);
+    EXPECT_THAT(puzzle().cells(), testing::ElementsAre(0, 8, 1)) << "the mirror goes to the black block's cell";
+    ASSERT_TRUE(game().solve());
+}
+
+TEST_F(Raycast, ACancelledDragMovesNothingAndLeavesNoHighlight) {
+    change(kNailed);
+    open(game(), kFirst);
+    const Vec2 from = screen().toWorld(screen().centreOf(4));
+    input().touchBegan(0, from);
+    input().touchMoved(0, screen().toWorld(screen().dropPointFor(5)));
+    game().wait(0.1f);
+    EXPECT_EQ(screen().marksShown("preview"), 1);
+    input().touchCancelled(0);
+    game().wait(0.2f);
+    EXPECT_EQ(screen().marksShown("preview"), 0);
+    game().tap(from);
+    EXPECT_THAT(puzzle().cells(), testing::ElementsAre(4, 8, 0));
+}
+
+TEST_F(Raycast, TheLevelsThatBringInAKindTellOfItInTheClassicPackagesOnly) {
+    open(game(), {0, 0, 24});
+    EXPECT_EQ(screen().marksShown("note"), 1);
+    EXPECT_TRUE(game().shows("raruzu_item_1"));
+    open(game(), {0, 0, 23});
+    EXPECT_EQ(screen().marksShown("note"), 0);
+    open(game(), {1, 0, 24});
+    EXPECT_EQ(screen().marksShown("note"), 0);
+}
+
+TEST_F(Raycast, AHintCostsOnceAndIsKeptOnReplayAndTheBlackBlockGetsOneToo) {
+    change(kNailed);
+    open(game(), kFirst);
+    const int coins = game().coins();
+    ASSERT_TRUE(game().tap("hit/1"));
+    game().wait(0.5f);
+    const int price = coins - game().coins();
+    EXPECT_GT(price, 0);
+    EXPECT_THAT(puzzle().cells(), testing::ElementsAre(1, 8, 0));
+    EXPECT_FALSE(puzzle().canLift(0));
+    ASSERT_TRUE(game().ready() && game().tap("replay/1"));
+    game().wait(0.5f);
+    EXPECT_THAT(puzzle().cells(), testing::ElementsAre(1, 8, 0));
+    EXPECT_EQ(screen().marksShown("hint"), 1);
+    EXPECT_EQ(game().coins(), coins - price);
+    // With every mirror in place, a hint still sets the black block.
+    EXPECT_EQ(screen().showHint(), IGameBase::kHintApplied);
+    EXPECT_TRUE(screen().isSolved());
+}
+
+TEST_F(Raycast, ContinuingBringsTheBlocksBackAndADamagedLineStartsFresh) {
+    change(kNailed);
+    open(game(), kFirst);
+    drag(0, 1);
+    resume(game(), kFirst);
+    EXPECT_THAT(puzzle().cells(), testing::ElementsAre(1, 8, 0));
+    for (const char* damaged : {"2^1^1^2^2", "2^1^1^2^1^0^0", "2^1^1^1^2^0^0", "2^1^1^2^2^0^7"}) {
+        ASSERT_TRUE(game().home() && file::write(folder / "lastpath.txt", damaged));
+        const LogCapture log;
+        resume(game(), kFirst);
+        EXPECT_TRUE(log.contains("cannot be restored")) << damaged;
+        EXPECT_THAT(puzzle().cells(), testing::ElementsAre(4, 8, 0)) << damaged;
+    }
+}
+
+TEST_F(Raycast, EveryThemeRecoloursTheBoardAndWoodSwapsItsGround) {
+    open(game(), kFirst);
+    const Color before = game().find("raycastBoard")->color();
+    game().useTheme(static_cast<int>(Theme::Dark));
+    engine::notify(msg::kThemeChange);
+    EXPECT_NE(game().find("raycastBoard")->color(), before);
+    game().useTheme(static_cast<int>(Theme::Wood));
+    engine::notify(msg::kThemeChange);
+    EXPECT_EQ(screen().marksShown("wood"), 1);
+    EXPECT_FALSE(game().shows("raycastBoard"));
+}
+
+TEST_F(Raycast, ABadLevelIsLoggedAndCostsNothing) {
+    const std::pair<RaycastData, const char*> cases[] = {
+        {{2, "3^3", "1^1^1^1^1^1^1^1^1", "4^1|5^5", "null", "3^l", "0^d^ru", "1^1|5^5"},
+         "transfer block has no partner"},
+        {{2, "3^3", "1^1^1^1^1^1^1^0^1", "7^1", "null", "3^l", "0^d^ru", "1^1"}, "the cell 7 is a hole"},
+        {{2, "3^3", "1^1^1^1^1^1^1^1^1", "4^1", "null", "3^l", "0^d^ru", "2^1"}, "lights not every target"},
+    };
+    for (const auto& [row, reason] : cases) {
+        change(row);
+        const LogCapture log;
+        game().level("RARUZU", 0, 0, 2);
+        EXPECT_TRUE(log.contains(reason)) << reason;
+        const int coins = game().coins();
+        ASSERT_TRUE(game().tap("hit/1"));
+        game().wait(1);
+        EXPECT_EQ(game().coins(), coins);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,37 @@
+#include "core/progress/GameInfo.h"
+#include "drive/driver/screens/Screens.h"
+
+namespace drive {
+namespace {
+
+/// A hint, and every other block of the answer moved by hand.
+auto halfSolved(int mode, int package, int index) {
+    return [=](Driver& driver) {
+        openHalfSolved(driver, "RARUZU", mode, package, index, [](int block) { return block % 2 == 1; });
+    };
+}
+
+/// A hint alone, for the boards of few blocks.
+auto hinted(int mode, int package, int index) {
+    return [=](Driver& driver) { openHalfSolved(driver, "RARUZU", mode, package, index, [](int) { return false; }); };
+}
+
+auto lesson(int index) {
+    return [=](Driver& driver) { driver.level("RARUZU", kClassicMode, 0, index); };
+}
+
+const ScreenList kScreens{
+    {"raycast-lesson", lesson(0)},
+    {"raycast-lesson-second", lesson(1)},
+    {"raycast-black", halfSolved(kClassicMode, 0, 24)},
+    {"raycast-note", lesson(24)},
+    {"raycast-glass", hinted(kClassicMode, 5, 20)},
+    {"raycast-portals", hinted(kClassicMode, 1, 30)},
+    {"raycast-prisms", hinted(kClassicMode, 6, 30)},
+    {"raycast-large", halfSolved(kClassicMode, 4, 40)},
+    {"raycast-extension", halfSolved(kExtensionMode, 0, 120)},
+    {"raycast-help", helpPageOf("RARUZU", kClassicMode, 1)},
+};
+
+}  // namespace
+}  // namespace drive
