@@ -33,8 +33,7 @@ PuzzleRow rowOf(const char* skeleton, const char* firstLine, const char* secondL
 }
 
 PuzzleRow paintingFrom(const char* file, bool extension) {
-    PuzzleRow row = rowOf<ShikakuLayer>("animation/skikakuhelp/skeleton.skel", "help_shi_1",
-                                        extension ? "help_shi_3" : "help_shi_2");
+    PuzzleRow row = rowOf<ShikakuLayer>("animation/skikakuhelp/skeleton.skel", "help_shi_1", "help_shi_2");
     row.levels = frame::LevelSource{MapDataName::ShikakuData, file, extension};
     row.tutorialOff = extension;
     return row;
@@ -49,7 +48,8 @@ void addRegionsRows(frame::PuzzleTable& table) {
     }
     table.add(std::move(classic));
 
-    PuzzleRow chains = rowOf<ShikakuLayer_Logic>("animation/LogicTraces/LogicTraces.skel", "help_shi_5", "");
+    PuzzleRow chains = rowOf<ShikakuLayer_Logic>("animation/LogicTraces/LogicTraces.skel", "help_shi_3", "help_shi_4");
+    chains.help.titleSuffix = "help_shi_mode";
     chains.traits.neverResumedLevel = kPullBackLesson;
     PuzzleRow lateChains = chains;
     lateChains.tutorialOff = true;

@@ -114,13 +114,15 @@ void ShikakuLayer_Logic::endMove() {
 void ShikakuLayer_Logic::lessonLifted() {
     const int step = m_lesson->step();
     if (!m_lesson->lifted(*m_chains)) addAnalyticsByTutorial("Move_Step_But_Error");
-    if (m_lesson->over()) {
-        // A lesson that is over lets hints and the resume file work as on any other level.
-        closeTutorial();
-        m_chains->setGates({}, {});
-        return;
-    }
+    // A lesson that is over lets hints and the resume file work as on any other level.
+    if (m_lesson->over()) return closeTutorial();
     if (m_lesson->step() != step || m_lesson->kind() == ChainLesson::Kind::PullBack) tutorial();
+}
+
+void ShikakuLayer_Logic::closeTutorial() {
+    m_lesson.reset();
+    if (m_chains) m_chains->setGates({}, {});
+    PuzzleCore::closeTutorial();
 }
 
 void ShikakuLayer_Logic::celebrate() {

@@ -21,6 +21,9 @@ public:
     /// "hint" counts the numbers that hints have drawn, "met" the numbers whose count is met.
     int marksShown(std::string_view kind) const override;
 
+    /// Ends a lesson for good, skipped or done, and frees the board from its gates.
+    void closeTutorial() override;
+
     const regions::Chains& chains() const { return *m_chains; }
     Vec2 centreOf(int cell) const { return m_geometry->centreOf(cell); }
 

@@ -75,6 +75,26 @@ TEST_F(Regions, EachLessonKeepsToItsStepAndEndsOnTheResult) {
     ASSERT_TRUE(game().solve() && game().waitFor("GameOverLayer"));
 }
 
+TEST_F(Regions, SkipFreesTheBoard) {
+    for (const Spot spot : {Spot{0, 0, 4}, Spot{1, 0, 0}}) {
+        open(spot);
+        ASSERT_TRUE(game().tap("skip"));
+        game().wait(1);
+        if (game().isOpen("HelpLayer")) game().back();
+        ASSERT_TRUE(game().waitFor("InGameLayer"));
+        EXPECT_FALSE(game().shows("TutorialHand"));
+        if (spot.mode == 0) {
+            stroke({13, 14});
+            EXPECT_EQ(colourOf(14), 1) << "any region may be painted first";
+        } else {
+            const std::vector<int>& last = chains().chains().level().answer.back();
+            stroke(last);
+            EXPECT_EQ(chains().chains().ownerOf(last.back()), chains().chains().level().numberOfCell[last.front()]);
+        }
+        ASSERT_TRUE(game().solve());
+    }
+}
+
 TEST_F(Regions, ADragPaintsEveryPlainCellItEntersAndATapErases) {
     openChanged("data/ShikakuData.csv", kRowsLevel, kRows);
     stroke({1, 2});
