@@ -1,0 +1,33 @@
+#include "games/hue/HueRows.h"
+
+#include "frame/PuzzleTable.h"
+#include "games/hue/HueLayer.h"
+
+namespace {
+
+using frame::extensionRow;
+using frame::PuzzleRow;
+
+PuzzleRow rowFrom(const char* file, bool extension) {
+    return {
+        .game = "LOVE",
+        .create = createPuzzle<HueLayer>,
+        .family = PuzzleFamily::Hue,
+        .levels = frame::LevelSource{MapDataName::HueData, file, extension},
+        .sheets = {"hue/hue.plist"},
+        .tutorialOff = extension,
+        .help = {.skeleton = "animation/hueHelp/hue.skel", .firstLine = "help_hue_1", .secondLine = "help_hue_2"},
+    };
+}
+
+void addHueRows(frame::PuzzleTable& table) {
+    table.add(frame::classicRows(rowFrom("data/HueData.csv", false)));
+    const PuzzleRow spectrum = rowFrom("data/expand/HueEXData.csv", true);
+    table.add({extensionRow(spectrum, 0, 0), extensionRow(spectrum, 1, 150), extensionRow(spectrum, 2, 300)});
+}
+
+}  // namespace
+
+frame::FamilyRow hueFamilyRow() {
+    return {.game = "LOVE", .addRows = addHueRows};
+}

@@ -1,0 +1,173 @@
+#include <gmock/gmock.h>
+
+#include "base/FileIO.h"
+#include "core/data/LevelTables.h"
+#include "core/state/UIGlobalData.h"
+#include "games/hue/HueLayer.h"
+#include "support/LogCapture.h"
+#include "support/game/ChangedLevel.h"
+#include "support/game/GameTest.h"
+
+namespace {
+
+using drive::Driver;
+using namespace hue;
+
+struct Spot {
+    int mode;
+    int package;
+    int index;
+};
+
+constexpr char kTable[] = "data/HueData.csv";
+constexpr Spot kFirst{0, 0, 3};
+/// Corners fixed on a board of three by three.
+const HueData kThree{3, "3x3", "0^0^0|255^0^0|255^0^255|0^0^255", "0^2^6^8"};
+
+HueLayer& screenOf(Driver& game) {
+    return dynamic_cast<HueLayer&>(*game.puzzle());
+}
+
+void open(Driver& game, Spot spot) {
+    ASSERT_TRUE(game.level("LOVE", spot.mode, spot.package, spot.index));
+}
+
+class Hue : public GameTest {
+protected:
+    HueLayer& screen() { return screenOf(game()); }
+    const Puzzle& puzzle() { return screen().puzzle(); }
+
+    void change(const HueData& row) {
+        ASSERT_TRUE(game().home());
+        m_changed.reset();
+        m_changed.emplace(kTable, row);
+    }
+
+    /// Drags the tile that rests on one home onto another home.
+    void drag(int from, int to) {
+        const Vec2 start = screen().toWorld(screen().homeOf(from));
+        const Vec2 end = screen().toWorld(screen().homeOf(to));
+        game().drag({start, glm::mix(start, end, 0.5f), end});
+        game().wait(0.4f);
+    }
+
+    void waitForTheDeal() { game().wait(3); }
+
+private:
+    std::optional<ChangedLevel> m_changed;
+};
+
+TEST_F(Hue, TheLessonTakesOnlyTheTileThatTheHandShowsAndEndsOnTheResult) {
+    open(game(), {0, 0, 0});
+    EXPECT_EQ(screen().showHint(), IGameBase::kHintRefused);
+    waitForTheDeal();
+    EXPECT_TRUE(game().waitUntil("the hand", [&] { return game().shows("TutorialHand"); }));
+    const auto [taught, target] = *puzzle().lesson();
+    for (const int tile : puzzle().level().movable) {
+        if (tile == taught || puzzle().isHome(tile)) continue;
+        const std::string before = puzzle().savePosition();
+        drag(puzzle().cellOf(tile), tile);
+        EXPECT_EQ(puzzle().savePosition(), before) << "another tile stays";
+        break;
+    }
+    (void)target;
+    ASSERT_TRUE(game().solve());
+    EXPECT_TRUE(game().waitUntil("the result", [&] { return game().isOpen("GameOverLayer"); }));
+}
+
+TEST_F(Hue, ALevelOfEveryPackageIsWonByDrags) {
+    std::vector<Spot> spots;
+    for (int package = 0; package < 7; ++package) spots.push_back({0, package, 49});
+    for (int package = 0; package < 3; ++package) spots.push_back({1, package, 0});
+    for (const Spot spot : spots) {
+        open(game(), spot);
+        ASSERT_TRUE(game().solve()) << spot.mode << " " << spot.package;
+        EXPECT_TRUE(game().waitUntil("the result", [&] { return game().isOpen("GameOverLayer"); }));
+    }
+}
+
+TEST_F(Hue, TheBoardIsDealtADragSwapsAndAFixedTileRefuses) {
+    change(kThree);
+    open(game(), kFirst);
+    EXPECT_TRUE(screen().isBusy()) << "the tiles are being dealt";
+    waitForTheDeal();
+    EXPECT_FALSE(puzzle().solved());
+    const int away = *std::ranges::find_if(puzzle().level().movable, [&](int tile) { return !puzzle().isHome(tile); });
+    const std::string before = puzzle().savePosition();
+    drag(puzzle().cellOf(away), 0);
+    EXPECT_EQ(puzzle().savePosition(), before) << "a fixed tile takes no drop";
+    drag(puzzle().cellOf(away), away);
+    EXPECT_TRUE(puzzle().isHome(away));
+}
+
+TEST_F(Hue, AHintBringsTheLowestRowHomeWithStarsCostsOnceAndSurvivesReplay) {
+    open(game(), {0, 1, 10});
+    EXPECT_EQ(screen().showHint(), IGameBase::kHintRefused) << "not while the tiles are dealt";
+    waitForTheDeal();
+    const int row = *puzzle().nextHint();
+    const int coins = game().coins();
+    ASSERT_TRUE(game().tap("hit/1"));
+    game().wait(4);
+    const int price = coins - game().coins();
+    EXPECT_GT(price, 0);
+    const auto rowHome = [&](int upTo) {
+        return std::ranges::all_of(puzzle().level().movable, [&](int tile) {
+            return puzzle().level().row(tile) > upTo || (puzzle().isHome(tile) && puzzle().isLocked(tile));
+        });
+    };
+    EXPECT_TRUE(rowHome(row));
+    EXPECT_GT(screen().marksShown("hint"), 0);
+    ASSERT_TRUE(game().ready() && game().tap("replay/1"));
+    waitForTheDeal();
+    EXPECT_TRUE(rowHome(row));
+    EXPECT_EQ(game().coins(), coins - price);
+}
+
+TEST_F(Hue, ContinuingBringsTheBoardBackAndADamagedLineStartsFresh) {
+    change(kThree);
+    open(game(), kFirst);
+    waitForTheDeal();
+    // A swap that leaves the board unsolved, so that it is saved.
+    const int away = *std::ranges::find_if(puzzle().level().movable, [&](int tile) { return !puzzle().isHome(tile); });
+    const std::vector<int>& movable = puzzle().level().movable;
+    const auto home = std::ranges::find_if(movable, [&](int tile) { return puzzle().isHome(tile); });
+    const int other = home != movable.end() ? *home : away == movable.front() ? movable.back() : movable.front();
+    drag(puzzle().cellOf(away), puzzle().cellOf(other));
+    ASSERT_FALSE(puzzle().solved());
+    const std::string played = puzzle().savePosition();
+    ASSERT_TRUE(game().home());
+    game_ui::globalData().setGameContinue(true);
+    open(game(), kFirst);
+    waitForTheDeal();
+    EXPECT_EQ(puzzle().savePosition(), played);
+
+    for (const char* damaged : {"3^0^5^2^3^4^1^6^7", "3^2^5^0^3^4^1^6^7^8", "3^0^1^2^3^4^5^6^7^8"}) {
+        ASSERT_TRUE(game().home() && file::write(folder / "lastpath.txt", damaged));
+        game_ui::globalData().setGameContinue(true);
+        const LogCapture log;
+        open(game(), kFirst);
+        waitForTheDeal();
+        EXPECT_TRUE(log.contains("cannot be restored")) << damaged;
+        EXPECT_FALSE(puzzle().solved()) << "a line that says solved is damaged too";
+    }
+}
+
+TEST_F(Hue, ABadLevelIsLoggedAndCostsNothing) {
+    const std::pair<HueData, const char*> cases[] = {
+        {{3, "3x3", "0^0^0|255^0^0|255^0^255|0^0^255", "0^1^2^3^4^5^6^7"}, "only 1 tiles move"},
+        {{3, "1x5", "0^0^0|255^0^0|255^0^255|0^0^255", ""}, "no size of two by two"},
+        {{3, "3x3", "0^0^0|255^0^0|255^0^300|0^0^255", ""}, "out of range"},
+    };
+    for (const auto& [row, reason] : cases) {
+        change(row);
+        const LogCapture log;
+        game().level("LOVE", 0, 0, 3);
+        EXPECT_TRUE(log.contains(reason)) << reason;
+        const int coins = game().coins();
+        ASSERT_TRUE(game().tap("hit/1"));
+        game().wait(1);
+        EXPECT_EQ(game().coins(), coins);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,180 @@
+#include "levels/hue/HueFamily.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/NumberList.h"
+
+namespace levels {
+namespace gradient {
+namespace {
+
+using namespace hue;
+
+/// Which tiles are fixed: the corners and every other tile of the border, or only the corners.
+enum class Pins { Alternate, Corners };
+
+struct Recipe {
+    Range columns;
+    Range rows;
+    Pins pins = Pins::Corners;
+    /// No two tiles nearer than this, in CIELAB units.
+    double least = 5;
+};
+
+struct Lab {
+    double l = 0, a = 0, b = 0;
+};
+
+Lab labOf(Rgb colour) {
+    const auto linear = [](int value) {
+        const double c = value / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    const double r = linear(colour.red), g = linear(colour.green), b = linear(colour.blue);
+    const double x = (0.4124 * r + 0.3576 * g + 0.1805 * b) / 0.95047;
+    const double y = 0.2126 * r + 0.7152 * g + 0.0722 * b;
+    const double z = (0.0193 * r + 0.1192 * g + 0.9505 * b) / 1.08883;
+    const auto f = [](double t) { return t > 0.008856 ? std::cbrt(t) : 7.787 * t + 16.0 / 116; };
+    return {116 * f(y) - 16, 500 * (f(x) - f(y)), 200 * (f(y) - f(z))};
+}
+
+std::string fixedOf(int columns, int rows, Pins pins) {
+    Numbers fixed;
+    for (int tile = 0; tile < columns * rows; ++tile) {
+        const int row = tile / columns;
+        const int column = tile % columns;
+        const bool corner = (row == 0 || row == rows - 1) && (column == 0 || column == columns - 1);
+        const bool border = row == 0 || row == rows - 1 || column == 0 || column == columns - 1;
+        const bool pinned = pins == Pins::Alternate ? corner || (border && (row + column) % 2 == 0) : corner;
+        if (pinned) fixed.push_back(tile);
+    }
+    return joinNumbers(fixed);
+}
+
+Result<Level> levelOf(const Row& row) {
+    if (row.size() != 3) return fail("{} columns", row.size());
+    return Level::parse({row[0], row[1], row[2]});
+}
+
+Draft draftOf(Recipe recipe) {
+    return [recipe](Random& random) -> std::optional<Row> {
+        const int columns = random.between(recipe.columns.least, recipe.columns.most);
+        const int rows = random.between(recipe.rows.least, recipe.rows.most);
+        std::vector<Numbers> corners(4);
+        for (Numbers& corner : corners) corner = {random.below(256), random.below(256), random.below(256)};
+        const Row row{fmt::format("{}x{}", columns, rows), joinNumberGroups(corners),
+                      fixedOf(columns, rows, recipe.pins)};
+        const auto level = levelOf(row);
+        if (!level || leastDistance(*level) < recipe.least) return std::nullopt;
+        return row;
+    };
+}
+
+Result<Rating> rate(const Level& level) {
+    const int tenths = static_cast<int>(std::floor(leastDistance(level) * 10));
+    return Rating{{-tenths, static_cast<int>(level.movable.size())}, identityOf(level)};
+}
+
+Table tableOf(std::string file, std::vector<Package> packages, const std::vector<Recipe>& recipes) {
+    Table table;
+    table.file = std::move(file);
+    table.columns = {"size", "corners", "fixedTiles"};
+    table.packages = std::move(packages);
+    std::map<int, double> leastById;
+    for (std::size_t i = 0; i < recipes.size(); ++i) {
+        table.batches.push_back({table.packages[i].count, draftOf(recipes[i]), 6});
+        for (int index = 0; index < table.packages[i].count; ++index) {
+            leastById[table.packages[i].firstId + index] = recipes[i].least;
+        }
+    }
+    table.rate = [](const Row& row) {
+        const auto level = levelOf(row);
+        return level ? rate(*level) : level.failure();
+    };
+    table.prove = [leastById](int id, const Row& row) -> Status {
+        const auto level = levelOf(row);
+        if (!level) return level.failure();
+        const auto least = leastById.find(id);
+        return prove(*level, least == leastById.end() ? 0 : least->second);
+    };
+    return table;
+}
+
+}  // namespace
+
+double leastDistance(const Level& level) {
+    std::vector<Lab> labs;
+    for (const Rgb colour : level.colours) labs.push_back(labOf(colour));
+    double least = 1e9;
+    for (std::size_t a = 0; a < labs.size(); ++a) {
+        for (std::size_t b = a + 1; b < labs.size(); ++b) {
+            const double dl = labs[a].l - labs[b].l, da = labs[a].a - labs[b].a, db = labs[a].b - labs[b].b;
+            least = std::min(least, std::sqrt(dl * dl + da * da + db * db));
+        }
+    }
+    return least;
+}
+
+std::string identityOf(const Level& level) {
+    std::string least;
+    const int columns = level.columns;
+    const int rows = level.rows;
+    for (const bool flipColumns : {false, true}) {
+        for (const bool flipRows : {false, true}) {
+            std::string text;
+            for (int tile = 0; tile < level.tileCount(); ++tile) {
+                const int column = flipColumns ? columns - 1 - tile % columns : tile % columns;
+                const int row = flipRows ? rows - 1 - tile / columns : tile / columns;
+                const int from = row * columns + column;
+                const Rgb colour = level.colours[from];
+                text += fmt::format("{},{},{}{};", colour.red, colour.green, colour.blue, level.fixed[from] ? "*" : "");
+            }
+            if (least.empty() || text < least) least = text;
+        }
+    }
+    return fmt::format("{}x{}:{}", columns, rows, least);
+}
+
+Status prove(const Level& level, double least) {
+    if (level.columns < 2 || level.rows < 2 || level.movable.size() < 2) return fail("the board is too small");
+    if (const double distance = leastDistance(level); distance < least) {
+        return fail("two tiles lie {:.1f} apart, less than {}", distance, least);
+    }
+    Random random(static_cast<std::uint32_t>(level.tileCount()));
+    Puzzle puzzle(level);
+    puzzle.shuffle(random);
+    if (puzzle.solved()) return fail("it is solved at the start");
+    while (const auto row = puzzle.nextHint()) puzzle.layHint(*row);
+    if (!puzzle.solved()) return fail("the hints do not solve it");
+    return {};
+}
+
+}  // namespace gradient
+
+Family hueFamily() {
+    using gradient::Pins;
+    using gradient::Recipe;
+    // In the order of play: packages 0, 5, 1, 6, 2, 3, 4.
+    const std::vector<Recipe> classic{
+        {{3, 3}, {4, 4}, Pins::Alternate, 12}, {{4, 4}, {5, 5}, Pins::Alternate, 10},
+        {{4, 4}, {6, 6}, Pins::Alternate, 9},  {{5, 5}, {6, 6}, Pins::Alternate, 8},
+        {{5, 5}, {7, 7}, Pins::Alternate, 7},  {{6, 6}, {8, 8}, Pins::Corners, 6},
+        {{7, 7}, {9, 9}, Pins::Corners, 5},
+    };
+    const std::vector<Recipe> extension{
+        {{7, 7}, {9, 9}, Pins::Alternate, 5},
+        {{8, 8}, {10, 10}, Pins::Corners, 4},
+        {{9, 9}, {12, 12}, Pins::Corners, 3},
+    };
+    return {
+        "LOVE",
+        {"distance", "tiles"},
+        {
+            gradient::tableOf("HueData.csv", classicPackages(), classic),
+            gradient::tableOf("expand/HueEXData.csv", extensionPackages({0, 1, 2}), extension),
+        },
+    };
+}
+
+}  // namespace levels
