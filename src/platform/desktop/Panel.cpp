@@ -100,4 +100,9 @@ void showNotice(const std::string& textKey) {
     Timeline::create(notice)->play("show", [&notice] { notice.removeFromParent(); });
 }
 
+void showNotice(const std::string& textKey, const std::string& detail) {
+    showNotice(textKey);
+    engine::setCaption(Stage::get().overlay().get(kNotice).get("text"), detail);
+}
+
 }  // namespace platform::desktop

@@ -40,5 +40,7 @@ void removeBannerStrip();
 
 /// Says for a moment that something would have been opened on a phone. It takes no input.
 void showNotice(const std::string& textKey);
+/// The same with a line of its own, such as where a picture went, under the text.
+void showNotice(const std::string& textKey, const std::string& detail);
 
 }  // namespace platform::desktop

@@ -4,11 +4,13 @@
 
 #include "base/FileIO.h"
 #include "base/Log.h"
+#include "core/text/Localization.h"
 #include "engine/files/Files.h"
 #include "engine/scene/Notifications.h"
 #include "platform/desktop/EventLog.h"
 #include "platform/desktop/LocalState.h"
 #include "platform/desktop/Panel.h"
+#include "platform/desktop/Pictures.h"
 #include "platform/desktop/Service.h"
 
 namespace platform::desktop {
@@ -50,6 +52,21 @@ const std::map<sdk::Method, const char*> kNotices = {
     {inviteFacebook, "standin_share"},   {goToSet, "standin_link"},           {showGameCenter, "standin_scores"},
     {showLeaderboard, "standin_scores"}, {showAchievements, "standin_scores"}};
 
+/// A share keeps the level's picture in the pictures folder and says where; asking a friend says what a phone would
+/// do, as the two come with texts of their own.
+void shareOnThisComputer(const Arguments& call) {
+    if (call.text(0).starts_with(game_ui::localized("ask_sharestr"))) return showNotice("standin_ask");
+    // Without a picture, which the game has already said, the text alone is shared.
+    const Result<std::string> picture = file::read(writablePath("tessarine.png"));
+    if (!picture) return showNotice("standin_share");
+    const Result<std::string> kept = keepInPictures(*picture);
+    if (!kept) {
+        Log::warning("The picture stays unsaved: {}", kept.error());
+        return showNotice("standin_share");
+    }
+    showNotice("standin_saved", shortPath(*kept));
+}
+
 class StandIn final : public sdk::Transport {
 public:
     StandIn() {
@@ -68,7 +85,11 @@ public:
         const auto notice = kNotices.find(method.id);
         const bool isEvent = notice != kNotices.end() || kEvents.contains(method.id);
         if (isEvent) m_events.add(method.name, arguments);
-        if (notice != kNotices.end()) showNotice(notice->second);
+        if (notice != kNotices.end() && notice->first == kNotices.find(shareAppAllUrl)->first) {
+            shareOnThisComputer(arguments);
+        } else if (notice != kNotices.end()) {
+            showNotice(notice->second);
+        }
         if (const Routes::Handler* handler = m_routes.find(method.id)) return (*handler)(arguments);
         if (!isEvent) Log::info("The stand-in passes over {}", method.name);
         return {};

@@ -49,6 +49,7 @@ protected:
         core::loadSettingsFile(home / core::kSettingsFileName);
         overrideSetting("standin.language", "en_GB");
         overrideSetting("standin.cloud_folder", cloud.path());
+        overrideSetting("standin.pictures", cloud.path() + "/Pictures");
     }
 
     void TearDown() override {

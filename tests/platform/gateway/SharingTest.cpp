@@ -1,6 +1,8 @@
 #include <filesystem>
 
 #include "engine/graphics/Image.h"
+#include "engine/graphics/Label.h"
+#include "engine/scene/Stage.h"
 #include "platform/desktop/EventLog.h"
 #include "platform/gateway/GatewayTest.h"
 
@@ -41,6 +43,41 @@ TEST_F(Sharing, TheTextIsSharedEvenWithoutItsPicture) {
     sdkTool().myTakeScreenshot_Ingame();
     EXPECT_EQ(log.problems().size(), 2u);
     EXPECT_EQ(logCount("shareAppAllUrl"), 2);
+}
+
+TEST_F(Sharing, OnThisComputerAShareKeepsThePictureInThePicturesFolderAndSaysWhere) {
+    const TempFolder pictures;
+    overrideSetting("standin.pictures", pictures.path() + "/Pictures");
+    start();
+    const auto noticeSays = [](const std::string& key) {
+        const engine::Node* notice = engine::Stage::get().overlay().child(standin::kNotice);
+        const auto* title = notice ? notice->find<engine::Label>("title") : nullptr;
+        return title && title->text() == game_ui::localized(key);
+    };
+    sdkTool().myShareApp("Look!", scene.get());
+    sdkTool().myShareApp("Look!", scene.get());
+    const std::string first = pictures.path() + "/Pictures/zephyrnook-1.png";
+    const Result<std::string> kept = file::read(first);
+    const Result<std::string> shared = file::read(writablePath("tessarine.png"));
+    ASSERT_TRUE(kept && shared);
+    EXPECT_EQ(*kept, *shared);
+    EXPECT_TRUE(file::exists(pictures.path() + "/Pictures/zephyrnook-2.png")) << "a later share keeps the first";
+    EXPECT_TRUE(noticeSays("standin_saved"));
+
+    sdkTool().myTakeScreenshot_Ingame();
+    EXPECT_TRUE(noticeSays("standin_ask"));
+    EXPECT_FALSE(file::exists(pictures.path() + "/Pictures/zephyrnook-3.png"));
+}
+
+TEST_F(Sharing, APicturesFolderThatCannotBeMadeStillSharesTheText) {
+    const TempFolder pictures;
+    ASSERT_TRUE(file::write(pictures.path() + "/taken", "a file"));
+    overrideSetting("standin.pictures", pictures.path() + "/taken");
+    start();
+    const LogCapture log;
+    sdkTool().myShareApp("Look!", scene.get());
+    EXPECT_EQ(logCount("Look! https://"), 1);
+    EXPECT_TRUE(log.contains("The picture stays unsaved"));
 }
 
 using Device = GatewayTest;

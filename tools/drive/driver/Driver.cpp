@@ -83,6 +83,8 @@ void Driver::start(const Options& options) {
     // The same phone wherever this runs.
     core::overrideSetting("standin.language", "en");
     core::overrideSetting("standin.country", "US");
+    // Shared pictures stay with the run, out of the pictures folder of whoever runs it.
+    core::overrideSetting("standin.pictures", options.dataDir + "/Pictures");
     if (options.pixels == kTallScreen) core::overrideSetting("standin.notch", "on");
     if (options.prepare) options.prepare();
     m_started = succeeded(m_host.start(*m_application));

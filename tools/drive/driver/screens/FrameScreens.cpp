@@ -103,6 +103,13 @@ const ScreenList kScreens{
          game_ui::showVideoLoadingTip(*game.find("GameOverLayer"), game.find("shareBtn"));
      },
      0.5f},
+    {"play-complete-shared",
+     [](Driver& game) {
+         win(game);
+         game.wait(2);
+         game.tap("GameOverLayer/share");
+     },
+     1},
     {"play-complete-collapsed",
      [](Driver& game) {
          win(game);
