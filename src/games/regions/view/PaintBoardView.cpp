@@ -45,12 +45,55 @@ constexpr Color kPalette[] = {
     Color::rgb(212, 214, 27), Color::rgb(116, 102, 144), Color::rgb(7, 135, 154),
 };
 
+int distance(Color a, Color b) {
+    const int r = a.r - b.r, g = a.g - b.g, bl = a.b - b.b;
+    return r * r + g * g + bl * bl;
+}
+
+/// The colour that each clue shows: the palette handed out clue by clue, each clue taking the colour furthest from
+/// those of the regions its answer region touches, so that neighbours differ clearly.
+std::vector<Color> shownColours(const PaintLevel& level) {
+    const Grid& grid = level.grid;
+    const int clues = static_cast<int>(level.clues.size());
+    std::vector<int> clueOf(grid.cellCount(), -1);
+    for (int k = 0; k < clues; ++k) {
+        for (const int cell : level.answer[level.regionOfClue[k]]) clueOf[cell] = k;
+    }
+    std::vector<std::vector<bool>> touches(clues, std::vector<bool>(clues, false));
+    for (int cell = 0; cell < grid.cellCount(); ++cell) {
+        for (const Direction direction : kDirections) {
+            const auto beside = grid.neighbour(cell, direction);
+            if (beside && clueOf[*beside] != clueOf[cell]) touches[clueOf[cell]][clueOf[*beside]] = true;
+        }
+    }
+    std::vector<Color> shown(clues);
+    std::vector<bool> used(std::size(kPalette), false);
+    for (int k = 0; k < clues; ++k) {
+        int best = -1, bestDistance = -1;
+        for (int p = 0; p < std::ssize(kPalette); ++p) {
+            if (used[p]) continue;
+            int nearest = 1 << 30;
+            for (int other = 0; other < k; ++other) {
+                if (touches[k][other]) nearest = std::min(nearest, distance(kPalette[p], shown[other]));
+            }
+            if (nearest > bestDistance) {
+                bestDistance = nearest;
+                best = p;
+            }
+        }
+        used[best] = true;
+        shown[k] = kPalette[best];
+    }
+    return shown;
+}
+
 }  // namespace
 
 /// One cell: its coloured square, the clue it holds, the mark of a clue that holds and the star of a hint.
 class PaintCell : public engine::Node {
 public:
-    PaintCell(float size, const Clue* clue) : m_side(size), m_clue(clue ? std::optional<Clue>(*clue) : std::nullopt) {}
+    PaintCell(float size, const Clue* clue, const std::vector<Color>& colours)
+        : m_side(size), m_clue(clue ? std::optional<Clue>(*clue) : std::nullopt), m_colours(colours) {}
 
     bool init() {
         setSize({m_side, m_side});
@@ -68,8 +111,8 @@ public:
 
     void show(int colour, bool holds, bool hinted) {
         const bool white = colour == kWhite;
-        m_square->setColor(white ? frame::skinColor(kEmptyRow) : kPalette[colour]);
-        if (m_overlay) m_overlay->setColor(kPalette[colour < 0 ? 0 : colour]);
+        m_square->setColor(white ? frame::skinColor(kEmptyRow) : m_colours[colour]);
+        if (m_overlay && !white) m_overlay->setColor(m_colours[colour]);
         if (m_clue && holds != m_point->isVisible()) {
             m_point->setVisible(holds);
             if (holds) {
@@ -122,6 +165,7 @@ private:
 
     float m_side;
     std::optional<Clue> m_clue;
+    const std::vector<Color>& m_colours;
     engine::Sprite* m_square = nullptr;
     engine::Sprite* m_point = nullptr;
     engine::Sprite* m_overlay = nullptr;
@@ -153,7 +197,7 @@ std::optional<int> PaintGeometry::cellAt(Vec2 point) const {
 }
 
 PaintBoardView::PaintBoardView(const Painting& painting, const PaintGeometry& geometry)
-    : m_painting(painting), m_geometry(geometry) {
+    : m_painting(painting), m_geometry(geometry), m_colours(shownColours(painting.level())) {
     setName("board");
 }
 
@@ -162,8 +206,8 @@ bool PaintBoardView::init() {
     const PaintLevel& level = m_painting.level();
     for (int cell = 0; cell < m_geometry.grid.cellCount(); ++cell) {
         const int clue = level.clueOfCell[cell];
-        PaintCell* node =
-            addChild(engine::make<PaintCell>(m_geometry.cell, clue >= 0 ? &level.clues[clue] : nullptr), kCells);
+        PaintCell* node = addChild(
+            engine::make<PaintCell>(m_geometry.cell, clue >= 0 ? &level.clues[clue] : nullptr, m_colours), kCells);
         node->setPosition(m_geometry.cornerOf(cell));
         node->setName(fmt::format("cell{}", cell));
         m_cells.push_back(node);

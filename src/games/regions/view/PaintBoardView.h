@@ -49,6 +49,8 @@ private:
 
     const Painting& m_painting;
     const PaintGeometry& m_geometry;
+    /// The colour in which each clue shows.
+    const std::vector<Color> m_colours;
     engine::Canvas* m_lines = nullptr;
     engine::Sprite* m_wood = nullptr;
     std::vector<PaintCell*> m_cells;
