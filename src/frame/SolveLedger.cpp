@@ -74,7 +74,7 @@ void tenjiTest(int allPassed) {
     if (allPassed == 20) store().set(kTwentyPassed, true);
 }
 
-using Passed = game_ui::LevelProgress::PassedSums;
+using Passed = core::LevelProgress::PassedSums;
 
 void reportNewLevel(const LevelRef& level, int passedInPackage, const Passed& sums) {
     auto& global = globalData();

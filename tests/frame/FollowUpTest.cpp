@@ -29,7 +29,7 @@ TEST_F(FollowUps, EachPopupThatIsDueComesAfterALevelOfItsOwnAndOnlyOnce) {
 
 TEST_F(FollowUps, AGameThatThePlayerLevelOpensComesBeforeTheRatingAndItsButtonLeavesThePuzzle) {
     play(0, 0, 1);
-    core::store().set(key::kPlayerLevel, game_ui::findLock("UNROLL", 0, 0)->needValue);
+    core::store().set(key::kPlayerLevel, core::findLock("UNROLL", 0, 0)->needValue);
     core::store().set(key::kRatingAnswered, false);
     global().m_levelsSolvedForPop = 19;
     std::string asked;

@@ -9,7 +9,7 @@
 #include "core/util/CommUtils.h"
 #include "core/util/CommonUtil.h"
 
-namespace game_ui {
+namespace core {
 namespace {
 
 /// Pairs "name,time,name,time": when the coin-unlock discount was last offered for each game.
@@ -91,4 +91,4 @@ void CountDowns::saveGameUnlockOffTipTime(std::string_view game, int time) {
     core::store().set(kUnlockOfferTimes, list);
 }
 
-}  // namespace game_ui
+}  // namespace core

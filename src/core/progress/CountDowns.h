@@ -4,7 +4,7 @@
 #include <string_view>
 #include <utility>
 
-namespace game_ui {
+namespace core {
 
 /// The seconds left of the timed gates and offers. Each check derives one from its stored start time;
 /// the screens count it down from there. `now` is in seconds since the epoch.
@@ -56,4 +56,4 @@ private:
     std::string m_unlockGameTimeString;
 };
 
-}  // namespace game_ui
+}  // namespace core

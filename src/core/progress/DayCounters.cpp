@@ -10,7 +10,7 @@
 #include "core/store/UserFileData.h"
 #include "core/util/Clamp.h"
 
-namespace game_ui {
+namespace core {
 namespace {
 
 constexpr std::int64_t kSecondsPerHour = 3600;
@@ -87,4 +87,4 @@ bool DayCounters::checkCloudDataUpDate() {
     return true;
 }
 
-}  // namespace game_ui
+}  // namespace core

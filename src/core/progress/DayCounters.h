@@ -1,6 +1,6 @@
 #pragma once
 
-namespace game_ui {
+namespace core {
 
 /// How long the game has been installed, as advertisement pacing and analytics count it.
 class DayCounters {
@@ -26,4 +26,4 @@ public:
     int m_gameDayStarts = 0;       ///< Starts today, this one included.
 };
 
-}  // namespace game_ui
+}  // namespace core

@@ -9,7 +9,7 @@
 #include "core/store/UserFileData.h"
 #include "core/util/CommUtils.h"
 
-namespace game_ui {
+namespace core {
 namespace {
 
 std::string entryAt(const std::deque<std::string>& list, int index) {
@@ -70,4 +70,4 @@ bool GameList::getNotificationPackInfo(std::string_view notice, int& game, int& 
     return true;
 }
 
-}  // namespace game_ui
+}  // namespace core

@@ -6,7 +6,7 @@
 
 #include "core/progress/GameInfo.h"
 
-namespace game_ui {
+namespace core {
 
 /// The games in display order. A game index is a position in it; a deep link changes it, so store names instead.
 class GameList {
@@ -38,4 +38,4 @@ public:
     std::deque<std::string> m_gameTitles;  ///< Text keys, in the same order.
 };
 
-}  // namespace game_ui
+}  // namespace core

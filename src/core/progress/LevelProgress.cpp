@@ -12,7 +12,7 @@
 #include "core/store/UserFileData.h"
 #include "core/util/CommUtils.h"
 
-namespace game_ui {
+namespace core {
 namespace {
 
 constexpr std::string_view kPassedPrefix = "id_plv1_";
@@ -274,4 +274,4 @@ int LevelProgress::getGamePassLevel(int game, int mode, int package) const {
     return core::store().GetIntForKey(packageKey(kOldCountPrefix, gameName(game), mode, package));
 }
 
-}  // namespace game_ui
+}  // namespace core

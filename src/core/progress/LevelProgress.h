@@ -4,7 +4,7 @@
 
 struct PackageInfo;
 
-namespace game_ui {
+namespace core {
 
 /// Which levels are passed and which medals won. `game` is a game index, or a logic name where it is a text.
 /// Whatever is unknown or out of range reads as not passed, and nothing is stored for it.
@@ -63,4 +63,4 @@ private:
     bool hasPackage(int game, int mode, int package) const;
 };
 
-}  // namespace game_ui
+}  // namespace core

@@ -2,7 +2,7 @@
 
 #include "core/data/ConfigTables.h"
 
-namespace game_ui {
+namespace core {
 
 std::string gameNameOfLock(int id) {
     for (const auto& [name, row] : g_mapGameNameIndex) {
@@ -16,4 +16,4 @@ const GameLockData* findLock(std::string_view game, int mode, int package) {
     return row ? findRow(g_mapGameLockData, LockId{row->gameId, mode, package}.combined()) : nullptr;
 }
 
-}  // namespace game_ui
+}  // namespace core

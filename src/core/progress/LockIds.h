@@ -5,7 +5,7 @@
 
 struct GameLockData;
 
-namespace game_ui {
+namespace core {
 
 /// What a lock id stands for. Mode and package both 0 mean the whole game.
 struct LockId {
@@ -24,4 +24,4 @@ std::string gameNameOfLock(int id);
 /// The lock table's record for a game's logic name, a mode and a package; null when that has no lock.
 const GameLockData* findLock(std::string_view game, int mode, int package);
 
-}  // namespace game_ui
+}  // namespace core

@@ -7,7 +7,7 @@
 #include "core/store/UserFileData.h"
 #include "core/theme/Theme.h"
 
-namespace game_ui {
+namespace core {
 namespace {
 
 using core::store;
@@ -78,4 +78,4 @@ void migrateExtraBox() {
     store().set(kExtraBoxVersion, 1);
 }
 
-}  // namespace game_ui
+}  // namespace core

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace game_ui {
+namespace core {
 
 class GameList;
 
@@ -11,4 +11,4 @@ bool migrateStoredData(const GameList& games);
 /// Ends the Christmas event, once for each installation.
 void migrateExtraBox();
 
-}  // namespace game_ui
+}  // namespace core

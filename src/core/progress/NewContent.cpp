@@ -7,7 +7,7 @@
 #include "core/store/UserFileData.h"
 #include "core/util/CommUtils.h"
 
-namespace game_ui {
+namespace core {
 namespace {
 
 constexpr Key<int> kAppliedVersion{"id_49"};
@@ -44,4 +44,4 @@ bool NewContent::checkUpdateConfigGameExItemIfNew(std::string_view game, int mod
     return std::ranges::find(packages, package, CommUtils::stringToInt) != packages.end();
 }
 
-}  // namespace game_ui
+}  // namespace core

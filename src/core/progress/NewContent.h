@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-namespace game_ui {
+namespace core {
 
 /// The "new" marks of games and packages. `game` is a logic name; an unknown one is never new.
 class NewContent {
@@ -20,4 +20,4 @@ public:
     static bool checkUpdateConfigGameExItemIfNew(std::string_view game, int mode, int package);
 };
 
-}  // namespace game_ui
+}  // namespace core

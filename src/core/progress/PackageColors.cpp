@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-namespace game_ui {
+namespace core {
 namespace {
 
 constexpr std::array kClassicColors{0xf16f50, 0xa2cc66, 0x66a4cc, 0x9085e4, 0xd797e9, 0xe8b80f, 0x66ccba};
@@ -20,4 +20,4 @@ Color cardColor(std::string_view game, bool extension, int package) {
     return Color::hex(kClassicColors[package % kClassicColors.size()]);
 }
 
-}  // namespace game_ui
+}  // namespace core

@@ -4,9 +4,9 @@
 
 #include "base/Color.h"
 
-namespace game_ui {
+namespace core {
 
 /// The colour of a package's card, wherever it is shown. `game` is a logic name.
 Color cardColor(std::string_view game, bool extension, int package);
 
-}  // namespace game_ui
+}  // namespace core

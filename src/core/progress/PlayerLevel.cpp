@@ -12,7 +12,7 @@
 #include "core/store/UserFileData.h"
 #include "core/util/Clamp.h"
 
-namespace game_ui {
+namespace core {
 namespace {
 
 constexpr int kClassicPackageExp[] = {2, 3, 4, 6, 10, 2, 3};
@@ -81,4 +81,4 @@ void PlayerLevel::reportLevelUp(int gameDay) const {
     platform.mySetTGAUserProperties({"level"}, {std::to_string(kReportedLevelBase + m_playerLevel)});
 }
 
-}  // namespace game_ui
+}  // namespace core

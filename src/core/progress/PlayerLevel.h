@@ -1,6 +1,6 @@
 #pragma once
 
-namespace game_ui {
+namespace core {
 
 /// The player's level and experience, now and before the last solve.
 class PlayerLevel {
@@ -27,4 +27,4 @@ private:
     void reportLevelUp(int gameDay) const;
 };
 
-}  // namespace game_ui
+}  // namespace core

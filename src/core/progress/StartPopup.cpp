@@ -5,7 +5,7 @@
 #include "core/store/UserFileData.h"
 #include "core/util/CommonUtil.h"
 
-namespace game_ui {
+namespace core {
 namespace {
 
 constexpr int kCalendarDays = 7;
@@ -48,4 +48,4 @@ StartPopup continuePopup() {
     return area == key::kAreaPuzzles && hasLevel ? StartPopup::ContinueLevel : StartPopup::None;
 }
 
-}  // namespace game_ui
+}  // namespace core

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace game_ui {
+namespace core {
 
 /// What may open over the home screen when it comes up. The value is the number in its message.
 enum class StartPopup {
@@ -21,4 +21,4 @@ StartPopup takeDuePopup();
 /// The offer to continue what the player last played, if there is anything.
 StartPopup continuePopup();
 
-}  // namespace game_ui
+}  // namespace core

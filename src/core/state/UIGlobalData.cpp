@@ -21,8 +21,13 @@
 namespace game_ui {
 namespace {
 
+using core::continuePopup;
+using core::DayCounters;
+using core::migrateExtraBox;
 using core::platformServices;
+using core::StartPopup;
 using core::store;
+using core::takeDuePopup;
 
 constexpr int kStartingCoins = 100;
 constexpr int kLevelsBeforeLoginPrompt = 25;

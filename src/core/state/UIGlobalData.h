@@ -28,11 +28,11 @@ class GoodsData;
 ///
 /// A cloud restore destroys it, so never keep a pointer or reference to it. Only for the engine's thread.
 class UIGlobalData : public ScreenState,
-                     public LevelProgress,
-                     public PlayerLevel,
-                     public NewContent,
-                     public CountDowns,
-                     public DayCounters,
+                     public core::LevelProgress,
+                     public core::PlayerLevel,
+                     public core::NewContent,
+                     public core::CountDowns,
+                     public core::DayCounters,
                      public Localization,
                      public Themes {
 public:
@@ -81,10 +81,10 @@ public:
     void setMyGoodsData(std::unique_ptr<GoodsData> goods);
 
     MapDataPaths m_mapDataPath;
-    std::shared_ptr<engine::Image> m_screenshotImage;  ///< The last picture taken of a puzzle.
-    bool m_ifNewPlayer = false;                        ///< No level had been passed when this run started.
-    bool m_ifContinuePopDue = true;                    ///< The offer to continue has not been considered yet.
-    StartPopup m_startPopState = StartPopup::None;     ///< The pop-up whose message is being delivered.
+    std::shared_ptr<engine::Image> m_screenshotImage;           ///< The last picture taken of a puzzle.
+    bool m_ifNewPlayer = false;                                 ///< No level had been passed when this run started.
+    bool m_ifContinuePopDue = true;                             ///< The offer to continue has not been considered yet.
+    core::StartPopup m_startPopState = core::StartPopup::None;  ///< The pop-up whose message is being delivered.
 
 private:
     UIGlobalData();
@@ -92,7 +92,7 @@ private:
     void checkAllData();
     void checkTheme();
     static void checkEctraBoxVersion();
-    StartPopup takeContinuePopup();
+    core::StartPopup takeContinuePopup();
 
     std::unique_ptr<GoodsData> m_goodsData;
     bool m_canUseCloud = true;

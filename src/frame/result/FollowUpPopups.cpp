@@ -23,8 +23,8 @@
 namespace frame {
 namespace {
 
+using core::CountDowns;
 using core::store;
-using game_ui::CountDowns;
 using game_ui::globalData;
 using game_ui::locks;
 
@@ -39,7 +39,7 @@ void offerNewPlayerBox(engine::Node& panel) {
         store().set(key::kNewPlayerBoxOnOffer, true);
         global.checktime_newplayerbox(global.getCurTime_sec());
     });
-    global.m_newPlayerBoxCountDownText = CommUtils::getTimeWithHours(CountDowns::kNewPlayerBoxSeconds);
+    global.m_newPlayerBoxCountDownText = CommUtils::getTimeWithHours(core::CountDowns::kNewPlayerBoxSeconds);
     engine::notify(msg::kShowNewPlayerBox);
 
     auto* offer = game_ui::runningScene().addChild(game_ui::NewPlayerBoxLayer::create(), kOnSceneZ);
@@ -115,7 +115,7 @@ void ifShowUnlockGameOffTips() {
         store().set(key::kUnlockOfferPercent,
                     getGameOff(store().get(key::kCoins), store().get(key::kNewPlayerBoxOnOffer)));
     });
-    global.setUnlockGameBoxTime(CountDowns::kUnlockOfferSeconds);
+    global.setUnlockGameBoxTime(core::CountDowns::kUnlockOfferSeconds);
     engine::notify(msg::kShowExtraBox);
     const game_ui::Popup::Unasked unasked;
     game_ui::LockGameLevel::show(level.game, game_ui::LockGameType::Unlock, true);

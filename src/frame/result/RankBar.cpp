@@ -28,7 +28,7 @@ RankBar::RankBar(engine::Node& board, std::function<void()> giftOpens)
       m_giftOpens(std::move(giftOpens)),
       m_before{globalData().m_playerLevelBefore, globalData().m_levelExpBefore},
       m_after{globalData().m_playerLevel, globalData().m_levelExp},
-      m_fill(ExperienceFill::between(m_before, m_after, game_ui::PlayerLevel::getLevelUpExp)),
+      m_fill(ExperienceFill::between(m_before, m_after, core::PlayerLevel::getLevelUpExp)),
       m_levelRose(std::exchange(globalData().m_ifLevelUp, false)) {
     // The next panel starts from here.
     globalData().m_playerLevelBefore = m_after.level;

@@ -125,14 +125,14 @@ void FreeGiftBox::onTapped() {
 void FreeGiftBox::onClaimed() {
     UIGlobalData& global = globalData();
     global.checktime_gift(UIGlobalData::getCurTime_sec());
-    showTime(std::min(global.m_giftCountDown, CountDowns::kGiftGateSeconds - 1));
+    showTime(std::min(global.m_giftCountDown, core::CountDowns::kGiftGateSeconds - 1));
     setGiftBoxState();
     setNextNotifyPush();
 }
 
 void FreeGiftBox::setNextNotifyPush() {
     constexpr int kReminderId = 2002;
-    constexpr int kHours = CountDowns::kGiftGateSeconds / 3600;
+    constexpr int kHours = core::CountDowns::kGiftGateSeconds / 3600;
     const std::tm now = Clock::local(Clock::now());
     if (!home::remindsOfGift(now.tm_hour, now.tm_min)) return;
     sdkTool().myStartNotificationNew(kReminderId, 0, kHours, 0, {localized("GameName")}, {localized("push_gift")});

@@ -83,7 +83,7 @@ void TopLayer::updateLevel() {
     const UIGlobalData& global = globalData();
     get<engine::Label>("rank/level").setText(std::to_string(core::store().get(key::kPlayerLevel)));
     get<engine::LoadingBar>("rank/xpbar")
-        .setPercent(home::experiencePercent(global.m_levelExp, PlayerLevel::getLevelUpExp(global.m_playerLevel)));
+        .setPercent(home::experiencePercent(global.m_levelExp, core::PlayerLevel::getLevelUpExp(global.m_playerLevel)));
 }
 
 void TopLayer::getCoinsBack(int amount) {

@@ -24,11 +24,12 @@ engine::Ref<engine::Node> createPackagePicture(std::string_view game, int mode, 
     card->setAnchor({0.5f, 0.5f});
     card->setPosition(0, 0);
     card->get("game").addChild(createGamePicture(game));
-    if (const PackageInfo* info = LevelProgress::getPackInfo(game, mode, package)) {
-        setFixedColor(card->get("xb_mode_bg"), cardColor(game, mode != kClassicMode, package));
+    if (const PackageInfo* info = core::LevelProgress::getPackInfo(game, mode, package)) {
+        setFixedColor(card->get("xb_mode_bg"), core::cardColor(game, mode != kClassicMode, package));
         setTextKey(card->get("txt_name"), info->nameKey);
-        setFixedText(card->get("text"),
-                     fmt::format("{}/{}", LevelProgress::getGamePassLevelNew(game, mode, package), info->levelCount));
+        setFixedText(
+            card->get("text"),
+            fmt::format("{}/{}", core::LevelProgress::getGamePassLevelNew(game, mode, package), info->levelCount));
     }
     return card;
 }

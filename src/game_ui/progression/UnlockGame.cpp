@@ -40,7 +40,7 @@ void UnlockGame::UpdateContent(int lockId) {
     engine::Skeleton* light = holder.addChild(engine::Skeleton::create("animation/light.skel"));
     light->play("appear");
     light->queue("standby", true);
-    holder.addChild(createGamePicture(gameNameOfLock(lockId)));
+    holder.addChild(createGamePicture(core::gameNameOfLock(lockId)));
     setTextKey(get("text_name"), lock->nameKey);
 }
 
@@ -50,7 +50,7 @@ void UnlockGame::dismiss() {
 
 void UnlockGame::okCallBackFunc() {
     reportButton("Play");
-    close([game = gameNameOfLock(m_lockId)] { engine::notify(msg::kUnlockGameGotoStart, game); });
+    close([game = core::gameNameOfLock(m_lockId)] { engine::notify(msg::kUnlockGameGotoStart, game); });
 }
 
 void UnlockGame::reportButton(std::string_view button) const {

@@ -81,13 +81,13 @@ engine::Ref<engine::Widget> CardList::createCard(int package) {
     if (!selection::hasNodes(*card, {"txt_name", "lock"}) || !addOverlay(*card, package)) return nullptr;
     card->setName("package" + std::to_string(package));
     card->setTag(package);
-    card->get("xb_mode_bg").setColor(cardColor(game, extension, package));
+    card->get("xb_mode_bg").setColor(core::cardColor(game, extension, package));
     setTextKey(card->get("txt_name"), global.getPackInfo(m_game, m_mode, package)->nameKey);
     if (global.getMedal(m_game, m_mode, package) && !global.m_newPackageMedal[m_game][m_mode][package]) {
         engine::setPicture(card->get("xb_medal2"), selection::medalPicture(m_mode));
     }
     if (extension) {
-        card->get("zy_updatenew").setVisible(NewContent::checkUpdateConfigGameExItemIfNew(game, m_mode, package));
+        card->get("zy_updatenew").setVisible(core::NewContent::checkUpdateConfigGameExItemIfNew(game, m_mode, package));
     }
     onTap(*card, [this, package] { btnPackageTouch(package); }, {.sound = Sfx::LevelButton});
     return card;

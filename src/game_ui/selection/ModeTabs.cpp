@@ -31,7 +31,7 @@ void setTouchable(engine::Node& panel, bool touchable) {
 }  // namespace
 
 ModeTabs::ModeTabs(engine::Node& root, int game) : m_panels{&root.get("model_1"), &root.get("model_2")}, m_game(game) {
-    const bool isNew = NewContent::checkUpdateConfigGameIfNew(globalData().gameName(game));
+    const bool isNew = core::NewContent::checkUpdateConfigGameIfNew(globalData().gameName(game));
     engine::Node& extensionTab = m_panels[kClassicMode]->get("model2");
     extensionTab.get("updateNew").setVisible(isNew);
     extensionTab.get("Image_dot").setVisible(!isNew && core::store().get(kExtensionOpened) < 1);
@@ -67,8 +67,8 @@ void ModeTabs::noteExtensionOpened() {
     core::store().set(kExtensionOpened, 1);
 
     const std::string game = globalData().gameName(m_game);
-    if (!NewContent::checkUpdateConfigGameIfNew(game)) return;
-    NewContent::setUpdateNew(game, false);
+    if (!core::NewContent::checkUpdateConfigGameIfNew(game)) return;
+    core::NewContent::setUpdateNew(game, false);
     engine::notify(msg::kSetZyGameNew, game);
 }
 

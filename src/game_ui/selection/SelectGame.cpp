@@ -103,8 +103,8 @@ void SelectGame::selectGameBackFunc(int game) {
     sdkTool().offerBigAd(platform::AdPlace::Game);
 
     const std::string name = globalData().gameName(game);
-    if (!NewContent::checkGameNew(name, kClassicMode)) return;
-    NewContent::setUpdateNew(name, false);
+    if (!core::NewContent::checkGameNew(name, kClassicMode)) return;
+    core::NewContent::setUpdateNew(name, false);
     m_tiles[game].hideNewMark();
 }
 

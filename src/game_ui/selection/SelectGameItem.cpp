@@ -46,7 +46,7 @@ SelectGameItem::SelectGameItem(int game, int figure, bool twoColumns)
     m_root->setTag(game);
     m_root->get("bg").setColor(selection::tileColor(game));
     setTextKey(m_root->get("title/1"), globalData().gameTitle(game));
-    if (!NewContent::checkUpdateConfigGameIfNew(m_name)) hideNewMark();
+    if (!core::NewContent::checkUpdateConfigGameIfNew(m_name)) hideNewMark();
     ifLockItem();
     createThemeSpine();
     showMedals();
@@ -81,7 +81,7 @@ void SelectGameItem::unlockItem() {
     selection::fadeAway(m_root->get("lock"));
     m_locked = m_lastPlayed = false;
     playIcon();
-    NewContent::setUpdateNew(m_name, false);
+    core::NewContent::setUpdateNew(m_name, false);
     hideNewMark();
 }
 

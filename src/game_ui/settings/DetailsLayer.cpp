@@ -60,7 +60,7 @@ bool DetailsLayer::init() {
     Node& total = rows.add(kLevelRow, "tj_total");
     total.setName("total");
     total.get("allGames").setVisible(true);
-    showLevels(total, global.getAllPassLevel(), GameList::getLevelCount());
+    showLevels(total, global.getAllPassLevel(), core::GameList::getLevelCount());
     for (int i = 0; i < global.gameCount(); ++i) {
         const GameInfo& game = *global.gameInfo(i);
         showLevels(addGameRow(rows, kLevelRow, game), global.getOneGamePassLevel(i), game.levels());

@@ -40,10 +40,10 @@ void checkPackage(const GameInfo& game, int mode, int package) {
     EXPECT_EQ(info->levelCount, mode == kClassicMode ? kLevelsPerClassicPackage : kLevelsPerExtensionPackage);
     EXPECT_NE(localized(info->nameKey), "");
 
-    const GameLockData* lock = findLock(game.name, mode, package);
+    const GameLockData* lock = core::findLock(game.name, mode, package);
     if (mode == kClassicMode) {
         EXPECT_TRUE(package == 0 || !lock);
-        EXPECT_EQ(info->trial == PackageInfo::kVideoTrial, package > 0 && findLock(game.name, kClassicMode, 0));
+        EXPECT_EQ(info->trial == PackageInfo::kVideoTrial, package > 0 && core::findLock(game.name, kClassicMode, 0));
         return;
     }
     EXPECT_EQ(info->lock != 0, lock != nullptr);
@@ -54,7 +54,7 @@ void checkPackage(const GameInfo& game, int mode, int package) {
 TEST_F(PackageTables, EveryPackageHasARowThatAgreesWithItsLock) {
     globalData();
     for (const GameInfo& game : allGames()) {
-        EXPECT_EQ(gameNameOfLock(LockId{game.id}.combined()), game.name);
+        EXPECT_EQ(core::gameNameOfLock(core::LockId{game.id}.combined()), game.name);
         EXPECT_TRUE(findRow(g_mapUpdataNewConfig, game.name));
         for (const int mode : {kClassicMode, kExtensionMode}) {
             for (int package = 0; package < game.packagesIn(mode); ++package) checkPackage(game, mode, package);
@@ -72,7 +72,7 @@ TEST_F(PackageTables, EveryLockHasItsOwnKeyANameAndAWayToOpenIt) {
         EXPECT_NE(localized(lock.nameKey), "");
         // The dialog of a game sells only at coinPrice, and that of a package only at needValue.
         EXPECT_NE(lock.lockKind,
-                  LockId::split(id).isWholeGame() ? GameLockData::kByCoins : GameLockData::kByLevelOrCoins);
+                  core::LockId::split(id).isWholeGame() ? GameLockData::kByCoins : GameLockData::kByLevelOrCoins);
         EXPECT_EQ(lock.coinPrice > 0, lock.lockKind == GameLockData::kByLevelOrCoins);
     }
 }

@@ -43,7 +43,7 @@ protected:
         }
     }
 
-    LevelProgress m_levels;
+    core::LevelProgress m_levels;
 };
 
 TEST_F(Progress, PassedLevelsAreStoredAsHexadecimalBits) {
@@ -109,7 +109,7 @@ TEST_F(Progress, NothingIsStoredForAnIndexOutOfRange) {
         m_levels.setGamePassLevelNew(kFlow, 0, 0, level);
         EXPECT_FALSE(m_levels.isGamePassedLevel(kFlow, 0, 0, level));
     }
-    NewContent::setUpdateNew("CHESS", true);
+    core::NewContent::setUpdateNew("CHESS", true);
     EXPECT_EQ(store().Seriasize(), "zzzz#zzzz\r\n");
 }
 
@@ -136,9 +136,9 @@ TEST_F(Progress, ADeepLinkUnlocksAndFrontsItsGameWhileProgressFollowsTheName) {
 
 TEST_F(Progress, OneSolveMayPayForSeveralLevels) {
     const std::pair<int, int> needs[] = {{1, 2}, {9, 18}, {10, 20}, {11, 23}, {21, 54}, {100, 650}};
-    for (const auto& [level, need] : needs) EXPECT_EQ(PlayerLevel::getLevelUpExp(level), need);
+    for (const auto& [level, need] : needs) EXPECT_EQ(core::PlayerLevel::getLevelUpExp(level), need);
 
-    PlayerLevel player;
+    core::PlayerLevel player;
     player.addSolvedLevel(kClassicMode, 4, 0);
     EXPECT_EQ(store().get(key::kPlayerLevel), 3);
     EXPECT_EQ(store().get(key::kLevelExp), 4);
@@ -158,7 +158,7 @@ TEST_F(Progress, AnEditedLevelOrExperienceNeitherOverflowsNorHangs) {
     for (const auto& [level, experience] : edits) {
         store().set(key::kPlayerLevel, level);
         store().set(key::kLevelExp, experience);
-        PlayerLevel player;
+        core::PlayerLevel player;
         player.addSolvedLevel(kClassicMode, 4, 0);
         EXPECT_GT(player.m_playerLevel, std::max(level - 1, 1));
         EXPECT_GE(player.m_levelExp, 0);
@@ -167,7 +167,7 @@ TEST_F(Progress, AnEditedLevelOrExperienceNeitherOverflowsNorHangs) {
 }
 
 TEST_F(Progress, AGateRunsFromItsStoredStart) {
-    CountDowns gates;
+    core::CountDowns gates;
     const std::pair<int, int> cases[] = {{key::kGateOpen, 0}, {kNow - 600, 3000}, {kNow - 7200, 0},
                                          {INT_MAX, 3600},     {INT_MIN, 0},       {0, 3600}};
     for (const auto& [start, left] : cases) {
@@ -192,13 +192,13 @@ TEST_F(Progress, AGateRunsFromItsStoredStart) {
 
 TEST_F(Progress, TheUnlockDiscountLastsTwelveHours) {
     store().SetStringForKey("id_84", "ROPE,5, FILL ,1,ROPE,6,LOVE");
-    CountDowns::saveGameUnlockOffTipTime("FILL", kNow + 1);
+    core::CountDowns::saveGameUnlockOffTipTime("FILL", kNow + 1);
     EXPECT_EQ(store().GetStringForKey("id_84"), "FILL,1710072001,ROPE,5");
 
     const std::pair<int, int> cases[] = {{0, -1}, {1, 43199}, {43199, 1}, {43200, -1}};
     for (const auto& [elapsed, left] : cases) {
         store().set(key::kUnlockOfferGame, "FILL");
-        CountDowns gates;
+        core::CountDowns gates;
         gates.checkUnlockGameBoxTime(kNow + 1 + elapsed);
         EXPECT_EQ(gates.getUnlockGameBoxTime(), left);
         EXPECT_EQ(store().get(key::kUnlockOfferGame), left < 0 ? "NO" : "FILL");
@@ -207,11 +207,11 @@ TEST_F(Progress, TheUnlockDiscountLastsTwelveHours) {
 
 TEST_F(Progress, TheInstallDayTurnsAfterMidnightByTheNetworkClock) {
     const int halfPastEleven = kNow + 11 * kHour + 1800;
-    DayCounters days;
+    core::DayCounters days;
     days.checkShowAdsDay();
     EXPECT_EQ(days.m_adsDay, 1000);
 
-    DayCounters::recordFirstStart(halfPastEleven);
+    core::DayCounters::recordFirstStart(halfPastEleven);
     for (const auto& [later, day] : {std::pair{kHour - 1, 0}, {kHour, 1}}) {
         m_services.networkTime = halfPastEleven + later;
         days.checkShowAdsDay();
@@ -224,7 +224,7 @@ TEST_F(Progress, TheInstallDayTurnsAfterMidnightByTheNetworkClock) {
 TEST_F(Progress, StartsAreCountedByTheLocalDay) {
     setTimeZone("JST-9");
     const int oneInTheMorning = kNow + 4 * kHour;
-    DayCounters days;
+    core::DayCounters days;
     for (const auto& [later, starts] : {std::pair{0, 1}, {kHour, 2}, {22 * kHour, 3}, {23 * kHour, 1}}) {
         days.CheckGameDay(oneInTheMorning + later);
         EXPECT_EQ(days.m_gameDayStarts, starts) << later;
@@ -235,17 +235,17 @@ TEST_F(Progress, StartsAreCountedByTheLocalDay) {
 TEST_F(Progress, ClearedMarksComeBackOnlyWithANewerTable) {
     g_mapUpdataNewConfig["UpdateVersion"].value = 3;
     g_mapUpdataNewConfig["FLOW"] = {"FLOW", 0, 1, kExtensionMode, "2#5"};
-    NewContent::checkUpdateConfig();
-    EXPECT_TRUE(NewContent::checkUpdateConfigGameExItemIfNew("FLOW", 1, 5));
-    EXPECT_FALSE(NewContent::checkUpdateConfigGameExItemIfNew("FLOW", 0, 5));
-    EXPECT_FALSE(NewContent::checkUpdateConfigGameExItemIfNew("FLOW", 1, 3));
-    EXPECT_FALSE(NewContent::checkUpdateConfigGameIfNew("ROPE"));
+    core::NewContent::checkUpdateConfig();
+    EXPECT_TRUE(core::NewContent::checkUpdateConfigGameExItemIfNew("FLOW", 1, 5));
+    EXPECT_FALSE(core::NewContent::checkUpdateConfigGameExItemIfNew("FLOW", 0, 5));
+    EXPECT_FALSE(core::NewContent::checkUpdateConfigGameExItemIfNew("FLOW", 1, 3));
+    EXPECT_FALSE(core::NewContent::checkUpdateConfigGameIfNew("ROPE"));
 
-    NewContent::setUpdateNew("FLOW", false);
+    core::NewContent::setUpdateNew("FLOW", false);
     for (const int version : {3, 4}) {
         g_mapUpdataNewConfig["UpdateVersion"].value = version;
-        NewContent::checkUpdateConfig();
-        EXPECT_EQ(NewContent::checkGameNew("FLOW", 1), version == 4);
+        core::NewContent::checkUpdateConfig();
+        EXPECT_EQ(core::NewContent::checkGameNew("FLOW", 1), version == 4);
     }
 }
 
@@ -255,7 +255,7 @@ TEST_F(Progress, MigrationOpensWhatWasPlayedAndRunsOnce) {
     m_levels.setGamePassLevelNew(kFlow, 1, 3, 0);
     m_levels.setGamePassLevelNew(kBlocks, 0, 6, 0);
     m_levels.setGamePassLevelNew(11, 0, 0, 0);
-    EXPECT_TRUE(migrateStoredData(m_levels));
+    EXPECT_TRUE(core::migrateStoredData(m_levels));
 
     for (const auto& [id, lock] : g_mapGameLockData) {
         EXPECT_EQ(store().GetBoolForKey(lock.unlockKey), id != 10104 && id != 90000) << id;
@@ -267,25 +267,25 @@ TEST_F(Progress, MigrationOpensWhatWasPlayedAndRunsOnce) {
 
     store().set(key::kTheme, 7);
     const std::string before = store().Seriasize();
-    EXPECT_FALSE(migrateStoredData(m_levels));
+    EXPECT_FALSE(core::migrateStoredData(m_levels));
     EXPECT_EQ(store().Seriasize(), before);
 }
 
 TEST_F(Progress, StartPopupsComeOneAfterTheOther) {
-    EXPECT_EQ(takeDuePopup(), StartPopup::DailyReward);
+    EXPECT_EQ(core::takeDuePopup(), core::StartPopup::DailyReward);
     core::storeToday(key::kDailyRewardClaimed);
-    EXPECT_EQ(takeDuePopup(), StartPopup::Christmas);
+    EXPECT_EQ(core::takeDuePopup(), core::StartPopup::Christmas);
     m_services.hub = true;
-    EXPECT_EQ(takeDuePopup(), StartPopup::HubCoins);
+    EXPECT_EQ(core::takeDuePopup(), core::StartPopup::HubCoins);
     core::storeToday(key::kHubCoinsClosed);
-    migrateExtraBox();
-    EXPECT_EQ(takeDuePopup(), StartPopup::Halloween);
-    EXPECT_EQ(takeDuePopup(), StartPopup::News);
-    EXPECT_EQ(takeDuePopup(), StartPopup::None);
+    core::migrateExtraBox();
+    EXPECT_EQ(core::takeDuePopup(), core::StartPopup::Halloween);
+    EXPECT_EQ(core::takeDuePopup(), core::StartPopup::News);
+    EXPECT_EQ(core::takeDuePopup(), core::StartPopup::None);
 
     store().set(key::kDailyRewardStep, 7);
     Clock::set(kNow + 320 * kDay);
-    EXPECT_EQ(takeDuePopup(), StartPopup::DailyGift) << "an earlier day of a later year is a new day";
+    EXPECT_EQ(core::takeDuePopup(), core::StartPopup::DailyGift) << "an earlier day of a later year is a new day";
 }
 
 }  // namespace

@@ -75,7 +75,7 @@ void watchVideo(Driver& game, std::string_view button) {
 void startDiscount(int percent) {
     store().set(key::kUnlockOfferGame, "FLOW");
     store().set(key::kUnlockOfferPercent, percent);
-    globalData().setUnlockGameBoxTime(CountDowns::kUnlockOfferSeconds);
+    globalData().setUnlockGameBoxTime(core::CountDowns::kUnlockOfferSeconds);
 }
 
 void openSpringPreview(Driver& game) {
@@ -303,13 +303,13 @@ TEST_F(LockDialogs, ALevelUpAnnouncesTheGameItOpensAndItsButtonGoesThere) {
     game().home();
     skipStartPopups();
     setPlayableTest({});
-    g_mapGameLockData[findLock("SPLAT", 0, 0)->lockId].needValue = 2;
+    g_mapGameLockData[core::findLock("SPLAT", 0, 0)->lockId].needValue = 2;
     const auto tileInView = [this] {
         return game().mainLayer().worldBounds().contains(game().find("SelectGame/SPLAT")->worldBounds().center());
     };
     EXPECT_FALSE(tileInView());
 
-    store().set(key::kLevelExp, globalData().m_levelExp = PlayerLevel::getLevelUpExp(1) - 1);
+    store().set(key::kLevelExp, globalData().m_levelExp = core::PlayerLevel::getLevelUpExp(1) - 1);
     game().level("FLOW", kClassicMode, 0, 4);
     game().solve();
     game().waitFor("UnlockGame");

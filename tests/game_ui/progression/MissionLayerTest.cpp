@@ -178,7 +178,7 @@ TEST_F(MissionScreen, RunningTimeAndLevelUpsCount) {
     game().wait(11);
     EXPECT_EQ(progress(ChainType::PlayTime), 5);
 
-    core::store().set(key::kLevelExp, globalData().m_levelExp = PlayerLevel::getLevelUpExp(1) - 1);
+    core::store().set(key::kLevelExp, globalData().m_levelExp = core::PlayerLevel::getLevelUpExp(1) - 1);
     solve(game(), 4);
     EXPECT_EQ(progress(ChainType::PlayerLevel), 2);
 }

@@ -124,7 +124,7 @@ TEST_F(Rewards, TheFreeGiftReturnsAfterFourHours) {
         EXPECT_THAT(claim(game), AllOf(Ge(10), Le(30)));
         EXPECT_EQ(store().get(key::kDailyRewardClaimed.year), 0);
     });
-    options.date += CountDowns::kGiftGateSeconds - 60;
+    options.date += core::CountDowns::kGiftGateSeconds - 60;
     ASSERT_TRUE(game().home());
     game().tap(kGift);
     EXPECT_FALSE(game().isOpen(kDaily));

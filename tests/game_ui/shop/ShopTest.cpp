@@ -255,7 +255,7 @@ TEST_F(Shop, TheStarterPackComesWithTheFifteenthLevelAndGoesAfterTwoDays) {
         EXPECT_THAT(game.text("NewPlayerBoxLayer/time"), testing::MatchesRegex("4[78]:..:.."));
         store().set(key::kLastLevel, key::kNoLastLevel);
     });
-    options.date += CountDowns::kNewPlayerBoxSeconds - 60;
+    options.date += core::CountDowns::kNewPlayerBoxSeconds - 60;
     ASSERT_TRUE(game().waitFor("EveryDayCoins"));
     EXPECT_TRUE(game().shows("TopLayer/newplayerbox"));
     game().wait(120);

@@ -35,7 +35,7 @@ TrialSet parseTrials(const std::string& hex) {
 }  // namespace
 
 const GameLockData* LockRules::find(int game, int mode, int package) const {
-    return findLock(m_games.gameName(game), mode, package);
+    return core::findLock(m_games.gameName(game), mode, package);
 }
 
 int LockRules::CombineID(int game, int mode, int package) const {
@@ -97,13 +97,13 @@ bool LockRules::buy(const GameLockData& lock, int price) {
 
 void LockRules::unLockAllGame() {
     for (const auto& [id, lock] : g_mapGameLockData) {
-        if (LockId::split(id).isWholeGame()) open(lock);
+        if (core::LockId::split(id).isWholeGame()) open(lock);
     }
 }
 
 void LockRules::openExtensionPackages() {
     for (const auto& [id, lock] : g_mapGameLockData) {
-        if (LockId::split(id).mode != kClassicMode) open(lock);
+        if (core::LockId::split(id).mode != kClassicMode) open(lock);
     }
 }
 
@@ -122,7 +122,7 @@ std::string LockRules::trialKey(int game) const {
 int LockRules::countOpen(bool wholeGames) const {
     int count = 0;
     for (const auto& [id, lock] : g_mapGameLockData) {
-        if (LockId::split(id).isWholeGame() == wholeGames && isOpen(lock)) ++count;
+        if (core::LockId::split(id).isWholeGame() == wholeGames && isOpen(lock)) ++count;
     }
     return count;
 }

@@ -7,9 +7,11 @@
 
 class UserFileData;
 
-namespace game_ui {
-
+namespace core {
 class GameList;
+}
+
+namespace game_ui {
 
 /// Which games and packages are locked, and which trials are earned. It keeps nothing: every answer comes from the
 /// lock table and the store. `game` is a game index; mode and package both 0 mean the whole game.
@@ -17,7 +19,7 @@ class LockRules {
 public:
     static constexpr int kNoLock = -1;
 
-    LockRules(UserFileData& store, const GameList& games) : m_store(store), m_games(games) {}
+    LockRules(UserFileData& store, const core::GameList& games) : m_store(store), m_games(games) {}
 
     /// Whether a mode and a package stand for the whole game.
     static bool isGameInHome(int mode, int package) { return mode == 0 && package == 0; }
@@ -63,7 +65,7 @@ private:
     int countOpen(bool wholeGames) const;
 
     UserFileData& m_store;
-    const GameList& m_games;
+    const core::GameList& m_games;
 };
 
 /// The coins that open a level lock early. In the cheaper test group the price falls as the player rises.

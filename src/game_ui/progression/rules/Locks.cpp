@@ -33,13 +33,13 @@ std::string packageNotice(std::string_view game, int mode, int package) {
 }
 
 void postUnlock(const GameLockData& lock) {
-    const LockId id = LockId::split(lock.lockId);
+    const core::LockId id = core::LockId::split(lock.lockId);
     engine::notify(id.isWholeGame() ? msg::kUnlockGameInStart : msg::kUnlockGameInPackage,
-                   packageNotice(gameNameOfLock(lock.lockId), id.mode, id.package));
+                   packageNotice(core::gameNameOfLock(lock.lockId), id.mode, id.package));
 }
 
 void reportUnlock(const GameLockData& lock, std::string_view suffix) {
-    const char* kind = LockId::split(lock.lockId).isWholeGame() ? "Game" : "Package";
+    const char* kind = core::LockId::split(lock.lockId).isWholeGame() ? "Game" : "Package";
     sdkTool().myGameAnalyticsEvent(fmt::format("Process:Unlock:{}_{}{}", kind, lock.eventLabel, suffix));
 }
 

@@ -24,7 +24,7 @@ constexpr int kReportedIdOffset = 10000;
 
 int gamesPlayed() {
     return static_cast<int>(std::ranges::count_if(
-        allGames(), [](const GameInfo& game) { return game_ui::LevelProgress::getOneGamePassLevel(game.name) > 0; }));
+        allGames(), [](const GameInfo& game) { return core::LevelProgress::getOneGamePassLevel(game.name) > 0; }));
 }
 
 class GameWorld : public game_ui::MissionWorld {

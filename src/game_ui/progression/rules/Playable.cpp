@@ -19,8 +19,8 @@ bool isPlayable(std::string_view game, int mode, int package) {
 }
 
 bool isPlayable(const GameLockData& lock) {
-    const LockId id = LockId::split(lock.lockId);
-    return isPlayable(gameNameOfLock(lock.lockId), id.mode, id.package);
+    const core::LockId id = core::LockId::split(lock.lockId);
+    return isPlayable(core::gameNameOfLock(lock.lockId), id.mode, id.package);
 }
 
 }  // namespace game_ui

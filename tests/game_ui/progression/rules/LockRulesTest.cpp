@@ -28,7 +28,7 @@ protected:
     }
     ~Locks() override { setPlayableTest({}); }
 
-    GameList m_games;
+    core::GameList m_games;
     LockRules m_rules{store(), m_games};
     const int m_flow = m_games.getGameIndexByName("FLOW");
     const int m_shikaku = m_games.getGameIndexByName("SHIKAKU");

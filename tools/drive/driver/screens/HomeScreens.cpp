@@ -26,7 +26,7 @@ void playSomeConnect() {
 
 void offers(Driver& driver) {
     globalData().m_giftCountDown = 9150;
-    globalData().m_newPlayerBoxCountDown = game_ui::CountDowns::kNewPlayerBoxSeconds;
+    globalData().m_newPlayerBoxCountDown = core::CountDowns::kNewPlayerBoxSeconds;
     core::store().set(key::kChristmasState, key::kEventShown);
     engine::notify(msg::kShowNewPlayerBox);
     engine::notify(msg::kShowExtraBox);

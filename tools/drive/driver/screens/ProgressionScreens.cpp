@@ -85,7 +85,7 @@ const ScreenList kScreens{
     {"progression-notice-game", [](Driver&) { LockGameNews::show(discountedGame(), 0, 0, LockGameType::Unlock); }},
     {"progression-notice-package",
      [](Driver&) { LockGameNews::show(kConnect, kExtensionMode, kPackageForCoins, LockGameType::Trial); }},
-    {"progression-unlocked", [](Driver&) { UnlockGame::show(findLock("UNROLL", 0, 0)->lockId); }},
+    {"progression-unlocked", [](Driver&) { UnlockGame::show(core::findLock("UNROLL", 0, 0)->lockId); }},
     {"progression-theme-buy", [](Driver&) { addDialog(LockTheme::create(kSummerTheme)); }},
     {"progression-theme-preview", [](Driver&) { addDialog(PreviewTheme::create(kSpringTheme)); }},
     {"progression-missions", missionsOverPuzzle},
