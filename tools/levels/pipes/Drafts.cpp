@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <numeric>
+#include <ranges>
 
 #include "base/NumberList.h"
 #include "games/pipes/rules/Puzzle.h"
@@ -159,11 +160,7 @@ private:
 
     /// Joins some networks to a neighbour by one more pipe; each then has two sources of different primaries.
     bool mix() {
-        // Neighbouring networks tell apart best when the primaries take turns.
-        std::array<int, 3> primaries{1, 2, 3};
-        m_random.shuffle(primaries);
-        m_colours.assign(m_networks, 0);
-        for (int network = 0; network < m_networks; ++network) m_colours[network] = primaries[network % 3];
+        colourNetworks();
         m_merged.resize(m_networks);
         std::iota(m_merged.begin(), m_merged.end(), 0);
         const int wanted = m_random.between(m_recipe.mixes.least, m_recipe.mixes.most);
@@ -183,6 +180,33 @@ private:
             ++done;
         }
         return true;
+    }
+
+    /// Networks that touch take different primaries where they can, so that the player tells them apart.
+    void colourNetworks() {
+        std::vector<std::vector<bool>> touching(m_networks, std::vector<bool>(m_networks, false));
+        for (int cell = 0; cell < m_count; ++cell) {
+            for (const Side side : {Up, Right}) {
+                const int across = neighbour(cell, side);
+                if (across < 0 || m_owner[cell] < 0 || m_owner[across] < 0 || m_owner[cell] == m_owner[across])
+                    continue;
+                touching[m_owner[cell]][m_owner[across]] = touching[m_owner[across]][m_owner[cell]] = true;
+            }
+        }
+        m_colours.assign(m_networks, 0);
+        for (int network = 0; network < m_networks; ++network) {
+            std::array<int, 3> primaries{1, 2, 3};
+            m_random.shuffle(primaries);
+            m_colours[network] = primaries[0];
+            for (const int primary : primaries) {
+                const bool taken = std::ranges::any_of(std::views::iota(0, network), [&](int other) {
+                    return touching[network][other] && m_colours[other] == primary;
+                });
+                if (taken) continue;
+                m_colours[network] = primary;
+                break;
+            }
+        }
     }
 
     bool hasPartner(int network) const {
