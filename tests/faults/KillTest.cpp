@@ -262,15 +262,35 @@ TEST_F(KillAtThePaidAnswer, AfterTheCreditIsSavedButBeforeItIsConsumedCreditsNot
     ASSERT_EQ(storeBooks(folder.path()).paid, 1);
     ASSERT_EQ(storeBooks(folder.path()).unconsumed, 0u);
     // As if the process had died between the save and the consumption: the store holds the purchase again.
+    const Result<std::string> save = file::read(folder / core::kSaveFileName);
+    ASSERT_TRUE(save);
+    std::string token = core::parseRecords(core::decipher(*save)).entries["credited_purchases"];
+    ASSERT_TRUE(token.ends_with(','));
+    token.pop_back();
     {
         platform::desktop::LocalState state(folder / "standin/state.txt");
-        state.set("unconsumed.1", static_cast<int>(kPack) + 1);
+        state.set("unconsumed." + token, static_cast<int>(kPack) + 1);
     }
     ASSERT_TRUE(game().home());
     game().wait(1);
     EXPECT_EQ(game().coins(), kCoinsBefore + game_ui::shop::coinsOf(kPack));
     EXPECT_EQ(store().get(kPurchases), 1);
     EXPECT_EQ(storeBooks(folder.path()).unconsumed, 0u);
+}
+
+TEST_F(KillAtThePaidAnswer, APurchaseAfterTheStoresBooksWereClearedIsStillCredited) {
+    earlierRun([](Driver& game) {
+        buyThePack(game);
+        game.wait(2);
+        EXPECT_EQ(store().get(kPurchases), 1);
+    });
+    // The store starts its books afresh, as after a login on another account.
+    platform::desktop::LocalState(folder / "standin/state.txt").clear();
+    buyThePack(game());
+    game().wait(2);
+    EXPECT_EQ(store().get(kPurchases), 2);
+    EXPECT_EQ(game().coins(), kCoinsBefore + game_ui::shop::coinsOf(kPack));
+    EXPECT_TRUE(game_ui::globalData().m_ifClick);
 }
 
 }  // namespace

@@ -1,4 +1,7 @@
 #include <algorithm>
+#include <random>
+
+#include <fmt/core.h>
 
 #include "core/state/GoodsData.h"
 #include "core/text/Localization.h"
@@ -47,6 +50,12 @@ void answerPurchase(const std::string& productId, bool succeeded, bool restored)
     sdk::report(Native::nativePurchaseID, {productId, succeeded, restored});
 }
 
+/// Unique even after the stand-in's state has been cleared, as a real store's tokens are.
+std::string newToken(std::int64_t order) {
+    static std::mt19937_64 generator{std::random_device{}()};
+    return fmt::format("{}-{:016x}", order, generator());
+}
+
 void reportUnconsumed(const std::string& token, std::int64_t offerNumber) {
     if (offerNumber < 1 || offerNumber > std::ssize(kOffers)) return;
     sdk::report(Native::nativeUnconsumedPurchase, {std::string(kOffers[offerNumber - 1].productId), token});
@@ -56,8 +65,9 @@ void reportUnconsumed(const std::string& token, std::int64_t offerNumber) {
 void pay(const Offer& offer, LocalState& state) {
     const std::int64_t order = state.get(kOrderCount) + 1;
     const std::int64_t offerNumber = &offer - kOffers + 1;
-    state.set({{kOrderCount, order}, {kUnconsumed + std::to_string(order), offerNumber}});
-    reportUnconsumed(std::to_string(order), offerNumber);
+    const std::string token = newToken(order);
+    state.set({{kOrderCount, order}, {kUnconsumed + token, offerNumber}});
+    reportUnconsumed(token, offerNumber);
 }
 
 void answerPrice(const std::string& productId) {

@@ -99,7 +99,8 @@ void Purchases::askUnconsumed() {
 }
 
 void Purchases::unconsumedPurchase(const std::string& productId, const std::string& token) {
-    const bool late = m_patience.answered(Awaited::Purchase) == Patience::Arrival::Late;
+    const Patience::Arrival arrival = m_patience.answered(Awaited::Purchase);
+    const bool late = arrival == Patience::Arrival::Late;
     if (token.empty() || token.find(',') != std::string::npos) {
         Log::warning("The store reported a purchase without a proper token; it is credited and kept unconsumed");
         return purchaseCallBack(productId, late);
@@ -109,6 +110,9 @@ void Purchases::unconsumedPurchase(const std::string& productId, const std::stri
             noteCredited(token);
             purchaseCallBack(productId, late);
         });
+    } else if (arrival == Patience::Arrival::InTime) {
+        // Nothing more comes for the purchase that the screen waits for.
+        globalData().m_ifClick = true;
     }
     // Should this save fail, the store keeps the purchase, and the next start asks for it again.
     if (core::store().saveNow()) sdk::consumePurchase(token);

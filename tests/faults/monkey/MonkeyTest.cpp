@@ -34,6 +34,10 @@ const int kEventsPerPlayer = longTests() ? 2500 : 300;
 constexpr int kMostEventsPerRun = 1000;
 constexpr int kMostEventsPerRound = 150;
 constexpr std::time_t kDay = 24 * 60 * 60;
+/// The stand-in's services, each of which may fail or never answer.
+constexpr const char* kServices[] = {"store", "video", "interstitial", "banner", "consent", "privacy",
+                                     "login", "cloud", "news",         "remote", "time"};
+constexpr int kLongSilentPlayers = 4;
 
 /// Names the one player to replay, with every event printed.
 const char* const kReplayed = std::getenv("ZEPHYRNOOK_MONKEY_SEED");
@@ -108,7 +112,8 @@ private:
     Driver m_game;
 };
 
-void chooseServices(Random& random) {
+/// `silent` names a service that never answers in any run, or is null.
+void chooseServices(Random& random, const char* silent) {
     const auto set = [&](std::string_view name, float chance) {
         const char* value = random.chance(chance) ? "on" : "off";
         Log::info("{} = {}", name, value);
@@ -120,9 +125,10 @@ void chooseServices(Random& random) {
         set(fmt::format("standin.{}.fails", service), 0.1f);
     }
     // A service that never answers must leave the game as usable as one that refuses.
-    for (const char* service : {"store", "video", "interstitial", "banner", "consent", "privacy", "login", "cloud",
-                                "news", "remote", "time"}) {
-        set(fmt::format("standin.{}.silent", service), 0.1f);
+    for (const char* service : kServices) set(fmt::format("standin.{}.silent", service), 0.1f);
+    if (silent) {
+        Log::info("standin.{}.silent = on", silent);
+        core::overrideSetting(fmt::format("standin.{}.silent", silent), "on");
     }
     core::overrideSetting("standin.news_version", std::to_string(random.below(3)));
     core::overrideSetting("standin.news_text", R"({"1": "News"})");
@@ -169,7 +175,7 @@ bool succeedsAlone(const std::function<void()>& work) {
 }
 
 /// Several runs on one save, hours or days apart. The seed decides everything.
-bool playerSurvives(unsigned seed) {
+bool playerSurvives(unsigned seed, const char* silent = nullptr) {
     Random random(seed);
     const TempFolder folder;
     drive::Options options{.dataDir = folder.path()};
@@ -182,9 +188,10 @@ bool playerSurvives(unsigned seed) {
         options.seed = random.next();
         // Every other player begins on one of the gallery's screens, which count on the usual services.
         const drive::Screen& screen = drive::allScreens()[seed / 2 % drive::allScreens().size()];
-        const bool onScreen = *eventsLeft == kEventsPerPlayer && seed % 2 == 1 && hasAWayOut(screen);
+        // Not with a silent service, which those screens do not expect.
+        const bool onScreen = !silent && *eventsLeft == kEventsPerPlayer && seed % 2 == 1 && hasAWayOut(screen);
         const bool survived = succeedsAlone([&] {
-            if (!onScreen) chooseServices(random);
+            if (!onScreen) chooseServices(random, silent);
             if (!onScreen && random.chance(0.3f)) logInAnew(folder);
             if (seed % 4 == 2) options.prepare = [&] { spoilSomeValues(random); };
             MonkeyRun run(options, *eventsLeft);
@@ -212,5 +219,23 @@ TEST_P(Monkey, BreaksNothingAndLeavesAWayHome) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Share, Monkey, testing::Range(0, kShares));
+
+/// One service never answers, in every run of the player.
+class SilentService : public testing::TestWithParam<int> {};
+
+TEST_P(SilentService, LeavesAWayHomeAsARefusingOneDoes) {
+    const char* service = kServices[GetParam()];
+    const int players = longTests() && !kReplayed ? kLongSilentPlayers : 1;
+    std::vector<unsigned> failed;
+    for (int i = 0; i < players; ++i) {
+        const unsigned seed = kReplayed ? std::atoi(kReplayed) : 1000 + i * std::ssize(kServices) + GetParam();
+        if (!playerSurvives(seed, service)) failed.push_back(seed);
+    }
+    EXPECT_THAT(failed, testing::IsEmpty()) << "replay one of these with ZEPHYRNOOK_MONKEY_SEED and --gtest_filter";
+    fmt::print("{} events survived with the {} silent\n", (players - std::ssize(failed)) * kEventsPerPlayer, service);
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, SilentService, testing::Range(0, static_cast<int>(std::size(kServices))),
+                         [](const auto& test) { return std::string(kServices[test.param]); });
 
 }  // namespace

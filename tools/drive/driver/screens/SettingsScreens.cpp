@@ -1,6 +1,7 @@
 #include "core/config/Setting.h"
 #include "core/state/Messages.h"
 #include "drive/driver/screens/Screens.h"
+#include "engine/files/Files.h"
 #include "engine/scene/Notifications.h"
 #include "game_ui/dialogs/DeleteDataLayer.h"
 #include "game_ui/dialogs/ExitLayer.h"
@@ -9,6 +10,7 @@
 #include "game_ui/dialogs/PrivacyPolicy.h"
 #include "game_ui/dialogs/RankLayer.h"
 #include "game_ui/dialogs/RateStars.h"
+#include "game_ui/dialogs/SaveTroubleTip.h"
 #include "game_ui/dialogs/cloud/CloudDataManager.h"
 #include "game_ui/dialogs/cloud/InfoboxUpdate.h"
 #include "game_ui/dialogs/identity/CheckIDLayer.h"
@@ -53,6 +55,13 @@ void chooseSave(Driver& game) {
     game.wait(1);
 }
 
+auto saveTrouble(LoadTrouble::Kind kind, const char* file) {
+    return [kind, file](Driver& game) {
+        const LoadTrouble trouble{kind, engine::files::writablePath(file)};
+        game.mainLayer().addChild(SaveTroubleTip::create(trouble), kInFront);
+    };
+}
+
 void showInfobox(Driver& game) {
     sdkTool().m_infoboxText =
         R"({"1": "A new version is ready!", "2": "It brings three more packages, a wooden theme and many small repairs."})";
@@ -92,6 +101,11 @@ const ScreenList kScreens{
          chooseSave(game);
          game.tap("cloudBt");
      }},
+    {"cloud-damaged",
+     [](Driver& game) {
+         cloudAnswers(game, R"({"coin": "?"})");
+         game.wait(1);
+     }},
     {"cloud-error", [](Driver& game) { show<CloudDataManager>(game).setNetError(); }},
     {"cloud-login-error", [](Driver& game) { show<CloudDataManager>(game).setLoginFbError(); }},
     {"cloud-update", [](Driver& game) { cloudAnswers(game, R"({"coin": "1", "level": "1", "cloudversion": "99"})"); }},
@@ -104,6 +118,9 @@ const ScreenList kScreens{
     {"dialogs-rate", show<RateStars>},
     {"dialogs-reason", giveReason},
     {"dialogs-news", show<News>},
+    {"dialogs-save-backup", saveTrouble(LoadTrouble::Kind::FromBackup, "Game.dat.damaged")},
+    {"dialogs-save-unsaved", saveTrouble(LoadTrouble::Kind::NotSaved, "Game.dat")},
+    {"dialogs-save-damaged", saveTrouble(LoadTrouble::Kind::Damaged, "Game.dat.damaged")},
     {"dialogs-infobox", showInfobox},
     {"dialogs-ranking", [](Driver& game) { game.mainLayer().addChild(engine::make<RankLayer>(20), kInFront); }},
     {"dialogs-identity", checkIdentity},
