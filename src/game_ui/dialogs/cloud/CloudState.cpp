@@ -49,7 +49,7 @@ bool end(ClodWork& work, bool reload = false) {
 
 bool keepLocalSave(ClodWork& work) {
     sdkTool().setCanUpLoad(true);
-    // On no scene: at start the scene may still be changing, and the upload must not go with the old one.
+    // On no scene, so that a change of scene before it is due cannot lose the upload.
     engine::Stage::get().overlay().after(kUploadDelay, [] { sdkTool().forceUpLoadAndReset(); });
     return end(work);
 }
