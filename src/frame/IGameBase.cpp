@@ -5,6 +5,7 @@
 #include "engine/files/Files.h"
 #include "engine/graphics/Label.h"
 #include "engine/layout/Layout.h"
+#include "engine/scene/Input.h"
 #include "engine/scene/Stage.h"
 #include "frame/TutorialHand.h"
 #include "game_ui/common/Dressing.h"
@@ -112,10 +113,11 @@ void IGameBase::followOneFinger() {
             },
         .moved =
             [this](const engine::Touch& touch) {
-                if (!m_ifSuccess) onTouchMoved(localTouch(touch));
+                if (!loseIfCovered(touch) && !m_ifSuccess) onTouchMoved(localTouch(touch));
             },
         .ended =
             [this](const engine::Touch& touch) {
+                if (loseIfCovered(touch)) return;
                 m_finger.reset();
                 if (!m_ifSuccess) onTouchEnded(localTouch(touch));
             },
@@ -125,6 +127,14 @@ void IGameBase::followOneFinger() {
                 if (!m_ifSuccess) onTouchCancelled(localTouch(touch));
             },
     });
+}
+
+bool IGameBase::loseIfCovered(const engine::Touch& touch) {
+    if (m_finger != touch.id) return true;
+    if (!engine::Input::isCoveredInFrontOf(*this, touch.start)) return false;
+    m_finger.reset();
+    if (!m_ifSuccess) onTouchCancelled(localTouch(touch));
+    return true;
 }
 
 engine::Touch IGameBase::localTouch(engine::Touch touch) const {

@@ -167,6 +167,9 @@ protected:
 
 private:
     void followOneFinger();
+    /// A layer that has come over the place where the finger came down takes the finger, as a popup that opens over
+    /// it does: the puzzle hears a cancel, and nothing more of that touch. True when the touch is not this puzzle's.
+    bool loseIfCovered(const engine::Touch& touch);
     engine::Touch localTouch(engine::Touch touch) const;
 
     Callback m_successFunc;

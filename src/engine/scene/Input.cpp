@@ -98,6 +98,15 @@ void Input::cancelTouchesBehind(const Node& cover) {
     }
 }
 
+bool Input::isCoveredInFrontOf(const Node& node, Vec2 point) {
+    for (const Weak<Node>& each : listeningNodes()) {
+        if (each.get() == &node) return false;
+        const auto listener = each ? each->m_touchListener : nullptr;
+        if (listener && listener->swallows && listener->covers && listener->covers(point)) return true;
+    }
+    return false;
+}
+
 void Input::finish(int id, Handler handler) {
     if (auto entry = m_touches.extract(id)) deliver(std::move(entry.mapped()), handler);
 }

@@ -22,6 +22,9 @@ public:
     /// For the listeners behind `cover`: cancels the held touches that its listener covers. A node calls it as it
     /// starts to take touches in the scene.
     void cancelTouchesBehind(const Node& cover);
+    /// Whether a node in front of `node` swallows touches at `point`, as a dialog or a layer that has come over it
+    /// does.
+    static bool isCoveredInFrontOf(const Node& node, Vec2 point);
     void wheel(Vec2 point, float notches);
     void key(Key key);
     /// UTF-8.

@@ -14,6 +14,7 @@
 #include "engine/scene/Notifications.h"
 #include "engine/scene/Stage.h"
 #include "engine/widgets/ImageView.h"
+#include "engine/widgets/Widget.h"
 #include "frame/TutorialHand.h"
 #include "games/connect/FlowLayer.h"
 #include "games/connect/rules/Boards.h"
@@ -230,6 +231,29 @@ TEST_F(Connect, AScreenThatOpensOverAHeldStrokeEndsItAsALift) {
         swipe({7, 12, 17, 18});
         EXPECT_EQ(drawn(), "2^7^12^17^18|");
     }
+}
+
+TEST_F(Connect, ALayerThatSlidesOverAHeldStrokeEndsItAsALift) {
+    open(game(), kFifthLevel);
+    input().touchBegan(1, at(2));
+    input().touchMoved(1, at(7));
+    const Size screen = engine::Stage::get().size();
+    const engine::Ref<engine::Widget> layer = engine::make<engine::Widget>();
+    layer->setSize(screen);
+    layer->setAnchor({0.5f, 0.5f});
+    layer->setPosition(screen.center() + Vec2(screen.width * 2, 0));
+    layer->setTouchEnabled(true);
+    game().mainLayer().addChild(layer, 100);
+    input().touchMoved(1, at(12));
+    layer->setPosition(screen.center());
+    input().touchMoved(1, at(17));
+    input().touchEnded(1, at(17));
+    EXPECT_EQ(drawn(), "2^7^12|");
+    EXPECT_EQ(resumeLine(), "4|2^7^12|");
+
+    layer->removeFromParent();
+    swipe({12, 17, 18});
+    EXPECT_EQ(drawn(), "2^7^12^17^18|");
 }
 
 TEST_F(Connect, CrossingAPathCutsItAndBackingOffRestoresIt) {
