@@ -1,0 +1,60 @@
+#include "games/tangram/rules/Tray.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace tangram {
+
+TrayLayout layTray(const std::vector<float>& widths, const std::vector<float>& heights, float screenWidth) {
+    TrayLayout tray;
+    const int count = static_cast<int>(widths.size());
+    if (count == 0) return tray;
+    const float widest = *std::ranges::max_element(widths);
+    const float tallest = *std::ranges::max_element(heights);
+    if (count <= kOneRowMost) {
+        const float total = std::accumulate(widths.begin(), widths.end(), 0.f);
+        const float scale = std::min(screenWidth / (total + (count + 1) * kTrayGap), kTrayHeight * 0.75f / tallest);
+        tray.scale = scale;
+        float x = (screenWidth - (kTrayGap * scale * (count - 1) + total * scale)) / 2;
+        for (int k = 0; k < count; ++k) {
+            const float y = kTrayBottom + kTrayHeight / 2 - heights[k] * scale / 2;
+            tray.places.push_back({x, y, widths[k] * scale, heights[k] * scale});
+            x += widths[k] * scale + kTrayGap * scale;
+        }
+        return tray;
+    }
+    const float scale = 1000 / (widest * count);
+    const float top = kTrayBottom + kTrayHeight - 10;
+    tray.scale = scale;
+    for (int k = 0; k < count; ++k) {
+        const float x = (screenWidth - 1080) / 2 + 40 + widest * scale * k;
+        float y = k % 2 == 0 ? 530.f : 370.f;
+        if (y + heights[k] * scale >= top) y = top - heights[k] * scale;
+        tray.places.push_back({x, y, widths[k] * scale, heights[k] * scale});
+    }
+    return tray;
+}
+
+std::optional<int> trayPlaceAt(const TrayLayout& tray, const std::vector<bool>& free, float x, float y) {
+    for (int k = 0; k < std::ssize(tray.places); ++k) {
+        if (free[k] && tray.places[k].contains(x, y)) return k;
+    }
+    std::optional<int> best;
+    float bestDistance = 0;
+    for (int k = 0; k < std::ssize(tray.places); ++k) {
+        if (!free[k]) continue;
+        const TrayBox& box = tray.places[k];
+        const TrayBox padded{box.x - kTrayPadSide * tray.scale, box.y - kTrayPadVertical * tray.scale,
+                             box.width + 2 * kTrayPadSide * tray.scale, box.height + 2 * kTrayPadVertical * tray.scale};
+        if (!padded.contains(x, y)) continue;
+        const float distance = std::hypot(x - (box.x + box.width / 2), y - (box.y + box.height / 2));
+        if (!best || distance < bestDistance) {
+            best = k;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
+}  // namespace tangram
