@@ -172,7 +172,7 @@ Status measureIdling() {
         if (Status ran = FrameMeter(game.driver.host()).run(kFrames); !ran) return ran;
         share.add(100.0 * (std::clock() - start) / CLOCKS_PER_SEC / (kFrames * engine::kTickSeconds), name);
     }
-    share.print("idle_cpu_percent", "%");
+    share.print("board_idle_cpu_percent", "%");
     return {};
 }
 
@@ -192,7 +192,7 @@ Status measureScreens() {
         }
     }
     drawCalls.print("draw_calls", "calls");
-    report("rss_mb", megabytesOf("VmHWM"), "MB");
+    report("headless_rss_mb", megabytesOf("VmHWM"), "MB");
     return {};
 }
 

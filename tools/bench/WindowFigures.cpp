@@ -17,6 +17,7 @@
 #include "bench/Benchmark.h"
 #include "core/progress/GameInfo.h"
 #include "core/state/UIGlobalData.h"
+#include "core/theme/Theme.h"
 #include "drive/driver/ChildProcess.h"
 #include "drive/driver/Driver.h"
 #include "drive/driver/NodeSearch.h"
@@ -205,6 +206,14 @@ Status measureWindow() {
                   share.switchesPerSecond);
     }
 
+    // The home screen in every theme, for the memory that their pictures take.
+    for (int theme = 0; theme < kThemeCount; ++theme) {
+        driver.startAfresh({.dataDir = folder / fmt::format("theme-{}", theme)});
+        driver.useTheme(theme);
+        if (!driver.open("home-games")) return fail("the home screen did not open in theme {}", theme);
+        runAndMeasure(window, kBoardSettleSeconds, 0);
+    }
+
     Worst drag;
     for (const char* game : kGames) {
         driver.startAfresh({.dataDir = folder / fmt::format("drag-{}", game)});
@@ -235,7 +244,7 @@ Status measureWindow() {
     Log::info("drag_cpu_percent is worst on {}", drag.where);
     report("floor_cpu_percent", floorCpu, "%");
     report("drag_vs_floor", drag.value / std::max(floorCpu, 0.01), "x");
-    report("window_rss_mb", rss, "MB");
+    report("rss_mb", rss, "MB");
     report("floor_rss_mb", floorRss, "MB");
     report("rss_vs_floor", rss / floorRss, "x");
     return {};
@@ -260,7 +269,17 @@ void startInWindowAndTime(std::string_view arguments) {
     };
     std::optional<double> homeMs;
     std::optional<Clock::time_point> levelAsked;
+    const engine::Node* lastScene = nullptr;
+    double lastTick = 0;
     const std::function<void()> watch = [&] {
+        // Where the time goes, for ZEPHYRNOOK_VERBOSE=1: each scene as it enters, and each tick that came late.
+        if (engine::Stage::get().scene() != lastScene) {
+            lastScene = engine::Stage::get().scene();
+            Log::info("{:.0f} ms: a scene enters", since());
+        }
+        if (since() - lastTick > 100)
+            Log::info("{:.0f} ms: a tick came {:.0f} ms after the one before", since(), since() - lastTick);
+        lastTick = since();
         if (!homeMs && takesTouches()) {
             homeMs = since();
             auto& home = engine::Stage::get().scene()->get("GameScene").get<game_ui::StartLayer>("StartLayer");

@@ -81,7 +81,8 @@ void Particles::send(float seconds) {
     m_due = std::min(isBurst ? m_recipe.max : m_due + m_recipe.rate * seconds, m_recipe.max - count());
     for (; m_due >= 1; --m_due) m_particles.push_back(spawn());
     m_elapsed += seconds;
-    if (isBurst || (m_recipe.duration >= 0 && m_elapsed >= m_recipe.duration)) m_sending = false;
+    const float duration = m_recipe.duration >= 0 ? m_recipe.duration : m_recipe.prewarm + kEndlessSendingSeconds;
+    if (isBurst || m_elapsed >= duration) m_sending = false;
 }
 
 Particles::Particle Particles::spawn() {

@@ -7,6 +7,10 @@
 
 namespace engine {
 
+/// A recipe that would send for ever sends for this long, so that a screen left alone comes to rest once the last
+/// particles have lived their lives. Restarted, it sends again.
+inline constexpr float kEndlessSendingSeconds = 4;
+
 /// Sends out particles from its position while it is in the scene. They live in its own space, so they move and scale
 /// with it.
 class Particles : public Node {

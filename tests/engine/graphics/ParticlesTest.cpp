@@ -37,6 +37,20 @@ TEST_F(ParticlesTest, AStreamStartsWarmKeepsToItsLimitAndDrainsWhenStopped) {
     EXPECT_FALSE(Stage::get().needsRedraw());
 }
 
+TEST_F(ParticlesTest, AnEndlessStreamSendsOnArrivalAndThenLetsTheScreenRest) {
+    Particles* snow = addEmitter("max 50\nrate 10\nlife 2\nprewarm 1");
+    m_host.wait(kEndlessSendingSeconds - 1.5f);
+    EXPECT_GT(snow->count(), 0);
+    m_host.wait(2 + 1.6f);
+    Stage::get().markDrawn();
+    m_host.tick();
+    EXPECT_TRUE(snow->isDone());
+    EXPECT_FALSE(Stage::get().needsRedraw());
+    snow->restart();
+    m_host.wait(0.5f);
+    EXPECT_GT(snow->count(), 0) << "restarted, it sends again";
+}
+
 TEST_F(ParticlesTest, ADamagedFileIsLoggedAndSendsNothing) {
     for (const char* recipe : {"speed fast", "max 1 2", "max 1e9", "colors #12345", "sparkle 1", "life nan"}) {
         const LogCapture log;

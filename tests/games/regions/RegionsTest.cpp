@@ -1,3 +1,5 @@
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "core/data/LevelRecords.h"
@@ -114,6 +116,19 @@ TEST_F(Regions, ADragPaintsEveryPlainCellItEntersAndATapErases) {
     EXPECT_TRUE(game().waitFor("GameOverLayer"));
 }
 
+TEST_F(Regions, EveryFamilyOfClueShowsItsMarkOnARealLevel) {
+    std::set<regions::Family> families;
+    for (const int index : {36, 18}) {
+        open({0, 4, index});
+        const regions::PaintLevel& level = painting().painting().level();
+        for (const regions::Clue& clue : level.clues) families.insert(regions::clueKindOf(clue.id)->family);
+        EXPECT_LT(painting().marksShown("fit"), std::ssize(level.clues)) << "a clue of 1 holds from the start";
+        ASSERT_TRUE(game().solve());
+        EXPECT_EQ(painting().marksShown("fit"), std::ssize(level.clues));
+    }
+    EXPECT_EQ(families.size(), 9u);
+}
+
 TEST_F(Regions, EveryClueHoldingWithAWhiteCellLeftShowsTheWarning) {
     openChanged("data/ShikakuData.csv", ShikakuData{51, "3^2", "0", "10", "0^1^2^3^4^5"}, kRows);
     stroke({0, 1, 4, 3});
@@ -137,6 +152,12 @@ TEST_F(Regions, AHintIsPaidOnceLockedAndStillLockedAfterContinuing) {
     EXPECT_EQ(painting().marksShown("hint"), 2);
     stroke({other == 0 ? 0 : 5, plain});
     EXPECT_EQ(colourOf(plain), region) << "a hinted cell takes no other colour";
+
+    const int paid = game().coins();
+    ASSERT_TRUE(game().ready() && game().tap("replay/1"));
+    EXPECT_EQ(painting().painting().hints(), hinted);
+    EXPECT_EQ(painting().marksShown("hint"), 2);
+    EXPECT_EQ(game().coins(), paid);
 
     ASSERT_TRUE(game().home());
     game_ui::globalData().setGameContinue(true);
