@@ -5,6 +5,8 @@
 #include "core/data/LevelTables.h"
 #include "core/state/RuntimeParam.h"
 #include "core/state/UIGlobalData.h"
+#include "core/text/Localization.h"
+#include "engine/graphics/Label.h"
 #include "frame/TutorialHand.h"
 #include "games/sliding/solvers/EscapeSolver.h"
 #include "games/sliding/view/SolvingOverlay.h"
@@ -262,10 +264,18 @@ void UnblockLayer::checkTutorial(int block) {
 }
 
 void UnblockLayer::tutorial() {
+    for (const auto& mark : std::exchange(m_tutorialSprites, {})) mark->removeFromParent();
     if (m_tutorialStep > 1) {
         m_pTutorialHand->stop();
         return;
     }
+    auto tip =
+        engine::Label::create(game_ui::localized(m_tutorialStep == 0 ? "escape_tip_down" : "escape_tip_out"), 44);
+    tip->setBox({900, 110});
+    tip->setWrapping(true);
+    tip->setTextColor(m_pTutorialText->textColor());
+    tip->setPosition(m_visibleSize.width / 2, m_board->geometry().origin.y - 110);
+    m_tutorialSprites.push_back(addChild(tip, kOverlayZ - 2));
     runtime().setIfTutorialStart(m_tutorialStep == 0);
     addAnalyticsByTutorial(m_tutorialStep == 0 ? "Start" : fmt::format("Step_{}", m_tutorialStep));
     const float cell = m_board->geometry().cell;

@@ -407,6 +407,12 @@ void SokobanLayer::tutorial() {
     runtime().setIfTutorialStart(m_tutorialStep == 0);
     addAnalyticsByTutorial(m_tutorialStep == 0 ? "Start" : fmt::format("Step_{}", m_tutorialStep));
     const std::string step = tutorialStep();
+    auto tip = engine::Label::create(game_ui::localized(step == kBack ? "sokoban_tip_undo" : "sokoban_tip_swipe"), 44);
+    tip->setBox({900, 110});
+    tip->setWrapping(true);
+    tip->setTextColor(m_pTutorialText->textColor());
+    tip->setPosition(m_visibleSize.width / 2, m_board->geometry().origin.y - 275);
+    m_tutorialSprites.push_back(addChild(tip, kUndoZ));
     if (step == kBack) {
         m_pTutorialHand->tap(m_undoButton->position(), 2);
         return;

@@ -25,7 +25,7 @@ solveLoadingLayer::solveLoadingLayer(Size visible) {
     m_skeleton->play("animation", true);
     auto* label = addChild(engine::Label::create(game_ui::localized("sliding_solving"), 52));
     label->setTextColor({255, 255, 255, 255});
-    label->setPosition(visible.width / 2, visible.height / 2 + 190);
+    label->setPosition(visible.width / 2, visible.height / 2 + 330);
     setVisible(false);
 }
 
