@@ -59,11 +59,8 @@ Shape plainShape(int family, int dir, int n) {
             }
             break;
         case 4: {
-            static const std::array<const char*, 4> kT = {".X./XXX", "X./XX/X.", "XXX/.X.", ".X/XX/.X"};
-            for (const char c : std::string_view(kT[dir - 1])) {
-                if (shape.empty() || c == '/') shape.emplace_back();
-                if (c != '/') shape.back().push_back(c == 'X');
-            }
+            static const std::array<const char*, 4> kT = {"010/111", "10/11/10", "111/010", "01/11/01"};
+            shape = shapeOf(kT[dir - 1]);
             break;
         }
         default: break;
