@@ -140,6 +140,9 @@ void SudokuTouchItem::refreshSkin() {
     m_number->setPosition(side / 2, side / 2 + (m_wood ? 0 : kNumberLift));
     m_carving->setVisible(m_wood);
     m_carving->setPosition(side / 2, side / 2 - 3);
+    // The numbers were drawn for keys of 184.
+    m_number->setScale(m_side / 184);
+    m_carving->setScale(m_side / 184);
 }
 
 void SudokuTouchItem::setPressed(bool pressed) {

@@ -49,9 +49,9 @@ public:
     bool isPressed() const { return m_pressed; }
     void refreshSkin();
     /// The side of the square that takes touches, which is smaller under the wood skin.
-    float side() const { return m_wood ? kWoodSide : m_side; }
+    float side() const { return m_wood ? m_side * kWoodShare : m_side; }
 
-    static constexpr float kWoodSide = 120;
+    static constexpr float kWoodShare = 120.0f / 184;
 
 private:
     int m_digit;

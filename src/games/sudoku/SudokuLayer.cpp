@@ -15,6 +15,7 @@
 #include "engine/graphics/NineSlice.h"
 #include "frame/TutorialHand.h"
 #include "frame/skin/SkinRows.h"
+#include "game_ui/common/SafeArea.h"
 #include "games/sudoku/SudokuItem.h"
 #include "games/sudoku/rules/Catalogue.h"
 
@@ -26,17 +27,22 @@ constexpr char kResumeSeparator = '^';
 /// False until the first time a sudoku is continued on this device; that first saved position is dropped.
 constexpr Key<bool> kResumedBefore{"id_155"};
 
+/// At full size; a board that would not fit between the keys and the level's name is drawn smaller, keys and all.
 constexpr float kBoardSide = 1000;
-/// The board stands this far above the middle of the screen, so that the keys fit under it above the bottom bar.
-constexpr float kBoardLift = 92;
 constexpr float kKeySide = (kBoardSide - 80) / 5;
+/// The keys take this much under the board: two staggered rows and the gaps above them.
+constexpr float kKeysHeight = 40 + 1.5f * kKeySide;
+/// How far the board's top may come above the middle of the screen, below the level's name.
+constexpr float kHighestAboveMiddle = 620;
+/// The HUD leaves this much free above the banner.
+constexpr float kFreeAboveBanner = 220;
 constexpr float kFrameMargin = 22;
 constexpr float kLipDepth = 12;
 constexpr float kThinLine = 2;
 constexpr float kThickLine = 4;
 /// The tutorial's title and its line for each step stand under the keys, where the bottom bar is during play.
-constexpr float kTitleY = 190;
-constexpr float kTipY = 85;
+constexpr float kTitleBelowKeys = 50;
+constexpr float kTipBelowKeys = 135;
 /// Under the wood skin the keys lie scattered in one row, each turned a little.
 constexpr float kWoodKeyStep = 110;
 constexpr float kWoodKeyRotations[kSide] = {5, -2, -5, 3, 5, -5, 5, 4, 0};
@@ -86,15 +92,27 @@ Status SudokuLayer::load() {
     Random::shared().shuffle(order);
     m_puzzle->drawHintOrder(order);
 
-    m_cellSide = kBoardSide / kSide;
-    m_origin = Vec2((m_visibleSize.width - kBoardSide) / 2, (m_visibleSize.height - kBoardSide) / 2 + kBoardLift);
-    runtime().setSudokuItemSize({m_cellSide, m_cellSide});
     return {};
 }
 
+/// The keys stand on the lowest line that the HUD leaves free, and the board above them as high as it may.
+void SudokuLayer::placeBoard() {
+    const float lowest = game_ui::bannerHeight() + kFreeAboveBanner - m_offsetPosY;
+    const float top = m_visibleSize.height / 2 + kHighestAboveMiddle;
+    const float room = top - lowest - kFrameMargin;
+    m_scale = std::min(1.0f, room / (kBoardSide + kKeysHeight));
+    m_boardSide = kBoardSide * m_scale;
+    m_keySide = kKeySide * m_scale;
+    m_cellSide = m_boardSide / kSide;
+    m_origin = Vec2((m_visibleSize.width - m_boardSide) / 2, top - kFrameMargin - m_boardSide);
+    m_keysBottom = m_origin.y - kKeysHeight * m_scale;
+    runtime().setSudokuItemSize({m_cellSide, m_cellSide});
+}
+
 void SudokuLayer::build() {
-    const Vec2 centre = m_origin + Vec2(kBoardSide / 2);
-    const float frameSide = kBoardSide + 2 * kFrameMargin;
+    placeBoard();
+    const Vec2 centre = m_origin + Vec2(m_boardSide / 2);
+    const float frameSide = m_boardSide + 2 * kFrameMargin;
     m_frame = addChild(engine::NineSlice::create(RuntimeParam::getSkinParamByName(kFrameRow).frame,
                                                  {frameSide, frameSide + kLipDepth}),
                        kBehind);
@@ -111,7 +129,7 @@ void SudokuLayer::build() {
     m_thinLines = addChild(engine::Canvas::create(), kThin);
     m_thickLines = addChild(engine::Canvas::create(), kThick);
     for (int digit = 1; digit <= kSide; ++digit) {
-        SudokuTouchItem* key = addChild(engine::make<SudokuTouchItem>(digit, kKeySide), kKeys);
+        SudokuTouchItem* key = addChild(engine::make<SudokuTouchItem>(digit, m_keySide), kKeys);
         key->setTag(digit);
         key->setName(fmt::format("key{}", digit));
         m_keys.push_back(key);
@@ -152,8 +170,8 @@ void SudokuLayer::drawLines() {
         engine::Canvas& canvas = bold ? *m_thickLines : *m_thinLines;
         const float radius = bold ? kThickLine : kThinLine;
         const Color colour = bold ? thick : thin;
-        canvas.drawSegment(m_origin + Vec2(0, at), m_origin + Vec2(kBoardSide, at), radius, colour);
-        canvas.drawSegment(m_origin + Vec2(at, 0), m_origin + Vec2(at, kBoardSide), radius, colour);
+        canvas.drawSegment(m_origin + Vec2(0, at), m_origin + Vec2(m_boardSide, at), radius, colour);
+        canvas.drawSegment(m_origin + Vec2(at, 0), m_origin + Vec2(at, m_boardSide), radius, colour);
     }
 }
 
@@ -163,18 +181,18 @@ void SudokuLayer::showWood() {
     m_frame->setVisible(!wood);
     for (engine::Sprite* sprite : std::exchange(m_wood, {})) sprite->removeFromParent();
     if (wood) {
-        const Vec2 centre = m_origin + Vec2(kBoardSide / 2);
+        const Vec2 centre = m_origin + Vec2(m_boardSide / 2);
         engine::Sprite* ground = addChild(engine::Sprite::create(kWoodBoard), kWoodGround);
         ground->setPosition(centre);
-        ground->setScale(kWoodBoardWidth / ground->size().width);
+        ground->setScale(kWoodBoardWidth * m_scale / ground->size().width);
         m_wood.push_back(ground);
         const std::string bar = RuntimeParam::getSkinParamByName(kThickRow).frame;
         for (int third = 1; third < kBlockSide; ++third) {
-            const float at = kBoardSide * static_cast<float>(third) / kBlockSide - 1;
+            const float at = m_boardSide * static_cast<float>(third) / kBlockSide - 1;
             for (const bool across : {true, false}) {
                 engine::Sprite* beam = addChild(engine::Sprite::create(bar), kBars);
-                beam->setScale({kBoardSide / beam->size().width, 0.5f});
-                beam->setPosition(across ? m_origin + Vec2(kBoardSide / 2, at) : m_origin + Vec2(at, kBoardSide / 2));
+                beam->setScale({m_boardSide / beam->size().width, 0.5f * m_scale});
+                beam->setPosition(across ? m_origin + Vec2(m_boardSide / 2, at) : m_origin + Vec2(at, m_boardSide / 2));
                 beam->setRotation(across ? 0 : 90);
                 m_wood.push_back(beam);
             }
@@ -191,13 +209,13 @@ void SudokuLayer::placeKeys() {
         key->refreshSkin();
         key->setZOrder(kKeys);
         if (wood) {
-            const float drop = index % 2 == 0 ? 236 : 266;
-            key->setPosition(m_origin.x + kWoodKeyStep * static_cast<float>(index), m_origin.y - drop);
+            const float drop = (index % 2 == 0 ? 236 : 266) * m_scale;
+            key->setPosition(m_origin.x + kWoodKeyStep * m_scale * static_cast<float>(index), m_origin.y - drop);
             key->setRotation(kWoodKeyRotations[index]);
         } else {
             // Two staggered rows: 1, 3, 5, 7 and 9 above, the even keys below and between them.
-            const float x = m_origin.x + 10.0f * static_cast<float>(index) + kKeySide * static_cast<float>(index) / 2;
-            const float y = index % 2 == 0 ? m_origin.y - 30 - kKeySide : m_origin.y - 40 - 1.5f * kKeySide;
+            const float x = m_origin.x + (10.0f * m_scale + m_keySide / 2) * static_cast<float>(index);
+            const float y = index % 2 == 0 ? m_origin.y - 30 * m_scale - m_keySide : m_keysBottom;
             key->setPosition(x, y);
             key->setRotation(0);
         }
@@ -213,8 +231,8 @@ void SudokuLayer::refreshSkin() {
 }
 
 Rect SudokuLayer::pictureArea() const {
-    const float side = kBoardSide + 2 * kFrameMargin;
-    return Rect::around(m_origin + Vec2(kBoardSide / 2), {side, side});
+    const float side = m_boardSide + 2 * kFrameMargin;
+    return Rect::around(m_origin + Vec2(m_boardSide / 2), {side, side});
 }
 
 Vec2 SudokuLayer::centreOf(int cell) const {
@@ -330,14 +348,14 @@ void SudokuLayer::showTip(const char* key) {
     tip->setBox({900, 110});
     tip->setWrapping(true);
     tip->setTextColor(m_pTutorialText->textColor());
-    tip->setPosition(m_visibleSize.width / 2, kTipY);
+    tip->setPosition(m_visibleSize.width / 2, m_keysBottom - kTipBelowKeys);
     m_tutorialSprites.push_back(addChild(tip, kBars));
 }
 
 void SudokuLayer::tutorial() {
     m_pTutorialHand->stop();
     // The board and the keys take the room above.
-    m_pTutorialText->setPosition(m_pTutorialText->position().x, kTitleY);
+    m_pTutorialText->setPosition(m_pTutorialText->position().x, m_keysBottom - kTitleBelowKeys);
     const std::optional<int> cell = m_puzzle->tutorialCell(m_tutorialStep);
     if (!cell) {
         closeTutorial();

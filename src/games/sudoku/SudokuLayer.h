@@ -53,6 +53,7 @@ protected:
     void onTouchEnded(const engine::Touch& touch) override;
 
 private:
+    void placeBoard();
     std::optional<int> cellAt(Vec2 point) const;
     SudokuTouchItem* keyAt(Vec2 point) const;
     void tapCell(int cell);
@@ -64,7 +65,11 @@ private:
 
     std::optional<sudoku::Level> m_board;
     std::optional<sudoku::Puzzle> m_puzzle;
+    float m_scale = 1;
+    float m_boardSide = 0;
+    float m_keySide = 0;
     float m_cellSide = 0;
+    float m_keysBottom = 0;
     Vec2 m_origin;
     SudokuTouchItem* m_pressed = nullptr;
 
