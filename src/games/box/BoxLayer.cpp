@@ -400,7 +400,7 @@ void BoxLayer::guide() {
     const auto step = m_puzzle->guideStep();
     if (!step) return;
     if (m_pTutorialText) {
-        m_pTutorialText->setText(localized("VEDIRIZ_help"));
+        m_pTutorialText->setText(localized("vediriz_tip"));
         m_pTutorialText->setVisible(true);
     }
     m_highlights[0]->setPosition(centreOf(step->from));
@@ -416,11 +416,16 @@ std::vector<frame::ProbeStroke> BoxLayer::solvingStrokes() const {
     const Level& level = m_puzzle->level();
     Board board = m_puzzle->board();
     std::vector<Move> moves;
-    const int done = m_puzzle->movesUsed();
+    const int done = m_puzzle->guided() ? m_puzzle->guideIndex() : m_puzzle->movesUsed();
     if (m_puzzle->guided() || boardAfter(level, done).picture() == board.picture()) {
+        // The rest of the answer, each step read on the board as the steps before it leave it.
+        Board ahead = board;
         for (int step = done; step < level.limit(); ++step) {
             const Step& each = level.solution[step];
-            moves.push_back({each.from, each.to, board.at(each.to) >= 0});
+            const auto move = ahead.moveFor(each.from, directionOf(level.columns, each.from, each.to));
+            if (!move) break;
+            moves.push_back(*move);
+            ahead.play(*move);
         }
     } else if (const auto found = findClearing(board, level.limit() - done)) {
         moves = *found;

@@ -63,6 +63,12 @@ std::vector<Move> Board::moves() const {
 
 Cascade Board::play(const Move& move) {
     Cascade cascade;
+    const int cells = static_cast<int>(m_grid.size());
+    // A move that does not fit the board, such as one of a box that has gone, moves nothing.
+    if (move.from < 0 || move.to < 0 || move.from >= cells || move.to >= cells || m_grid[move.from] < 0 ||
+        (m_grid[move.to] >= 0) != move.swap) {
+        return cascade;
+    }
     const int box = m_grid[move.from];
     if (move.swap) {
         const int other = m_grid[move.to];

@@ -72,7 +72,7 @@ public:
     std::optional<Move> moveFor(int cell, Direction direction) const;
     /// Every move that changes the board, each once.
     std::vector<Move> moves() const;
-    /// Plays the move and everything that follows it.
+    /// Plays the move and everything that follows it. A move that does not fit the board changes nothing.
     Cascade play(const Move& move);
     /// Lets floating boxes fall and clears runs until nothing changes, as after a move.
     void settle(Cascade& cascade);

@@ -76,6 +76,14 @@ TEST(Board, NeverMovesUpOrDownIntoAGap) {
     EXPECT_FALSE(board.moveFor(1, Direction::Left)) << "a gap moves nothing";
 }
 
+TEST(Board, AMoveThatDoesNotFitMovesNothing) {
+    Board board = drawn({"..", "12"});
+    for (const Move& stale : {Move{2, 3, false}, Move{0, 1, false}, Move{0, 2, true}, Move{-1, 0, true}}) {
+        EXPECT_TRUE(board.play(stale).phases.empty());
+        EXPECT_THAT(drawing(board), ElementsAreArray({"..", "12"}));
+    }
+}
+
 TEST(Board, ListsEachChangingMoveOnce) {
     const Board board = drawn({"2.", "12"});
     // The swaps 0-1 and 0-2 and the slide of the top box; the swap of the alike boxes 1 and 2 changes nothing.
