@@ -7,12 +7,21 @@
 #include "platform/MySdkTool.h"
 
 int SubGameBase::announceGameOver(const Key<int>& best, int score) {
+    const int before = storeBest(best, score);
+    announceGameOver(score, before);
+    return before;
+}
+
+int SubGameBase::storeBest(const Key<int>& best, int score) {
     const int before = core::store().get(best);
     if (before < score) core::store().set(best, score);
-    minigames::hub().m_canClick = false;
-    engine::notify(msg::kSubGameOver, minigames::gameOverText(score, before));
-    sdkTool().MySubGameSubmitScore(score, minigames::hub().m_curGameIndex);
     return before;
+}
+
+void SubGameBase::announceGameOver(int score, int bestBefore) {
+    minigames::hub().m_canClick = false;
+    engine::notify(msg::kSubGameOver, minigames::gameOverText(score, bestBefore));
+    sdkTool().MySubGameSubmitScore(score, minigames::hub().m_curGameIndex);
 }
 
 namespace minigames {

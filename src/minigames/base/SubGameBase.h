@@ -34,6 +34,10 @@ protected:
     /// `msg::kSubGameOver` with the score and the best as it was before, and sends the score to the current game's
     /// leaderboard. Answers the best from before.
     static int announceGameOver(const Key<int>& best, int score);
+    /// The same in two steps, for a game that stores the end of its run before it shows it: the first stores the
+    /// best and answers the one from before, the second does the rest.
+    static int storeBest(const Key<int>& best, int score);
+    static void announceGameOver(int score, int bestBefore);
 };
 
 namespace minigames {
