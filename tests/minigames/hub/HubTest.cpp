@@ -198,6 +198,20 @@ TEST_F(Hub, AThemeChangeInTheHostKeepsOneDecorationAtMost) {
     }
 }
 
+TEST_F(Hub, TheNoAdsBarWaitsForTheHubsGate) {
+    core::overrideSetting("ads", "on");
+    core::overrideSetting("standin.banner.fails", "on");
+    boot();
+    host();
+    game().wait(1);
+    hub().m_canClick = false;
+    ASSERT_TRUE(game().tap("NoAdsBar"));
+    game().wait(1);
+    EXPECT_THAT(global().m_openLayers, ElementsAre("StartLayer", "SubGameLayer"));
+    hub().m_canClick = true;
+    ASSERT_TRUE(game().tap("NoAdsBar") && game().waitFor("ShopLayer"));
+}
+
 TEST_F(Hub, ARunEndingOffersOneReviveAndThenTheGameOverScreen) {
     boot();
     CountingGame& counting = host();
