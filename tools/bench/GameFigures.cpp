@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cmath>
 #include <ctime>
+#include <map>
 
 #include <unistd.h>
 
@@ -18,6 +19,7 @@
 #include "drive/driver/screens/Screens.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Stage.h"
+#include "frame/IGameBase.h"
 #include "frame/InGameLayer.h"
 #include "frame/PuzzleTable.h"
 
@@ -78,6 +80,54 @@ void swing(int frame) {
     const Vec2 point = engine::Stage::get().size().center() + Vec2(0, 500 * std::sin(frame * 0.25f));
     if (frame % kStrokeFrames == 0) input.touchBegan(0, point);
     input.touchMoved(0, point);
+}
+
+/// A family's level whose board is the largest.
+struct Level {
+    std::string game;
+    int mode = 0;
+    int package = 0;
+    int index = 0;
+    /// Nodes under the board: its cells, pieces, marks and their labels.
+    int pieces = 0;
+    /// Strokes that solve it from its start.
+    int strokes = 0;
+
+    auto size() const { return std::pair{pieces, strokes}; }
+    std::string name() const { return fmt::format("{} {} {} {}", game, mode, package, index); }
+};
+
+int nodesUnder(const engine::Node& node) {
+    int count = 1;
+    for (const auto& child : node.children()) count += nodesUnder(*child);
+    return count;
+}
+
+/// Each family's worst level. Levels grow within a package and from package to package, so it is sought among the
+/// last level of each package, in every mode: the board with the most nodes, which is the one with the most cells
+/// and pieces, and of two alike the one that takes more strokes to solve.
+Result<std::vector<Level>> worstLevels(Game& game) {
+    std::map<std::string, Level> worst;
+    for (const auto& [key, row] : frame::puzzleTable().rows()) {
+        Level level{row.game, row.mode, row.package, levelsIn(row) - 1};
+        if (!game.driver.level(level.game, level.mode, level.package, level.index)) {
+            return fail("the level {} did not open", level.name());
+        }
+        const IGameBase* board = game.driver.puzzle();
+        level.pieces = nodesUnder(*board);
+        level.strokes = static_cast<int>(board->solvingStrokes().size());
+        const auto found = worst.find(row.game);
+        if (found == worst.end() || level.size() > found->second.size()) worst[row.game] = level;
+    }
+    std::vector<Level> levels;
+    for (const char* name : kGames) {
+        const auto found = worst.find(name);
+        if (found == worst.end()) return fail("the family {} has no package", name);
+        Log::info("the worst level of {} is {}: {} nodes, {} strokes", name, found->second.name(), found->second.pieces,
+                  found->second.strokes);
+        levels.push_back(found->second);
+    }
+    return levels;
 }
 
 }  // namespace
@@ -164,13 +214,19 @@ Status measureFrames() {
 Status measureIdling() {
     constexpr int kFrames = 1200;
     Game game;
+    const Result<std::vector<Level>> levels = worstLevels(game);
+    if (!levels) return levels.failure();
     Worst share;
-    for (const char* name : kGames) {
-        game.driver.level(name, kClassicMode, 4, kLevelsPerClassicPackage - 1);
+    for (const Level& level : *levels) {
+        if (!game.driver.level(level.game, level.mode, level.package, level.index)) {
+            return fail("the level {} did not open", level.name());
+        }
         if (Status ran = FrameMeter(game.driver.host()).run(120); !ran) return ran;
         const std::clock_t start = std::clock();
         if (Status ran = FrameMeter(game.driver.host()).run(kFrames); !ran) return ran;
-        share.add(100.0 * (std::clock() - start) / CLOCKS_PER_SEC / (kFrames * engine::kTickSeconds), name);
+        const double percent = 100.0 * (std::clock() - start) / CLOCKS_PER_SEC / (kFrames * engine::kTickSeconds);
+        Log::info("{} at rest: {:.2f} % of a core", level.name(), percent);
+        share.add(percent, level.name());
     }
     share.print("board_idle_cpu_percent", "%");
     return {};

@@ -19,7 +19,7 @@ Status measureLevelOpening();
 /// Solving the last levels of every package at a cell a frame, and fast scrolls of the lists. The worst of them counts.
 /// Our own work is measured in a run that only records the frames, the whole frame in one that paints them.
 Status measureFrames();
-/// The processor time that an untouched board takes, drawn off screen on the virtual clock.
+/// The processor time that each family's largest board takes untouched, drawn off screen on the virtual clock.
 Status measureIdling();
 /// The peak memory and the most draw calls over every screen in every theme.
 Status measureScreens();

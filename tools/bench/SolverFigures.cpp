@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/NumberList.h"
+#include "bench/AllocationMeter.h"
 #include "bench/Benchmark.h"
 #include "games/sliding/rules/Escape.h"
 #include "games/sliding/rules/Sokoban.h"
@@ -47,7 +48,10 @@ double millisecondsOf(Work work) {
 
 struct Figures {
     std::vector<double> times;
+    /// The most heap that one solve held, counted at every allocation.
     std::size_t peakBytes = 0;
+    /// The most that the Sokoban solver counted for itself: positions, their table and the queue.
+    std::size_t ownCount = 0;
     std::size_t positions = 0;
     int failures = 0;
 };
@@ -56,12 +60,14 @@ void solveSokoban(const sliding::Sokoban& game, Figures& figures) {
     sliding::SolverFigures one;
     std::string letters;
     bool solved = false;
+    const AllocationMeter meter;
     figures.times.push_back(millisecondsOf([&] {
         solved = sliding::startSolve(game.mapText(), game.level().columnOf(game.hero()), game.heroRowFromTop(),
                                      game.level().columns, game.level().rows, letters, {}, &one);
     }));
     figures.failures += solved ? 0 : 1;
-    figures.peakBytes = std::max(figures.peakBytes, one.peakBytes);
+    figures.peakBytes = std::max(figures.peakBytes, meter.peakBytes());
+    figures.ownCount = std::max(figures.ownCount, one.peakBytes);
     figures.positions = std::max(figures.positions, one.positions);
 }
 
@@ -101,8 +107,12 @@ Status measureEscape(Figures& figures) {
             std::vector<sliding::HintStep> way;
             for (const int third : {0, 1, 2}) {
                 std::optional<sliding::Solve> solve;
-                figures.times.push_back(millisecondsOf(
-                    [&] { solve.emplace(sliding::Board(game.solverText(), game.side()), std::stop_token{}); }));
+                {
+                    const AllocationMeter meter;
+                    figures.times.push_back(millisecondsOf(
+                        [&] { solve.emplace(sliding::Board(game.solverText(), game.side()), std::stop_token{}); }));
+                    figures.peakBytes = std::max(figures.peakBytes, meter.peakBytes());
+                }
                 figures.positions = std::max(figures.positions, static_cast<std::size_t>(solve->expanded));
                 figures.failures += solve->found ? 0 : 1;
                 if (third == 0) {
@@ -131,12 +141,16 @@ Status measureSolvers() {
     std::vector<double> all = sokoban.times;
     all.insert(all.end(), escape.times.begin(), escape.times.end());
     report("hint_solve_ms", percentile(all, 99), "ms");
-    report("solver_peak_mb", static_cast<double>(sokoban.peakBytes) / (1 << 20), "MB");
+    const auto megabytes = [](std::size_t bytes) { return static_cast<double>(bytes) / (1 << 20); };
+    report("solver_peak_mb", megabytes(std::max(sokoban.peakBytes, escape.peakBytes)), "MB");
+    report("sokoban_peak_mb", megabytes(sokoban.peakBytes), "MB");
+    report("sokoban_own_count_mb", megabytes(sokoban.ownCount), "MB");
     report("sokoban_solve_ms_p50", percentile(sokoban.times, 50), "ms");
     report("sokoban_solve_ms_max", percentile(sokoban.times, 100), "ms");
     report("sokoban_positions_max", static_cast<double>(sokoban.positions), "positions");
     report("sokoban_solve_failures", sokoban.failures, "solves");
     report("escape_solve_ms_max", percentile(escape.times, 100), "ms");
+    report("escape_peak_mb", megabytes(escape.peakBytes), "MB");
     report("escape_boards_max", static_cast<double>(escape.positions), "boards");
     report("escape_solve_failures", escape.failures, "solves");
     return {};

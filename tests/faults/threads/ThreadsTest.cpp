@@ -5,6 +5,7 @@
 #include "core/state/GoodsData.h"
 #include "core/store/UserFileData.h"
 #include "engine/net/HttpClient.h"
+#include "frame/IGameBase.h"
 #include "platform/wire/Natives.h"
 #include "support/game/GameTest.h"
 
@@ -81,5 +82,33 @@ TEST_F(Threads, AnHttpClientAnswersInOrderAndMayGoWhileItIsBusy) {
         EXPECT_EQ(answers, answersAtTheEnd);
     }
 }
+
+/// Asks for a hint on a level that `open` shows, and closes the game while its solver works on a thread of its own.
+/// The next start finds the level again and solves it by touches.
+class QuitWhileSolving : public Threads, public testing::WithParamInterface<const char*> {
+protected:
+    static bool openLevel(drive::Driver& driver) {
+        // The largest room of the last Sokoban package takes its solver a while from a few moves in; an escape's
+        // solver works from any board.
+        if (std::string_view(GetParam()) == "SOKOBAN") return driver.level("SOKOBAN", 0, 4, 49);
+        return driver.level("UNBLOCK", 0, 4, 49);
+    }
+};
+
+TEST_P(QuitWhileSolving, LeavesNoThreadBehindAndTheNextStartPlaysOn) {
+    earlierRun([](drive::Driver& driver) {
+        ASSERT_TRUE(openLevel(driver));
+        IGameBase& board = *driver.puzzle();
+        const std::vector<frame::ProbeStroke> strokes = board.solvingStrokes();
+        ASSERT_GE(strokes.size(), 3U);
+        for (int i = 0; i < 3; ++i) driver.play(strokes[i]);
+        ASSERT_EQ(board.showHint(), IGameBase::kHintApplied);
+        EXPECT_EQ(board.marksShown("solving"), 1) << "the solver is still at work when the game closes";
+    });
+    ASSERT_TRUE(openLevel(game()));
+    EXPECT_TRUE(game().solve());
+}
+
+INSTANTIATE_TEST_SUITE_P(Solvers, QuitWhileSolving, testing::Values("SOKOBAN", "UNBLOCK"));
 
 }  // namespace
