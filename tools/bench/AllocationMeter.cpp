@@ -116,4 +116,8 @@ std::size_t AllocationMeter::peakBytes() const {
     return static_cast<std::size_t>(std::max(0LL, peak.load()));
 }
 
+long long AllocationMeter::heldBytes() const {
+    return live.load();
+}
+
 }  // namespace bench

@@ -18,6 +18,8 @@ public:
 
     /// The most bytes held above the start, at any moment since.
     std::size_t peakBytes() const;
+    /// The bytes held now above the start; less than none when more was freed than taken.
+    long long heldBytes() const;
 };
 
 }  // namespace bench

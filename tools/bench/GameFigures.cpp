@@ -4,6 +4,7 @@
 #include <cmath>
 #include <ctime>
 #include <map>
+#include <optional>
 
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include "base/FileIO.h"
 #include "base/Log.h"
 #include "base/TempFolder.h"
+#include "bench/AllocationMeter.h"
 #include "bench/Benchmark.h"
 #include "bench/FrameMeter.h"
 #include "core/progress/GameInfo.h"
@@ -178,7 +180,10 @@ Status playFast(FrameMeter::Drawing drawing, const std::vector<double>& (FrameMe
     Game game;
     engine::HeadlessHost& host = game.driver.host();
     const auto note = [&](const FrameMeter& meter, std::string_view scene) {
-        worst.add(percentile((meter.*figure)(), 99), scene);
+        const double value = percentile((meter.*figure)(), 99);
+        Log::info("{}: {:.2f} ms at the 99th percentile, {:.2f} ms at most", scene, value,
+                  percentile((meter.*figure)(), 100));
+        worst.add(value, scene);
     };
 
     for (const char* list : {"home-games", "home-levels", "progression-missions", "shop-themes", "settings-levels"}) {
@@ -255,8 +260,13 @@ Status measureScreens() {
 Status measureLongPlay() {
     Game game;
     double atFiftieth = 0;
+    // The heap that our own code holds, apart from what the rasteriser and the libraries take with malloc.
+    std::optional<AllocationMeter> heap;
     for (int played = 0; played < 500; ++played) {
-        if (played == 50) atFiftieth = megabytesOf("VmRSS");
+        if (played == 50) {
+            atFiftieth = megabytesOf("VmRSS");
+            heap.emplace();
+        }
         const char* name = kGames[played % kFamilyCount];
         const int packages = findGameInfo(name)->classicPackages;
         const int inGame = played / kFamilyCount;
@@ -266,6 +276,7 @@ Status measureLongPlay() {
         if (const auto frame = game.driver.host().drawFrame(); !frame) return frame.failure();
     }
     report("rss_growth_mb", megabytesOf("VmRSS") - atFiftieth, "MB");
+    report("heap_growth_mb", static_cast<double>(heap->heldBytes()) / (1 << 20), "MB");
     return {};
 }
 
