@@ -183,6 +183,8 @@ bool Driver::solve() {
     // Each round plays what the probe plans from where it finds the board, so a later one mends what went otherwise.
     constexpr int kRounds = 3;
     for (int round = 0; round < kRounds && !board->isSolved(); ++round) {
+        // A lesson may end on the page of how to play, which the player closes before going on.
+        if (round > 0 && isOpen("HelpLayer") && !(tap("HelpLayer/ok") && waitFor("InGameLayer"))) return false;
         const std::vector<frame::ProbeStroke> strokes = board->solvingStrokes();
         if (strokes.empty()) {
             if (round == 0) return failed("{} tells no way to solve it", globalData().gameName(globalData().m_curGame));

@@ -70,6 +70,10 @@ TEST(ClassicLevel, RefusesABadRowWithItsReason) {
         ASSERT_FALSE(level) << each.reason;
         EXPECT_THAT(level.error(), testing::HasSubstr(each.reason));
     }
+    // So slender that the probes of its long edge, stepped 5 along x, fall outside it: it could never be won.
+    const auto thin = ClassicLevel::parse("", "0", "0", "2", "13", "40", "0", "100", "100", "0");
+    ASSERT_FALSE(thin);
+    EXPECT_THAT(thin.error(), testing::HasSubstr("success test"));
 }
 
 TEST(ClassicPlay, TapsTurnASnapPullsOntoTheSilhouetteAndTheLastPieceSolves) {
