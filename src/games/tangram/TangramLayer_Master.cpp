@@ -33,10 +33,12 @@ constexpr float kPoseTolerance = 0.2f;  // level units
 constexpr int kHintPatternOpacity = 100;
 constexpr float kHintPatternScale = 0.25f;
 constexpr Color kLessonGreen = Color::rgb(60, 190, 90);
+constexpr float kSayingSize = 50;
+constexpr float kSayingBelow = 150;
 
 constexpr char kSilhouetteRow[] = "tangram_figure";
 
-enum Depth { kSilhouette = 0, kLesson = 2, kPieces = 3, kHeld = 50 };
+enum Depth { kSilhouette = 0, kLesson = 2, kPieces = 3, kHeld = 50, kSaying = 60 };
 
 RuntimeParam& runtime() {
     return *RuntimeParam::getInstance();
@@ -293,8 +295,21 @@ void TangramLayer_Master::tutorial() {
 
     const Vec2 grip = gripOf(piece);
     const bool turns = !showsSolutionTurn(piece);
-    if (m_pTutorialText) m_pTutorialText->setText(game_ui::localized(turns ? "Tangram-graphics" : "game_how"));
+    // The silhouette fills the place of the title, so each step says under its piece what to do.
+    if (m_pTutorialText) m_pTutorialText->setVisible(false);
     m_pTutorialHand->setTrailColor(colourOf(piece, m_puzzle->pieces()));
+    engine::Ref<engine::Label> say =
+        engine::Label::create(game_ui::localized(turns ? "Tangram-graphics" : "help_tan_1_5_2"), kSayingSize);
+    say->setName("saying");
+    if (m_pTutorialText) {
+        say->setTextColor(m_pTutorialText->textColor());
+        say->setColor(m_pTutorialText->color());
+    }
+    say->setMaxWidth(m_visibleSize.width - 80);
+    const float half = say->size().width / 2;
+    say->setPosition(std::clamp(grip.x, half + 40, m_visibleSize.width - half - 40), grip.y - kSayingBelow);
+    addChild(say, kSaying);
+    m_tutorialSprites.push_back(say);
     if (turns) {
         m_pTutorialHand->tap(grip, 1);
     } else if (!atSolution(piece)) {

@@ -256,7 +256,7 @@ TEST_F(Tangram, ACancelASecondFingerAndAHintLeaveAHeldClassicPieceWhereItWas) {
     const Pose first = puzzle.pose(1);
     const Vec2 grip = world(screen.onScreen(first.centre * kClassicScale));
     // A cancel, dragged or not, neither moves nor turns it.
-    for (const Vec2 by : {Vec2(0, 0), Vec2(0, 300)}) {
+    for (const Vec2& by : {Vec2(0, 0), Vec2(0, 300)}) {
         input().touchBegan(0, grip);
         input().touchMoved(0, grip + by);
         input().touchCancelled(0);
@@ -273,7 +273,9 @@ TEST_F(Tangram, ACancelASecondFingerAndAHintLeaveAHeldClassicPieceWhereItWas) {
     // A hint first puts the held piece back.
     EXPECT_EQ(screen.showHint(), IGameBase::kHintApplied);
     EXPECT_FALSE(screen.heldPiece());
-    if (!puzzle.hinted(1)) EXPECT_EQ(puzzle.pose(1).centre, first.centre);
+    if (!puzzle.hinted(1)) {
+        EXPECT_EQ(puzzle.pose(1).centre, first.centre);
+    }
     input().touchEnded(0, grip + Vec2(0, 300));
     EXPECT_EQ(screen.marksShown("hint"), 1);
     EXPECT_TRUE(showsPosition(screen));

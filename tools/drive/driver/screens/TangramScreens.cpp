@@ -41,7 +41,7 @@ auto carried(int mode, int package, int index) {
         const tangram::Level& level = screen->puzzle().level();
         const int piece = level.tray[level.tray.size() * 2 / 3];
         const Vec2 from = screen->toWorld(screen->gripOf(piece));
-        const Vec2 to = screen->toWorld(screen->homeOf(piece)) + Vec2(30, -60);
+        const Vec2 to = screen->toWorld(screen->dropPoint(piece, level.pieces[piece].home)) + Vec2(30, -40);
         engine::Input& input = engine::Stage::get().input();
         input.touchBegan(0, from);
         driver.wait(0.1f);
