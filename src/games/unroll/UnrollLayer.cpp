@@ -359,8 +359,10 @@ std::vector<frame::ProbeStroke> UnrollLayer::solvingStrokes() const {
     std::vector<Move> moves;
     if (m_ifTutorial) {
         for (int step = m_tutorialStep; step < std::ssize(kLessonMoves); ++step) moves.push_back(kLessonMoves[step]);
-    } else if (auto found = findSlides(*m_puzzle)) {
+    } else if (auto found = findSomeSlides(*m_puzzle)) {
         moves = *std::move(found);
+    } else if (auto fewest = findSlides(*m_puzzle)) {
+        moves = *std::move(fewest);
     }
     std::vector<frame::ProbeStroke> strokes;
     for (const Move move : moves) {

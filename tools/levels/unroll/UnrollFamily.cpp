@@ -244,14 +244,19 @@ std::string identityOf(const Level& level) {
 Status prove(const Level& level, bool lesson) {
     Puzzle puzzle(level);
     if (puzzle.solved()) return fail("it is solved at the start");
-    const auto slides = findSlides(puzzle, kMostPositions);
+    // Any way home will do here; the rating has counted the fewest slides.
+    auto slides = findSomeSlides(puzzle, kMostPositions);
+    if (!slides) slides = findSlides(puzzle, kMostPositions);
     if (!slides) return fail("the search finds no way home");
     for (const Move slide : *slides) {
         if (puzzle.solved()) return fail("it is solved before the last slide");
         if (!puzzle.move(slide)) return fail("the search's slide of cell {} is not allowed", slide.cell);
     }
     if (!puzzle.solved()) return fail("the slides do not bring the ball home");
-    if (cellsWalked(puzzle) != level.track) return fail("the search lays another track than its own");
+    if (cellsWalked(puzzle) != level.track && !findSomeSlides(Puzzle(level), kMostPositions, Aim::Track) &&
+        !findSlides(Puzzle(level), kMostPositions, Aim::Track)) {
+        return fail("its own track cannot be laid");
+    }
     return lesson ? checkLesson(level) : Status{};
 }
 

@@ -94,4 +94,7 @@ enum class Aim {
 /// positions. Empty when it is there already.
 std::optional<std::vector<Move>> findSlides(const Puzzle& from, int mostPositions = 1'000'000, Aim aim = Aim::Home);
 
+/// Slides home found in haste, as a player might: not the fewest, but found far sooner on a large board.
+std::optional<std::vector<Move>> findSomeSlides(const Puzzle& from, int mostPositions = 1'000'000, Aim aim = Aim::Home);
+
 }  // namespace unroll

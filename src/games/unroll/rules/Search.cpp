@@ -54,8 +54,13 @@ struct Node {
 
 class Search {
 public:
-    Search(const Level& level, Aim aim) : m_level(level), m_aim(aim), m_fixed(level.cellCount(), false) {
+    Search(const Level& level, Aim aim, int weight)
+        : m_level(level), m_aim(aim), m_weight(weight), m_fixed(level.cellCount(), false) {
         for (const int cell : level.fixedCells) m_fixed[cell] = true;
+        for (int cell = 0; cell < level.cellCount(); ++cell) {
+            m_row.push_back(level.row(cell));
+            m_column.push_back(level.column(cell));
+        }
         for (int index = 1; index + 1 < std::ssize(level.track); ++index) {
             m_wanted.push_back({level.track[index], codeOf(level.trackKind(index))});
         }
@@ -65,7 +70,7 @@ public:
         m_nodes.push_back({start, -1, {}, 0});
         m_index.emplace(start, 0);
         std::priority_queue<Entry> open;
-        open.push({estimate(start), 0, 0});
+        open.push({m_weight * estimate(start), 0, 0});
         while (!open.empty()) {
             const Entry entry = open.top();
             open.pop();
@@ -94,7 +99,7 @@ public:
                     }
                     const int h = estimate(next);
                     if (h >= kHopeless) continue;
-                    open.push({cost + h, cost, place->second});
+                    open.push({cost + m_weight * h, cost, place->second});
                 }
             }
         }
@@ -122,18 +127,22 @@ private:
     /// For each cell of the track, how far the nearest loose tile that fits it has to come: never more slides than
     /// the track still needs.
     int estimate(const Key& key) const {
-        std::array<std::vector<int>, 8> places;
+        // The loose tiles of each kind, by cell, without taking memory for each position.
+        std::array<std::array<std::uint8_t, 64>, 8> places;
+        std::array<int, 8> counts{};
         for (int cell = 0; cell < m_level.cellCount(); ++cell) {
             const int code = key.get(cell);
-            if (code != kEmptyCode && code < 8 && !m_fixed[cell]) places[code].push_back(cell);
+            if (code != kEmptyCode && code < 8 && !m_fixed[cell])
+                places[code][counts[code]++] = static_cast<std::uint8_t>(cell);
         }
         int total = 0;
         for (const Wanted& wanted : m_wanted) {
             if (key.get(wanted.cell) == wanted.code) continue;
             int nearest = kHopeless;
-            for (const int cell : places[wanted.code]) {
-                const int distance = std::abs(m_level.row(cell) - m_level.row(wanted.cell)) +
-                                     std::abs(m_level.column(cell) - m_level.column(wanted.cell));
+            for (int i = 0; i < counts[wanted.code]; ++i) {
+                const int cell = places[wanted.code][i];
+                const int distance =
+                    std::abs(m_row[cell] - m_row[wanted.cell]) + std::abs(m_column[cell] - m_column[wanted.cell]);
                 nearest = std::min(nearest, distance);
             }
             if (nearest == kHopeless) return kHopeless;
@@ -170,19 +179,31 @@ private:
 
     const Level& m_level;
     const Aim m_aim;
+    /// How much the estimate outweighs the slides made: 1 finds the fewest.
+    const int m_weight;
     std::vector<bool> m_fixed;
+    std::vector<int> m_row;
+    std::vector<int> m_column;
     std::vector<Wanted> m_wanted;
     std::vector<Node> m_nodes;
     std::unordered_map<Key, int, KeyHash> m_index;
 };
 
-}  // namespace
-
-std::optional<std::vector<Move>> findSlides(const Puzzle& from, int mostPositions, Aim aim) {
+std::optional<std::vector<Move>> searchFrom(const Puzzle& from, int mostPositions, Aim aim, int weight) {
     const Level& level = from.level();
     Key start;
     for (int cell = 0; cell < level.cellCount(); ++cell) start.set(cell, codeOf(from.kindAt(cell)));
-    return Search(level, aim).run(start, mostPositions);
+    return Search(level, aim, weight).run(start, mostPositions);
+}
+
+}  // namespace
+
+std::optional<std::vector<Move>> findSlides(const Puzzle& from, int mostPositions, Aim aim) {
+    return searchFrom(from, mostPositions, aim, 1);
+}
+
+std::optional<std::vector<Move>> findSomeSlides(const Puzzle& from, int mostPositions, Aim aim) {
+    return searchFrom(from, mostPositions, aim, 3);
 }
 
 }  // namespace unroll
