@@ -13,6 +13,8 @@
 #include "minigames/base/MiniGames.h"
 #include "minigames/blocks/Game1010Layer.h"
 #include "minigames/host/SubGameLayer.h"
+#include "minigames/hub/SubMainLayer.h"
+#include "platform/MySdkTool.h"
 #include "support/LogCapture.h"
 #include "support/game/GameTest.h"
 #include "support/game/PlayerSteps.h"
@@ -96,6 +98,24 @@ TEST_F(Hub, ANameThatIsNoMiniGameMarksNothing) {
         EXPECT_THAT(playedIcon(name), testing::Not(testing::HasSubstr("played"))) << name;
     }
     EXPECT_EQ(hub().m_curGameIndex, 1);
+}
+
+TEST_F(Hub, GoingToATileScrollsItIntoViewAndBackToTheTop) {
+    boot();
+    openHub();
+    const auto inView = [&](const char* name) {
+        const Rect list = game().find("SubMainLayer/root/scrollview")->worldBounds();
+        const Rect tile = game().find(std::string("SubMainLayer/") + name)->worldBounds();
+        return tile.y >= list.y - 1 && tile.y + tile.height <= list.y + list.height + 1;
+    };
+    ASSERT_FALSE(inView(minigames::kSlices));
+    auto* hubPage = game().find<game_ui::SubMainLayer>("SubMainLayer");
+    hubPage->gotoItem(2);
+    game().wait(1);
+    EXPECT_TRUE(inView(minigames::kSlices));
+    hubPage->gotoItem(0);
+    game().wait(1);
+    EXPECT_TRUE(inView(minigames::k1010));
 }
 
 TEST_F(Hub, ATileOpensItsGameAndHomeComesBackToTheHubWithItMarked) {
@@ -211,6 +231,19 @@ TEST_F(Hub, TheNoAdsBarWaitsForTheHubsGate) {
     EXPECT_THAT(global().m_openLayers, ElementsAre("StartLayer", "SubGameLayer"));
     hub().m_canClick = true;
     ASSERT_TRUE(game().tap("NoAdsBar") && game().waitFor("ShopLayer"));
+}
+
+TEST_F(Hub, TheBottomBarStandsOnTheBannerUntilTheAdsAreBoughtOff) {
+    core::overrideSetting("ads", "on");
+    boot();
+    host();
+    game().wait(1);
+    const float banner = static_cast<float>(sdkTool().getBannerHight());
+    ASSERT_GT(banner, 0);
+    const float onBanner = game().find("SubGameLayer/home/1")->worldPosition().y;
+    engine::notify(msg::kSuccessNoAds);
+    game().wait(0.1f);
+    EXPECT_NEAR(game().find("SubGameLayer/home/1")->worldPosition().y, onBanner - banner, 1);
 }
 
 TEST_F(Hub, ARunEndingOffersOneReviveAndThenTheGameOverScreen) {
