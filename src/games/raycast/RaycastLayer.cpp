@@ -353,7 +353,8 @@ void RaycastLayer::tutorial() {
     if (m_pTutorialText) game_ui::setTextKey(*m_pTutorialText, "raycast_tip_drag");
     m_cells[*m_tutorialCell]->ShowPreviewByTutorial(true);
     const Vec2 from = centreOf(m_puzzle->cellOf(m_tutorialStep));
-    m_pTutorialHand->drag(from, centreOf(*m_tutorialCell), kHandSeconds);
+    // The block rides above the finger, so the finger stops below the cell that it shows.
+    m_pTutorialHand->drag(from, dropPointFor(*m_tutorialCell), kHandSeconds);
 }
 
 std::vector<frame::ProbeStroke> RaycastLayer::solvingStrokes() const {
