@@ -123,9 +123,11 @@ bool Driver::home() {
         if (wantsGiftPicked()) tap(*find(kGiftBox));
         if (!takesInput() || layers() != before) continue;
         if (layers().back() == kHomeLayer) return true;
-        // In play the back key only opens and closes the pause menu.
+        // In play the back key only opens and closes the pause menu; so it does in a mini game.
         if (layers().back() == "PauseLayer") {
             tap("PauseLayer/home");
+        } else if (layers().back() == "SubPauseLayer") {
+            tap("SubPauseLayer/home");
         } else if (layers().back() == "ChristmasShow") {
             tap("ChristmasShow/center");
         } else if (layers().back() == "PrivacyPolicy") {
@@ -183,6 +185,8 @@ bool Driver::solve() {
     // Each round plays what the probe plans from where it finds the board, so a later one mends what went otherwise.
     constexpr int kRounds = 3;
     for (int round = 0; round < kRounds && !board->isSolved(); ++round) {
+        // A lesson may end on the page of how to play, which the player closes before going on.
+        if (round > 0 && isOpen("HelpLayer") && !(tap("HelpLayer/ok") && waitFor("InGameLayer"))) return false;
         const std::vector<frame::ProbeStroke> strokes = board->solvingStrokes();
         if (strokes.empty()) {
             if (round == 0) return failed("{} tells no way to solve it", globalData().gameName(globalData().m_curGame));

@@ -70,13 +70,19 @@ std::vector<int> Puzzle::layHint() {
     const std::optional<int> block = nextHint();
     if (!block) return {};
     m_hintCursor = static_cast<int>(std::ranges::find(m_hintOrder, *block) - m_hintOrder.begin());
+    return layBlock(*block);
+}
+
+std::vector<int> Puzzle::layBlock(int block) {
+    if (block < 0 || block >= kSide) return {};
     std::vector<int> filled;
-    for (const int cell : cellsOfBlock(*block)) {
+    for (const int cell : cellsOfBlock(block)) {
         if (m_level->isFixed(cell)) continue;
         m_numbers[cell] = m_level->solution[cell];
         m_hinted[cell] = true;
         filled.push_back(cell);
     }
+    if (std::ranges::find(m_hintedBlocks, block) == m_hintedBlocks.end()) m_hintedBlocks.push_back(block);
     m_selected = -1;
     if (!solved()) select(firstToFill());
     return filled;

@@ -50,6 +50,11 @@ public:
     /// Fills the next hint's block with its solution and locks it, then selects the first cell to fill unless the
     /// board is solved. Answers the cells it filled, which the frame keeps for a replay; empty when refused.
     std::vector<int> layHint();
+    /// Fills one block with its solution and locks its open cells, as a hint does, whether or not it is complete.
+    /// Answers the cells it filled; empty for a block off the board.
+    std::vector<int> layBlock(int block);
+    /// The blocks that hints have filled, in the order they were laid.
+    const std::vector<int>& hintedBlocks() const { return m_hintedBlocks; }
     /// Fills and locks the cells a hint filled before the level was started again. Cells off the board or fixed are
     /// passed over.
     void replayHints(std::span<const int> cells);
@@ -71,6 +76,7 @@ private:
     int m_selected = -1;
     std::vector<int> m_hintOrder;
     int m_hintCursor = 0;
+    std::vector<int> m_hintedBlocks;
 };
 
 }  // namespace sudoku

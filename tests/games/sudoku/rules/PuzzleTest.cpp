@@ -222,6 +222,18 @@ TEST(SudokuHint, AReplayFillsEveryHintedCellAndSkipsStrayEntries) {
     EXPECT_EQ(puzzle.firstToFill(), 40);
 }
 
+TEST(SudokuHint, ABlockLaidAgainAfterAReplayIsLockedAndNamedOnce) {
+    const Level level = fixture();
+    Puzzle puzzle(level);
+    EXPECT_THAT(puzzle.layBlock(8), ElementsAre(80));
+    EXPECT_THAT(puzzle.layBlock(0), ElementsAre(0, 1, 10));
+    EXPECT_THAT(puzzle.layBlock(8), ElementsAre(80)) << "a complete block is laid again";
+    EXPECT_TRUE(puzzle.layBlock(9).empty());
+    EXPECT_TRUE(puzzle.layBlock(-1).empty());
+    EXPECT_THAT(puzzle.hintedBlocks(), ElementsAre(8, 0));
+    EXPECT_EQ(puzzle.selected(), 40);
+}
+
 TEST(SudokuTutorial, TargetsTheFirstTwoOpenCells) {
     const Level level = fixture();
     const Puzzle puzzle(level);

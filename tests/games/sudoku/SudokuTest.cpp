@@ -1,0 +1,196 @@
+#include <gmock/gmock.h>
+
+#include "base/FileIO.h"
+#include "core/data/LevelTables.h"
+#include "core/state/Messages.h"
+#include "core/state/RuntimeParam.h"
+#include "core/state/UIGlobalData.h"
+#include "core/store/Key.h"
+#include "core/store/UserFileData.h"
+#include "engine/scene/Notifications.h"
+#include "games/sudoku/SudokuLayer.h"
+#include "support/LogCapture.h"
+#include "support/game/ChangedLevel.h"
+#include "support/game/GameTest.h"
+
+namespace {
+
+using drive::Driver;
+using namespace sudoku;
+
+constexpr Key<bool> kResumedBefore{"id_155"};
+
+class Sudoku : public GameTest {
+protected:
+    SudokuLayer& screen() { return dynamic_cast<SudokuLayer&>(*game().puzzle()); }
+    const Puzzle& puzzle() { return screen().puzzle(); }
+
+    void open(int mode, int package, int index) { ASSERT_TRUE(game().level("SUDOKU", mode, package, index)); }
+    void tapCell(int cell) { tapAt(screen().centreOf(cell)); }
+    void tapKey(int digit) { tapAt(screen().keyCentre(digit)); }
+
+    /// Writes a digit into a cell by touches.
+    void write(int cell, int digit) {
+        if (puzzle().selected() != cell) tapCell(cell);
+        tapKey(digit);
+    }
+
+    /// An open cell and a given in its row whose number nothing else that the cell sees holds.
+    std::pair<int, int> openCellBesideAGiven() {
+        const Level& level = puzzle().level();
+        for (const int cell : level.open) {
+            for (int column = 0; column < kSide; ++column) {
+                const int given = rowOf(cell) * kSide + column;
+                if (!level.isFixed(given)) continue;
+                int seen = 0;
+                for (int other = 0; other < kCells; ++other)
+                    seen += sees(cell, other) && level.givens[other] == level.givens[given];
+                if (seen == 1) return {cell, given};
+            }
+        }
+        return {-1, -1};
+    }
+
+private:
+    void tapAt(Vec2 point) {
+        game().tap(screen().toWorld(point));
+        game().wait(0.2f);
+    }
+};
+
+TEST_F(Sudoku, TheLessonTakesOnlyItsCellAndKeyThenShowsHowToPlayAndEndsOnTheResult) {
+    open(0, 0, 0);
+    EXPECT_EQ(screen().showHint(), IGameBase::kHintRefused) << "no hint moves the lesson's selection";
+    const int first = *puzzle().tutorialCell(0);
+    const int second = *puzzle().tutorialCell(2);
+    tapCell(second);
+    EXPECT_EQ(puzzle().selected(), -1) << "another cell waits";
+    tapCell(first);
+    EXPECT_EQ(puzzle().selected(), first);
+    const int wrong = puzzle().level().solution[first] % kSide + 1;
+    tapKey(wrong);
+    EXPECT_EQ(puzzle().number(first), 0) << "a wrong key does nothing";
+    tapKey(puzzle().level().solution[first]);
+    EXPECT_EQ(puzzle().number(first), puzzle().level().solution[first]);
+    write(second, puzzle().level().solution[second]);
+    EXPECT_FALSE(screen().isInTutorial());
+    EXPECT_TRUE(game().waitUntil("the page on how to play", [&] { return game().isOpen("HelpLayer"); }));
+    ASSERT_TRUE(game().solve());
+    EXPECT_TRUE(game().waitUntil("the result", [&] { return game().isOpen("GameOverLayer"); }));
+}
+
+TEST_F(Sudoku, ALevelOfEveryPackageIsWonByTouches) {
+    for (int package = 0; package < 7; ++package) {
+        open(0, package, 49);
+        ASSERT_TRUE(game().solve()) << package;
+        EXPECT_TRUE(game().waitUntil("the result", [&] { return game().isOpen("GameOverLayer"); }));
+    }
+    open(1, 0, 149);
+    ASSERT_TRUE(game().solve());
+    EXPECT_TRUE(game().waitUntil("the result", [&] { return game().isOpen("GameOverLayer"); }));
+}
+
+TEST_F(Sudoku, ARepeatedNumberShowsOnBothCellsAndASecondPressClearsIt) {
+    open(0, 1, 5);
+    const auto [cell, given] = openCellBesideAGiven();
+    ASSERT_GE(cell, 0);
+    write(cell, puzzle().level().givens[given]);
+    EXPECT_EQ(screen().marksShown("conflict"), 2) << "the given shows the conflict too";
+    tapKey(puzzle().level().givens[given]);
+    EXPECT_EQ(puzzle().number(cell), 0);
+    EXPECT_EQ(screen().marksShown("conflict"), 0);
+    EXPECT_EQ(screen().marksShown("selected"), 1);
+}
+
+TEST_F(Sudoku, AHintFillsALockedBlockCostsOnceAndComesBackOnReplay) {
+    open(0, 2, 10);
+    const int coins = game().coins();
+    ASSERT_TRUE(game().tap("hit/1"));
+    game().wait(1);
+    const int price = coins - game().coins();
+    EXPECT_GT(price, 0);
+    ASSERT_EQ(puzzle().hintedBlocks().size(), 1u);
+    const int block = puzzle().hintedBlocks().front();
+    const int hinted = screen().marksShown("hint");
+    EXPECT_GT(hinted, 0);
+    int locked = -1;
+    for (const int cell : cellsOfBlock(block)) {
+        if (puzzle().isHinted(cell)) locked = cell;
+    }
+    ASSERT_GE(locked, 0);
+    tapCell(locked);
+    tapKey(puzzle().level().solution[locked] % kSide + 1);
+    EXPECT_EQ(puzzle().number(locked), puzzle().level().solution[locked]) << "a key leaves a hinted cell alone";
+
+    ASSERT_TRUE(game().ready() && game().tap("replay/1"));
+    game().wait(1);
+    EXPECT_EQ(puzzle().hintedBlocks(), std::vector<int>{block});
+    EXPECT_EQ(screen().marksShown("hint"), hinted);
+    EXPECT_EQ(game().coins(), coins - price);
+}
+
+TEST_F(Sudoku, ContinuingBringsTheBoardBackAfterTheFirstTimeAndADamagedLineStartsFresh) {
+    open(0, 0, 7);
+    const int cell = puzzle().level().open.back();
+    write(cell, puzzle().level().solution[cell]);
+    const std::string played = screen().positionText();
+    const auto continueLevel = [&] {
+        ASSERT_TRUE(game().home());
+        game_ui::globalData().setGameContinue(true);
+        open(0, 0, 7);
+        game().wait(0.2f);
+    };
+
+    continueLevel();
+    EXPECT_NE(screen().positionText(), played) << "the first sudoku continued on a device starts afresh";
+    EXPECT_TRUE(core::store().get(kResumedBefore));
+    write(cell, puzzle().level().solution[cell]);
+    continueLevel();
+    EXPECT_EQ(screen().positionText(), played);
+    EXPECT_EQ(puzzle().number(cell), puzzle().level().solution[cell]);
+
+    for (const std::string& damaged : {std::string("7^1^2^3"), "7^" + played + "^4", "7^x" + played}) {
+        ASSERT_TRUE(game().home() && file::write(folder / "lastpath.txt", damaged));
+        game_ui::globalData().setGameContinue(true);
+        const LogCapture log;
+        open(0, 0, 7);
+        game().wait(0.2f);
+        EXPECT_TRUE(log.contains("cannot be restored")) << damaged;
+        EXPECT_EQ(puzzle().number(cell), 0) << damaged;
+    }
+}
+
+TEST_F(Sudoku, ABadLevelIsLoggedAndCostsNothing) {
+    const std::string solution =
+        "1^2^3^4^5^6^7^8^9^4^5^6^7^8^9^1^2^3^7^8^9^1^2^3^4^5^6^2^3^1^5^6^4^8^9^7^5^6^4^8^9^"
+        "7^2^3^1^8^9^7^2^3^1^5^6^4^3^1^2^6^4^5^9^7^8^6^4^5^9^7^8^3^1^2^9^7^8^3^1^2^6^4^5";
+    std::string open = "0";
+    for (int cell = 1; cell < kCells; ++cell) open += "^0";
+    const std::pair<SudokuData, const char*> cases[] = {
+        {{3, "4^4", open, solution}, "not 9^9"},
+        {{3, "9^9", open, solution}, "more than one solution"},
+        {{3, "9^9", "0^1^2", solution}, "3 givens for a board of 81"},
+    };
+    for (const auto& [row, reason] : cases) {
+        ASSERT_TRUE(game().home());
+        const ChangedLevel changed("data/SudokuData.csv", row);
+        const LogCapture log;
+        game().level("SUDOKU", 0, 0, 3);
+        EXPECT_TRUE(log.contains(reason)) << reason;
+        const int coins = game().coins();
+        ASSERT_TRUE(game().tap("hit/1"));
+        game().wait(1);
+        EXPECT_EQ(game().coins(), coins);
+    }
+}
+
+TEST_F(Sudoku, TheWoodBoardReplacesTheLinesAndGoesAgainWithTheTheme) {
+    game().useTheme(static_cast<int>(Theme::Wood));
+    open(0, 1, 1);
+    EXPECT_EQ(screen().marksShown("wood"), 5) << "a board and four bars";
+    game().useTheme(static_cast<int>(Theme::Normal));
+    engine::notify(msg::kThemeChange);
+    EXPECT_EQ(screen().marksShown("wood"), 0);
+}
+
+}  // namespace
