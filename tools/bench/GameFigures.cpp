@@ -274,6 +274,8 @@ Status measureLongPlay() {
         if (!game.driver.solve()) return fail("level {} was not solved", played);
         game.driver.wait(3);
         if (const auto frame = game.driver.host().drawFrame(); !frame) return frame.failure();
+        // The virtual host keeps every sound effect started, for tests to read; a device keeps none.
+        game.driver.host().audio().clearPlayed();
     }
     report("rss_growth_mb", megabytesOf("VmRSS") - atFiftieth, "MB");
     report("heap_growth_mb", static_cast<double>(heap->heldBytes()) / (1 << 20), "MB");
