@@ -1,5 +1,7 @@
 #include "frame/IGameBase.h"
 
+#include <utility>
+
 #include "core/state/Messages.h"
 #include "core/state/RuntimeParam.h"
 #include "engine/files/Files.h"
@@ -14,6 +16,8 @@
 namespace {
 
 constexpr int kTutorialZ = 99;
+/// The lesson's words give way to the level-complete panel.
+constexpr float kTutorialTextFadeSeconds = 0.25f;
 
 frame::ResumeFile resumeFile() {
     return frame::ResumeFile(engine::files::writablePath());
@@ -73,6 +77,7 @@ void IGameBase::setIfHowToPlay(bool wanted) {
 
 void IGameBase::successEvent() {
     m_ifSuccess = true;
+    if (m_pTutorialText) m_pTutorialText->run(engine::act::fadeOut(kTutorialTextFadeSeconds));
     RuntimeParam::getInstance()->clearArray();
     if (const Callback success = std::exchange(m_successFunc, {})) success();
 }
@@ -89,6 +94,14 @@ void IGameBase::initTutorial() {
         m_pTutorialHand = addChild(engine::make<frame::TutorialHand>(), kTutorialZ);
     }
     tutorial();
+}
+
+bool IGameBase::addLessonHand() {
+    if (m_pTutorialHand) return false;
+    const bool lesson = std::exchange(m_ifTutorial, true);
+    initTutorial();
+    m_ifTutorial = lesson;
+    return true;
 }
 
 void IGameBase::addAnalyticsByTutorial(std::string_view step) const {
