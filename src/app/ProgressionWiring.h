@@ -5,7 +5,8 @@
 
 namespace app {
 
-/// Connects the locks and the missions to the layers below them and to the puzzle table, for as long as it lives.
+/// Connects the locks, the missions and the mini-game hub to the layers below them and to the puzzle table, for as
+/// long as it lives.
 class ProgressionWiring : public core::ProgressionHooks {
 public:
     ProgressionWiring();
@@ -13,6 +14,7 @@ public:
 
     void onPlayerLevelUp() override;
     void openLocksReachedBy(int playerLevel) override;
+    bool hasMiniGameHub() override { return true; }
 
 private:
     engine::Subscription m_videoWatched;

@@ -1,6 +1,7 @@
 #include "app/Wiring.h"
 
 #include "app/Families.h"
+#include "app/HubWiring.h"
 #include "core/services/PlatformServices.h"
 #include "frame/FamilyRow.h"
 #include "frame/PuzzleTable.h"
@@ -19,9 +20,11 @@ Wiring::Wiring() {
         if (row.addRows) row.addRows(frame::puzzleTable());
         frame::familyTable().add(std::move(row));
     }
+    addHubRows();
 }
 
 Wiring::~Wiring() {
+    removeHubRows();
     frame::puzzleTable().clear();
     frame::familyTable().clear();
     core::setPlatformServices(nullptr);

@@ -4,8 +4,8 @@
 
 namespace app {
 
-/// Plugs the higher layers into the lower ones for as long as it lives: the platform, the hooks of the shared state
-/// and the puzzle families. The writable folder must be open.
+/// Plugs the higher layers into the lower ones for as long as it lives: the platform, the hooks of the shared state,
+/// the puzzle families and the mini-game hub's page and start pop-ups. The writable folder must be open.
 class Wiring {
 public:
     Wiring();

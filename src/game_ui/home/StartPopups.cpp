@@ -1,6 +1,7 @@
 #include "game_ui/home/StartPopups.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "core/state/Messages.h"
 #include "core/state/UIGlobalData.h"
@@ -45,7 +46,20 @@ bool mustWait() {
     return consentComes || isOpen("PrivacyPolicy") || isOpen("CloudDataManager") || isOpen("CheckIDLayer");
 }
 
+std::vector<AddedPopup>& addedPopups() {
+    static std::vector<AddedPopup> popups;
+    return popups;
+}
+
 }  // namespace
+
+void StartPopups::addPopup(AddedPopup popup) {
+    addedPopups().push_back(std::move(popup));
+}
+
+void StartPopups::removeAddedPopups() {
+    addedPopups().clear();
+}
 
 StartPopups::StartPopups(StartLayer& screen, TopLayer& top) : m_screen(screen), m_top(top) {
     struct Row {
@@ -62,6 +76,10 @@ StartPopups::StartPopups(StartLayer& screen, TopLayer& top) : m_screen(screen), 
         {msg::kStartPop6, &StartPopups::halloweenGift},
     };
     for (const Row& row : kRows) observe(row.message, [this, row] { open(row.build, row.z); });
+    for (const AddedPopup& row : addedPopups()) {
+        observe(row.message,
+                [this, build = row.build, z = row.z] { open([this, build] { return build(m_screen, m_top); }, z); });
+    }
     observe(msg::kNetTip, [this] { createNetCheckTip(); });
     // After the first start pop-up, so that the tip, which lies in front, is also the one that the back key closes.
     after(0, [this] { createNetCheckTip(); });
@@ -72,10 +90,14 @@ StartPopups::StartPopups(StartLayer& screen, TopLayer& top) : m_screen(screen), 
 }
 
 void StartPopups::open(Builder build, int z) {
-    after(0, [this, build, z] {
+    open([this, build] { return (this->*build)(); }, z);
+}
+
+void StartPopups::open(std::function<engine::Ref<engine::Node>()> build, int z) {
+    after(0, [this, build = std::move(build), z] {
         // Behind the network tip a pop-up would be hidden, and yet be the one that the back key closes.
         if (mustWait() || std::ranges::count(globalData().m_openLayers, "NetTip") > 0) return open(build, z);
-        m_screen.parent()->addChild((this->*build)(), z);
+        m_screen.parent()->addChild(build(), z);
     });
 }
 

@@ -1,6 +1,9 @@
 #include "game_ui/home/TabPages.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "core/state/Messages.h"
 #include "core/state/UIGlobalData.h"
@@ -36,6 +39,35 @@ constexpr Page kPages[] = {
     {Tab::Missions, "MissionLayer", createPage<MissionLayer>},
 };
 
+std::vector<AddedPage>& addedPages() {
+    static std::vector<AddedPage> pages;
+    return pages;
+}
+
+}  // namespace
+
+void TabPages::addPage(AddedPage page) {
+    addedPages().push_back(std::move(page));
+}
+
+void TabPages::removeAddedPages() {
+    addedPages().clear();
+}
+
+namespace {
+
+/// The page's name and what makes it; none for a tab without a page.
+std::optional<std::pair<std::string, std::function<engine::Ref<engine::Node>()>>> pageOf(Tab tab, HomeView& view) {
+    if (const Page* page = std::ranges::find(kPages, tab, &Page::tab); page != std::end(kPages)) {
+        return std::pair{std::string(page->name), std::function<engine::Ref<engine::Node>()>(page->create)};
+    }
+    for (const AddedPage& page : addedPages()) {
+        if (page.tab == tab)
+            return std::pair{page.name, std::function([&view, &page] { return page.create(view.bottom); })};
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 TabPages::TabPages(HomeView& view) : m_view(view) {
@@ -49,16 +81,17 @@ TabPages::TabPages(HomeView& view) : m_view(view) {
 
 bool TabPages::open(Tab tab) {
     if (tab == m_tab) return true;
-    const Page* page = std::ranges::find(kPages, tab, &Page::tab);
-    if (page == std::end(kPages)) {
+    const auto page = pageOf(tab, m_view);
+    if (!page) {
         showFloatingTip(runningScene(), "zy_comming");
         return false;
     }
-    const engine::Ref<engine::Node> built = page->create ? page->create() : nullptr;
-    if (page->create && !(built && selection::hasNodes(*built, {"scrollview"}))) return false;
+    const auto& [name, create] = *page;
+    const engine::Ref<engine::Node> built = create ? create() : nullptr;
+    if (create && !(built && selection::hasNodes(*built, {"scrollview"}))) return false;
 
     removeLayer();
-    if (addChild(built)) globalData().m_homeTabStack.emplace_back(page->name);
+    if (addChild(built)) globalData().m_homeTabStack.emplace_back(name);
     m_tab = tab;
     m_view.top.updateCoins();
     m_view.showGames(tab == Tab::Home);

@@ -49,8 +49,10 @@ TEST_F(Home, EachTabOpensByATapAndClosesByATapOrTheBackKey) {
     EXPECT_THAT(game().layers(), ElementsAre(kHome, "SetLayer"));
     EXPECT_THAT(global().m_homeTabStack, ElementsAre(kHome, "SetLayer"));
 
-    ASSERT_TRUE(go("sub/1", "SetLayer"));
-    EXPECT_EQ(game().text("floatingTip"), "Coming soon");
+    ASSERT_TRUE(game().tap("sub/1"));
+    game().wait(1);
+    EXPECT_TRUE(game().shows("SubMainLayer"));
+    EXPECT_THAT(global().m_homeTabStack, ElementsAre(kHome, "SubMainLayer"));
     global().m_ifOpenShopFromHome = true;
     EXPECT_TRUE(settle("ShopLayer") && goBack(kHome));
 }
@@ -181,15 +183,16 @@ TEST_F(Home, TheStartPopupsComeOneAfterAnother) {
         store().set(key::kHalloweenState, key::kEventDue);
     });
     ASSERT_TRUE(game().waitFor("EveryDayCoins"));
-    ASSERT_TRUE(game().tap("EveryDayCoins/ok") && game().waitFor("ChristmasShow"));
+    ASSERT_TRUE(game().tap("EveryDayCoins/ok") && game().waitFor("SubDaily"));
+    ASSERT_TRUE(game().tap("SubDaily/ok") && game().waitFor("ChristmasShow"));
     game().wait(8);
     ASSERT_TRUE(go("ChristmasShow/center", "ChristmasTip"));
     for (const char* next : {"HalloweenGift", "News", "IfContinue", kHome}) {
         game().wait(1);
         ASSERT_TRUE(goBack(next));
     }
-    EXPECT_EQ(game().coins(), 110);
-    EXPECT_EQ(purse(), "110");
+    EXPECT_EQ(game().coins(), 160);
+    EXPECT_EQ(purse(), "160");
     EXPECT_TRUE(go("extra_box/1", "ChristmasTip"));
 }
 

@@ -75,6 +75,7 @@ void GameTest::earlierKilledRun(const Run& run) {
 
 void GameTest::skipStartPopups() {
     core::storeToday(key::kDailyRewardClaimed);
+    core::storeToday(key::kHubCoinsClosed);
     core::store().set(key::kChristmasState, key::kEventOver);
     core::store().set(key::kHalloweenState, key::kEventOver);
     core::store().set(key::kNewsVersionShown, key::kCurrentNewsVersion);

@@ -25,7 +25,7 @@ protected:
     /// The same, but the process dies when `run` returns, with no chance to save.
     void earlierKilledRun(const Run& run);
 
-    /// Has the store say that today's reward is claimed and the holiday offers and the news are over. Without it they
+    /// Has the store say that today's rewards are claimed and the holiday offers and the news are over. Without it they
     /// open, and pay, whenever a player who has passed a level comes to the home screen.
     static void skipStartPopups();
 

@@ -6,10 +6,11 @@
 #include "drive/driver/Driver.h"
 
 /// Stores the first levels of the first game as passed and the news as read, so that the next run starts with its
-/// start pop-ups. Today's reward is taken unless `rewardDue`.
+/// start pop-ups. Today's reward is taken unless `rewardDue`; the mini-game hub's daily coins always are.
 inline void becomeReturningPlayer(bool rewardDue = false, int passedLevels = 1) {
     for (int level = 0; level < passedLevels; ++level) game_ui::globalData().setGamePassLevelNew(0, 0, 0, level);
     core::store().set(key::kNewsVersionOpened, key::kCurrentNewsVersion);
+    core::storeToday(key::kHubCoinsClosed);
     if (!rewardDue) core::storeToday(key::kDailyRewardClaimed);
 }
 

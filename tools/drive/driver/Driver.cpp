@@ -123,9 +123,11 @@ bool Driver::home() {
         if (wantsGiftPicked()) tap(*find(kGiftBox));
         if (!takesInput() || layers() != before) continue;
         if (layers().back() == kHomeLayer) return true;
-        // In play the back key only opens and closes the pause menu.
+        // In play the back key only opens and closes the pause menu; so it does in a mini game.
         if (layers().back() == "PauseLayer") {
             tap("PauseLayer/home");
+        } else if (layers().back() == "SubPauseLayer") {
+            tap("SubPauseLayer/home");
         } else if (layers().back() == "ChristmasShow") {
             tap("ChristmasShow/center");
         } else if (layers().back() == "PrivacyPolicy") {

@@ -16,6 +16,7 @@ constexpr int kLargestSide = 64;
 constexpr int kLargestBound = 10'000;  ///< Pushes plus the distance still to go; a position beyond it is not queued.
 constexpr std::uint32_t kChunk = 65'536;
 constexpr int kUnreached = -1;
+constexpr int kFar = 1 << 20;  ///< Pushes between a field and a goal that a lone box cannot join.
 
 // Directions in the map's frame, rows from the top: left, down, right, up.
 constexpr std::array<int, 4> kColumnStep{-1, 0, 1, 0};
@@ -113,6 +114,20 @@ constexpr std::array<Pattern, 9> kPatterns{{
     {4, 3, 3, "?$$#x$#$?", true},
 }};
 
+/// Where a box on a corridor cell goes when pushed along: the field at each end of its run, by direction, and the
+/// pushes to reach it. A box in a run can only move along it, and since no run cell is a goal it leaves at one end.
+struct Corridor {
+    int axis = 0;  ///< 0 none; 1 walls left and right, so the run goes up and down; 2 walls above and below.
+    std::array<int, 4> end{-1, -1, -1, -1};
+    std::array<int, 4> pushes{};
+};
+
+/// Boxes that can never all move again, and the cells of the pocket they fence, if any.
+struct Deadlock {
+    Boxes boxes;
+    std::array<int, 2> pocket{-1, -1};
+};
+
 /// One solve's whole state; it is freed when the solve ends.
 class Search {
 public:
@@ -130,20 +145,22 @@ public:
     }
 
 private:
-    // The analysis: unreachable cells become walls, cells from which a lone box reaches no goal are dead, and the
-    // rest are numbered as fields.
+    // The analysis: what the hero cannot reach and the dead ends become walls, a hero standing in a dead end first
+    // steps out of it (those letters open the answer), cells from which a lone box reaches no goal are dead, and
+    // the rest are numbered as fields.
     bool analyse() {
         const std::vector<int> reach = walk(m_map.hero, {});
+        for (int cell = 0; cell < m_map.cells(); ++cell) {
+            if (m_map.wall[cell] || reach[cell] != kUnreached) continue;
+            if (m_map.box[cell] != m_map.goal[cell]) return false;
+            m_map.wall[cell] = true;
+            m_map.box[cell] = m_map.goal[cell] = false;
+        }
+        if (!fillDeadEnds()) return false;
         int boxes = 0;
         int goals = 0;
         for (int cell = 0; cell < m_map.cells(); ++cell) {
             if (m_map.wall[cell]) continue;
-            if (reach[cell] == kUnreached) {
-                if (m_map.box[cell] != m_map.goal[cell]) return false;
-                m_map.wall[cell] = true;
-                m_map.box[cell] = m_map.goal[cell] = false;
-                continue;
-            }
             boxes += m_map.box[cell];
             goals += m_map.goal[cell];
         }
@@ -180,11 +197,184 @@ private:
             m_cellOf.push_back(cell);
         }
         if (std::ssize(m_cellOf) > m_limits.fields || std::ssize(m_cellOf) > 128) return false;
+        measureToGoals();
+        findCorridors();
         findDeadlocks();
         return true;
     }
 
+    /// Walls up every cell of floor with walls on three sides that is no goal, again and again, so that a blind
+    /// corridor fills up completely: no box can come out of one, and the hero has nothing to do there. A box in one
+    /// can never be solved; a hero in one leaves first, pushing what stands in the way, for that is its only move.
+    bool fillDeadEnds() {
+        for (bool changed = true; changed;) {
+            changed = false;
+            for (int row = 1; row + 1 < m_map.height; ++row) {
+                for (int column = 1; column + 1 < m_map.width; ++column) {
+                    const int cell = row * m_map.width + column;
+                    if (m_map.wall[cell] || m_map.goal[cell]) continue;
+                    int exit = -1;
+                    int ways = 0;
+                    for (int direction = 0; direction < 4; ++direction) {
+                        if (!m_map.open(m_map.step(cell, direction))) continue;
+                        ++ways;
+                        if (exit < 0) exit = direction;
+                    }
+                    if (ways > 1) continue;
+                    if (m_map.box[cell]) return false;
+                    if (m_map.hero == cell) {
+                        // Nothing forces a hero to move on a solved board, nor one that cannot move at all.
+                        if (exit < 0 || solved()) continue;
+                        const int next = m_map.step(cell, exit);
+                        if (m_map.box[next]) {
+                            const int beyond = m_map.step(next, exit);
+                            if (!m_map.open(beyond) || m_map.box[beyond]) continue;
+                            m_map.box[next] = false;
+                            m_map.box[beyond] = true;
+                            m_opening += kPushLetters[exit];
+                            ++m_openingPushes;
+                        } else {
+                            m_opening += kWalkLetters[exit];
+                        }
+                        m_map.hero = next;
+                    }
+                    m_map.wall[cell] = true;
+                    changed = true;
+                }
+            }
+        }
+        return true;
+    }
+
+    /// Pulls from each goal alone give the pushes a lone box needs from each field to that goal.
+    void measureToGoals() {
+        for (const int cell : m_cellOf) {
+            if (m_map.goal[cell]) m_goals.push_back(cell);
+        }
+        const std::size_t fields = m_cellOf.size();
+        m_toGoal.assign(m_goals.size() * fields, kFar);
+        for (std::size_t goal = 0; goal < m_goals.size(); ++goal) {
+            int* distance = &m_toGoal[goal * fields];
+            std::deque<int> queue{m_goals[goal]};
+            distance[m_fieldOf[m_goals[goal]]] = 0;
+            while (!queue.empty()) {
+                const int cell = queue.front();
+                queue.pop_front();
+                for (int direction = 0; direction < 4; ++direction) {
+                    const int from = m_map.step(cell, direction);
+                    const int hero = m_map.open(from) ? m_map.step(from, direction) : -1;
+                    if (!placeable(from) || !m_map.open(hero) || distance[m_fieldOf[from]] != kFar) continue;
+                    distance[m_fieldOf[from]] = distance[m_fieldOf[cell]] + 1;
+                    queue.push_back(from);
+                }
+            }
+        }
+    }
+
+    bool solved() const {
+        for (int cell = 0; cell < m_map.cells(); ++cell) {
+            if (m_map.box[cell] && !m_map.goal[cell]) return false;
+        }
+        return true;
+    }
+
     bool placeable(int cell) const { return cell >= 0 && m_fieldOf[cell] >= 0; }
+
+    /// Whether walling up the field would cut the rest of the floor in two or more parts.
+    bool splitsFloor(int field) {
+        const int cut = m_cellOf[field];
+        m_map.wall[cut] = true;
+        std::vector<char> seen(m_map.cells(), 0);
+        int parts = 0;
+        for (int cell = 0; cell < m_map.cells() && parts < 2; ++cell) {
+            if (m_map.wall[cell] || seen[cell]) continue;
+            ++parts;
+            std::vector<int> stack{cell};
+            seen[cell] = 1;
+            while (!stack.empty()) {
+                const int at = stack.back();
+                stack.pop_back();
+                for (int direction = 0; direction < 4; ++direction) {
+                    const int next = m_map.step(at, direction);
+                    if (!m_map.open(next) || seen[next]) continue;
+                    seen[next] = 1;
+                    stack.push_back(next);
+                }
+            }
+        }
+        m_map.wall[cut] = false;
+        return parts >= 2;
+    }
+
+    void findCorridors() {
+        m_corridor.assign(m_cellOf.size(), {});
+        m_splits.assign(m_cellOf.size(), 0);
+        for (std::size_t field = 0; field < m_cellOf.size(); ++field) {
+            const int cell = m_cellOf[field];
+            if (m_map.goal[cell]) continue;
+            m_splits[field] = splitsFloor(static_cast<int>(field));
+            const auto walled = [&](int direction) { return !m_map.open(m_map.step(cell, direction)); };
+            if (walled(0) && walled(2)) m_corridor[field].axis = 1;
+            if (walled(1) && walled(3)) m_corridor[field].axis = 2;
+        }
+        markRuns(2);
+        markRuns(1);
+    }
+
+    /// Finds the runs of corridor cells along one axis and the ends a box in them is pushed to. A run's end moves
+    /// one cell further when both that end and the run's first cell cut the floor in two.
+    void markRuns(int axis) {
+        const bool across = axis == 2;  // The run goes left to right, else top to bottom.
+        const int forward = across ? 2 : 1;
+        const int backward = (forward + 2) % 4;
+        const int lines = across ? m_map.height : m_map.width;
+        const int length = across ? m_map.width : m_map.height;
+        for (int line = 0; line < lines; ++line) {
+            const auto fieldAt = [&](int i) {
+                if (i < 0 || i >= length) return -1;
+                const int cell = across ? line * m_map.width + i : i * m_map.width + line;
+                return m_fieldOf[cell];
+            };
+            const auto inRun = [&](int i) {
+                const int field = fieldAt(i);
+                return field >= 0 && m_corridor[field].axis == axis;
+            };
+            for (int first = 0; first < length;) {
+                if (!inRun(first)) {
+                    ++first;
+                    continue;
+                }
+                int after = first;
+                while (inRun(after)) ++after;
+                const int start = fieldAt(first);
+                int pushes = after - first;
+                int behind = fieldAt(first - 1);
+                int extended = 0;
+                if (behind >= 0 && m_splits[behind] && m_splits[start]) {
+                    behind = fieldAt(first - 2);
+                    ++pushes;
+                    extended = 1;
+                }
+                int ahead = fieldAt(after);
+                if (ahead >= 0 && m_splits[ahead] && m_splits[start]) {
+                    ahead = fieldAt(after + 1);
+                    ++pushes;
+                }
+                if (pushes == 1) {
+                    m_corridor[start].axis = 0;
+                } else {
+                    for (int k = 0; k < after - first; ++k) {
+                        Corridor& corridor = m_corridor[fieldAt(first + k)];
+                        corridor.end[forward] = ahead;
+                        corridor.pushes[forward] = pushes - extended - k;
+                        corridor.end[backward] = behind;
+                        corridor.pushes[backward] = 1 + extended + k;
+                    }
+                }
+                first = after;
+            }
+        }
+    }
 
     void findDeadlocks() {
         m_deadlocks.assign(m_cellOf.size(), {});
@@ -226,20 +416,24 @@ private:
     void match(const std::string& shape, int w, int h) {
         for (int top = 0; top + h <= m_map.height; ++top) {
             for (int left = 0; left + w <= m_map.width; ++left) {
-                Boxes set;
+                Deadlock deadlock;
                 std::vector<int> fields;
                 bool loose = false;
                 bool fits = true;
+                int pocket = 0;
                 for (int i = 0; i < w * h && fits; ++i) {
                     const int cell = (top + i / w) * m_map.width + left + i % w;
                     switch (shape[i]) {
                         case '#': fits = m_map.wall[cell]; break;
-                        case 'x': fits = !m_map.goal[cell]; break;
+                        case 'x':
+                            fits = !m_map.goal[cell];
+                            if (pocket < std::ssize(deadlock.pocket)) deadlock.pocket[pocket++] = cell;
+                            break;
                         case '$':
                             fits = placeable(cell);
                             if (fits) {
                                 loose = loose || !m_map.goal[cell];
-                                set.flip(m_fieldOf[cell]);
+                                deadlock.boxes.flip(m_fieldOf[cell]);
                                 fields.push_back(m_fieldOf[cell]);
                             }
                             break;
@@ -248,18 +442,26 @@ private:
                 }
                 if (!fits || !loose) continue;
                 const bool known = std::ranges::any_of(fields, [&](int field) {
-                    return std::ranges::any_of(m_deadlocks[field], [&](const Boxes& old) { return set.contains(old); });
+                    return std::ranges::any_of(m_deadlocks[field], [&](const Deadlock& old) {
+                        return deadlock.boxes.contains(old.boxes) && std::ranges::all_of(old.pocket, [&](int cell) {
+                                   return cell < 0 || std::ranges::find(deadlock.pocket, cell) != deadlock.pocket.end();
+                               });
+                    });
                 });
                 if (known) continue;
                 for (const int field : fields) {
-                    if (std::ssize(m_deadlocks[field]) < m_limits.deadlockSets) m_deadlocks[field].push_back(set);
+                    if (std::ssize(m_deadlocks[field]) < m_limits.deadlockSets) m_deadlocks[field].push_back(deadlock);
                 }
             }
         }
     }
 
-    bool deadlocked(const Boxes& boxes, int field) const {
-        return std::ranges::any_of(m_deadlocks[field], [&](const Boxes& set) { return boxes.contains(set); });
+    /// Whether the boxes, just pushed onto the field with the hero standing on `hero`, can never all move again. A
+    /// pattern that fences a pocket holds only while the hero is outside it: from inside it can push its way out.
+    bool deadlocked(const Boxes& boxes, int field, int hero) const {
+        return std::ranges::any_of(m_deadlocks[field], [&](const Deadlock& deadlock) {
+            return boxes.contains(deadlock.boxes) && std::ranges::find(deadlock.pocket, hero) == deadlock.pocket.end();
+        });
     }
 
     /// Steps from `from` to every cell that boxes do not block; kUnreached elsewhere.
@@ -280,7 +482,7 @@ private:
         return distance;
     }
 
-    /// Marks the hero's region round the crates of m_occupied with the next stamp; answers its least cell.
+    /// Marks the hero's region round the boxes of m_occupied with the next stamp; answers its least cell.
     int region(int from) {
         if (m_stamp.empty()) {
             m_stamp.assign(m_map.cells(), 0);
@@ -317,12 +519,63 @@ private:
         }
     }
 
+    /// The pushes still needed at least: each box goes to a goal of its own, so the cheapest way to share the goals
+    /// out among the boxes, each at its lone pushes, is a lower bound. No push can lower it by more than one, so
+    /// positions are taken in order of their true least total. kLargestBound when the goals cannot be shared out.
     int bound(const Boxes& boxes) const {
-        int sum = 0;
+        std::array<int, 129> box{};
+        int n = 0;
         for (std::size_t field = 0; field < m_cellOf.size(); ++field) {
-            if (boxes.has(static_cast<int>(field))) sum += m_goalDistance[m_cellOf[field]];
+            if (boxes.has(static_cast<int>(field))) box[++n] = static_cast<int>(field);
         }
-        return sum;
+        if (n == 0) return 0;
+        if (n == 1) return m_toGoal[box[1]] >= kFar ? kLargestBound : m_toGoal[box[1]];
+        // The assignment by potentials along shortest augmenting paths; rows are boxes, columns goals, both from 1.
+        const std::size_t fields = m_cellOf.size();
+        const auto cost = [&](int row, int column) { return m_toGoal[(column - 1) * fields + box[row]]; };
+        constexpr int kInfinite = 1 << 30;
+        std::array<int, 129> u{}, v{}, owner{}, way{}, least{};
+        std::array<bool, 129> used{};
+        for (int row = 1; row <= n; ++row) {
+            owner[0] = row;
+            int column = 0;
+            std::fill_n(least.begin(), n + 1, kInfinite);
+            std::fill_n(used.begin(), n + 1, false);
+            do {
+                used[column] = true;
+                const int at = owner[column];
+                int delta = kInfinite;
+                int nextColumn = 0;
+                for (int j = 1; j <= n; ++j) {
+                    if (used[j]) continue;
+                    const int reduced = cost(at, j) - u[at] - v[j];
+                    if (reduced < least[j]) {
+                        least[j] = reduced;
+                        way[j] = column;
+                    }
+                    if (least[j] < delta) {
+                        delta = least[j];
+                        nextColumn = j;
+                    }
+                }
+                for (int j = 0; j <= n; ++j) {
+                    if (used[j]) {
+                        u[owner[j]] += delta;
+                        v[j] -= delta;
+                    } else {
+                        least[j] -= delta;
+                    }
+                }
+                column = nextColumn;
+            } while (owner[column] != 0);
+            do {
+                const int previous = way[column];
+                owner[column] = owner[previous];
+                column = previous;
+            } while (column != 0);
+        }
+        const int total = -v[0];
+        return total >= kFar ? kLargestBound : total;
     }
 
     std::size_t bytes() const {
@@ -421,7 +674,7 @@ private:
                 if (record.pushes + bound(record.boxes) != f) continue;
                 if (record.pushes == f) {
                     m_goal = index;
-                    m_answerPushes = record.pushes;
+                    m_answerPushes = m_openingPushes + record.pushes;
                     return true;
                 }
                 if (!expand(index, record)) return false;
@@ -430,33 +683,107 @@ private:
         return false;
     }
 
+    /// Lists the boxes next to the hero's region (in m_listed) and, when some of them fence a pocket that they can
+    /// only be pushed into and that holds a box off its goal or an empty goal, answers that pocket's label, the one
+    /// with the fewest such boxes; else 0. Every solution must push into that pocket sooner or later, and pushes
+    /// outside it cannot open another way to do so, so those pushes may as well come first: only they are tried.
+    int fencedPocket(int reached) {
+        if (m_label.empty()) {
+            m_label.assign(m_map.cells(), 0);
+            m_listMark.assign(m_map.cells(), 0);
+        }
+        const int listing = ++m_listNow;
+        m_listed.clear();
+        for (const int cell : m_region) {
+            for (int direction = 0; direction < 4; ++direction) {
+                const int next = m_next[cell * 4 + direction];
+                if (next < 0 || !m_occupied[next] || m_listMark[next] == listing) continue;
+                m_listMark[next] = listing;
+                m_listed.push_back(next);
+            }
+        }
+        const int base = m_labelTop;
+        m_pockets.clear();
+        for (const int box : m_listed) {
+            if (m_label[box] > base) {
+                ++m_pockets[m_label[box] - base - 1].fence;
+                continue;
+            }
+            const int label = ++m_labelTop;
+            Pocket pocket{1, true, false};
+            m_fill.clear();
+            m_fill.push_back(box);
+            m_label[box] = label;
+            for (std::size_t i = 0; i < m_fill.size(); ++i) {
+                const int cell = m_fill[i];
+                pocket.unfinished = pocket.unfinished || m_occupied[cell] != m_map.goal[cell];
+                for (int direction = 0; direction < 4; ++direction) {
+                    const int next = m_next[cell * 4 + direction];
+                    if (next < 0 || m_reached[next] == reached || m_label[next] > base) continue;
+                    m_label[next] = label;
+                    m_fill.push_back(next);
+                }
+            }
+            m_pockets.push_back(pocket);
+        }
+        for (const int box : m_listed) {
+            const auto open = [&](int direction) {
+                const int next = m_next[box * 4 + direction];
+                return next >= 0 && m_reached[next] == reached;
+            };
+            if ((open(0) && open(2)) || (open(1) && open(3))) m_pockets[m_label[box] - base - 1].inward = false;
+        }
+        int chosen = 0;
+        int fewest = 0;
+        for (std::size_t i = 0; i < m_pockets.size(); ++i) {
+            const Pocket& pocket = m_pockets[i];
+            if (!pocket.inward || !pocket.unfinished || (chosen != 0 && pocket.fence >= fewest)) continue;
+            chosen = base + 1 + static_cast<int>(i);
+            fewest = pocket.fence;
+        }
+        return chosen;
+    }
+
     bool expand(std::uint32_t index, const Record& record) {
         occupy(record.boxes);
         region(record.hero);
         if (m_reached.empty()) m_reached.assign(m_map.cells(), 0);
         const int reached = ++m_reachedNow;
         for (const int cell : m_region) m_reached[cell] = reached;
-        const int base = bound(record.boxes);
-        for (std::size_t field = 0; field < m_cellOf.size(); ++field) {
-            if (!record.boxes.has(static_cast<int>(field))) continue;
-            const int box = m_cellOf[field];
+        const int pocket = fencedPocket(reached);
+        for (const int box : m_listed) {
+            if (pocket != 0 && m_label[box] != pocket) continue;
+            const int field = m_fieldOf[box];
+            const Corridor& corridor = m_corridor[field];
             for (int direction = 0; direction < 4; ++direction) {
                 const int hero = m_next[box * 4 + (direction + 2) % 4];
-                const int target = m_next[box * 4 + direction];
-                if (hero < 0 || m_reached[hero] != reached || !placeable(target) || m_occupied[target]) continue;
+                if (hero < 0 || m_reached[hero] != reached) continue;
+                int target = m_next[box * 4 + direction];
+                int pushes = 1;
+                if (corridor.axis != 0) {
+                    // Along the corridor to its end, over free cells only.
+                    if (corridor.end[direction] < 0) continue;
+                    pushes = corridor.pushes[direction];
+                    for (int k = 1; k < pushes && placeable(target) && !m_occupied[target]; ++k) {
+                        target = m_next[target * 4 + direction];
+                    }
+                    if (target != m_cellOf[corridor.end[direction]]) continue;
+                }
+                if (!placeable(target) || m_occupied[target]) continue;
                 Boxes boxes = record.boxes;
-                boxes.flip(static_cast<int>(field));
+                boxes.flip(field);
                 boxes.flip(m_fieldOf[target]);
-                if (deadlocked(boxes, m_fieldOf[target])) continue;
-                const int f = record.pushes + 1 + base - m_goalDistance[box] + m_goalDistance[target];
+                const int behind = m_next[target * 4 + (direction + 2) % 4];
+                if (deadlocked(boxes, m_fieldOf[target], behind)) continue;
+                const int f = record.pushes + pushes + bound(boxes);
                 if (f >= kLargestBound) continue;
                 m_occupied[box] = 0;
                 m_occupied[target] = 1;
-                const int least = region(box);
+                const int least = region(behind);
                 m_occupied[target] = 0;
                 m_occupied[box] = 1;
                 const Record next{boxes, index, static_cast<std::uint16_t>(least),
-                                  static_cast<std::uint16_t>(record.pushes + 1)};
+                                  static_cast<std::uint16_t>(record.pushes + pushes)};
                 if (const auto stored = store(next)) enqueue(*stored, f);
                 if (m_full) return false;
             }
@@ -464,13 +791,13 @@ private:
         return true;
     }
 
-    // The letters: between two positions one box moved by one cell; the hero walks the shortest way behind it and
+    // The letters: between two positions one box moved along a line; the hero walks the shortest way behind it and
     // pushes.
     bool spell(std::string& out) {
         std::vector<std::uint32_t> chain;
         for (std::uint32_t index = m_goal; index != 0; index = at(index).parent) chain.push_back(index);
         std::ranges::reverse(chain);
-        std::string letters;
+        std::string letters = m_opening;
         int hero = m_map.hero;
         Boxes boxes = at(0).boxes;
         for (const std::uint32_t index : chain) {
@@ -481,14 +808,25 @@ private:
                 const bool before = boxes.has(static_cast<int>(field));
                 if (before != next.has(static_cast<int>(field))) (before ? from : to) = m_cellOf[field];
             }
+            if (from < 0 || to < 0) return false;
             int direction = 0;
-            while (direction < 4 && m_map.step(from, direction) != to) ++direction;
-            if (from < 0 || direction == 4) return false;
+            int pushes = 0;
+            for (; direction < 4 && pushes == 0; ++direction) {
+                for (int cell = m_map.step(from, direction), k = 1; m_map.open(cell);
+                     cell = m_map.step(cell, direction), ++k) {
+                    if (cell == to) {
+                        pushes = k;
+                        break;
+                    }
+                }
+            }
+            if (pushes == 0) return false;
+            --direction;
             occupy(boxes);
             const int behind = m_map.step(from, (direction + 2) % 4);
             if (!walkTo(hero, behind, letters)) return false;
-            letters += kPushLetters[direction];
-            hero = from;
+            letters.append(pushes, kPushLetters[direction]);
+            hero = m_map.step(to, (direction + 2) % 4);
             boxes = next;
             if (std::ssize(letters) > m_limits.letters) return false;
         }
@@ -513,14 +851,26 @@ private:
         return true;
     }
 
+    struct Pocket {
+        int fence;        ///< Boxes next to the hero's region that fence it.
+        bool inward;      ///< No fence box can be pushed along the fence, only into the pocket.
+        bool unfinished;  ///< A box off its goal, or an empty goal, in the pocket or its fence.
+    };
+
     Map m_map;
     SolverLimits m_limits;
     std::stop_token m_stop;
 
+    std::string m_opening;  ///< The letters that take the hero out of a dead end before the search.
+    int m_openingPushes = 0;
     std::vector<int> m_goalDistance;
+    std::vector<int> m_goals;   ///< The goal cells, in order.
+    std::vector<int> m_toGoal;  ///< For each goal, then each field: a lone box's pushes from the field to the goal.
     std::vector<int> m_fieldOf;
     std::vector<int> m_cellOf;
-    std::vector<std::vector<Boxes>> m_deadlocks;
+    std::vector<char> m_splits;  ///< For each field: a wall there would cut the floor in two.
+    std::vector<Corridor> m_corridor;
+    std::vector<std::vector<Deadlock>> m_deadlocks;  ///< For each field, the sets with a box on it.
 
     std::vector<std::unique_ptr<Record[]>> m_chunks;
     std::vector<std::uint32_t> m_slots;
@@ -539,6 +889,13 @@ private:
     std::vector<int> m_region;
     std::vector<int> m_reached;  ///< Marked with m_reachedNow where the expanded position's hero can walk.
     int m_reachedNow = 0;
+    std::vector<int> m_listed;    ///< The boxes next to the expanded position's region.
+    std::vector<int> m_listMark;  ///< Marked with m_listNow once listed.
+    int m_listNow = 0;
+    std::vector<int> m_label;  ///< The pocket of each cell, valid above the labels of earlier expansions.
+    int m_labelTop = 0;
+    std::vector<int> m_fill;
+    std::vector<Pocket> m_pockets;
 };
 
 }  // namespace

@@ -246,6 +246,9 @@ Result<ClassicLevel> ClassicLevel::parse(std::string_view name, std::string_view
             }
         }
     }
+    // A level whose own solution fails the success test could never be won, not even by hints.
+    for (int piece = 0; piece < board.pieces(); ++piece) board.layHint(piece);
+    if (!board.solved()) return fail("the solution does not pass the success test");
     return level;
 }
 

@@ -24,11 +24,18 @@ TrayLayout layTray(const std::vector<float>& widths, const std::vector<float>& h
         }
         return tray;
     }
-    const float scale = 1000 / (widest * count);
+    // Two rows take turns from the left, each piece in the middle of a slot as wide as the widest and a gap, the
+    // lower row half a slot on; the rows are kept apart by the height of the tallest.
+    const int perRow = (count + 1) / 2;
+    const float slots = static_cast<float>(perRow) + 0.5f;
+    const float scale = std::min(1000 / ((widest + kTrayGap) * slots), kTwoRowTallest / tallest);
+    const float slot = (widest + kTrayGap) * scale;
+    const float left = (screenWidth - slot * slots) / 2;
     const float top = kTrayBottom + kTrayHeight - 10;
     tray.scale = scale;
     for (int k = 0; k < count; ++k) {
-        const float x = (screenWidth - 1080) / 2 + 40 + widest * scale * k;
+        const float x =
+            left + slot * (static_cast<float>(k / 2) + (k % 2 == 0 ? 0.f : 0.5f)) + (slot - widths[k] * scale) / 2;
         float y = k % 2 == 0 ? 530.f : 370.f;
         if (y + heights[k] * scale >= top) y = top - heights[k] * scale;
         tray.places.push_back({x, y, widths[k] * scale, heights[k] * scale});

@@ -15,6 +15,8 @@ inline constexpr float kTrayGap = 100;          ///< Between pieces, before scal
 inline constexpr float kTrayPadSide = 150;      ///< The padded touch box of a tray piece, before scaling.
 inline constexpr float kTrayPadVertical = 300;  ///< Below and above.
 inline constexpr int kOneRowMost = 5;
+/// The most that a piece of a two-row tray stands tall, so that the rows keep apart.
+inline constexpr float kTwoRowTallest = 140;
 
 struct TrayBox {
     float x = 0;  ///< Lower left corner.
@@ -31,7 +33,7 @@ struct TrayLayout {
 };
 
 /// Lays out the pieces of the given sizes (design units at scale 1, in tray order) on a screen of that width: one row
-/// up to five pieces, else two rows taking turns from the left.
+/// up to five pieces, else two rows taking turns from the left, as large as the rows' width and height allow.
 TrayLayout layTray(const std::vector<float>& widths, const std::vector<float>& heights, float screenWidth);
 
 /// The tray place that a touch there takes: the piece under the finger first, else the nearest padded box that holds

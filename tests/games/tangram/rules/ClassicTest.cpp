@@ -70,6 +70,10 @@ TEST(ClassicLevel, RefusesABadRowWithItsReason) {
         ASSERT_FALSE(level) << each.reason;
         EXPECT_THAT(level.error(), testing::HasSubstr(each.reason));
     }
+    // So slender that the probes of its long edge, stepped 5 along x, fall outside it: it could never be won.
+    const auto thin = ClassicLevel::parse("", "0", "0", "2", "13", "40", "0", "100", "100", "0");
+    ASSERT_FALSE(thin);
+    EXPECT_THAT(thin.error(), testing::HasSubstr("success test"));
 }
 
 TEST(ClassicPlay, TapsTurnASnapPullsOntoTheSilhouetteAndTheLastPieceSolves) {
@@ -159,8 +163,17 @@ TEST(Tray, OneRowUpToFiveThenTwoRowsTakingTurns) {
     EXPECT_FLOAT_EQ(two.places[0].y, 530);
     EXPECT_FLOAT_EQ(two.places[1].y, 370);
     EXPECT_FLOAT_EQ(two.places[4].y, 665 - 200 * two.scale);  // kept below the band's top
+    // Each row holds half the pieces, so they show twice as large as a single file would allow, and still apart.
+    EXPECT_FLOAT_EQ(two.scale, 140.f / 200);
+    for (std::size_t k = 2; k < two.places.size(); ++k) {
+        EXPECT_GT(two.places[k].x, two.places[k - 2].x + two.places[k - 2].width) << k;
+    }
+    for (std::size_t upper = 0; upper < two.places.size(); upper += 2) {
+        for (std::size_t lower = 1; lower < two.places.size(); lower += 2) {
+            EXPECT_GT(two.places[upper].y, two.places[lower].y + two.places[lower].height) << upper << " " << lower;
+        }
+    }
 }
-
 TEST(Tray, ATouchTakesThePieceUnderTheFingerBeforeANeighboursPaddedBox) {
     const auto tray = layTray({100, 100}, {100, 100}, 1080);
     const std::vector<bool> all{true, true};

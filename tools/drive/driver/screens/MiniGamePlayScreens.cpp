@@ -7,6 +7,7 @@
 #include "minigames/base/MiniGames.h"
 #include "minigames/base/catalogue/Catalogue.h"
 #include "minigames/blocks/BlockGameLayer.h"
+#include "minigames/slices/SlicesGameLayer.h"
 
 namespace drive {
 namespace {
@@ -63,6 +64,29 @@ auto blocksInPlay(std::string_view name, int moves) {
     };
 }
 
+/// Taps slices into the fullest target that takes them, and shows the last burst under way if `burst`.
+auto slicesInPlay(int moves, bool burst) {
+    return [moves, burst](Driver& driver) {
+        auto* layer = showGame<minigames::slices::SlicesGameLayer>(driver, minigames::kSlices, true);
+        if (!layer) return;
+        for (int i = 0; i < moves; ++i) {
+            const minigames::slices::Game& rules = layer->rules();
+            int best = -1;
+            for (int t = 0; t < minigames::slices::kTargets; ++t) {
+                if (rules.target(t).fits(rules.current()) &&
+                    (best < 0 || rules.target(t).count() > rules.target(best).count())) {
+                    best = t;
+                }
+            }
+            if (best < 0) return;
+            const bool completes = rules.target(best).count() + rules.current().type == 6;
+            driver.tap(layer->target(best).layout().worldPosition());
+            driver.wait(completes && burst ? 0.3f : 0.6f);
+            if (completes && burst && i > moves / 2) return;
+        }
+    };
+}
+
 auto tutorial(std::string_view name) {
     return [name = std::string(name)](Driver& driver) { showGame(driver, name, false); };
 }
@@ -72,6 +96,9 @@ const ScreenList kScreens{
     {"minigames-1010-tutorial", tutorial(minigames::k1010)},
     {"minigames-1010color", blocksInPlay(minigames::k1010Color, 16)},
     {"minigames-1010color-tutorial", tutorial(minigames::k1010Color)},
+    {"minigames-slices", slicesInPlay(14, false)},
+    {"minigames-slices-burst", slicesInPlay(40, true), 0.05f},
+    {"minigames-slices-tutorial", tutorial(minigames::kSlices)},
 };
 
 }  // namespace

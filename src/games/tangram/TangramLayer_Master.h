@@ -1,0 +1,92 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "frame/PuzzleCore.h"
+#include "games/tangram/rules/Classic.h"
+
+namespace engine {
+class Canvas;
+}
+
+namespace tangram {
+class PieceView;
+}
+
+/// The screen of classic tangram: tap a piece to turn it by an eighth, drag it onto the silhouette, where its corners
+/// snap to the silhouette's. It turns touches into moves of a tangram::Classic, which keeps every pose in level units.
+///
+/// The probe names "piece/N" (a point inside piece N) and "target/N" (the middle of its place in the silhouette). It
+/// counts "hint" (starred pieces), "lesson" (the lesson's marks), "snapped" (1 while a dragged piece is held on a
+/// corner) and "misplaced" (pieces that do not rest where the position has them).
+class TangramLayer_Master : public frame::PuzzleCore {
+public:
+    TangramLayer_Master();
+
+    std::vector<frame::ProbeStroke> solvingStrokes() const override;
+    std::optional<Vec2> whereIs(std::string_view thing) const override;
+    int marksShown(std::string_view kind) const override;
+    Rect pictureArea() const override;
+
+    const tangram::Classic& puzzle() const { return *m_puzzle; }
+    /// Where a point of the level's design space shows in this node.
+    Vec2 onScreen(Vec2 design) const { return m_base + design; }
+    /// A point inside the piece, where a finger takes it.
+    Vec2 gripOf(int piece) const;
+    /// The piece that a finger holds, if any.
+    std::optional<int> heldPiece() const { return m_held ? std::optional(m_held->piece) : std::nullopt; }
+
+protected:
+    Status load() override;
+    void build() override;
+    void show() override;
+    bool solved() const override { return m_puzzle->solved(); }
+    std::optional<int> nextHint() const override;
+    void layHint(int hint) override;
+    std::vector<int> hints() const override { return m_hintOrder; }
+    bool undo() override { return false; }
+    std::string position() const override { return m_puzzle->position(); }
+    Status restore(std::string_view text) override;
+    void endMove() override;
+    bool isMoving() const override { return m_held.has_value(); }
+    void celebrate() override;
+
+    void refreshSkin() override;
+    void tutorial() override;
+    bool onTouchBegan(const engine::Touch& touch) override;
+    void onTouchMoved(const engine::Touch& touch) override;
+    void onTouchEnded(const engine::Touch& touch) override;
+    void onTouchCancelled(const engine::Touch& touch) override;
+
+private:
+    struct Held {
+        int piece = 0;
+        tangram::Pose from;
+        Vec2 pressedAt;
+        bool tap = true;
+        bool snapped = false;
+    };
+
+    std::optional<int> pieceAt(Vec2 point) const;
+    bool atSolution(int piece) const;
+    bool showsSolutionTurn(int piece) const;
+    void drawSilhouette();
+    void drawPiece(int piece);
+    /// Moves the piece's view to its pose, gliding when it jumps.
+    void place(int piece, bool glide);
+    void raise(int piece);
+
+    std::optional<tangram::Classic> m_puzzle;
+    Vec2 m_base;
+    float m_window = 15;
+    float m_keep = 25;
+    std::vector<int> m_hintOrder;
+    /// The pieces from the bottom of the drawing order to the top.
+    std::vector<int> m_stack;
+    std::optional<Held> m_held;
+    bool m_triedOther = false;
+
+    std::vector<tangram::PieceView*> m_pieces;
+    engine::Canvas* m_silhouette = nullptr;
+};

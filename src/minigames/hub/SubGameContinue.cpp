@@ -1,0 +1,53 @@
+#include "minigames/hub/SubGameContinue.h"
+
+#include "base/Log.h"
+#include "core/state/Messages.h"
+#include "core/store/Keys.h"
+#include "core/store/UserFileData.h"
+#include "engine/animation/Skeleton.h"
+#include "engine/widgets/Widget.h"
+#include "game_ui/common/Dressing.h"
+#include "minigames/base/HubState.h"
+
+namespace game_ui {
+
+using minigames::hub;
+
+bool SubGameContinue::init() {
+    const std::string name = core::store().get(key::kLastMiniGame);
+    if (!hub().indexOf(name)) {
+        Log::warning("There is no mini game \"{}\" to continue", name);
+        return false;
+    }
+    if (!openBoard({.layout = "version7.0/ifContinue.csb", .layer = "SubGameContinue", .back = msg::kSubContinueBack}))
+        return false;
+
+    setTextKey(get("title"), name + "_low");
+    engine::Node& holder = get("gameicon");
+    holder.setVisible(false);
+    engine::Skeleton* icon =
+        holder.parent()->addChild(engine::Skeleton::create("subPlist/submainicon/game.skel", 0.7f));
+    icon->setPosition(holder.position());
+    icon->setSkin(name);
+    icon->play("static");
+    return true;
+}
+
+bool SubGameContinue::takesTaps() const {
+    return TwoButtonBoard::takesTaps() && hub().m_canClick;
+}
+
+void SubGameContinue::onYes() {
+    hub().m_canClick = false;
+    close([this] {
+        hub().m_canClick = true;
+        if (m_gotoSubGame) m_gotoSubGame();
+    });
+}
+
+void SubGameContinue::dismiss() {
+    hub().m_canClick = false;
+    close([] { hub().m_canClick = true; });
+}
+
+}  // namespace game_ui

@@ -1,0 +1,392 @@
+#include <gmock/gmock.h>
+
+#include "base/FileIO.h"
+#include "core/data/LevelTables.h"
+#include "core/state/Messages.h"
+#include "core/state/RuntimeParam.h"
+#include "core/state/UIGlobalData.h"
+#include "engine/audio/RecordingAudio.h"
+#include "engine/scene/Input.h"
+#include "engine/scene/Notifications.h"
+#include "engine/scene/Stage.h"
+#include "games/tangram/TangramLayer.h"
+#include "games/tangram/TangramLayer_Master.h"
+#include "support/LogCapture.h"
+#include "support/game/ChangedLevel.h"
+#include "support/game/GameTest.h"
+
+namespace {
+
+using drive::Driver;
+using namespace tangram;
+using testing::Contains;
+using testing::HasSubstr;
+
+struct Spot {
+    int mode;
+    int package;
+    int index;
+};
+
+constexpr Spot kLesson{0, 0, 0};
+constexpr Spot kSquare{0, 0, 1};
+/// Twelve pieces in two rows.
+constexpr Spot kTwoRows{0, 6, 40};
+constexpr Spot kRectLesson{1, 2, 0};
+constexpr Spot kRectangles{1, 3, 60};
+constexpr Spot kFigureLesson{1, 5, 0};
+constexpr Spot kFigure{1, 5, 40};
+
+/// A 2 x 2 picture: the large triangle under the diagonal, the square at the top right and two small triangles.
+TangramData squareOfFour() {
+    return {1, 2, "0|1^2|3|4", "0^6^2|4^5^8|4^8^7|6^7^4|4^5^2", "2^0^1^3", "0^1^2^3"};
+}
+constexpr int kLarge = 0;
+constexpr int kSmallSquare = 1;
+
+void open(Driver& game, Spot spot) {
+    ASSERT_TRUE(game.level("TANGRAM", spot.mode, spot.package, spot.index));
+}
+
+/// As continuing the last game does.
+void resume(Driver& game, Spot spot) {
+    ASSERT_TRUE(game.home());
+    game_ui::globalData().setGameContinue(true);
+    open(game, spot);
+}
+
+TangramLayer& pictureOf(Driver& game) {
+    return dynamic_cast<TangramLayer&>(*game.puzzle());
+}
+
+TangramLayer_Master& classicOf(Driver& game) {
+    return dynamic_cast<TangramLayer_Master&>(*game.puzzle());
+}
+
+/// Takes a piece where a finger takes it and lets go where its corner lands on `at`, or `by` away from there.
+void put(Driver& game, int piece, Corner at, Vec2 by = {0, 0}) {
+    TangramLayer& screen = pictureOf(game);
+    game.drag({screen.toWorld(screen.gripOf(piece)), screen.toWorld(screen.dropPoint(piece, at) + by)});
+}
+
+class Tangram : public GameTest {
+protected:
+    TangramLayer& picture() { return pictureOf(game()); }
+    TangramLayer_Master& classic() { return classicOf(game()); }
+    static engine::Input& input() { return engine::Stage::get().input(); }
+    std::string resumeLine() {
+        const auto line = file::read(folder / "lastpath.txt");
+        return line ? *line : std::string();
+    }
+
+    void openSquareOfFour() {
+        ASSERT_TRUE(game().home());
+        m_changed.emplace_back(std::make_unique<ChangedLevel>("data/TangramData.csv", squareOfFour()));
+        open(game(), kSquare);
+    }
+
+    bool showsPosition(const IGameBase& screen) {
+        game().wait(0.4f);
+        return screen.marksShown("misplaced") == 0;
+    }
+
+    Vec2 world(Vec2 local) { return game().puzzle()->toWorld(local); }
+
+    std::vector<std::unique_ptr<ChangedLevel>> m_changed;
+};
+
+TEST_F(Tangram, TheLessonTakesOnlyItsPieceSendsAWrongDropBackAndEndsOnTheResult) {
+    open(game(), kLesson);
+    const Puzzle& puzzle = picture().puzzle();
+    const std::vector<int> tray = puzzle.level().tray;
+    EXPECT_EQ(picture().showHint(), IGameBase::kHintRefused);
+    EXPECT_EQ(picture().marksShown("lesson"), 1);
+    // Another piece is not taken; the taught one dropped elsewhere on the board comes back.
+    put(game(), tray[1], puzzle.level().pieces[tray[1]].home);
+    EXPECT_TRUE(puzzle.inTray(tray[1]));
+    const Corner home = puzzle.level().pieces[tray[0]].home;
+    put(game(), tray[0], {home.column == 0 ? 1 : 0, home.row});
+    EXPECT_TRUE(puzzle.inTray(tray[0]));
+    EXPECT_TRUE(game().waitUntil("the hand", [&] { return game().shows("TutorialHand"); }));
+    put(game(), tray[0], home);
+    EXPECT_EQ(puzzle.place(tray[0]).state, State::Placed);
+    ASSERT_TRUE(game().solve() && game().waitFor("GameOverLayer"));
+}
+
+TEST_F(Tangram, TheRectangleAndFigureLessonsLeadToTheResultAndTheMosaicsAndShardsHaveNone) {
+    open(game(), kFigureLesson);
+    TangramLayer_Master* figures = &classic();
+    ASSERT_TRUE(figures->isInTutorial());
+    // The lesson turns the piece before it lets it be dragged.
+    const int first = 0;
+    const Pose start = figures->puzzle().pose(first);
+    ASSERT_FALSE(showsTurn(figures->puzzle().level().shapes[first].kind, start.turn,
+                           figures->puzzle().level().shapes[first].solution.turn));
+    const Vec2 grip = world(figures->onScreen(start.centre * kClassicScale));
+    game().drag({grip, grip + Vec2(0, 200)});
+    EXPECT_EQ(figures->puzzle().pose(first).centre, start.centre);
+    EXPECT_EQ(figures->puzzle().pose(first).turn, (start.turn + 1) % kTurns);
+    ASSERT_TRUE(game().solve() && game().waitFor("GameOverLayer"));
+
+    open(game(), kRectLesson);
+    ASSERT_TRUE(picture().isInTutorial());
+    ASSERT_TRUE(game().solve() && game().waitFor("GameOverLayer"));
+
+    for (const int package : {0, 1, 6, 7}) {
+        open(game(), {1, package, 0});
+        EXPECT_FALSE(picture().isInTutorial()) << package;
+        EXPECT_FALSE(game().shows("TutorialHand")) << package;
+    }
+}
+
+TEST_F(Tangram, SkipFreesTheBoard) {
+    open(game(), kLesson);
+    ASSERT_TRUE(game().tap("skip"));
+    game().wait(1);
+    if (game().isOpen("HelpLayer")) game().back();
+    ASSERT_TRUE(game().waitFor("InGameLayer"));
+    EXPECT_FALSE(game().shows("TutorialHand"));
+    EXPECT_EQ(picture().marksShown("lesson"), 0);
+    const int last = picture().puzzle().level().tray.back();
+    put(game(), last, picture().puzzle().level().pieces[last].home);
+    EXPECT_EQ(picture().puzzle().place(last).state, State::Placed);
+}
+
+TEST_F(Tangram, ADropTakesTheNearestSlotAndAnOverlapOrAFarDropGoesBackWithItsSound) {
+    openSquareOfFour();
+    engine::RecordingAudio& audio = game().host().audio();
+    const Puzzle& puzzle = picture().puzzle();
+    put(game(), kLarge, {0, 0});
+    EXPECT_EQ(puzzle.place(kLarge), (Place{State::Placed, {0, 0}}));
+    // Dropped nearly a third of a cell off, the square still lands on its slot.
+    const float off = picture().cellSize() * 0.3f;
+    put(game(), kSmallSquare, {1, 1}, {-off, -off});
+    EXPECT_EQ(puzzle.place(kSmallSquare), (Place{State::Placed, {1, 1}}));
+
+    // A small triangle onto the square goes back, with the placing sound; one dropped far away with its own.
+    constexpr int kSmall = 2;
+    audio.clearPlayed();
+    put(game(), kSmall, {1, 1});
+    EXPECT_TRUE(puzzle.inTray(kSmall));
+    EXPECT_THAT(audio.played(), Contains(HasSubstr("complete")));
+    audio.clearPlayed();
+    put(game(), kSmall, {0, 1}, {0, -picture().cellSize() * 3});
+    EXPECT_TRUE(puzzle.inTray(kSmall));
+    EXPECT_THAT(audio.played(), Contains(HasSubstr("give_up")));
+    EXPECT_TRUE(showsPosition(picture()));
+
+    // Inside the large triangle's box but outside the triangle, nothing is taken.
+    put(game(), kSmallSquare, {1, 1}, {0, picture().cellSize() * 3});
+    ASSERT_TRUE(puzzle.inTray(kSmallSquare));
+    const Vec2 empty = picture().origin() + Vec2(1.6f, 1.6f) * picture().cellSize();
+    input().touchBegan(0, world(empty));
+    EXPECT_FALSE(picture().heldPiece());
+    input().touchEnded(0, world(empty));
+    // A touch a little below a tray piece takes it.
+    const TrayBox& box = picture().tray().places[2];
+    const Vec2 below{box.x + box.width / 2, box.y - 100 * picture().tray().scale};
+    input().touchBegan(0, world(below));
+    EXPECT_EQ(picture().heldPiece(), puzzle.level().tray[2]);
+    input().touchCancelled(0);
+    EXPECT_TRUE(showsPosition(picture()));
+}
+
+TEST_F(Tangram, ATwoRowTrayGivesEachTouchThePieceUnderIt) {
+    open(game(), kTwoRows);
+    const TrayLayout& tray = picture().tray();
+    ASSERT_GT(tray.places.size(), 5u);
+    for (std::size_t k = 0; k < tray.places.size(); ++k) {
+        const TrayBox& box = tray.places[k];
+        EXPECT_EQ(box.y + box.height / 2 > tray.places[0].y, k % 2 == 0 || box.y > tray.places[1].y) << k;
+        const Vec2 middle{box.x + box.width / 2, box.y + box.height / 2};
+        input().touchBegan(0, world(middle));
+        EXPECT_EQ(picture().heldPiece(), picture().puzzle().level().tray[k]) << k;
+        input().touchCancelled(0);
+    }
+    EXPECT_TRUE(showsPosition(picture()));
+    EXPECT_TRUE(game().solve());
+}
+
+TEST_F(Tangram, AFixedPieceNeitherMovesNorTakesADrop) {
+    open(game(), kRectangles);
+    const Puzzle& puzzle = picture().puzzle();
+    const Level& level = puzzle.level();
+    ASSERT_LT(level.movable(), static_cast<int>(level.pieces.size()));
+    const int fixed = level.movable();
+    EXPECT_EQ(picture().marksShown("fixed"), static_cast<int>(level.pieces.size()) - level.movable());
+    input().touchBegan(0, world(picture().gripOf(fixed)));
+    EXPECT_FALSE(picture().heldPiece());
+    input().touchEnded(0, world(picture().gripOf(fixed)));
+    put(game(), level.tray[0], level.pieces[fixed].home);
+    EXPECT_TRUE(puzzle.inTray(level.tray[0]));
+    EXPECT_EQ(puzzle.place(fixed), (Place{State::Fixed, level.pieces[fixed].home}));
+    ASSERT_TRUE(game().solve());
+}
+
+TEST_F(Tangram, AClassicTapTurnsADragSnapsAndAReleaseDuringTheGlideIsKept) {
+    open(game(), kFigure);
+    TangramLayer_Master& screen = classic();
+    const Classic& puzzle = screen.puzzle();
+    const Pose before = puzzle.pose(0);
+    const Vec2 middle = world(screen.onScreen(before.centre * kClassicScale));
+    game().tap(middle);
+    EXPECT_EQ(puzzle.pose(0), (Pose{before.centre, (before.turn + 1) % kTurns}));
+
+    // Turned right, then carried to a little beside its place: it snaps there and is let go at once.
+    int turns = 0;
+    while (!showsTurn(puzzle.level().shapes[0].kind, puzzle.pose(0).turn, puzzle.level().shapes[0].solution.turn)) {
+        game().tap(middle);
+        ASSERT_LT(++turns, kTurns);
+    }
+    const Vec2 home = world(screen.onScreen(puzzle.level().shapes[0].solution.centre * kClassicScale));
+    input().touchBegan(0, middle);
+    input().touchMoved(0, middle + Vec2(0, 100));
+    input().touchMoved(0, home + Vec2(6, -5));
+    EXPECT_EQ(screen.marksShown("snapped"), 1);
+    input().touchEnded(0, home + Vec2(6, -5));
+    EXPECT_EQ(puzzle.pose(0).centre, puzzle.level().shapes[0].solution.centre);
+    EXPECT_EQ(resumeLine(), fmt::format("{}^{}", screen.level(), puzzle.position()));
+    EXPECT_TRUE(showsPosition(screen));
+}
+
+TEST_F(Tangram, ACancelASecondFingerAndAHintLeaveAHeldClassicPieceWhereItWas) {
+    open(game(), kFigure);
+    TangramLayer_Master& screen = classic();
+    const Classic& puzzle = screen.puzzle();
+    const Pose first = puzzle.pose(1);
+    const Vec2 grip = world(screen.onScreen(first.centre * kClassicScale));
+    // A cancel, dragged or not, neither moves nor turns it.
+    for (const Vec2& by : {Vec2(0, 0), Vec2(0, 300)}) {
+        input().touchBegan(0, grip);
+        input().touchMoved(0, grip + by);
+        input().touchCancelled(0);
+        EXPECT_EQ(puzzle.pose(1), first);
+    }
+    // A second finger turns nothing while the first holds a piece.
+    const Pose other = puzzle.pose(2);
+    input().touchBegan(0, grip);
+    input().touchMoved(0, grip + Vec2(0, 300));
+    const Vec2 second = world(screen.onScreen(other.centre * kClassicScale));
+    input().touchBegan(1, second);
+    input().touchEnded(1, second);
+    EXPECT_EQ(puzzle.pose(2), other);
+    // A hint first puts the held piece back.
+    EXPECT_EQ(screen.showHint(), IGameBase::kHintApplied);
+    EXPECT_FALSE(screen.heldPiece());
+    if (!puzzle.hinted(1)) {
+        EXPECT_EQ(puzzle.pose(1).centre, first.centre);
+    }
+    input().touchEnded(0, grip + Vec2(0, 300));
+    EXPECT_EQ(screen.marksShown("hint"), 1);
+    EXPECT_TRUE(showsPosition(screen));
+}
+
+TEST_F(Tangram, AHintCostsOnceStarsItsPieceClearsItsPlaceAndSurvivesAReplay) {
+    openSquareOfFour();
+    // The square stands where the large triangle belongs, so a hint either sends it home or out of the way.
+    put(game(), kSmallSquare, {0, 0});
+    ASSERT_EQ(picture().puzzle().place(kSmallSquare).state, State::Placed);
+    const int coins = game().coins();
+    ASSERT_TRUE(game().tap("hit/1"));
+    game().wait(0.5f);
+    const auto hinted = [&] {
+        std::vector<int> pieces;
+        for (int piece = 0; piece < 4; ++piece) {
+            if (picture().puzzle().place(piece).state == State::Hinted) pieces.push_back(piece);
+        }
+        return pieces;
+    };
+    ASSERT_EQ(hinted().size(), 1u);
+    const int piece = hinted().front();
+    EXPECT_FALSE(picture().puzzle().overlapsAny(piece, picture().puzzle().level().pieces[piece].home));
+    EXPECT_EQ(picture().marksShown("hint"), 1);
+    EXPECT_EQ(game().coins(), coins - 15);
+    EXPECT_THAT(resumeLine(), HasSubstr("-2"));
+
+    ASSERT_TRUE(game().ready() && game().tap("replay/1"));
+    game().wait(0.5f);
+    EXPECT_EQ(hinted(), std::vector<int>{piece});
+    EXPECT_EQ(picture().marksShown("hint"), 1);
+    EXPECT_EQ(game().coins(), coins - 15);
+
+    open(game(), kSquare);
+    EXPECT_TRUE(hinted().empty());
+}
+
+TEST_F(Tangram, ContinuingBringsBackEveryPieceAndTheHintedOnesFixedAndStarred) {
+    std::string picturePosition;
+    earlierRun([&](Driver& run) {
+        open(run, kRectangles);
+        TangramLayer& screen = pictureOf(run);
+        const Level& level = screen.puzzle().level();
+        put(run, level.tray[0], level.pieces[level.tray[0]].home);
+        put(run, level.tray[1], {0, 0});
+        ASSERT_EQ(screen.showHint(), 1);
+        open(run, kFigure);
+        TangramLayer_Master& figure = classicOf(run);
+        const Vec2 grip = figure.toWorld(figure.onScreen(figure.puzzle().pose(3).centre * kClassicScale));
+        run.tap(grip);
+        run.drag({grip, grip + Vec2(40, 500)});
+        ASSERT_EQ(figure.showHint(), 1);
+    });
+    resume(game(), kFigure);
+    EXPECT_EQ(classic().marksShown("hint"), 1);
+    EXPECT_TRUE(showsPosition(classic()));
+    const std::string classicLine = classic().positionText();
+    EXPECT_EQ(resumeLine(), fmt::format("{}^{}", classic().level(), classicLine));
+    EXPECT_TRUE(game().solve());
+
+    open(game(), kRectangles);
+    // A piece off the board refuses the whole line.
+    std::string line = fmt::format("{}", picture().level());
+    for (int piece = 1; piece < picture().puzzle().level().movable(); ++piece) line += "^-1";
+    line += "^99999";
+    ASSERT_TRUE(game().home() && file::write(folder / "lastpath.txt", line));
+    const LogCapture log;
+    resume(game(), kRectangles);
+    EXPECT_TRUE(log.contains("cannot be restored"));
+    EXPECT_EQ(picture().marksShown("tray"), picture().puzzle().level().movable());
+}
+
+TEST_F(Tangram, AChangeOfThemeMovesNothingAndTheWoodThemeShowsTheWoodBackdrop) {
+    open(game(), kSquare);
+    const Level& level = picture().puzzle().level();
+    put(game(), level.tray[0], level.pieces[level.tray[0]].home);
+    const std::string position = picture().positionText();
+    const Color ground = picture().get("tangramBoard").color();
+    game_ui::globalData().setThemeIndex(static_cast<int>(Theme::Dark));
+    game_ui::globalData().LoadMapSkinDef();
+    engine::notify(msg::kThemeChange);
+    EXPECT_NE(picture().get("tangramBoard").color(), ground);
+    EXPECT_EQ(picture().marksShown("wood"), 0);
+    game().useTheme(static_cast<int>(Theme::Wood));
+    engine::notify(msg::kThemeChange);
+    EXPECT_EQ(picture().marksShown("wood"), 1);
+    EXPECT_EQ(picture().positionText(), position);
+    EXPECT_TRUE(showsPosition(picture()));
+}
+
+TEST_F(Tangram, ABadLevelIsLoggedCostsNothingAndIsNeverSolved) {
+    TangramData overlapping = squareOfFour();
+    overlapping.tray = "2^0^1";
+    const std::pair<std::optional<TangramData>, const char*> cases[] = {
+        {overlapping, "TangramData level 1: "},
+        {std::nullopt, "TangramData level 1: no such level"},
+    };
+    for (const auto& [row, logged] : cases) {
+        ASSERT_TRUE(game().home());
+        const ChangedLevel changed =
+            row ? ChangedLevel("data/TangramData.csv", *row) : ChangedLevel("data/TangramData.csv", 1);
+        const LogCapture log;
+        game().level("TANGRAM", 0, 0, 1);
+        EXPECT_TRUE(log.contains(logged)) << logged;
+        const int coins = game().coins();
+        ASSERT_TRUE(game().tap("hit/1"));
+        game().wait(2);
+        EXPECT_EQ(game().coins(), coins);
+        EXPECT_FALSE(game().isOpen("GameOverLayer"));
+        EXPECT_TRUE(game().home());
+    }
+}
+
+}  // namespace

@@ -1,0 +1,323 @@
+#include <gmock/gmock.h>
+
+#include "core/sound/SoundManager.h"
+#include "core/state/Messages.h"
+#include "core/state/UIGlobalData.h"
+#include "core/store/Keys.h"
+#include "core/store/StoredDate.h"
+#include "core/store/UserFileData.h"
+#include "engine/animation/Skeleton.h"
+#include "engine/scene/Notifications.h"
+#include "game_ui/common/Popup.h"
+#include "minigames/base/HubState.h"
+#include "minigames/base/MiniGames.h"
+#include "minigames/host/SubGameLayer.h"
+#include "support/LogCapture.h"
+#include "support/game/GameTest.h"
+#include "support/standin/StandInDriver.h"
+
+namespace {
+
+using core::store;
+using minigames::hub;
+using testing::ElementsAre;
+
+/// A mini game that does nothing but count what its host asks of it, and end its run when told to.
+class CountingGame : public SubGameBase {
+public:
+    void Replay() override { ++replays; }
+    void Revive() override { ++revives; }
+    void end(int score) { announceGameOver(key::k1010Best, score); }
+
+    int replays = 0;
+    int revives = 0;
+};
+
+class Hub : public GameTest {
+protected:
+    Hub() { core::overrideSetting("standin.language", "en"); }
+
+    void boot() {
+        ASSERT_TRUE(game().home());
+        skipStartPopups();
+        for (const auto& seen : {key::kRatingAnswered, key::kNewPlayerBoxWasOffered, key::kThemeTipShown}) {
+            store().set(seen, true);
+        }
+        store().set(key::kMayAskCloudLogin, false);
+        for (const minigames::MiniGame& each : minigames::miniGames()) store().set(each.tutorialDone, true);
+    }
+
+    void openHub() {
+        ASSERT_TRUE(game().tap("sub/1"));
+        game().wait(1);
+    }
+
+    /// The host of the counting game, where the hub would open it once it and the tab bar have gone.
+    CountingGame& host() {
+        openHub();
+        engine::Node& home = *game().find("StartLayer");
+        game().find("SubMainLayer")->setVisible(false);
+        game().find("BottomLayer")->setVisible(false);
+        global().m_ifClick = false;
+        hub().m_canClick = false;
+        auto made = engine::make<CountingGame>();
+        CountingGame& counting = *made;
+        home.addChild(game_ui::SubGameLayer::create(made), 2);
+        return counting;
+    }
+
+    std::string playedIcon(const std::string& name) {
+        return game().find<engine::Skeleton>("SubMainLayer/" + name + "/icon/Skeleton")->animation();
+    }
+    static game_ui::UIGlobalData& global() { return game_ui::globalData(); }
+};
+
+TEST_F(Hub, ItsTilesShowEachBestAndMarkTheGamePlayedLast) {
+    boot();
+    store().set(key::kSlicesBest, 77);
+    store().set(key::kLastMiniGame, minigames::kSlices);
+    openHub();
+    EXPECT_EQ(game().text("SubMainLayer/sub_slices/over_cup/score"), "77");
+    EXPECT_EQ(game().text("SubMainLayer/sub_1010/over_cup/score"), "0");
+    EXPECT_THAT(playedIcon(minigames::kSlices), testing::HasSubstr("played"));
+    EXPECT_THAT(playedIcon(minigames::k1010), testing::Not(testing::HasSubstr("played")));
+    EXPECT_EQ(hub().m_curGameIndex, 2);
+    EXPECT_THAT(global().m_openLayers, ElementsAre("StartLayer"));
+}
+
+TEST_F(Hub, ANameThatIsNoMiniGameMarksNothing) {
+    boot();
+    hub().m_curGameIndex = 1;
+    store().set(key::kLastMiniGame, "sub_chess");
+    openHub();
+    for (const char* name : {minigames::k1010, minigames::k1010Color, minigames::kSlices}) {
+        EXPECT_THAT(playedIcon(name), testing::Not(testing::HasSubstr("played"))) << name;
+    }
+    EXPECT_EQ(hub().m_curGameIndex, 1);
+}
+
+TEST_F(Hub, ATileOpensItsGameAndHomeComesBackToTheHubWithItMarked) {
+    boot();
+    openHub();
+    ASSERT_TRUE(game().tap("SubMainLayer/sub_1010color"));
+    EXPECT_EQ(store().get(key::kLastMiniGame), minigames::k1010Color);
+    EXPECT_EQ(store().get(key::kLastArea), key::kAreaMiniGames);
+    ASSERT_TRUE(game().waitFor("SubGameLayer"));
+    EXPECT_EQ(game().text("SubGameLayer/title/level"), "Color Groups");
+    EXPECT_FALSE(global().m_ifListFront);
+
+    ASSERT_TRUE(game().tap("SubGameLayer/home/1"));
+    game().wait(1.5f);
+    EXPECT_THAT(global().m_openLayers, ElementsAre("StartLayer"));
+    EXPECT_TRUE(game().shows("SubMainLayer/sub_1010color"));
+    EXPECT_THAT(playedIcon(minigames::k1010Color), testing::HasSubstr("played"));
+    EXPECT_TRUE(hub().m_canClick && global().m_ifClick);
+    EXPECT_TRUE(game().shows("BottomLayer/sub"));
+}
+
+TEST_F(Hub, TapsWhileTheTilesMoveStartNothingAndTwoQuickTapsStartOneGame) {
+    boot();
+    ASSERT_TRUE(game().tap("sub/1"));
+    game().wait(0.3f);
+    game().tap(*game().find("SubMainLayer/sub_1010"));
+    game().wait(1);
+    EXPECT_THAT(global().m_openLayers, ElementsAre("StartLayer")) << "the list takes no tap as it comes in";
+
+    game().tap(*game().find("SubMainLayer/sub_1010"));
+    game().tap(*game().find("SubMainLayer/sub_slices"));
+    game().wait(2);
+    EXPECT_THAT(global().m_openLayers, ElementsAre("StartLayer", "SubGameLayer"));
+    EXPECT_EQ(hub().m_curGameIndex, 0);
+}
+
+TEST_F(Hub, PauseAndHomeWaitForTheHostToSettleButReplayActsAtOnce) {
+    boot();
+    CountingGame& counting = host();
+    // The buttons have come in, but the host has not settled yet.
+    game().wait(0.45f);
+    game().tap(*game().find("SubGameLayer/set/1"));
+    game().tap(*game().find("SubGameLayer/replay/1"));
+    EXPECT_EQ(counting.replays, 1);
+    EXPECT_FALSE(game().isOpen("SubPauseLayer"));
+    game().wait(0.2f);
+    ASSERT_TRUE(game().tap("SubGameLayer/set/1") && game().waitFor("SubPauseLayer"));
+}
+
+TEST_F(Hub, ARunEndingOffersOneReviveAndThenTheGameOverScreen) {
+    boot();
+    CountingGame& counting = host();
+    game().wait(1);
+    const auto endAndDecline = [&](int score) {
+        counting.end(score);
+        if (!game().waitFor("SubGameReviveLayer")) return false;
+        game().back();
+        return game().waitFor("SubscribeGameOverLayer");
+    };
+    ASSERT_TRUE(endAndDecline(40));
+    EXPECT_EQ(game().text("SubscribeGameOverLayer/curscore"), "40");
+    EXPECT_EQ(game().text("SubscribeGameOverLayer/bestscore"), "0");
+    EXPECT_EQ(store().get(key::k1010Best), 40);
+
+    game().back();  // The back key plays again.
+    EXPECT_EQ(counting.replays, 1);
+    game().wait(1);
+    counting.end(40);
+    ASSERT_TRUE(game().waitFor("SubscribeGameOverLayer")) << "no second offer after one was declined";
+    EXPECT_EQ(game().text("SubscribeGameOverLayer/bestscore"), "40");
+    ASSERT_TRUE(game().tap("SubscribeGameOverLayer/replay"));
+    EXPECT_EQ(counting.replays, 2);
+    game().wait(1);
+    ASSERT_TRUE(endAndDecline(12)) << "the offer is back after a run without one";
+}
+
+TEST_F(Hub, AReviveCostsAHundredCoinsAndWithFewerTheOfferRunsOut) {
+    boot();
+    CountingGame& counting = host();
+    game().wait(1);
+    store().set(key::kCoins, 99);
+    counting.end(30);
+    ASSERT_TRUE(game().waitFor("SubGameReviveLayer"));
+    ASSERT_TRUE(game().tap("SubGameReviveLayer/video"));
+    EXPECT_EQ(store().get(key::kCoins), 99);
+    EXPECT_EQ(counting.revives, 0);
+    EXPECT_TRUE(game().waitFor("SubscribeGameOverLayer")) << "the four seconds ran on";
+
+    ASSERT_TRUE(game().tap("SubscribeGameOverLayer/replay"));
+    game().wait(1);
+    counting.end(30);
+    ASSERT_TRUE(game().waitFor("SubscribeGameOverLayer")) << "the last ending had an offer";
+    ASSERT_TRUE(game().tap("SubscribeGameOverLayer/replay"));
+    game().wait(1);
+    store().set(key::kCoins, 100);
+    counting.end(30);
+    ASSERT_TRUE(game().waitFor("SubGameReviveLayer"));
+    ASSERT_TRUE(game().tap("SubGameReviveLayer/video"));
+    EXPECT_EQ(store().get(key::kCoins), 0);
+    EXPECT_EQ(counting.revives, 1);
+    game().wait(0.5f);
+    EXPECT_THAT(global().m_openLayers, ElementsAre("StartLayer", "SubGameLayer"));
+    EXPECT_TRUE(hub().m_canClick);
+}
+
+TEST_F(Hub, TheHostsVideoPaysTwentyFiveOnce) {
+    boot();
+    host();
+    game().wait(2);
+    const int before = store().get(key::kCoins);
+    ASSERT_TRUE(game().tap("SubGameLayer/video/1"));
+    ASSERT_TRUE(game().waitFor("GetCoinsLayer"));
+    EXPECT_EQ(store().get(key::kCoins), before + 25);
+    ASSERT_TRUE(game().tap("GetCoinsLayer/ok"));
+    game().wait(2);
+    EXPECT_EQ(store().get(key::kCoins), before + 25);
+    EXPECT_EQ(game().text("SubGameLayer/money/panel/num"), std::to_string(before + 25));
+}
+
+TEST_F(Hub, TheGameOverVideoPaysTwentyFiveOnce) {
+    boot();
+    CountingGame& counting = host();
+    game().wait(1);
+    counting.end(5);
+    ASSERT_TRUE(game().waitFor("SubGameReviveLayer"));
+    game().back();
+    ASSERT_TRUE(game().waitFor("SubscribeGameOverLayer"));
+    const int before = store().get(key::kCoins);
+    ASSERT_TRUE(game().tap("SubscribeGameOverLayer/video"));
+    game().wait(5);
+    EXPECT_EQ(store().get(key::kCoins), before + 25);
+    game().wait(5);
+    EXPECT_EQ(store().get(key::kCoins), before + 25);
+}
+
+TEST_F(Hub, ThePauseSwapsSoundAndMusicAndTheBackKeyClosesItOnceSettled) {
+    boot();
+    host();
+    game().wait(1);
+    ASSERT_TRUE(game().tap("SubGameLayer/set/1"));
+    game().wait(0.2f);
+    game().back();
+    game().wait(0.5f);
+    EXPECT_TRUE(game().isOpen("SubPauseLayer")) << "the back key waits for the menu to settle";
+    ASSERT_TRUE(game().waitFor("SubPauseLayer"));
+    SoundManager& sound = *SoundManager::getInstance();
+    sound.ChangeMusic();
+    const bool soundWas = sound.getisSoundOn();
+    const bool musicWas = sound.getisMusicOn();
+    ASSERT_TRUE(game().tap("SubPauseLayer/sound"));
+    EXPECT_NE(sound.getisSoundOn(), soundWas);
+    EXPECT_NE(sound.getisMusicOn(), musicWas);
+    game().back();
+    game().wait(1.5f);
+    EXPECT_THAT(global().m_openLayers, ElementsAre("StartLayer", "SubGameLayer"));
+    EXPECT_TRUE(hub().m_canClick && global().m_ifClick);
+}
+
+TEST_F(Hub, TheDailyCoinsAreStoredWithTheDayBeforeTheyFly) {
+    boot();
+    store().set(key::kCoins, 100);
+    core::store().set(key::kHubCoinsClosed.year, 0);
+    engine::notify(msg::kStartPop8);
+    ASSERT_TRUE(game().waitFor("SubDaily"));
+    ASSERT_TRUE(game().tap("SubDaily/ok"));
+    // A save from now on, as the dialog still closes, holds both.
+    EXPECT_TRUE(game().isOpen("SubDaily"));
+    EXPECT_EQ(store().get(key::kCoins), 150);
+    EXPECT_FALSE(core::isNewDaySince(key::kHubCoinsClosed));
+    game().tap(*game().find("SubDaily/ok"));
+    game().wait(2);
+    EXPECT_EQ(store().get(key::kCoins), 150);
+    EXPECT_FALSE(game().isOpen("SubDaily"));
+}
+
+TEST_F(Hub, ClosingTheDailyCoinsPaysAsClaimingDoesAndAsksForTheNextPopup) {
+    boot();
+    store().set(key::kCoins, 10);
+    engine::notify(msg::kStartPop8);
+    ASSERT_TRUE(game().waitFor("SubDaily"));
+    game().back();
+    game().wait(2);
+    EXPECT_EQ(store().get(key::kCoins), 60);
+    EXPECT_THAT(global().m_openLayers, ElementsAre("StartLayer"));
+    EXPECT_EQ(game().text("TopLayer/money"), "60");
+}
+
+TEST_F(Hub, TheContinuePromptOpensTheLastMiniGame) {
+    boot();
+    store().set(key::kLastMiniGame, minigames::kSlices);
+    engine::notify(msg::kStartPop7);
+    ASSERT_TRUE(game().waitFor("SubGameContinue"));
+    ASSERT_TRUE(game().tap("SubGameContinue/videoBtn"));
+    game().tap(*game().find("SubGameContinue/videoBtn"));
+    ASSERT_TRUE(game().waitFor("SubGameLayer"));
+    EXPECT_EQ(hub().m_curGameIndex, 2);
+    EXPECT_EQ(game().text("SubGameLayer/title/level"), "Pie Slices");
+    EXPECT_EQ(std::ranges::count(global().m_openLayers, "SubGameLayer"), 1);
+}
+
+TEST_F(Hub, TheContinuePromptOfANameThatIsNoMiniGameDoesNotOpen) {
+    boot();
+    store().set(key::kLastMiniGame, "sub_chess");
+    const LogCapture log;
+    engine::notify(msg::kStartPop7);
+    game().wait(1);
+    EXPECT_THAT(global().m_openLayers, ElementsAre("StartLayer"));
+}
+
+TEST_F(Hub, TheStarterPackFromTheHubsBoxPaysItsCoinsOnce) {
+    boot();
+    store().set(key::kNewPlayerBoxOnOffer, true);
+    openHub();
+    const int before = store().get(key::kCoins);
+    ASSERT_TRUE(game().tap("SubMainLayer/newplayerbox/1") && game().waitFor("NewPlayerBoxLayer"));
+    ASSERT_TRUE(game().tap("NewPlayerBoxLayer/ok"));
+    standin::answer(game().host(), standin::kStorePanel, "ok");
+    ASSERT_TRUE(game().waitFor("GetCoinsLayer"));
+    EXPECT_EQ(store().get(key::kCoins), before + 660);
+    ASSERT_TRUE(game().tap("GetCoinsLayer/ok"));
+    game().wait(2);
+    EXPECT_EQ(store().get(key::kCoins), before + 660);
+    EXPECT_EQ(game().text("SubMainLayer/zy_hint/coin/money"), std::to_string(before + 660));
+    EXPECT_FALSE(game().shows("SubMainLayer/newplayerbox"));
+}
+
+}  // namespace
