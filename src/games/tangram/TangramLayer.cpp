@@ -11,6 +11,7 @@
 #include "frame/LevelRef.h"
 #include "frame/TutorialHand.h"
 #include "frame/skin/SkinRows.h"
+#include "game_ui/common/SafeArea.h"
 #include "games/tangram/Palette.h"
 #include "games/tangram/PieceView.h"
 
@@ -25,6 +26,8 @@ constexpr int kTutorialLevel = 0;
 /// tray's own layout has them, to leave room for the lesson's title above the board.
 constexpr float kBoardRaise = 200;
 constexpr float kLower = 100;
+/// The HUD leaves this much free above the banner.
+constexpr float kFreeAboveBanner = 220;
 /// How far outside the board a piece may hang and still be dropped on it.
 constexpr float kDropMargin = 60;
 /// A lifted piece's lower edge stays this far above the finger.
@@ -122,12 +125,18 @@ Status TangramLayer::load() {
 }
 
 void TangramLayer::build() {
+    // A banner pushes the bottom bar up, and the board and the tray rise with it, at most to the tray's own layout.
+    const float lowest = game_ui::bannerHeight() + kFreeAboveBanner - m_offsetPosY;
+    const float lift = std::clamp(lowest - (kTrayBottom - kLower), 0.0f, kLower);
+    m_origin.y += lift;
+    for (TrayBox& box : m_tray.places) box.y += lift;
     const Vec2 middle = m_origin + Vec2(kBoardSide / 2);
     m_ground = addChild(frame::skinSprite(kGroundRow, middle, {kBoardSide, kBoardSide}), kGround);
     m_ground->setName("tangramBoard");
-    m_band = addChild(frame::skinSprite(kBandRow, {m_visibleSize.width / 2, kTrayBottom + kTrayHeight / 2 - kLower},
-                                        {m_visibleSize.width, kTrayHeight}),
-                      kGround);
+    m_band =
+        addChild(frame::skinSprite(kBandRow, {m_visibleSize.width / 2, kTrayBottom + kTrayHeight / 2 - kLower + lift},
+                                   {m_visibleSize.width, kTrayHeight}),
+                 kGround);
     m_band->setName("tangramTray");
     m_lines = addChild(engine::Canvas::create(), kLines);
     m_preview = addChild(engine::Canvas::create(), kPreview);

@@ -164,7 +164,8 @@ Status PlainGame::restore(std::string_view text) {
                 return row.second.family == family && row.second.size == size && row.second.colorNumber == color;
             });
         auto piece = plainPiece(family, dir, size, color);
-        if (!known || !piece || color > kColorTypes) return fail("no such piece as \"{}\"", field);
+        // A colour digit of 0 would give a colour of the other game.
+        if (!known || !piece || color < 5 || color > kColorTypes) return fail("no such piece as \"{}\"", field);
         tray[slot] = *std::move(piece);
     }
     const auto score = parseCount(fields[4], kMaxScore);

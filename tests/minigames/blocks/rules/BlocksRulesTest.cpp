@@ -2,6 +2,7 @@
 
 #include "base/Random.h"
 #include "minigames/blocks/rules/Game.h"
+#include "support/LongTests.h"
 
 namespace minigames::blocks {
 namespace {
@@ -64,7 +65,9 @@ TEST(BlocksPieces, FreeColoursKeepNeighboursApartAsTheRulesSay) {
         const Piece piece = colorPiece(type, i % 4, kNoSquare, random);
         for (int r = 0; r < piece.rows(); ++r) {
             const auto& row = piece.squares[r];
-            if (row.size() >= 2 && row[0] != Piece::kSquareless) EXPECT_NE(row[0], row[1]) << type;
+            if (row.size() >= 2 && row[0] != Piece::kSquareless) {
+                EXPECT_NE(row[0], row[1]) << type;
+            }
             for (int c = 0; c < piece.cols(); ++c) {
                 if (r == 0 || row[c] == Piece::kSquareless || row[c] != piece.squares[r - 1][c]) continue;
                 // Under a square of its own colour only when nothing around says otherwise.
@@ -89,7 +92,9 @@ TEST(BlocksPieces, AReviveColourIsAvoidedByTheSmallPieces) {
         const Piece hook = colorPiece(3001, i % 4, 1, random);
         for (const auto& row : hook.squares) {
             for (std::size_t c = 1; c < row.size(); ++c) {
-                if (row[c] != Piece::kSquareless && row[c - 1] != Piece::kSquareless) EXPECT_NE(row[c], row[c - 1]);
+                if (row[c] != Piece::kSquareless && row[c - 1] != Piece::kSquareless) {
+                    EXPECT_NE(row[c], row[c - 1]);
+                }
             }
         }
     }
@@ -265,6 +270,7 @@ TEST(BlocksGame, ABrokenSavedRunIsRefusedWholeAndChangesNothing) {
         board + ",2131,0000,0000,3",
         board + ",0000,0000,0000,3",
         board + ",113,0000,0000,3",
+        board + ",4130,0000,0000,3",
         "x" + board.substr(1) + ",1133,0000,0000,3",
         std::string(100, '1') + ",2133,0000,0000,3",
     };
@@ -334,7 +340,7 @@ int playToTheEnd(G& game, int seed) {
 }
 
 TEST(BlocksGame, AGreedyPlayerPlaysRunsToTheirEndAndEverySaveComesBack) {
-    for (int run = 0; run < 6; ++run) {
+    for (int run = 0; run < (longTests() ? 100 : 6); ++run) {
         PlainGame plainGame;
         plainGame.deal(run);
         EXPECT_GT(playToTheEnd(plainGame, run), 10);

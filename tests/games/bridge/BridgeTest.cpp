@@ -1,0 +1,224 @@
+#include <gmock/gmock.h>
+
+#include "base/FileIO.h"
+#include "core/data/LevelTables.h"
+#include "core/state/Messages.h"
+#include "core/state/UIGlobalData.h"
+#include "engine/scene/Notifications.h"
+#include "games/bridge/BridgeLayer.h"
+#include "support/LogCapture.h"
+#include "support/game/GameTest.h"
+
+namespace {
+
+using drive::Driver;
+using namespace bridge;
+
+struct Spot {
+    int mode;
+    int package;
+    int index;
+};
+
+constexpr Spot kFirstLesson{0, 0, 0};
+constexpr Spot kSecondLesson{0, 0, 2};
+constexpr Spot kPlain{0, 5, 12};
+
+BridgeLayer& screenOf(Driver& game) {
+    return dynamic_cast<BridgeLayer&>(*game.puzzle());
+}
+
+void open(Driver& game, Spot spot) {
+    ASSERT_TRUE(game.level("BRIDGE", spot.mode, spot.package, spot.index));
+}
+
+class Bridges : public GameTest {
+protected:
+    BridgeLayer& screen() { return screenOf(game()); }
+    const Puzzle& puzzle() { return screen().puzzle(); }
+
+    void dragBetween(int from, int to) {
+        game().drag({screen().toWorld(screen().centreOf(from)), screen().toWorld(screen().centreOf(to))});
+        game().wait(0.2f);
+    }
+
+    std::vector<int> counts() {
+        std::vector<int> each;
+        for (int line = 0; line < std::ssize(puzzle().level().lines); ++line) each.push_back(puzzle().bridges(line));
+        return each;
+    }
+
+    void resume(Spot spot) {
+        ASSERT_TRUE(game().home());
+        game_ui::globalData().setGameContinue(true);
+        open(game(), spot);
+        game().wait(0.2f);
+    }
+};
+
+TEST_F(Bridges, TheFirstLessonTakesOnlyItsDragAndEndsOnTheResult) {
+    open(game(), kFirstLesson);
+    EXPECT_TRUE(screen().isInTutorial());
+    EXPECT_EQ(screen().showHint(), IGameBase::kHintRefused);
+    dragBetween(1, 0);
+    EXPECT_EQ(counts(), std::vector<int>{0}) << "a drag from the other island is refused";
+    ASSERT_TRUE(game().waitUntil("the hand", [&] { return game().shows("TutorialHand"); }));
+    dragBetween(0, 1);
+    EXPECT_TRUE(screen().isSolved());
+    EXPECT_TRUE(game().waitFor("GameOverLayer"));
+}
+
+TEST_F(Bridges, TheSecondLessonTapsAwayABridgeThenDragsAndLeftDragsLayNothing) {
+    open(game(), kSecondLesson);
+    const std::vector<int> laid = counts();
+    EXPECT_EQ(laid[0], 2) << "the lesson starts with a double bridge too many";
+    EXPECT_EQ(screen().marksShown("above"), 1);
+    dragBetween(1, 2);
+    EXPECT_EQ(counts(), laid) << "islands wait for the tap";
+    game().tap(screen().toWorld(screen().lineCentre(0)));
+    game().wait(0.2f);
+    EXPECT_EQ(puzzle().bridges(0), 1);
+    dragBetween(1, 0);
+    EXPECT_EQ(puzzle().bridges(0), 1) << "a drag to the left lays nothing while the lesson runs";
+    ASSERT_TRUE(game().solve());
+    EXPECT_TRUE(game().waitFor("GameOverLayer"));
+}
+
+TEST_F(Bridges, SkippingTheSecondLessonFreesTheBoard) {
+    open(game(), kSecondLesson);
+    ASSERT_TRUE(game().tap("skip"));
+    game().wait(1);
+    EXPECT_FALSE(screen().isInTutorial());
+    EXPECT_EQ(puzzle().bridges(0), 2);
+    dragBetween(1, 0);
+    EXPECT_EQ(puzzle().bridges(0), 0) << "after the lesson a left drag counts: a third bridge takes both";
+    game().tap(screen().toWorld(screen().lineCentre(*puzzle().level().lineBetween(1, 2))));
+    game().wait(0.2f);
+    EXPECT_EQ(screen().marksShown("bridge"), 0) << "and any bridge takes a tap";
+}
+
+TEST_F(Bridges, ALevelOfEveryPackageIsWonByDrags) {
+    std::vector<Spot> spots;
+    for (int package = 0; package < 7; ++package) spots.push_back({0, package, 49});
+    for (int package = 0; package < 3; ++package) spots.push_back({1, package, 149});
+    for (const Spot spot : spots) {
+        open(game(), spot);
+        EXPECT_FALSE(screen().isInTutorial());
+        ASSERT_TRUE(game().solve());
+        EXPECT_TRUE(screen().isSolved()) << spot.mode << " " << spot.package;
+        EXPECT_TRUE(game().waitUntil("the result", [&] { return game().isOpen("GameOverLayer"); }));
+    }
+}
+
+TEST_F(Bridges, DragsAddOneTwoThenNoneAndCrossingsAreRefused) {
+    open(game(), {0, 4, 30});
+    const Level& level = puzzle().level();
+    const Line& line = level.lines.front();
+    for (const int expected : {1, 2, 0}) {
+        dragBetween(line.first, line.second);
+        EXPECT_EQ(puzzle().bridges(0), expected);
+    }
+    // A bridge laid across the way of another line stops a drag along it.
+    for (int a = 0; a < std::ssize(level.lines); ++a) {
+        if (level.crossings[a].empty()) continue;
+        const int b = level.crossings[a].front();
+        dragBetween(level.lines[a].first, level.lines[a].second);
+        ASSERT_EQ(puzzle().bridges(a), 1);
+        dragBetween(level.lines[b].first, level.lines[b].second);
+        EXPECT_EQ(puzzle().bridges(b), 0);
+        return;
+    }
+    ADD_FAILURE() << "no crossing lines in the level";
+}
+
+TEST_F(Bridges, HintedBridgesAreLockedAndComeBackAfterAContinueAndAReplay) {
+    open(game(), kPlain);
+    const int coins = game().coins();
+    ASSERT_TRUE(game().tap("hit/1"));
+    game().wait(0.5f);
+    EXPECT_LT(game().coins(), coins);
+    const int hinted = screen().marksShown("hint");
+    ASSERT_GT(hinted, 0);
+    std::vector<int> locked;
+    for (int line = 0; line < std::ssize(puzzle().level().lines); ++line) {
+        if (puzzle().isHinted(line)) locked.push_back(line);
+    }
+    const std::vector<int> after = counts();
+    game().tap(screen().toWorld(screen().lineCentre(locked.front())));
+    game().wait(0.2f);
+    EXPECT_EQ(counts(), after) << "a hinted bridge takes no tap";
+
+    resume(kPlain);
+    EXPECT_EQ(counts(), after);
+    EXPECT_EQ(screen().marksShown("hint"), hinted);
+
+    ASSERT_TRUE(game().ready() && game().tap("replay/1"));
+    game().wait(0.5f);
+    EXPECT_EQ(screen().marksShown("hint"), hinted) << "a hint that set three lines is laid again";
+    open(game(), kPlain);
+    EXPECT_EQ(screen().marksShown("hint"), 0);
+}
+
+TEST_F(Bridges, ContinuingBringsTheBridgesBackAndADamagedLineStartsFresh) {
+    open(game(), kPlain);
+    const Line& line = puzzle().level().lines.front();
+    dragBetween(line.first, line.second);
+    const std::vector<int> played = counts();
+    resume(kPlain);
+    EXPECT_EQ(counts(), played);
+
+    const std::string saved = *file::read(folder / "lastpath.txt");
+    const std::string level = saved.substr(0, saved.find('^'));
+    for (const std::string& damaged : {saved + "^0", level + "^3" + saved.substr(saved.find('^') + 2),
+                                       level + "^x" + saved.substr(saved.find('^') + 2), saved + "|77"}) {
+        ASSERT_TRUE(game().home() && file::write(folder / "lastpath.txt", damaged));
+        const LogCapture log;
+        resume(kPlain);
+        EXPECT_TRUE(log.contains("cannot be restored")) << damaged;
+        EXPECT_EQ(screen().marksShown("bridge"), 0) << damaged;
+    }
+}
+
+TEST_F(Bridges, ExactIslandsApartShowTheMessageAndTooManyTheOther) {
+    open(game(), {0, 0, 12});
+    // Four corners: 1 and 2 along the bottom, 1 and 2 along the top; the answer leaves the left column empty.
+    g_mapBridgeData[12] = {12, 5, "0^1|2^2|20^1|22^2", "0^2|2^22|22^20", "1^1^1", 0};
+    open(game(), {0, 0, 12});
+    dragBetween(0, 1);
+    dragBetween(0, 1);
+    EXPECT_EQ(screen().marksShown("above"), 1);
+    dragBetween(0, 1);
+    EXPECT_EQ(screen().marksShown("above"), 0);
+    dragBetween(0, 2);
+    dragBetween(1, 3);
+    dragBetween(1, 3);
+    EXPECT_EQ(screen().marksShown("less"), 1);
+    EXPECT_FALSE(screen().isSolved());
+}
+
+TEST_F(Bridges, EveryThemeRecoloursTheIslandsAndWoodSwapsThePlates) {
+    open(game(), kPlain);
+    const auto colour = [&] { return game().find<engine::Node>("island0")->color(); };
+    const Color before = colour();
+    game().useTheme(static_cast<int>(Theme::Dark));
+    engine::notify(msg::kThemeChange);
+    EXPECT_EQ(screen().marksShown("wood"), 0);
+    game().useTheme(static_cast<int>(Theme::Wood));
+    engine::notify(msg::kThemeChange);
+    EXPECT_NE(colour(), before);
+    EXPECT_EQ(screen().marksShown("wood"), 1);
+}
+
+TEST_F(Bridges, ABadLevelIsLoggedAndCostsNothing) {
+    ASSERT_TRUE(game().home());
+    g_mapBridgeData[11] = {11, 5, "0^1|2^9", "0^2", "1", 0};
+    const LogCapture log;
+    game().level("BRIDGE", 0, 0, 11);
+    EXPECT_TRUE(log.contains("BridgeData level 11: the island on cell 2 needs 9"));
+    const int coins = game().coins();
+    ASSERT_TRUE(game().tap("hit/1"));
+    game().wait(1);
+    EXPECT_EQ(game().coins(), coins);
+}
+
+}  // namespace
