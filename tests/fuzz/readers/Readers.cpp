@@ -18,6 +18,7 @@ std::span<const Reader> allReaders() {
             {"art", readArt},   {"json", readJson},         {"standin", readStandInFiles},
             {"promotion", readPromotion},
         };
+        for (const Reader& reader : miniGameReaders()) readers.push_back(reader);
 #define ZN_ADD_READERS(folder) \
     for (const Reader& reader : folder##Readers()) readers.push_back(reader);
         ZN_FUZZ_FAMILIES(ZN_ADD_READERS)

@@ -2,6 +2,7 @@
 
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "fuzz/support/Reader.h"
 
@@ -19,5 +20,7 @@ bool readJson(std::string_view input);
 bool readStandInFiles(std::string_view input);
 /// The promotion's configuration, its rotation files and the packs it would fetch.
 bool readPromotion(std::string_view input);
+/// The saved runs of the three mini games.
+std::vector<Reader> miniGameReaders();
 
 }  // namespace fuzz
