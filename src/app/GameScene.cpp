@@ -26,6 +26,7 @@
 #include "game_ui/home/StartLayer.h"
 #include "game_ui/progression/rules/MissionLogic.h"
 #include "game_ui/shop/ShopLayer.h"
+#include "minigames/base/HubState.h"
 #include "platform/MySdkTool.h"
 
 namespace app {
@@ -145,7 +146,8 @@ void GameScene::noadsSuccess() {
 void GameScene::noAdsCallBackFunc() {
     game_ui::UIGlobalData& global = globalData();
     const auto* home = child<game_ui::StartLayer>(game_ui::StartLayer::kName);
-    if (global.m_ifShopOpen || !global.m_ifClick || (home && home->isLeaving())) return;
+    // A mini game's transition holds the hub's own gate as well.
+    if (global.m_ifShopOpen || !global.m_ifClick || !minigames::hub().m_canClick || (home && home->isLeaving())) return;
     if (global.m_ifListFront) {
         global.m_ifOpenShopFromHome = true;
     } else if (game_ui::ShopLayer* shop = addChild(game_ui::ShopLayer::create(), depth::kShop)) {

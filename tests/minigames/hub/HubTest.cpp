@@ -11,6 +11,7 @@
 #include "game_ui/common/Popup.h"
 #include "minigames/base/HubState.h"
 #include "minigames/base/MiniGames.h"
+#include "minigames/blocks/Game1010Layer.h"
 #include "minigames/host/SubGameLayer.h"
 #include "support/LogCapture.h"
 #include "support/game/GameTest.h"
@@ -141,6 +142,74 @@ TEST_F(Hub, PauseAndHomeWaitForTheHostToSettleButReplayActsAtOnce) {
     EXPECT_FALSE(game().isOpen("SubPauseLayer"));
     game().wait(0.2f);
     ASSERT_TRUE(game().tap("SubGameLayer/set/1") && game().waitFor("SubPauseLayer"));
+}
+
+TEST_F(Hub, RepeatedTapsAndBackKeysWhileTheHostLeavesGoHomeOnce) {
+    boot();
+    host();
+    game().wait(1);
+    int arrivals = 0;
+    const auto counting = engine::subscribe(msg::kGameToMain, [&](const std::string&) { ++arrivals; });
+    engine::Node& home = *game().find("SubGameLayer/home/1");
+    game().tap(home);
+    game().tap(home);
+    game().back();
+    game().wait(2);
+    EXPECT_EQ(arrivals, 1);
+    EXPECT_THAT(global().m_openLayers, ElementsAre("StartLayer"));
+    EXPECT_TRUE(hub().m_canClick && global().m_ifClick);
+}
+
+TEST_F(Hub, TheBottomBarWaitsForTheEndOfTheTutorial) {
+    boot();
+    store().set(key::k1010TutorialDone, false);
+    hub().m_curGameIndex = 0;
+    host();
+    game().wait(1);
+    const float waiting = game().find("SubGameLayer/set/1")->worldPosition().y;
+    engine::notify(msg::kSubShowGameBot);
+    game().wait(1);
+    EXPECT_GT(game().find("SubGameLayer/set/1")->worldPosition().y, waiting + 100);
+}
+
+TEST_F(Hub, AThemeChangeInTheHostKeepsOneDecorationAtMost) {
+    boot();
+    host();
+    game().wait(1);
+    struct Case {
+        Theme theme;
+        int christmas;
+        int halloween;
+    };
+    for (const Case& each : {Case{Theme::Christmas, 1, 0}, Case{Theme::Halloween, 0, 1}, Case{Theme::Wood, 0, 1},
+                             Case{Theme::Normal, 0, 0}}) {
+        global().setThemeIndex(static_cast<int>(each.theme));
+        global().LoadMapSkinDef();
+        engine::notify(msg::kThemeChange);
+        game().wait(0.2f);
+        int christmas = 0;
+        int halloween = 0;
+        game().find("SubGameLayer")->forEachNode([&](engine::Node& node) {
+            christmas += node.name() == "christmasNode";
+            halloween += node.name() == "halloweenNode";
+        });
+        EXPECT_EQ(christmas, each.christmas) << static_cast<int>(each.theme);
+        EXPECT_EQ(halloween, each.halloween) << static_cast<int>(each.theme);
+    }
+}
+
+TEST_F(Hub, TheNoAdsBarWaitsForTheHubsGate) {
+    core::overrideSetting("ads", "on");
+    core::overrideSetting("standin.banner.fails", "on");
+    boot();
+    host();
+    game().wait(1);
+    hub().m_canClick = false;
+    ASSERT_TRUE(game().tap("NoAdsBar"));
+    game().wait(1);
+    EXPECT_THAT(global().m_openLayers, ElementsAre("StartLayer", "SubGameLayer"));
+    hub().m_canClick = true;
+    ASSERT_TRUE(game().tap("NoAdsBar") && game().waitFor("ShopLayer"));
 }
 
 TEST_F(Hub, ARunEndingOffersOneReviveAndThenTheGameOverScreen) {
@@ -318,6 +387,58 @@ TEST_F(Hub, TheStarterPackFromTheHubsBoxPaysItsCoinsOnce) {
     EXPECT_EQ(store().get(key::kCoins), before + 660);
     EXPECT_EQ(game().text("SubMainLayer/zy_hint/coin/money"), std::to_string(before + 660));
     EXPECT_FALSE(game().shows("SubMainLayer/newplayerbox"));
+}
+
+/// A stored run of the plain game with two holes in every row and column, so that its next piece ends it.
+std::string runThatEndsNow() {
+    std::string board(100, '5');
+    for (int i = 0; i < 10; ++i) board[i * 10 + i] = board[i * 10 + (i + 1) % 10] = '0';
+    return board + ",1111,2137,0000,500";
+}
+
+class HubWithBlocks : public Hub {
+protected:
+    /// Opens the plain game from its tile, from a stored run whose next piece ends it, and ends it.
+    minigames::blocks::Game1010Layer* endARun(int coins = 0) {
+        boot();
+        store().set(key::kCoins, coins);
+        store().set(key::k1010Run, runThatEndsNow());
+        openHub();
+        if (!game().tap("SubMainLayer/sub_1010") || !game().waitFor("SubGameLayer")) return nullptr;
+        auto* layer = game().find<minigames::blocks::Game1010Layer>("SubGameLayer/sub_1010");
+        if (!layer) return nullptr;
+        const Vec2 from = layer->item(0)->touchLayout().worldPosition();
+        const Vec2 to = layer->fingerFor(0, {0, 0});
+        game().drag({from, (from + to) / 2.f, to});
+        return game().waitFor("SubGameReviveLayer") ? layer : nullptr;
+    }
+};
+
+TEST_F(HubWithBlocks, ADeclinedReviveShowsTheScoreAndReplayAndHomeShowTheNewBestOnTheTile) {
+    auto* layer = endARun();
+    ASSERT_NE(layer, nullptr);
+    game().back();
+    ASSERT_TRUE(game().waitFor("SubscribeGameOverLayer"));
+    EXPECT_EQ(game().text("SubscribeGameOverLayer/curscore"), "501");
+    EXPECT_EQ(game().text("SubscribeGameOverLayer/bestscore"), "0");
+    ASSERT_TRUE(game().tap("SubscribeGameOverLayer/replay"));
+    game().wait(0.5f);
+    EXPECT_EQ(layer->rules().score(), 0);
+    ASSERT_TRUE(game().tap("SubGameLayer/home/1"));
+    game().wait(1.5f);
+    EXPECT_EQ(game().text("SubMainLayer/sub_1010/over_cup/score"), "501");
+}
+
+TEST_F(HubWithBlocks, AHundredCoinsReviveTheRunWhichIsStoredAtOnce) {
+    auto* layer = endARun(150);
+    ASSERT_NE(layer, nullptr);
+    ASSERT_TRUE(game().tap("SubGameReviveLayer/video"));
+    EXPECT_EQ(store().get(key::kCoins), 50);
+    game().wait(0.5f);
+    EXPECT_FALSE(layer->cell({4, 4}).isFilled()) << "the middle is empty";
+    EXPECT_EQ(layer->rules().score(), 501);
+    EXPECT_EQ(store().get(key::k1010Run), layer->rules().saveText());
+    EXPECT_THAT(global().m_openLayers, ElementsAre("StartLayer", "SubGameLayer"));
 }
 
 }  // namespace
