@@ -8,6 +8,7 @@
 #include "engine/graphics/NineSlice.h"
 #include "frame/TutorialHand.h"
 #include "frame/skin/SkinRows.h"
+#include "game_ui/common/SafeArea.h"
 #include "games/hue/HueItem.h"
 
 using namespace hue;
@@ -18,8 +19,12 @@ namespace act = engine::act;
 
 constexpr char kResumeSeparator = '^';
 constexpr int kTutorialLevel = 0;
-/// Within the square that the in-game screen leaves free.
-constexpr Size kBoard{1000, 1000};
+/// Its top is that of the square that the in-game screen leaves free, clear of the tutorial's title above it, and it
+/// reaches down into the band that the screen leaves under the square, shorter only when a banner takes its room.
+constexpr Size kBoard{1000, 1200};
+constexpr float kFreeSquare = 1000;
+/// What the buttons under the board take above the banner.
+constexpr float kButtons = 220;
 constexpr float kFrameMargin = 22;
 constexpr float kHeldScale = 1.25f;
 constexpr float kWaveStep = 0.05f;
@@ -60,24 +65,29 @@ Status HueLayer::load() {
     m_puzzle.emplace(*m_board);
     // Dealt at once; the board shows it when the tiles grow back.
     m_puzzle->shuffle(Random::shared());
+    const float top = (m_visibleSize.height + kFreeSquare) / 2;
+    const float height = std::min(kBoard.height, top - game_ui::bannerHeight() - kButtons - kFrameMargin);
     m_tileSize = {std::trunc(kBoard.width / static_cast<float>(m_board->columns)),
-                  std::trunc(kBoard.height / static_cast<float>(m_board->rows))};
-    m_origin = Vec2(m_visibleSize.width - m_tileSize.width * static_cast<float>(m_board->columns),
-                    m_visibleSize.height - m_tileSize.height * static_cast<float>(m_board->rows)) /
-                   2.0f +
+                  std::trunc(height / static_cast<float>(m_board->rows))};
+    m_origin = Vec2((m_visibleSize.width - m_tileSize.width * static_cast<float>(m_board->columns)) / 2,
+                    top - m_tileSize.height * static_cast<float>(m_board->rows)) +
                Vec2(m_tileSize.width, m_tileSize.height) / 2.0f;
     runtime().setHueItemSize(m_tileSize);
     return {};
 }
 
-void HueLayer::build() {
+Rect HueLayer::pictureArea() const {
+    if (!m_board) return PuzzleCore::pictureArea();
     const Size board{m_tileSize.width * static_cast<float>(m_board->columns),
                      m_tileSize.height * static_cast<float>(m_board->rows)};
-    engine::Node* frame = addChild(
-        engine::NineSlice::create(kFramePicture, {board.width + 2 * kFrameMargin, board.height + 2 * kFrameMargin}),
-        kFrame);
-    frame->setPosition(m_origin - Vec2(m_tileSize.width, m_tileSize.height) / 2.0f +
-                       Vec2(board.width, board.height) / 2.0f);
+    const Vec2 corner = m_origin - Vec2(m_tileSize.width, m_tileSize.height) / 2.0f;
+    return Rect{corner.x, corner.y, board.width, board.height}.grown(kFrameMargin);
+}
+
+void HueLayer::build() {
+    const Rect area = pictureArea();
+    engine::Node* frame = addChild(engine::NineSlice::create(kFramePicture, area.size()), kFrame);
+    frame->setPosition(area.center());
     frame->setName("hueFrame");
     for (int tile = 0; tile < m_board->tileCount(); ++tile) {
         HueItem* item = addChild(

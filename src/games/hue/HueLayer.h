@@ -27,6 +27,8 @@ public:
     bool isBusy() const { return m_opening || m_sliding || m_hinting; }
     /// Ends the dealing at once.
     void finishOpening();
+    /// The board in its frame, which is taller than wide.
+    Rect pictureArea() const override;
 
 protected:
     Status load() override;

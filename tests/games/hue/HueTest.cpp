@@ -75,6 +75,17 @@ TEST_F(Hue, TheLessonTakesOnlyTheTileThatTheHandShowsAndEndsOnTheResult) {
     EXPECT_TRUE(game().waitUntil("the result", [&] { return game().isOpen("GameOverLayer"); }));
 }
 
+TEST_F(Hue, TheBoardIsTallerThanWideBetweenTheLessonsTitleAndTheButtons) {
+    open(game(), {0, 0, 0});
+    const Rect board = screen().find<engine::Node>("hueFrame")->worldBounds();
+    EXPECT_NEAR(board.height - board.width, 200, 1);
+    const Rect title = screen().find<engine::Node>("title")->worldBounds();
+    EXPECT_LE(board.top(), title.y) << "the lesson's title stays clear";
+    game().tap("skip");
+    ASSERT_TRUE(game().waitUntil("the buttons", [&] { return game().shows("hit/1"); }));
+    EXPECT_GT(board.y, game().find("hit/1")->worldBounds().top());
+}
+
 TEST_F(Hue, ALevelOfEveryPackageIsWonByDrags) {
     std::vector<Spot> spots;
     for (int package = 0; package < 7; ++package) spots.push_back({0, package, 49});

@@ -207,4 +207,23 @@ TEST_F(Regions, AChangeOfThemeMovesNothing) {
     }
 }
 
+TEST_F(Regions, TheChainsHelpShowsTwoSmallBoardsWithTheirCaptionsClearOfTheLine) {
+    ASSERT_TRUE(game().open("regions-help-chains"));
+    const auto boxOf = [&](std::string_view name) {
+        const engine::Node* node = game().find(fmt::format("HelpLayer/root/1/{}", name));
+        return node ? node->worldBounds() : Rect{};
+    };
+    const Rect line = boxOf("text");
+    const Rect pictures[] = {boxOf("right"), boxOf("wrong")};
+    const Rect captions[] = {boxOf("rightText"), boxOf("wrongText")};
+    EXPECT_FALSE(pictures[0].intersects(pictures[1]));
+    for (int side = 0; side < 2; ++side) {
+        EXPECT_GT(pictures[side].width, 0);
+        EXPECT_LT(pictures[side].top(), line.y) << "under the line";
+        EXPECT_LT(captions[side].top(), pictures[side].y) << "each caption under its picture";
+        EXPECT_LT(std::abs(captions[side].center().x - pictures[side].center().x), 1);
+    }
+    EXPECT_EQ(game().text("HelpLayer/root/1/wrongText"), "An arm never turns a corner.");
+}
+
 }  // namespace
