@@ -15,6 +15,7 @@
 #include "minigames/host/SubGameLayer.h"
 #include "support/LogCapture.h"
 #include "support/game/GameTest.h"
+#include "support/game/PlayerSteps.h"
 #include "support/standin/StandInDriver.h"
 
 namespace {
@@ -439,6 +440,31 @@ TEST_F(HubWithBlocks, AHundredCoinsReviveTheRunWhichIsStoredAtOnce) {
     EXPECT_EQ(layer->rules().score(), 501);
     EXPECT_EQ(store().get(key::k1010Run), layer->rules().saveText());
     EXPECT_THAT(global().m_openLayers, ElementsAre("StartLayer", "SubGameLayer"));
+}
+
+TEST_F(HubWithBlocks, ARunLeftByAKillComesBackThroughTheContinuePromptAsItWas) {
+    earlierKilledRun([](drive::Driver& run) {
+        ASSERT_TRUE(run.home());
+        becomeReturningPlayer();
+        store().set(key::k1010TutorialDone, true);
+        ASSERT_TRUE(run.tap("sub/1"));
+        run.wait(1);
+        ASSERT_TRUE(run.tap("SubMainLayer/sub_1010") && run.waitFor("SubGameLayer"));
+        auto* layer = run.find<minigames::blocks::Game1010Layer>("SubGameLayer/sub_1010");
+        ASSERT_NE(layer, nullptr);
+        const Vec2 from = layer->item(0)->touchLayout().worldPosition();
+        run.drag({from, from + Vec2{0, 600}});
+        ASSERT_GT(layer->rules().score(), 0);
+        // The save thread's last write, before the process dies.
+        ASSERT_TRUE(store().saveNow());
+    });
+    ASSERT_TRUE(game().waitFor("SubGameContinue"));
+    const std::string stored = store().get(key::k1010Run);
+    ASSERT_TRUE(game().tap("SubGameContinue/videoBtn") && game().waitFor("SubGameLayer"));
+    auto* layer = game().find<minigames::blocks::Game1010Layer>("SubGameLayer/sub_1010");
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->rules().saveText(), stored);
+    EXPECT_GT(layer->rules().score(), 0);
 }
 
 }  // namespace
