@@ -1,0 +1,39 @@
+#include "games/box/BoxRows.h"
+
+#include "frame/PuzzleTable.h"
+#include "games/box/BoxLayer.h"
+#include "games/box/rules/Catalogue.h"
+
+namespace {
+
+using frame::extensionRow;
+using frame::PuzzleRow;
+
+PuzzleRow rowFrom(std::string_view file, bool extension) {
+    return {
+        .game = "VEDIRIZ",
+        .create = createPuzzle<BoxLayer>,
+        .family = PuzzleFamily::Box,
+        .levels = frame::LevelSource{MapDataName::BoxData, fmt::format("data/{}", file), extension},
+        .sheets = {"box/box.plist"},
+        .tutorialOff = extension,
+        .help = {.skeleton = "animation/vedirizHelp/vediriz.skel", .firstLine = "VEDIRIZ_help"},
+    };
+}
+
+void addBoxRows(frame::PuzzleTable& table) {
+    std::vector<PuzzleRow> classic = frame::classicRows(rowFrom(box::kClassicFile, false));
+    for (PuzzleRow& row : classic) {
+        // Each lesson shows a skip button.
+        if (row.package == 0) row.skipLevels = {0, 1, 2};
+    }
+    table.add(std::move(classic));
+    const PuzzleRow stacks = rowFrom(box::kExtensionFile, true);
+    table.add({extensionRow(stacks, 0, 0), extensionRow(stacks, 1, box::kExtensionPackageSize)});
+}
+
+}  // namespace
+
+frame::FamilyRow boxFamilyRow() {
+    return {.game = "VEDIRIZ", .addRows = addBoxRows};
+}

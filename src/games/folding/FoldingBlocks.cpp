@@ -1,0 +1,415 @@
+#include "games/folding/FoldingBlocks.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <fmt/core.h>
+#include <glm/gtc/quaternion.hpp>
+
+#include "base/Random.h"
+#include "core/data/LevelTables.h"
+#include "core/sound/SoundManager.h"
+#include "core/state/RuntimeParam.h"
+#include "core/text/Localization.h"
+#include "engine/graphics/Label.h"
+#include "engine/graphics/SpriteFrameCache.h"
+#include "engine/scene/Time.h"
+#include "frame/TutorialHand.h"
+#include "games/folding/rules/Catalogue.h"
+
+using namespace folding;
+using game_ui::localized;
+
+namespace {
+
+constexpr float kCell = 100;
+/// A piece cell is a block this high on the board; it turns about the middle of its height, so that it lands as high.
+constexpr float kBlockHeight = 60;
+constexpr float kTileHeight = 4;
+constexpr float kPlateHeight = 10;
+constexpr float kEyeHeight = 1600;
+/// Frames of a fold; a refused one goes up to `kRefusedTop` and back.
+constexpr int kFoldSteps = 20;
+constexpr int kRefusedTop = 10;
+constexpr float kDegreesPerStep = 180.f / kFoldSteps;
+/// How far a finger goes before a swipe folds.
+constexpr float kSwipe = 10;
+constexpr float kHandSeconds = 0.5f;
+constexpr int kTextures = 13;
+/// Sides of a block show its picture a little darker.
+constexpr Color kSideShade = Color::rgb(205, 205, 205);
+
+enum Depth { kBoard = 0 };
+
+RuntimeParam& runtime() {
+    return *RuntimeParam::getInstance();
+}
+
+RunState& runState() {
+    return runtime().slot<RunState>(PuzzleFamily::Folding);
+}
+
+engine::SpriteFrame pictureOf(const std::string& name) {
+    return engine::spriteFrames().get(name);
+}
+
+engine::Box flatBox(Vec2 centre, float z, Size size, float height, const engine::SpriteFrame& top, Color side) {
+    engine::Box box;
+    box.center = {centre.x, centre.y, z};
+    box.size = {size.width, size.height, height};
+    for (Color& tint : box.tints) tint = side;
+    box.tint(engine::Face::Front) = Color::white();
+    box.picture(engine::Face::Front) = top;
+    return box;
+}
+
+glm::quat turnOf(Fold fold, float degrees) {
+    const float radians = glm::radians(degrees);
+    switch (fold) {
+        case Fold::Right: return glm::angleAxis(radians, glm::vec3(0, 1, 0));
+        case Fold::Left: return glm::angleAxis(-radians, glm::vec3(0, 1, 0));
+        case Fold::Up: return glm::angleAxis(-radians, glm::vec3(1, 0, 0));
+        case Fold::Down: break;
+    }
+    return glm::angleAxis(radians, glm::vec3(1, 0, 0));
+}
+
+Vec2 wayOf(Fold fold) {
+    switch (fold) {
+        case Fold::Right: return {1, 0};
+        case Fold::Left: return {-1, 0};
+        case Fold::Up: return {0, 1};
+        case Fold::Down: break;
+    }
+    return {0, -1};
+}
+
+}  // namespace
+
+FoldingBlocks::FoldingBlocks()
+    : PuzzleCore({.gameName = "FoldingBlocks", .table = "FoldingBlocks_Data", .countsHints = false},
+                 runtime().getFoldingLevel(), runtime().getFoldingLevel() == kLessonLevel) {}
+
+Status FoldingBlocks::load() {
+    const auto record = findLevel(g_mapFoldingBlocks_Data, m_level);
+    if (!record) return record.failure();
+    auto level = Level::parse({record->size, record->cells, record->solution});
+    if (!level) return level.failure();
+    m_puzzle.emplace(*std::move(level));
+    const Level& parsed = m_puzzle->level();
+    m_origin = Vec2(m_visibleSize.width - parsed.columns * kCell, m_visibleSize.height - parsed.rows * kCell) / 2.f;
+    m_shown.assign(static_cast<std::size_t>(parsed.cells()), -1);
+    for (int cell = 0; cell < parsed.cells(); ++cell) m_shown[cell] = m_puzzle->ownerOf(cell);
+    pickTextures();
+    return {};
+}
+
+void FoldingBlocks::pickTextures() {
+    RunState& state = runState();
+    if (!state.keepTextures) state.textures.clear();
+    state.keepTextures = false;
+    std::vector<int> pool;
+    for (int texture = 1; texture <= kTextures; ++texture) {
+        if (std::ranges::none_of(state.textures, [&](const auto& each) { return each.second == texture; })) {
+            pool.push_back(texture);
+        }
+    }
+    for (const int value : m_puzzle->level().values) {
+        if (value == 0 || state.textures.contains(value) || pool.empty()) continue;
+        const int pick = Random::shared().below(static_cast<int>(pool.size()));
+        state.textures[value] = pool[pick];
+        pool.erase(pool.begin() + pick);
+    }
+}
+
+int FoldingBlocks::textureOf(int region) const {
+    const auto& textures = runState().textures;
+    const auto found = textures.find(region);
+    return found == textures.end() ? 1 : found->second;
+}
+
+void FoldingBlocks::build() {
+    auto view = engine::Perspective::create();
+    view->setSize(m_visibleSize);
+    view->setAnchor({0, 0});
+    view->setPosition(0, 0);
+    const Vec2 middle = m_origin + Vec2(m_puzzle->level().columns, m_puzzle->level().rows) * (kCell / 2);
+    view->setCamera({.eye = {middle.x, middle.y, kEyeHeight}, .target = {middle.x, middle.y, 0}, .up = {0, 1, 0}});
+    view->setPieces(2);
+    m_view = addChild(view, kBoard);
+    setUpdating(true);
+    draw();
+}
+
+Vec2 FoldingBlocks::centreOf(int cell) const {
+    const int columns = m_puzzle->level().columns;
+    return m_origin + (Vec2(cell % columns, cell / columns) + Vec2(0.5f)) * kCell;
+}
+
+std::optional<int> FoldingBlocks::cellAt(Vec2 point) const {
+    const Level& level = m_puzzle->level();
+    const Vec2 place = (point - m_origin) / kCell;
+    if (place.x < 0 || place.y < 0 || place.x >= level.columns || place.y >= level.rows) return std::nullopt;
+    return static_cast<int>(place.y) * level.columns + static_cast<int>(place.x);
+}
+
+void FoldingBlocks::addCube(std::vector<engine::Box>& boxes, int cell, int texture, const Turning* turning) const {
+    const engine::SpriteFrame picture = pictureOf(fmt::format("foldingBlocks/box/box_{}.png", texture));
+    engine::Box cube = flatBox(centreOf(cell), kBlockHeight / 2, {kCell, kCell}, kBlockHeight, picture, kSideShade);
+    for (engine::SpriteFrame& face : cube.pictures) face = picture;
+    if (turning) {
+        // The hinge is the edge of the shape on the side it folds over, half-way up the blocks.
+        const Level& level = m_puzzle->level();
+        int left = level.columns;
+        int right = 0;
+        int bottom = level.rows;
+        int top = 0;
+        for (const int each : turning->cells) {
+            left = std::min(left, each % level.columns);
+            right = std::max(right, each % level.columns + 1);
+            bottom = std::min(bottom, each / level.columns);
+            top = std::max(top, each / level.columns + 1);
+        }
+        Vec2 hinge = m_origin;
+        switch (turning->fold) {
+            case Fold::Right: hinge.x += static_cast<float>(right) * kCell; break;
+            case Fold::Left: hinge.x += static_cast<float>(left) * kCell; break;
+            case Fold::Up: hinge.y += static_cast<float>(top) * kCell; break;
+            case Fold::Down: hinge.y += static_cast<float>(bottom) * kCell; break;
+        }
+        const glm::quat turn = turnOf(turning->fold, kDegreesPerStep * static_cast<float>(turning->step));
+        // A turn about a line along the hinge keeps what lies along it, so any point of the line will do.
+        const glm::vec3 axis{hinge.x, hinge.y, kBlockHeight / 2};
+        cube.center = axis + turn * (cube.center - axis);
+        cube.turn = turn;
+    }
+    boxes.push_back(std::move(cube));
+}
+
+void FoldingBlocks::draw() {
+    if (!m_view) return;
+    const Level& level = m_puzzle->level();
+    std::vector<engine::Box> boxes;
+    const Vec2 middle = m_origin + Vec2(level.columns, level.rows) * (kCell / 2);
+    boxes.push_back(
+        flatBox(middle, -kPlateHeight / 2,
+                {static_cast<float>(level.columns) * kCell + 24, static_cast<float>(level.rows) * kCell + 24},
+                kPlateHeight, pictureOf("foldingBlocks/box/box_a.png"), kSideShade));
+    const engine::SpriteFrame tile = pictureOf("foldingBlocks/box/mapitembg.png");
+    for (int cell = 0; cell < level.cells(); ++cell) {
+        const int value = level.values[cell];
+        if (value == 0) continue;
+        const bool painted = m_painted;
+        const engine::SpriteFrame face =
+            painted ? pictureOf(fmt::format("foldingBlocks/box/box_hit_{}.png", textureOf(value))) : tile;
+        const float side = painted ? kCell * 0.98f : kCell * 0.96f;
+        boxes.push_back(flatBox(centreOf(cell), kTileHeight / 2, {side, side}, kTileHeight, face, kSideShade));
+    }
+    for (int cell = 0; cell < level.cells(); ++cell) {
+        if (m_shown[cell] >= 0) addCube(boxes, cell, textureOf(level.regionOf(m_shown[cell])), nullptr);
+    }
+    for (const auto* list : {&m_refused, &m_allowed}) {
+        for (const Turning& turning : *list) {
+            for (const int cell : turning.cells) {
+                addCube(boxes, cell, textureOf(level.regionOf(turning.piece)), &turning);
+            }
+        }
+    }
+    m_view->setBoxes(std::move(boxes));
+}
+
+void FoldingBlocks::show() {
+    draw();
+}
+
+void FoldingBlocks::update(float /*seconds*/) {
+    // One step a frame, whatever the frame's length: refused folds first, then allowed ones.
+    bool changed = !m_refused.empty() || !m_allowed.empty();
+    std::erase_if(m_refused, [&](Turning& turning) {
+        bool done = false;
+        advance(turning, done);
+        return done;
+    });
+    std::vector<Turning> landed;
+    std::erase_if(m_allowed, [&](Turning& turning) {
+        bool done = false;
+        advance(turning, done);
+        if (done) landed.push_back(turning);
+        return done;
+    });
+    for (const Turning& turning : landed) {
+        for (const int cell : turning.lands) m_shown[cell] = turning.piece;
+        core::play(Sfx::ShapeComplete1);
+        if (m_ifTutorial) tutorial();
+    }
+    if (changed) draw();
+    if (!landed.empty()) checkSuccess();
+}
+
+void FoldingBlocks::advance(Turning& turning, bool& done) {
+    if (turning.allowed) {
+        done = ++turning.step >= kFoldSteps;
+        return;
+    }
+    if (!turning.returning) {
+        if (++turning.step >= kRefusedTop) {
+            turning.step = kRefusedTop - 2;
+            turning.returning = true;
+        }
+        return;
+    }
+    done = --turning.step <= 0;
+}
+
+bool FoldingBlocks::onTouchBegan(const engine::Touch& touch) {
+    if (!m_view || m_ifSuccess) return false;
+    // A touch on a piece picks it; a touch anywhere else folds the piece picked last.
+    if (const auto cell = cellAt(touch.position); cell && m_shown[*cell] >= 0) m_selected = m_shown[*cell];
+    if (m_selected < 0) return false;
+    if (std::ranges::any_of(m_allowed, [&](const Turning& each) { return each.piece == m_selected; })) return false;
+    m_touchActive = true;
+    m_touchStart = touch.position;
+    return true;
+}
+
+void FoldingBlocks::onTouchMoved(const engine::Touch& touch) {
+    if (!m_touchActive || m_selected < 0) return;
+    const Vec2 offset = touch.position - m_touchStart;
+    if (std::hypot(offset.x, offset.y) < kSwipe) return;
+    m_touchActive = false;
+    const float angle = std::abs(std::atan2(offset.x, offset.y)) * 180.f / std::numbers::pi_v<float>;
+    const Fold fold = angle <= 45 ? Fold::Up : angle <= 135 ? (offset.x > 0 ? Fold::Right : Fold::Left) : Fold::Down;
+    bool allowed = m_puzzle->canFold(m_selected, fold);
+    if (m_ifTutorial) {
+        const int step = m_tutorialStep;
+        allowed = allowed && step < static_cast<int>(std::size(kLessonFolds)) && kLessonFolds[step] == fold;
+    }
+    const Shape before = m_puzzle->pieces()[m_selected];
+    if (allowed) {
+        const auto taken = m_puzzle->fold(m_selected, fold);
+        if (!taken) return;
+        m_allowed.push_back({m_selected, fold, before.cells(m_puzzle->level().columns), taken->cells, true});
+        if (m_ifTutorial) {
+            ++m_tutorialStep;
+            if (m_pTutorialHand) m_pTutorialHand->stop();
+            addAnalyticsByTutorial(fmt::format("Step_{}", m_tutorialStep));
+        }
+        core::play(Sfx::PipeTurn1 + 1);
+    } else {
+        if (std::ranges::any_of(m_refused, [&](const Turning& each) { return each.piece == m_selected; })) return;
+        m_refused.push_back({m_selected, fold, before.cells(m_puzzle->level().columns), {}, false});
+        if (m_ifTutorial) addAnalyticsByTutorial("Try_To_Move_Other");
+    }
+    draw();
+}
+
+void FoldingBlocks::onTouchEnded(const engine::Touch& /*touch*/) {
+    m_touchActive = false;
+}
+
+std::optional<int> FoldingBlocks::nextHint() const {
+    if (m_puzzle->solved()) return std::nullopt;
+    return 0;
+}
+
+void FoldingBlocks::layHint(int hint) {
+    if (hint != 0) return;
+    m_painted = true;
+    draw();
+}
+
+std::vector<int> FoldingBlocks::hints() const {
+    if (m_painted) return {0};
+    return {};
+}
+
+void FoldingBlocks::hint() {
+    m_painted = true;
+    draw();
+}
+
+void FoldingBlocks::replay() {
+    // The board built next keeps every region's picture.
+    runState().keepTextures = true;
+}
+
+Status FoldingBlocks::restore(std::string_view text) {
+    if (text.empty()) return {};
+    return fail("the folding game keeps no position");
+}
+
+void FoldingBlocks::celebrate() {
+    if (m_pTutorialHand) m_pTutorialHand->stop();
+    if (m_pTutorialText) m_pTutorialText->setVisible(false);
+    if (m_level == kLessonLevel) addAnalyticsByTutorial("Complete");
+}
+
+void FoldingBlocks::tutorial() {
+    if (!m_pTutorialHand) return;
+    m_pTutorialHand->stop();
+    const int step = m_tutorialStep;
+    runtime().setIfTutorialStart(step == 0);
+    if (step == 0) addAnalyticsByTutorial("Start");
+    if (m_pTutorialText) m_pTutorialText->setText(localized("folding_tip"));
+    if (step >= static_cast<int>(std::size(kLessonFolds)) || m_puzzle->pieces().empty()) return;
+    // The hand swipes across the piece's edge cell, from its middle to the middle of the cell beyond.
+    const Shape& shape = m_puzzle->pieces().front();
+    const int columns = m_puzzle->level().columns;
+    const Fold fold = kLessonFolds[step];
+    const int edgeColumn = fold == Fold::Left ? shape.left : shape.left + shape.width - 1;
+    const int edgeRow = fold == Fold::Down ? shape.bottom : shape.bottom + shape.height - 1;
+    const Vec2 from = centreOf(edgeRow * columns + edgeColumn);
+    m_pTutorialHand->setTrailColor(Color::rgb(111, 116, 146, 110));
+    m_pTutorialHand->drag(from, from + wayOf(fold) * kCell, kHandSeconds);
+}
+
+std::vector<frame::ProbeStroke> FoldingBlocks::solvingStrokes() const {
+    std::vector<frame::ProbeStroke> strokes;
+    if (!m_view || m_ifSuccess) return strokes;
+    const Level& level = m_puzzle->level();
+    // Beside the board, where a touch folds the piece picked last and a resting finger folds nothing.
+    const Vec2 rest = toWorld(m_origin - Vec2(0, 40));
+    const int wait = kFoldSteps + 4;
+    int part = 0;
+    for (int piece = 0; piece < static_cast<int>(level.pieces.size()); ++piece) {
+        const auto folds = foldsInto(*m_puzzle, piece, level.region(level.regionOf(piece)));
+        if (!folds) continue;
+        Shape shape = m_puzzle->pieces()[piece];
+        for (const Fold fold : *folds) {
+            // Press the first cell of the piece and swipe the fold's way; then rest while it turns over, as a piece
+            // takes no touch meanwhile.
+            const Vec2 at = centreOf(shape.cells(level.columns).front());
+            strokes.push_back({.points = {toWorld(at), toWorld(at + wayOf(fold) * (kSwipe * 3))}, .part = part++});
+            strokes.push_back({.points = std::vector<Vec2>(static_cast<std::size_t>(wait), rest), .part = part});
+            shape = shape.folded(fold);
+        }
+    }
+    return strokes;
+}
+
+std::optional<Vec2> FoldingBlocks::whereIs(std::string_view thing) const {
+    if (!m_view) return std::nullopt;
+    if (const auto cell = frame::probeIndex(thing, "cell"); cell && *cell < m_puzzle->level().cells()) {
+        return toWorld(centreOf(*cell));
+    }
+    return std::nullopt;
+}
+
+int FoldingBlocks::marksShown(std::string_view kind) const {
+    if (!m_view) return 0;
+    if (kind == "cube") return static_cast<int>(std::ranges::count_if(m_shown, [](int each) { return each >= 0; }));
+    if (kind == "fold") return static_cast<int>(m_allowed.size());
+    if (kind == "refused") return static_cast<int>(m_refused.size());
+    if (kind == "hint") {
+        return m_painted ? static_cast<int>(std::ranges::count_if(m_puzzle->level().values, [](int v) { return v; }))
+                         : 0;
+    }
+    return 0;
+}
+
+Rect FoldingBlocks::pictureArea() const {
+    if (!m_puzzle) return PuzzleCore::pictureArea();
+    const Level& level = m_puzzle->level();
+    const Size size{static_cast<float>(level.columns) * kCell + 60, static_cast<float>(level.rows) * kCell + 60};
+    return Rect::around(m_origin + Vec2(size.width - 60, size.height - 60) / 2.f, size);
+}

@@ -1,0 +1,185 @@
+#include <gmock/gmock.h>
+
+#include "base/FileIO.h"
+#include "core/data/LevelTables.h"
+#include "core/state/Messages.h"
+#include "core/state/UIGlobalData.h"
+#include "core/theme/Theme.h"
+#include "engine/scene/Input.h"
+#include "engine/scene/Notifications.h"
+#include "engine/scene/Stage.h"
+#include "games/box/BoxLayer.h"
+#include "support/LogCapture.h"
+#include "support/game/GameTest.h"
+
+namespace {
+
+using namespace box;
+using drive::Driver;
+
+struct Spot {
+    int mode;
+    int package;
+    int index;
+};
+
+constexpr Spot kLesson{0, 0, 2};
+constexpr Spot kPlain{0, 1, 20};
+/// Longer than any cascade of a few moves.
+constexpr float kCascade = 3;
+
+void open(Driver& game, Spot spot) {
+    ASSERT_TRUE(game.level("VEDIRIZ", spot.mode, spot.package, spot.index));
+}
+
+void resume(Driver& game, Spot spot) {
+    ASSERT_TRUE(game.home());
+    game_ui::globalData().setGameContinue(true);
+    open(game, spot);
+    game.wait(0.2f);
+}
+
+class Boxes : public GameTest {
+protected:
+    BoxLayer& screen() { return dynamic_cast<BoxLayer&>(*game().puzzle()); }
+    const Puzzle& puzzle() { return screen().puzzle(); }
+    static engine::Input& input() { return engine::Stage::get().input(); }
+    std::string resumeLine() {
+        const auto line = file::read(folder / "lastpath.txt");
+        return line ? *line : std::string();
+    }
+
+    /// A finger down on the cell that moves a cell's width towards `to`, and up.
+    void swipe(int from, int to) {
+        const Vec2 start = screen().toWorld(screen().centreOf(from));
+        const Vec2 end = screen().toWorld(screen().centreOf(to));
+        input().touchBegan(0, start);
+        input().touchMoved(0, (start + end) / 2.f + (end - start) * 0.05f);
+        input().touchEnded(0, end);
+    }
+    void swipe(const Step& step) { swipe(step.from, step.to); }
+
+    /// A move that clears nothing, if the board has one.
+    std::optional<Move> idleMove() {
+        for (const Move& move : puzzle().board().moves()) {
+            Board trial = puzzle().board();
+            if (trial.play(move).clears == 0) return move;
+        }
+        return std::nullopt;
+    }
+};
+
+TEST_F(Boxes, TheLessonTakesOnlyItsStepAndEndsOnTheResult) {
+    open(game(), kLesson);
+    const Level& level = puzzle().level();
+    const std::string start = puzzle().board().picture();
+    EXPECT_EQ(screen().showHint(), IGameBase::kHintRefused);
+    EXPECT_EQ(screen().marksShown("highlight"), 2);
+    // A box off the step, and the step's box the wrong way, move nothing.
+    const Step first = level.solution.front();
+    for (int cell = 0; cell < level.cells(); ++cell) {
+        if (puzzle().board().at(cell) >= 0 && cell != first.from && cell != first.to) {
+            swipe(cell, cell + 1);
+            break;
+        }
+    }
+    swipe(first.from, first.from - (first.to - first.from));
+    game().wait(kCascade);
+    EXPECT_EQ(puzzle().board().picture(), start);
+    EXPECT_EQ(puzzle().movesUsed(), 0);
+    for (const Step& step : level.solution) {
+        swipe(step);
+        game().wait(kCascade);
+    }
+    EXPECT_TRUE(game().waitFor("GameOverLayer"));
+}
+
+TEST_F(Boxes, SpentMovesWarnHopTheReplayAndRefuseTouches) {
+    open(game(), kPlain);
+    for (int move = 0; move < puzzle().limit(); ++move) {
+        const auto idle = idleMove();
+        ASSERT_TRUE(idle);
+        swipe(idle->from, idle->to);
+        game().wait(kCascade);
+    }
+    ASSERT_TRUE(puzzle().lost());
+    EXPECT_TRUE(game().waitUntil("the warning", [&] { return game().isOpen("ErrorLayer"); }));
+    EXPECT_EQ(screen().marksShown("noMoves"), 1);
+    const std::string before = puzzle().board().picture();
+    const Move any = puzzle().board().moves().front();
+    swipe(any.from, any.to);
+    game().wait(kCascade);
+    EXPECT_EQ(puzzle().board().picture(), before);
+}
+
+TEST_F(Boxes, AHintWaitsForTheCascadeThenReplaysTheAnswerAcrossAContinue) {
+    open(game(), kPlain);
+    const Level& level = puzzle().level();
+    const auto idle = idleMove();
+    ASSERT_TRUE(idle);
+    swipe(idle->from, idle->to);
+    // While the boxes move, the hint is refused and nothing is paid.
+    EXPECT_EQ(screen().showHint(), IGameBase::kHintRefused);
+    game().wait(kCascade);
+    EXPECT_EQ(screen().showHint(), IGameBase::kHintApplied);
+    EXPECT_EQ(puzzle().movesUsed(), 0);
+    EXPECT_EQ(puzzle().board().boxes(), level.boxes);
+    EXPECT_EQ(screen().showHint(), IGameBase::kHintRefused) << "one hint a level";
+
+    swipe(level.solution.front());
+    game().wait(kCascade);
+    EXPECT_THAT(resumeLine(), testing::EndsWith("|1"));
+    resume(game(), kPlain);
+    EXPECT_TRUE(puzzle().hinted());
+    EXPECT_EQ(puzzle().guideIndex(), 1);
+    EXPECT_EQ(screen().marksShown("highlight"), 2);
+    ASSERT_TRUE(game().solve());
+    EXPECT_TRUE(game().waitFor("GameOverLayer"));
+}
+
+TEST_F(Boxes, ContinuingBringsTheBoardBackAndADamagedLineStartsFresh) {
+    open(game(), kPlain);
+    const std::string fresh = puzzle().board().picture();
+    const auto idle = idleMove();
+    ASSERT_TRUE(idle);
+    swipe(idle->from, idle->to);
+    game().wait(kCascade);
+    const std::string played = puzzle().board().picture();
+    const std::string line = resumeLine();
+    resume(game(), kPlain);
+    EXPECT_EQ(puzzle().board().picture(), played);
+    EXPECT_EQ(puzzle().movesUsed(), 1);
+
+    const std::string id = line.substr(0, line.find('^'));
+    for (const std::string& damaged :
+         {line + "^1", id + "^9" + line.substr(id.size() + 2), id + "^1^0^0^9", id + "^1^0^0"}) {
+        ASSERT_TRUE(game().home() && file::write(folder / "lastpath.txt", damaged));
+        const LogCapture log;
+        resume(game(), kPlain);
+        EXPECT_TRUE(log.contains("cannot be restored")) << damaged;
+        EXPECT_EQ(puzzle().board().picture(), fresh) << damaged;
+        EXPECT_EQ(puzzle().movesUsed(), 0) << damaged;
+    }
+}
+
+TEST_F(Boxes, ThemesRecolourTheBoxesAndWoodShowsItsBackdrop) {
+    open(game(), kPlain);
+    EXPECT_EQ(screen().marksShown("wood"), 0);
+    game().useTheme(static_cast<int>(Theme::Wood));
+    engine::notify(msg::kThemeChange);
+    EXPECT_EQ(screen().marksShown("wood"), 1);
+    game().useTheme(static_cast<int>(Theme::Normal));
+    engine::notify(msg::kThemeChange);
+    EXPECT_EQ(screen().marksShown("wood"), 0);
+}
+
+TEST_F(Boxes, ABadLevelIsLoggedAndHasNoPuzzle) {
+    ASSERT_TRUE(game().home());
+    g_mapBoxData[51] = {51, "3^2", "0^1^2", "1^9^1", "0^1"};
+    const LogCapture log;
+    game().level("VEDIRIZ", 0, 1, 1);
+    EXPECT_TRUE(log.contains("BoxData level 51: the kind 9 is out of range"));
+    EXPECT_EQ(game().puzzle(), nullptr);
+}
+
+}  // namespace

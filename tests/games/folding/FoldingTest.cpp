@@ -1,0 +1,114 @@
+#include <gmock/gmock.h>
+
+#include "core/data/LevelTables.h"
+#include "engine/scene/Input.h"
+#include "engine/scene/Stage.h"
+#include "engine/scene/Time.h"
+#include "games/folding/FoldingBlocks.h"
+#include "support/LogCapture.h"
+#include "support/game/GameTest.h"
+
+namespace {
+
+using namespace folding;
+
+/// A floor of three cells: a piece on the left whose fold right takes the middle, and a piece of one cell on the
+/// right whose fold left would take it too.
+constexpr int kRace = 77;
+/// Twenty frames of a fold and a few more.
+constexpr float kFoldSeconds = 24 * engine::kTickSeconds;
+
+class Folding : public GameTest {
+protected:
+    FoldingBlocks& screen() { return dynamic_cast<FoldingBlocks&>(*game().puzzle()); }
+    const Puzzle& puzzle() { return screen().puzzle(); }
+    static engine::Input& input() { return engine::Stage::get().input(); }
+
+    void open(int package, int index) { ASSERT_TRUE(game().level("FOLDING", 0, package, index)); }
+
+    /// Presses the cell and swipes a cell's width that way, in one frame.
+    void swipe(int cell, Vec2 way) {
+        const Vec2 at = screen().toWorld(screen().centreOf(cell));
+        input().touchBegan(0, at);
+        input().touchMoved(0, at + way * 40.f);
+        input().touchEnded(0, at + way * 40.f);
+    }
+};
+
+TEST_F(Folding, TheLessonTakesRightThenDownOnly) {
+    open(0, 0);
+    EXPECT_EQ(screen().showHint(), IGameBase::kHintRefused);
+    // Up, left and down lead off the board or break the lesson's order; each lifts half-way and falls back.
+    for (const Vec2& way : {Vec2(0, 1), Vec2(-1, 0), Vec2(0, -1)}) {
+        swipe(2, way);
+        game().wait(0.05f);
+        EXPECT_EQ(screen().marksShown("refused"), 1);
+        game().wait(kFoldSeconds);
+        EXPECT_EQ(screen().marksShown("refused"), 0);
+        EXPECT_EQ(screen().marksShown("cube"), 1);
+    }
+    swipe(2, {1, 0});
+    game().wait(0.05f);
+    EXPECT_EQ(screen().marksShown("fold"), 1);
+    EXPECT_EQ(screen().marksShown("cube"), 1) << "the mirror shows once it has turned over";
+    game().wait(kFoldSeconds);
+    EXPECT_EQ(screen().marksShown("cube"), 2);
+    swipe(3, {0, -1});
+    EXPECT_TRUE(game().waitFor("GameOverLayer"));
+}
+
+TEST_F(Folding, OfTwoQuickFoldsOntoTheSameCellsTheSecondIsRefused) {
+    ASSERT_TRUE(game().home());
+    g_mapFoldingBlocks_Data[kRace] = {kRace, "3^2", "1^1^2^0^0^0", "0|2", 0};
+    open(1, kRace - 50);
+    swipe(0, {1, 0});
+    // Before the first has turned over, the other piece tries to fold onto the same cell.
+    swipe(2, {-1, 0});
+    game().wait(0.05f);
+    EXPECT_EQ(screen().marksShown("fold"), 1);
+    EXPECT_EQ(screen().marksShown("refused"), 1);
+    EXPECT_EQ(puzzle().ownerOf(1), 0);
+    EXPECT_TRUE(game().waitFor("GameOverLayer"));
+}
+
+TEST_F(Folding, TheHintBuildsTheLevelAfreshAndPaintsTheRegionsInTheirPiecesColours) {
+    open(2, 10);
+    const Level& level = puzzle().level();
+    std::vector<int> textures;
+    for (int piece = 0; piece < static_cast<int>(level.pieces.size()); ++piece) {
+        textures.push_back(screen().textureOf(level.regionOf(piece)));
+    }
+    swipe(level.pieces.front().front(), {1, 0});
+    game().wait(kFoldSeconds);
+    const int coins = game().coins();
+    ASSERT_TRUE(game().tap("hit/1"));
+    game().wait(0.5f);
+    EXPECT_LT(game().coins(), coins);
+    EXPECT_GT(screen().marksShown("hint"), 0);
+    for (int piece = 0; piece < static_cast<int>(textures.size()); ++piece) {
+        EXPECT_EQ(screen().textureOf(screen().puzzle().level().regionOf(piece)), textures[piece]);
+    }
+    // The board starts again from its pieces, and the next press is paid again.
+    int starting = 0;
+    for (const auto& piece : screen().puzzle().level().pieces) starting += static_cast<int>(piece.size());
+    EXPECT_EQ(screen().marksShown("cube"), starting);
+    ASSERT_TRUE(game().solve());
+    EXPECT_TRUE(game().waitFor("GameOverLayer"));
+}
+
+TEST_F(Folding, ABadLevelIsLoggedAndHasNoPuzzle) {
+    ASSERT_TRUE(game().home());
+    const std::pair<FoldingBlocks_Data, const char*> cases[] = {
+        {{51, "2^2", "0^1^1^1", "0", 0}, "FoldingBlocks_Data level 51: a piece lies on cell 0"},
+        {{51, "2^2", "1^1^1^1", "0|1", 0}, "FoldingBlocks_Data level 51: a region has two pieces"},
+    };
+    for (const auto& [row, logged] : cases) {
+        g_mapFoldingBlocks_Data[51] = row;
+        const LogCapture log;
+        game().level("FOLDING", 0, 1, 1);
+        EXPECT_TRUE(log.contains(logged)) << logged;
+        EXPECT_EQ(game().puzzle(), nullptr);
+    }
+}
+
+}  // namespace
