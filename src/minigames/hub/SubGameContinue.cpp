@@ -22,6 +22,8 @@ bool SubGameContinue::init() {
     if (!openBoard({.layout = "version7.0/ifContinue.csb", .layer = "SubGameContinue", .back = msg::kSubContinueBack}))
         return false;
 
+    // Playing on sounds like a button; only the ways out sound like a close.
+    onTap("videoBtn", [this] { onYes(); });
     setTextKey(get("title"), name + "_low");
     engine::Node& holder = get("gameicon");
     holder.setVisible(false);

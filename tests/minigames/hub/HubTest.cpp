@@ -13,6 +13,7 @@
 #include "minigames/base/MiniGames.h"
 #include "minigames/blocks/Game1010Layer.h"
 #include "minigames/host/SubGameLayer.h"
+#include "minigames/hub/SubMainLayer.h"
 #include "support/LogCapture.h"
 #include "support/game/GameTest.h"
 #include "support/game/PlayerSteps.h"
@@ -96,6 +97,24 @@ TEST_F(Hub, ANameThatIsNoMiniGameMarksNothing) {
         EXPECT_THAT(playedIcon(name), testing::Not(testing::HasSubstr("played"))) << name;
     }
     EXPECT_EQ(hub().m_curGameIndex, 1);
+}
+
+TEST_F(Hub, GoingToATileScrollsItIntoViewAndBackToTheTop) {
+    boot();
+    openHub();
+    const auto inView = [&](const char* name) {
+        const Rect list = game().find("SubMainLayer/root/scrollview")->worldBounds();
+        const Rect tile = game().find(std::string("SubMainLayer/") + name)->worldBounds();
+        return tile.y >= list.y - 1 && tile.y + tile.height <= list.y + list.height + 1;
+    };
+    ASSERT_FALSE(inView(minigames::kSlices));
+    auto* hubPage = game().find<game_ui::SubMainLayer>("SubMainLayer");
+    hubPage->gotoItem(2);
+    game().wait(1);
+    EXPECT_TRUE(inView(minigames::kSlices));
+    hubPage->gotoItem(0);
+    game().wait(1);
+    EXPECT_TRUE(inView(minigames::k1010));
 }
 
 TEST_F(Hub, ATileOpensItsGameAndHomeComesBackToTheHubWithItMarked) {

@@ -22,6 +22,8 @@ void openHub(Driver& game) {
     core::store().set(key::k1010Best, 1280);
     core::store().set(key::k1010ColorBest, 96);
     core::store().set(key::kLastMiniGame, minigames::k1010Color);
+    core::store().set(key::kNewPlayerBoxOnOffer, true);
+    globalData().m_newPlayerBoxCountDownText = "47:59:12";
     game.tap("sub/1");
 }
 
