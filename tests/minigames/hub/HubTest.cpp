@@ -14,6 +14,7 @@
 #include "minigames/blocks/Game1010Layer.h"
 #include "minigames/host/SubGameLayer.h"
 #include "minigames/hub/SubMainLayer.h"
+#include "platform/MySdkTool.h"
 #include "support/LogCapture.h"
 #include "support/game/GameTest.h"
 #include "support/game/PlayerSteps.h"
@@ -230,6 +231,19 @@ TEST_F(Hub, TheNoAdsBarWaitsForTheHubsGate) {
     EXPECT_THAT(global().m_openLayers, ElementsAre("StartLayer", "SubGameLayer"));
     hub().m_canClick = true;
     ASSERT_TRUE(game().tap("NoAdsBar") && game().waitFor("ShopLayer"));
+}
+
+TEST_F(Hub, TheBottomBarStandsOnTheBannerUntilTheAdsAreBoughtOff) {
+    core::overrideSetting("ads", "on");
+    boot();
+    host();
+    game().wait(1);
+    const float banner = static_cast<float>(sdkTool().getBannerHight());
+    ASSERT_GT(banner, 0);
+    const float onBanner = game().find("SubGameLayer/home/1")->worldPosition().y;
+    engine::notify(msg::kSuccessNoAds);
+    game().wait(0.1f);
+    EXPECT_NEAR(game().find("SubGameLayer/home/1")->worldPosition().y, onBanner - banner, 1);
 }
 
 TEST_F(Hub, ARunEndingOffersOneReviveAndThenTheGameOverScreen) {
