@@ -1,0 +1,306 @@
+#include "games/fill/FillLayer.h"
+
+#include <algorithm>
+
+#include "core/data/LevelTables.h"
+#include "core/state/RuntimeParam.h"
+#include "engine/graphics/Canvas.h"
+#include "engine/graphics/Sprite.h"
+#include "frame/LevelRef.h"
+#include "frame/TutorialHand.h"
+#include "frame/skin/SkinRows.h"
+#include "games/fill/rules/Catalogue.h"
+
+using namespace fill;
+
+namespace {
+
+constexpr float kCell = 100;
+constexpr float kGap = 20;
+constexpr float kPitch = kCell + kGap;
+constexpr float kStrokeRadius = 15;
+/// How far a bridge's cross reaches from its middle, past its own dot.
+constexpr float kCrossReach = 62;
+constexpr char kWoodPicture[] = "fillbg_wood.png";
+
+enum Depth { kGround = 0, kCells = 2, kCrosses = 3, kStroke = 4, kRings = 5, kDots = 10 };
+
+constexpr char kVisitedRow[] = "fillciecle";
+constexpr char kUnvisitedRow[] = "fillciecle_no";
+constexpr char kWoodLineRow[] = "fillLine";
+constexpr char kHoleRow[] = "fillrect";
+constexpr char kRingRow[] = "fill_ring1";
+constexpr char kSecondRingRow[] = "fill_ring2";
+constexpr char kDiscRow[] = "fill_ring_circle";
+constexpr char kHeadRow[] = "fill_bgring";
+
+RuntimeParam& runtime() {
+    return *RuntimeParam::getInstance();
+}
+
+bool teaches(int level) {
+    return frame::LevelRef::current().mode == 0 && isLesson(level);
+}
+
+Vec2 middleOf(Vec2 a, Vec2 b) {
+    return (a + b) / 2.0f;
+}
+
+}  // namespace
+
+FillLayer::FillLayer()
+    : PuzzleCore({.gameName = "Fill", .table = "FillData", .resumeSeparator = '^'}, runtime().getFillLevel(),
+                 teaches(runtime().getFillLevel())) {}
+
+Status FillLayer::load() {
+    const auto record = findLevel(g_mapFillData, m_level);
+    if (!record) return record.failure();
+    auto level = Level::parse({record->size, record->cells, record->solution, record->bridges, record->jumps});
+    if (!level) return level.failure();
+    m_board.emplace(*std::move(level));
+    m_puzzle.emplace(*m_board);
+    const float width = kPitch * static_cast<float>(m_board->columns) - kGap;
+    const float height = kPitch * static_cast<float>(m_board->rows) - kGap;
+    m_origin = Vec2(m_visibleSize.width - width, m_visibleSize.height - height) / 2.0f;
+    m_gridSize1 = m_board->columns;
+    m_gridSize2 = m_board->rows;
+    runtime().setFillItemSize({kCell, kCell});
+    return {};
+}
+
+Vec2 FillLayer::centreOf(int cell) const {
+    return m_origin + Vec2(m_board->column(cell), m_board->row(cell)) * kPitch + Vec2(kCell / 2);
+}
+
+void FillLayer::build() {
+    m_viewBuilt = true;
+    m_headMarker =
+        addChild(frame::skinSprite(kHeadRow, centreOf(m_board->start), {kCell * 1.5f, kCell * 1.5f}), kGround);
+    m_crosses = addChild(engine::Canvas::create(), kCrosses);
+    m_stroke = addChild(engine::Canvas::create(), kStroke);
+    m_stroke->setName("stroke");
+    buildCells();
+    if (m_ifTutorial) m_path.emplace(m_board->solution);
+    showWood();
+    show();
+}
+
+void FillLayer::buildCells() {
+    for (int cell = 0; cell < m_board->cellCount(); ++cell) {
+        const Vec2 centre = centreOf(cell);
+        engine::Sprite* dot = addChild(frame::skinSprite(kUnvisitedRow, centre, {kCell, kCell}), kDots);
+        dot->setName(fmt::format("dot{}", cell));
+        m_dots.push_back(dot);
+        engine::Sprite* ring = nullptr;
+        if (m_board->isHidden(cell)) {
+            m_holes.push_back(addChild(frame::skinSprite(kHoleRow, centre, {kCell, kCell}), kCells));
+        } else if (m_board->isJump(cell)) {
+            m_discs.push_back(addChild(frame::skinSprite(kDiscRow, centre, {kCell, kCell}), kCells));
+            ring = addChild(frame::skinSprite(kRingRow, centre, {kCell, kCell}), kRings);
+        }
+        m_rings.push_back(ring);
+    }
+}
+
+void FillLayer::showWood() {
+    const bool wood = frame::isWoodTheme();
+    if (wood && !m_wood) {
+        m_wood = addChild(engine::Sprite::create(kWoodPicture), kGround);
+        m_wood->setPosition(m_visibleSize.width / 2, m_visibleSize.height / 2);
+        const float side = (kCell + kGap + 10) * static_cast<float>(std::max(m_board->columns, m_board->rows));
+        m_wood->setSize({side, side});
+        m_wood->setName("wood");
+    }
+    if (!wood && m_wood) {
+        m_wood->removeFromParent();
+        m_wood = nullptr;
+    }
+}
+
+void FillLayer::refreshSkin() {
+    if (!m_viewBuilt) return;
+    frame::paintAs(*m_headMarker, kHeadRow);
+    for (engine::Sprite* hole : m_holes) frame::paintAs(*hole, kHoleRow);
+    for (engine::Sprite* disc : m_discs) frame::paintAs(*disc, kDiscRow);
+    showWood();
+    show();
+}
+
+void FillLayer::paintCell(int cell) {
+    engine::Sprite& dot = *m_dots[cell];
+    if (m_board->isHidden(cell)) {
+        dot.setVisible(false);
+        return;
+    }
+    const bool visited = m_puzzle->isVisited(cell);
+    if (m_board->isJump(cell)) {
+        const char* ring = m_board->jumpId[cell] == 0 ? kRingRow : kSecondRingRow;
+        m_rings[cell]->setVisible(!visited);
+        m_rings[cell]->setColor(frame::skinColor(ring));
+        dot.setVisible(visited);
+        dot.setPicture(RuntimeParam::getSkinParamByName(kVisitedRow).frame);
+        dot.setSize({kCell, kCell});
+        dot.setColor(frame::skinColor(ring));
+        dot.setOpacity(255);
+        return;
+    }
+    const char* row = visited && !m_board->isBridge(cell) ? kVisitedRow : kUnvisitedRow;
+    dot.setPicture(RuntimeParam::getSkinParamByName(row).frame);
+    dot.setSize({kCell, kCell});
+    frame::paintAs(dot, row);
+}
+
+void FillLayer::drawStroke() {
+    const bool wood = frame::isWoodTheme();
+    const Color drawn = frame::skinColor(wood ? kWoodLineRow : kVisitedRow);
+    const Color unused = frame::skinColor(kUnvisitedRow);
+    m_crosses->clear();
+    for (int cell = 0; cell < m_board->cellCount(); ++cell) {
+        if (!m_board->isBridge(cell)) continue;
+        // A bridge shows a cross; each side that the stroke has passed takes the stroke's colour.
+        const Vec2 centre = centreOf(cell);
+        for (const Direction way : kDirections) {
+            const Vec2 towards = way == Direction::Up     ? Vec2(0, 1)
+                                 : way == Direction::Down ? Vec2(0, -1)
+                                 : way == Direction::Left ? Vec2(-1, 0)
+                                                          : Vec2(1, 0);
+            m_crosses->drawSegment(centre, centre + towards * kCrossReach, kStrokeRadius,
+                                   m_puzzle->isSideUsed(cell, way) ? drawn : unused);
+        }
+    }
+    m_stroke->clear();
+    for (const Segment& segment : m_puzzle->segments()) {
+        m_stroke->drawSegment(centreOf(segment.from), centreOf(segment.to), kStrokeRadius, drawn);
+    }
+}
+
+void FillLayer::show() {
+    if (!m_viewBuilt) return;
+    for (int cell = 0; cell < m_board->cellCount(); ++cell) paintCell(cell);
+    drawStroke();
+    m_headMarker->setPosition(centreOf(m_puzzle->head()));
+}
+
+std::optional<int> FillLayer::cellAt(Vec2 point) const {
+    const Vec2 place = (point - m_origin) / kPitch;
+    if (place.x < 0 || place.y < 0 || place.x >= m_board->columns || place.y >= m_board->rows) return std::nullopt;
+    const int column = static_cast<int>(place.x);
+    const int row = static_cast<int>(place.y);
+    // The gaps between the dots belong to no cell.
+    const Vec2 within = point - m_origin - Vec2(column, row) * kPitch;
+    if (within.x > kCell || within.y > kCell) return std::nullopt;
+    return row * m_board->columns + column;
+}
+
+void FillLayer::touchCell(int cell) {
+    if (m_ifTutorial && m_path) {
+        m_pTutorialHand->stop();
+        if (!m_path->allows(m_puzzle->head(), cell)) return;
+    }
+    const Step step = m_puzzle->touch(cell);
+    if (step == Step::Nothing) return;
+    if (m_ifTutorial) ++m_tutorialStep;
+    if (step == Step::Extended) runtime().playEffectFillLink();
+    show();
+    checkSuccess();
+}
+
+bool FillLayer::onTouchBegan(const engine::Touch& touch) {
+    if (!m_viewBuilt || m_ifSuccess) return false;
+    const std::optional<int> cell = cellAt(touch.position);
+    if (!cell) return false;
+    m_touching = true;
+    touchCell(*cell);
+    return true;
+}
+
+void FillLayer::onTouchMoved(const engine::Touch& touch) {
+    if (!m_touching || m_ifSuccess) return;
+    if (const std::optional<int> cell = cellAt(touch.position)) touchCell(*cell);
+}
+
+void FillLayer::onTouchEnded(const engine::Touch& /*touch*/) {
+    if (!std::exchange(m_touching, false)) return;
+    if (m_ifTutorial) tutorial();
+    saveLastStr();
+}
+
+std::optional<int> FillLayer::nextHint() const {
+    if (m_hinted || m_puzzle->solved()) return std::nullopt;
+    return 0;
+}
+
+void FillLayer::layHint(int hint) {
+    if (hint != 0) return;
+    m_puzzle->showAnswer();
+    m_hinted = true;
+}
+
+std::vector<int> FillLayer::hints() const {
+    return m_hinted ? std::vector<int>{0} : std::vector<int>{};
+}
+
+void FillLayer::hinted() {
+    m_hitFunc(false, false);
+}
+
+void FillLayer::celebrate() {
+    runtime().playEffectFillComplete();
+    if (m_teaches) addAnalyticsByTutorial("Complete");
+}
+
+void FillLayer::tutorial() {
+    m_pTutorialHand->stop();
+    if (!m_path || m_ifSuccess) return;
+    runtime().setIfTutorialStart(m_tutorialStep == 0);
+    if (m_tutorialStep == 0) addAnalyticsByTutorial("Start");
+    const std::vector<int> ahead = m_path->ahead(m_puzzle->head());
+    // The hand drags along the path up to the next jump cell, where the stroke leaves by the partner.
+    std::vector<Vec2> points;
+    for (const int cell : ahead) {
+        points.push_back(centreOf(cell));
+        if (m_board->isJump(cell)) break;
+    }
+    if (points.size() >= 2) m_pTutorialHand->trace(points);
+}
+
+std::vector<frame::ProbeStroke> FillLayer::solvingStrokes() const {
+    std::vector<frame::ProbeStroke> strokes;
+    if (!m_viewBuilt || m_ifSuccess) return strokes;
+    // From the start again: the first stroke touches the start, which cuts any stroke back to it.
+    frame::ProbeStroke stroke{.points = {toWorld(centreOf(m_board->start))}};
+    const std::vector<int>& solution = m_board->solution;
+    for (std::size_t at = 1; at < solution.size(); ++at) {
+        const int cell = solution[at];
+        const int previous = solution[at - 1];
+        if (m_board->isJump(cell) && m_board->isJump(previous)) {
+            // The partner: the finger lifts off the jump cell and comes down here, beside where the stroke goes on.
+            strokes.push_back(std::move(stroke));
+            stroke = {.points = {toWorld(centreOf(cell))}, .part = static_cast<int>(strokes.size())};
+            continue;
+        }
+        stroke.points.push_back(toWorld(middleOf(centreOf(previous), centreOf(cell))));
+        stroke.points.push_back(toWorld(centreOf(cell)));
+    }
+    strokes.push_back(std::move(stroke));
+    return strokes;
+}
+
+std::optional<Vec2> FillLayer::whereIs(std::string_view thing) const {
+    const auto cell = frame::probeIndex(thing, "cell");
+    if (!m_viewBuilt || !cell || *cell >= m_board->cellCount()) return std::nullopt;
+    return toWorld(centreOf(*cell));
+}
+
+int FillLayer::marksShown(std::string_view kind) const {
+    if (!m_viewBuilt) return 0;
+    if (kind == "hint") return m_hinted ? 1 : 0;
+    if (kind == "segment") return static_cast<int>(m_puzzle->segments().size());
+    if (kind == "wood") return m_wood ? 1 : 0;
+    if (kind == "visited") {
+        int count = 0;
+        for (int cell = 0; cell < m_board->cellCount(); ++cell) count += m_puzzle->isVisited(cell) ? 1 : 0;
+        return count;
+    }
+    return 0;
+}

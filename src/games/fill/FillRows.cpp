@@ -1,0 +1,45 @@
+#include "games/fill/FillRows.h"
+
+#include "frame/PuzzleTable.h"
+#include "games/fill/FillLayer.h"
+#include "games/fill/rules/Catalogue.h"
+
+namespace {
+
+using fill::Catalogue;
+using frame::PuzzleRow;
+
+PuzzleRow rowFrom(std::string_view file, bool extension) {
+    return {
+        .game = "FILL",
+        .create = createPuzzle<FillLayer>,
+        .family = PuzzleFamily::Fill,
+        .levels = frame::LevelSource{MapDataName::FillData, std::string(file), extension},
+        .sheets = {"fill/fill.plist", "fill/fill_wood.plist"},
+        .tutorialOff = extension,
+        .help = {.skeleton = "animation/fillHelp/fill.skel",
+                 .animation = "animation",
+                 .position = {0, -10},
+                 .firstLine = "help_fill_1"},
+    };
+}
+
+void addFillRows(frame::PuzzleTable& table) {
+    std::vector<PuzzleRow> classic = frame::classicRows(rowFrom(Catalogue::kClassicTable, false));
+    // The first level of each of the first three packages teaches: a plain stroke, a bridge and a jump.
+    for (PuzzleRow& row : classic) {
+        if (row.package > 0 && row.package <= Catalogue::kFirstJumpPackage) row.skipLevels = {0};
+    }
+    table.add(std::move(classic));
+    const PuzzleRow mazes = rowFrom(Catalogue::kExtensionTable, true);
+    for (int order = 0; order < std::ssize(Catalogue::kExtensionPackages); ++order) {
+        table.add(
+            frame::extensionRow(mazes, Catalogue::kExtensionPackages[order], order * Catalogue::kExtensionPackageSize));
+    }
+}
+
+}  // namespace
+
+frame::FamilyRow fillFamilyRow() {
+    return {.game = "FILL", .addRows = addFillRows};
+}

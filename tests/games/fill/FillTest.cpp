@@ -1,0 +1,163 @@
+#include <gmock/gmock.h>
+
+#include "base/FileIO.h"
+#include "core/data/LevelTables.h"
+#include "core/state/Messages.h"
+#include "core/state/UIGlobalData.h"
+#include "engine/scene/Notifications.h"
+#include "games/fill/FillLayer.h"
+#include "support/LogCapture.h"
+#include "support/game/GameTest.h"
+
+namespace {
+
+using drive::Driver;
+using namespace fill;
+using testing::ElementsAre;
+
+struct Spot {
+    int mode;
+    int package;
+    int index;
+};
+
+constexpr Spot kPlain{0, 5, 12};
+/// Four by three: from 1 the stroke steps onto the jump cell 2 and goes on out of its partner 10, onto 11.
+const FillData kJumpRow{12, "4^3", "1^1^1^0^1^1^1^1^1^1^1^1", "0^1^2^10^11^7^6^5^4^8^9", "", "2^10"};
+
+FillLayer& screenOf(Driver& game) {
+    return dynamic_cast<FillLayer&>(*game.puzzle());
+}
+
+void open(Driver& game, Spot spot) {
+    ASSERT_TRUE(game.level("FILL", spot.mode, spot.package, spot.index));
+}
+
+class Fills : public GameTest {
+protected:
+    FillLayer& screen() { return screenOf(game()); }
+    const Puzzle& puzzle() { return screen().puzzle(); }
+
+    void stroke(std::initializer_list<int> cells) {
+        std::vector<Vec2> points;
+        for (const int cell : cells) points.push_back(screen().toWorld(screen().centreOf(cell)));
+        if (points.size() == 1) {
+            game().tap(points.front());
+        } else {
+            game().drag(points);
+        }
+        game().wait(0.2f);
+    }
+
+    /// The table is read again only for a level of another file, so the row stays.
+    void openJumps() {
+        open(game(), {0, 0, 12});
+        g_mapFillData[12] = kJumpRow;
+        open(game(), {0, 0, 12});
+    }
+
+    void resume(Spot spot) {
+        ASSERT_TRUE(game().home());
+        game_ui::globalData().setGameContinue(true);
+        open(game(), spot);
+        game().wait(0.2f);
+    }
+};
+
+TEST_F(Fills, EachLessonTakesOnlyItsPathAndEndsOnTheResult) {
+    for (const int package : {0, 1, 2}) {
+        open(game(), {0, package, 0});
+        EXPECT_TRUE(screen().isInTutorial()) << package;
+        EXPECT_EQ(screen().showHint(), IGameBase::kHintRefused);
+        const Level& level = puzzle().level();
+        // A touch on a neighbour of the start that the path does not take next changes nothing.
+        for (const Direction way : kDirections) {
+            const int other = level.neighbour(level.start, way);
+            if (other < 0 || other == level.solution[1] || level.isHidden(other)) continue;
+            stroke({level.start, other});
+            EXPECT_THAT(puzzle().stroke(), ElementsAre(level.start)) << package;
+        }
+        ASSERT_TRUE(game().waitUntil("the hand", [&] { return game().shows("TutorialHand"); }));
+        ASSERT_TRUE(game().solve()) << package;
+        EXPECT_TRUE(screen().isSolved()) << package;
+        EXPECT_TRUE(game().waitFor("GameOverLayer"));
+    }
+}
+
+TEST_F(Fills, ALevelOfEveryPackageIsWonByTouches) {
+    std::vector<Spot> spots;
+    for (int package = 0; package < 7; ++package) spots.push_back({0, package, 49});
+    for (int package = 0; package < 2; ++package) spots.push_back({1, package, 149});
+    for (const Spot spot : spots) {
+        open(game(), spot);
+        ASSERT_TRUE(game().solve());
+        EXPECT_TRUE(screen().isSolved()) << spot.mode << " " << spot.package;
+        EXPECT_TRUE(game().waitUntil("the result", [&] { return game().isOpen("GameOverLayer"); }));
+    }
+}
+
+TEST_F(Fills, StrokesFillAndBackOffAndAJumpGoesOnBeyond) {
+    openJumps();
+    stroke({0, 1, 2});
+    EXPECT_THAT(puzzle().stroke(), ElementsAre(0, 1, 11));
+    stroke({10, 11, 7, 6});
+    EXPECT_THAT(puzzle().stroke(), ElementsAre(0, 1, 11, 7, 6));
+    stroke({7});
+    EXPECT_THAT(puzzle().stroke(), ElementsAre(0, 1, 11, 7));
+    stroke({1});
+    EXPECT_THAT(puzzle().stroke(), ElementsAre(0, 1));
+    EXPECT_EQ(screen().marksShown("visited"), 2) << "the jump cells are free again";
+}
+
+TEST_F(Fills, AContinueKeepsAStrokeAcrossAJumpAndADamagedLineStartsFresh) {
+    openJumps();
+    stroke({0, 1, 2});
+    stroke({10, 11, 7});
+    resume({0, 0, 12});
+    EXPECT_THAT(puzzle().stroke(), ElementsAre(0, 1, 11, 7));
+    for (const std::string damaged : {"12^0^1^11^7", "12^0^1^2^10^11^7^0", "12^0^9", "12^0^x"}) {
+        ASSERT_TRUE(game().home() && file::write(folder / "lastpath.txt", damaged));
+        const LogCapture log;
+        resume({0, 0, 12});
+        EXPECT_TRUE(log.contains("cannot be restored")) << damaged;
+        EXPECT_THAT(puzzle().stroke(), ElementsAre(0)) << damaged;
+    }
+}
+
+TEST_F(Fills, TheHintDrawsTheAnswerAndWinsAtOnce) {
+    open(game(), kPlain);
+    stroke({puzzle().level().solution[0], puzzle().level().solution[1]});
+    const int coins = game().coins();
+    ASSERT_TRUE(game().tap("hit/1"));
+    EXPECT_TRUE(screen().isSolved()) << "the win does not wait for the drawing";
+    EXPECT_LT(game().coins(), coins);
+    EXPECT_EQ(screen().marksShown("hint"), 1);
+    EXPECT_EQ(screen().showHint(), IGameBase::kHintRefused);
+}
+
+TEST_F(Fills, EveryThemeRecoloursTheDotsAndWoodAddsItsBoard) {
+    open(game(), kPlain);
+    const auto colour = [&] { return game().find<engine::Node>("dot0")->color(); };
+    const Color before = colour();
+    game().useTheme(static_cast<int>(Theme::Wood));
+    engine::notify(msg::kThemeChange);
+    EXPECT_NE(colour(), before);
+    EXPECT_EQ(screen().marksShown("wood"), 1);
+    game().useTheme(static_cast<int>(Theme::Dark));
+    engine::notify(msg::kThemeChange);
+    EXPECT_EQ(screen().marksShown("wood"), 0);
+}
+
+TEST_F(Fills, ABadLevelIsLoggedAndCostsNothing) {
+    ASSERT_TRUE(game().home());
+    g_mapFillData[13] = {13, "3^3", "1^1^1^1^1^1^1^1^1", "0^1^2", "", "0^4|5^6|7^8"};
+    const LogCapture log;
+    game().level("FILL", 0, 0, 13);
+    EXPECT_TRUE(log.contains("FillData level 13: the jump id 2 is over 1"));
+    const int coins = game().coins();
+    ASSERT_TRUE(game().tap("hit/1"));
+    game().wait(1);
+    EXPECT_EQ(game().coins(), coins);
+}
+
+}  // namespace
