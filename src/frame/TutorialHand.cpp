@@ -24,6 +24,11 @@ bool TutorialHand::init() {
     m_picture->setAnchor(game_ui::kFingertip);
     m_picture->setScale(kHandScale);
     setVisible(false);
+    // A hand that rests shows its move again as soon as the player touches the screen.
+    listenForTouches({.began = [this](const engine::Touch&) {
+        if (m_resting) demonstrate();
+        return false;
+    }});
     return true;
 }
 
@@ -54,22 +59,42 @@ void TutorialHand::tap(Vec2 point, int times) {
 
 void TutorialHand::perform(Vec2 start, std::vector<engine::Action> gesture) {
     stop();
-    const auto appear = [this, start] {
+    m_start = start;
+    const auto appear = [this] {
         setPressed(false);
         m_trail->clear();
-        m_finger->setPosition(start);
+        m_finger->setPosition(m_start);
         setOpacity(0);
         setVisible(true);
     };
-    run(act::forever(act::sequence({act::delay(kBeat), act::call(appear), act::fadeIn(kFade), act::delay(kBeat - kFade),
-                                    act::sequence(std::move(gesture)), act::fadeOut(kFade), act::hide(),
-                                    act::delay(kBeat - kFade)})));
+    m_round =
+        act::sequence({act::delay(kBeat), act::call(appear), act::fadeIn(kFade), act::delay(kBeat - kFade),
+                       act::sequence(std::move(gesture)), act::fadeOut(kFade), act::hide(), act::delay(kBeat - kFade)});
+    demonstrate();
+}
+
+void TutorialHand::demonstrate() {
+    if (!m_round) return;
+    stopAllActions();
+    m_resting = false;
+    // Shown for as long as any loop plays, then the hand rests where the move starts until the player acts.
+    const auto rest = [this] {
+        m_resting = true;
+        setPressed(false);
+        m_trail->clear();
+        m_finger->setPosition(m_start);
+        setOpacity(255);
+        setVisible(true);
+    };
+    run(act::sequence({act::repeat(*m_round, act::roundsBeforeRest(*m_round)), act::call(rest)}));
 }
 
 void TutorialHand::stop() {
     stopAllActions();
     m_finger->stopAllActions();
     m_trail->clear();
+    m_round.reset();
+    m_resting = false;
     setVisible(false);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/scene/Node.h"
@@ -12,7 +13,8 @@ class Sprite;
 namespace frame {
 
 /// The hand that shows a move over and over, in its parent's space: the fingertip goes through the points given, and
-/// a slide leaves a faint trail behind it. It is hidden until it has a move.
+/// a slide leaves a faint trail behind it. It is hidden until it has a move. After a few rounds it rests where the move
+/// starts, and a touch on the screen sets it going again.
 class TutorialHand : public engine::Node {
 public:
     bool init();
@@ -37,7 +39,11 @@ public:
     /// Where the fingertip is, in the parent's space.
     Vec2 fingertip() const;
 
+    /// Whether it waits, still, where the move starts.
+    bool isResting() const { return m_resting; }
+
 private:
+    void demonstrate();
     void setPressed(bool pressed);
 
     engine::Node* m_finger = nullptr;
@@ -46,6 +52,9 @@ private:
     engine::Sprite* m_ripple = nullptr;
     Color m_trailColor = Color::rgb(111, 116, 146, 110);
     std::vector<Vec2> m_trailPoints;
+    Vec2 m_start{0, 0};
+    std::optional<engine::Action> m_round;
+    bool m_resting = false;
 };
 
 }  // namespace frame

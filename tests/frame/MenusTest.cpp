@@ -6,6 +6,7 @@
 #include "engine/scene/Stage.h"
 #include "frame/ErrorLayer.h"
 #include "frame/FrameTest.h"
+#include "frame/TutorialHand.h"
 #include "support/standin/StandInDriver.h"
 
 namespace {
@@ -110,6 +111,19 @@ TEST_F(Menus, OneButtonSwitchesSoundAndMusicTogether) {
         EXPECT_EQ(sound.getisMusicOn(), on);
         EXPECT_EQ(game().text("sound/text"), on ? "Sound on" : "Sound off");
     }
+}
+
+TEST_F(Menus, TheLessonsHandRestsOnItsMoveAfterAFewRoundsAndATouchSetsItGoing) {
+    play(0, 0, 0);
+    const auto* hand = game().find<frame::TutorialHand>("TutorialHand");
+    ASSERT_NE(hand, nullptr);
+    EXPECT_FALSE(hand->isResting());
+    game().wait(6);
+    EXPECT_TRUE(hand->isResting());
+    EXPECT_TRUE(hand->isVisible()) << "still where the move starts";
+    EXPECT_FALSE(hand->hasActions());
+    game().drag({{100, 1000}, {101, 1001}});
+    EXPECT_FALSE(hand->isResting());
 }
 
 TEST_F(Menus, SkipEndsTheTutorialAndBringsTheButtonsBack) {

@@ -170,11 +170,11 @@ struct UnblockData {
 struct UnrollData {
     int id = 0;
     int size = 0;
-    std::string tiles;
-    std::string solution;
-    std::string path;
+    std::string track;
+    std::string fixedCells;
+    std::string kinds;
 
-    auto columns() { return std::tie(id, size, tiles, solution, path); }
+    auto columns() { return std::tie(id, size, track, fixedCells, kinds); }
 };
 
 /// Islands to join by bridges.
@@ -260,12 +260,12 @@ struct UnicursalData {
     int id = 0;
     std::string size;
     std::string points;
-    std::string pointKinds;
     std::string lines;
-    std::string solution;
-    std::string solutionLines;
+    std::string pointKinds;
+    std::string lineKinds;
+    std::string answer;
 
-    auto columns() { return std::tie(id, size, points, pointKinds, lines, solution, solutionLines); }
+    auto columns() { return std::tie(id, size, points, lines, pointKinds, lineKinds, answer); }
 };
 
 /// Falling boxes to match.

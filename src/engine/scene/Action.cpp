@@ -191,10 +191,15 @@ Action repeat(Action action, int times) {
 }
 
 Action forever(Action action) {
-    constexpr double kEndless = std::numeric_limits<double>::infinity();
     // An action that takes no time would never let the tick end.
     if (action.duration <= 0) action = sequence({action, delay(kTickSeconds)});
-    return chain({std::move(action)}, kEndless, kEndless);
+    const int rounds = roundsBeforeRest(action);
+    return repeat(std::move(action), rounds);
+}
+
+int roundsBeforeRest(const Action& round) {
+    if (!(round.duration > 0) || std::isinf(round.duration)) return 1;
+    return std::max(1, static_cast<int>(std::ceil(kLoopRestSeconds / round.duration - 1e-9)));
 }
 
 }  // namespace engine::act

@@ -62,7 +62,14 @@ Action sequence(std::vector<Action> actions);
 /// All at once, until the longest ends.
 Action together(std::vector<Action> actions);
 Action repeat(Action action, int times);
+/// Repeats it, but like every loop it rests at the end of a round once it has played for `kLoopRestSeconds`, so that
+/// a screen left alone stops drawing. A move that must wait for the player starts again when the player acts.
 Action forever(Action action);
+
+/// How long an endless motion plays before it rests.
+inline constexpr double kLoopRestSeconds = 4;
+/// The rounds of a motion that fill that time, and at least one.
+int roundsBeforeRest(const Action& round);
 
 }  // namespace act
 }  // namespace engine

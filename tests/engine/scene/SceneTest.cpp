@@ -105,6 +105,20 @@ TEST_F(Scene, RepeatedAndParallelActionsEndExactly) {
     EXPECT_NEAR(node->position().y, 24, 0.01);
 }
 
+TEST_F(Scene, AnEndlessMotionRestsAtTheEndOfARoundOnceItHasPlayedItsTime) {
+    // Rounds of 1.5 s: the third ends past the four seconds, and the node rests as that round left it.
+    Node* node = root->addChild(Node::create());
+    node->run(act::forever(act::sequence({act::fadeOut(0.75f), act::fadeIn(0.75f), act::call(note("round"))})));
+    wait(4);
+    EXPECT_TRUE(node->hasActions());
+    wait(1);
+    EXPECT_FALSE(node->hasActions());
+    EXPECT_EQ(events.size(), 3u);
+    EXPECT_EQ(node->opacity(), 255);
+    EXPECT_EQ(act::roundsBeforeRest(act::delay(10)), 1);
+    EXPECT_EQ(act::roundsBeforeRest(act::delay(1)), 4);
+}
+
 TEST_F(Scene, ATickRunsActionsThenUpdatesThenTimersAlsoOnHiddenNodes) {
     Probe* node = root->addChild(make<Probe>());
     node->setVisible(false);

@@ -53,6 +53,13 @@ Status checkDrags(const Layout& layout) {
     return {};
 }
 
+/// The tray that is shown may grow taller and the board give way to it; they must still lie apart.
+Status checkShownLayout(const Layout& layout) {
+    if (!layout.trayHasRoom(kLeastGap)) return fail("the pieces have no room in the tray that is shown");
+    if (layout.boardBox().y < layout.trayBar().top()) return fail("the board that is shown reaches into the tray");
+    return {};
+}
+
 Status checkHints(const Level& level) {
     Puzzle puzzle(level);
     for (int given = 0; given < level.pieceCount() && puzzle.nextHint(); ++given) puzzle.layHint(*puzzle.nextHint());
@@ -95,6 +102,7 @@ Status checkLesson(const Level& level) {
 
 Status prove(const Level& level) {
     if (const Status checked = checkLayout(level); !checked) return checked;
+    if (const Status checked = checkShownLayout(shownLayoutOf(level)); !checked) return checked;
     if (const Status checked = checkDrags(shownLayoutOf(level)); !checked) return checked;
     return checkHints(level);
 }

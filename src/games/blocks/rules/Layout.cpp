@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "games/blocks/rules/Shelves.h"
 
@@ -26,11 +27,11 @@ constexpr float kTrayMargin = 20;
 /// A fitted board grows to fill this, but no more than by kLargestZoom.
 constexpr Size kBoardRoom{900, 820};
 constexpr float kLargestZoom = 1.6f;
+/// A board that gives way to a taller tray keeps this far above it, and within this width.
+constexpr float kBoardAboveTray = 40;
+constexpr float kWidestBoard = 1000;
 
-struct Band {
-    float bottom;
-    float height;
-};
+using Band = Layout::Band;
 
 /// A banner pushes the buttons up, and they the tray.
 constexpr Band kFittedTray{265, 380};
@@ -40,6 +41,13 @@ constexpr Vec2 kFittedTrayMargin{36, 28};
 constexpr float kElbowRoom = 0.6f;
 /// Of a piece in the tray to the same on the board.
 constexpr float kLargestFittedScale = 0.6f;
+/// A cell of a piece in the tray is drawn no smaller than this; the tray grows in steps of kTrayStep, taking its
+/// room from the board, until it is, but no taller than kTallestTray.
+constexpr float kLeastTrayCell = 40;
+constexpr float kTrayStep = 20;
+constexpr float kTallestTray = 620;
+/// But the board keeps at least this much of its plain size.
+constexpr float kLeastGivenWay = 0.8f;
 
 struct ZigZag {
     int mostPieces;
@@ -84,10 +92,23 @@ Layout::Layout(const Level& level, Size screen) : m_level(level), m_screen(scree
 }
 
 Layout Layout::fitted(bool aboveBanner) const {
-    Layout layout = *this;
-    layout.magnifyBoard();
-    layout.fillTray(aboveBanner);
-    return layout;
+    const auto withTray = [this](const Band& band, bool givingWay) {
+        Layout layout = *this;
+        layout.magnifyBoard();
+        if (givingWay) layout.giveWayTo(band.bottom + band.height);
+        layout.fillTray(band);
+        return layout;
+    };
+    Band band = aboveBanner ? kFittedTrayAboveBanner : kFittedTray;
+    std::optional<Layout> layout(withTray(band, false));
+    // Small pieces first take a second row or a third, then a taller tray, and the board gives way to it.
+    while (layout->trayCellSize().width < kLeastTrayCell && band.height + kTrayStep <= kTallestTray) {
+        band.height += kTrayStep;
+        Layout taller = withTray(band, true);
+        if (taller.boardScale() < kLeastGivenWay * boardScale()) break;
+        layout.emplace(std::move(taller));
+    }
+    return *layout;
 }
 
 void Layout::placeBoard() {
@@ -149,8 +170,20 @@ void Layout::magnifyBoard() {
     m_origin += m_screen.center() + Vec2(0, kBoardRaise) - boardBox().center();
 }
 
-void Layout::fillTray(bool aboveBanner) {
-    const Band band = aboveBanner ? kFittedTrayAboveBanner : kFittedTray;
+void Layout::giveWayTo(float trayTop) {
+    const Rect board = boardBox();
+    const float top = m_screen.height / 2 + kBoardRaise + kBoardRoom.height / 2;
+    const float bottom = std::min(board.y, top - kBoardRoom.height);
+    if (bottom >= trayTop + kBoardAboveTray) return;
+    const Rect room{(m_screen.width - kWidestBoard) / 2, trayTop + kBoardAboveTray, kWidestBoard,
+                    top - trayTop - kBoardAboveTray};
+    const float zoom = std::min({1.f, room.width / board.width, room.height / board.height});
+    m_cellSize = m_cellSize * zoom;
+    m_pitch *= zoom;
+    m_origin += room.center() - boardBox().center();
+}
+
+void Layout::fillTray(const Band& band) {
     m_trayBar = {m_trayBar.x, band.bottom, m_trayBar.width, band.height};
     const Vec2 inside = m_trayBar.size().corner() - 2.f * kFittedTrayMargin;
 
@@ -166,6 +199,7 @@ void Layout::fillTray(bool aboveBanner) {
         const Vec2 toCentre = boxOf(piece, Pose{.scale = shelving.scale}).center();
         m_slots[piece] = {shelving.centres[slot] - toCentre, shelving.scale};
     }
+    m_trayCellSize = m_cellSize * shelving.scale;
 }
 
 bool Layout::trayHasRoom(float gap) const {

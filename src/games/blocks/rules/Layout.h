@@ -21,6 +21,12 @@ struct Pose {
 /// Where a level's board and tray lie on a screen of some size.
 class Layout {
 public:
+    /// The tray's band on the screen, from its bottom.
+    struct Band {
+        float bottom;
+        float height;
+    };
+
     /// The plain layout, in whose units a position is saved. The level must outlive it.
     Layout(const Level& level, Size screen);
 
@@ -43,7 +49,7 @@ public:
     Vec2 centreOf(Cell cell, const Rect& box) const;
 
     Rect trayBar() const { return m_trayBar; }
-    /// A cell in the plain tray, which is the unit of the padded boxes.
+    /// A cell of a piece in the tray. In the plain tray it is the unit of the padded boxes.
     Size trayCellSize() const { return m_trayCellSize; }
     /// Where a piece rests.
     Pose poseOf(PieceId piece, Place place) const;
@@ -57,7 +63,9 @@ private:
     void placeBoard();
     void placeTray();
     void magnifyBoard();
-    void fillTray(bool aboveBanner);
+    /// Shrinks and moves the board, if it must, to keep it clear of a tray that reaches up to `trayTop`.
+    void giveWayTo(float trayTop);
+    void fillTray(const Band& band);
 
     const Level& m_level;
     Size m_screen;

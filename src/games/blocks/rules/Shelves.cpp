@@ -6,6 +6,7 @@ namespace blocks {
 namespace {
 
 constexpr Vec2 kLeastGap{10, 20};
+constexpr std::size_t kMostRows = 3;
 
 /// The widths of its things together, and the height of the tallest.
 struct Row {
@@ -50,10 +51,12 @@ Shelving inRows(std::size_t rowCount, const std::vector<Size>& sizes, const Rect
 }  // namespace
 
 Shelving shelve(const std::vector<Size>& sizes, const Rect& room, float largestScale) {
-    const Shelving one = inRows(1, sizes, room, largestScale);
-    if (sizes.size() < 2) return one;
-    const Shelving two = inRows(2, sizes, room, largestScale);
-    return two.scale > one.scale ? two : one;
+    Shelving best = inRows(1, sizes, room, largestScale);
+    for (std::size_t rows = 2; rows <= std::min(sizes.size(), kMostRows); ++rows) {
+        Shelving more = inRows(rows, sizes, room, largestScale);
+        if (more.scale > best.scale) best = std::move(more);
+    }
+    return best;
 }
 
 }  // namespace blocks

@@ -12,7 +12,7 @@ struct Shelving {
     std::vector<Vec2> centres;
 };
 
-/// Spreads them evenly from left to right, in one row or by turns in two, whichever shows them larger.
+/// Spreads them evenly from left to right, in one row or by turns in two or three, whichever shows them largest.
 Shelving shelve(const std::vector<Size>& sizes, const Rect& room, float largestScale);
 
 }  // namespace blocks

@@ -59,8 +59,8 @@ TEST(BlocksLayout, FewPiecesShareOneRowAndManyZigZag) {
     EXPECT_THAT(columnsOf(Triangle, 7, 2).slot(3), IsAt(150 + 3 * 113, 425));
 }
 
-TEST(BlocksLayout, AFittedBoardIsCentredAndOnlyEverGrows) {
-    for (const auto& [kind, side, scale] : {std::tuple{Square, 3, 1.6f}, {Square, 9, 1}, {Hexagon, 3, 1.6f}}) {
+TEST(BlocksLayout, AFittedBoardIsCentredAndGrowsWhileItsTrayHasRoom) {
+    for (const auto& [kind, side, scale] : {std::tuple{Square, 3, 1.6f}, {Square, 8, 1.025f}, {Hexagon, 3, 1.6f}}) {
         const Scene scene = columnsOf(kind, side, side);
         const Layout fitted = scene.layout.fitted(false);
         EXPECT_FLOAT_EQ(fitted.boardScale(), scale);
@@ -80,6 +80,19 @@ TEST(BlocksLayout, AFittedTrayHoldsItsPiecesApartInLevelRows) {
             EXPECT_EQ(fitted.trayBar().y >= 360, aboveBanner);
         }
     }
+}
+
+TEST(BlocksLayout, SmallPiecesTakeATallerTrayAndTheBoardGivesWay) {
+    // Nine upright pieces of nine cells: in the usual tray they would be drawn at 36 a cell.
+    const Scene scene = columnsOf(Square, 9, 9);
+    const Layout fitted = scene.layout.fitted(false);
+    EXPECT_GE(fitted.trayCellSize().width, 40);
+    EXPECT_GT(fitted.trayBar().height, 380);
+    EXPECT_TRUE(fitted.trayHasRoom(16));
+    EXPECT_LT(fitted.boardScale(), 1);
+    EXPECT_GE(fitted.boardScale(), 0.8f);
+    EXPECT_GT(fitted.boardBox().y, fitted.trayBar().top()) << "clear of the tray";
+    EXPECT_NEAR(fitted.boardBox().center().x, 540, 0.01);
 }
 
 TEST(BlocksLayout, APieceSnapsOnlyInsideItsWindow) {

@@ -1,0 +1,225 @@
+#include <gmock/gmock.h>
+
+#include "base/FileIO.h"
+#include "core/data/LevelTables.h"
+#include "core/state/Messages.h"
+#include "core/state/RuntimeParam.h"
+#include "core/state/UIGlobalData.h"
+#include "core/store/UserFileData.h"
+#include "engine/scene/Notifications.h"
+#include "games/unroll/UnrollLayer.h"
+#include "support/LogCapture.h"
+#include "support/game/GameTest.h"
+
+namespace {
+
+using drive::Driver;
+using namespace unroll;
+
+struct Spot {
+    int mode;
+    int package;
+    int index;
+};
+
+constexpr Spot kLesson{0, 0, 0};
+constexpr Spot kFirst{0, 0, 1};
+/// Its ball rolls for some seconds.
+constexpr Spot kLongTrack{0, 4, 49};
+
+/// 4 by 4: down from the cap in cell 12 and along the bottom row to the cap in cell 3. The tile in 9 slides left and
+/// the one in 5 down; the tile in cell 2 is fixed.
+const UnrollData kTwoSlides{1, 4, "13^9^5^1^2^3^4", "3", "4^99^2^73^1^2^0^3^99^1^5^6^74^0^1^2"};
+
+UnrollLayer& screenOf(Driver& game) {
+    return dynamic_cast<UnrollLayer&>(*game.puzzle());
+}
+
+void open(Driver& game, Spot spot) {
+    ASSERT_TRUE(game.level("UNROLL", spot.mode, spot.package, spot.index));
+}
+
+void resume(Driver& game, Spot spot) {
+    ASSERT_TRUE(game.home());
+    game_ui::globalData().setGameContinue(true);
+    open(game, spot);
+}
+
+class Unroll : public GameTest {
+protected:
+    UnrollLayer& screen() { return screenOf(game()); }
+    const Puzzle& puzzle() { return screen().puzzle(); }
+
+    void openWith(const UnrollData& row) {
+        open(game(), kFirst);
+        g_mapUnrollData[row.id] = row;
+        open(game(), kFirst);
+    }
+
+    /// Drags from the middle of a cell by a share of a cell, and lifts.
+    void drag(int cell, Vec2 cells) {
+        const Vec2 from = screen().centreOf(cell);
+        const float size = RuntimeParam::getInstance()->getUnRollItemSize().width;
+        std::vector<Vec2> points;
+        for (int step = 0; step <= 4; ++step) points.push_back(screen().toWorld(from + cells * (size * step / 4.0f)));
+        game().drag(points);
+        game().wait(0.2f);
+    }
+
+    std::vector<int> cells() {
+        std::vector<int> where;
+        for (int tile = 0; tile < std::ssize(puzzle().level().tileCells); ++tile)
+            where.push_back(puzzle().cellOf(tile));
+        return where;
+    }
+};
+
+TEST_F(Unroll, TheLessonTakesTwoSlidesAndTheBallRollsBeforeTheResult) {
+    open(game(), kLesson);
+    EXPECT_TRUE(screen().isInTutorial());
+    EXPECT_EQ(screen().showHint(), IGameBase::kHintRefused);
+    const std::vector<int> before = cells();
+    drag(4, {0, 1});
+    drag(9, {0, -1});
+    EXPECT_EQ(cells(), before) << "only the lesson's tile, and only its way";
+    ASSERT_TRUE(game().waitUntil("the hand", [&] { return game().shows("TutorialHand"); }));
+
+    drag(9, {-1, 0});
+    EXPECT_EQ(puzzle().tileAt(8), 7) << "the tile from cell 9";
+    drag(5, {0, -1});
+    EXPECT_TRUE(puzzle().solved());
+    EXPECT_EQ(screen().marksShown("rolling"), 1);
+    EXPECT_FALSE(screen().isSolved()) << "the level is won when the ball arrives";
+    EXPECT_FALSE(game().isOpen("GameOverLayer"));
+    ASSERT_TRUE(game().waitUntil(
+        "the ball", [&] { return screen().isSolved(); }, 5));
+    EXPECT_EQ(*screen().whereIs("ball"), *screen().whereIs("cell/3"));
+    EXPECT_TRUE(game().waitFor("GameOverLayer"));
+}
+
+TEST_F(Unroll, ALevelOfEveryPackageIsWonByDrags) {
+    std::vector<Spot> spots;
+    for (int package = 0; package < 5; ++package) spots.push_back({0, package, 49});
+    spots.push_back({1, 0, 0});
+    spots.push_back({1, 0, 149});
+    for (const Spot spot : spots) {
+        open(game(), spot);
+        EXPECT_FALSE(screen().isInTutorial());
+        ASSERT_TRUE(game().solve()) << spot.mode << " " << spot.package;
+        EXPECT_TRUE(game().waitUntil("the result", [&] { return game().isOpen("GameOverLayer"); }));
+    }
+}
+
+TEST_F(Unroll, ADragSlidesOneCellOnceAFingerAndOnlyPastHalfACell) {
+    openWith(kTwoSlides);
+    const std::vector<int> start = cells();
+    drag(9, {-0.4f, 0});
+    EXPECT_EQ(cells(), start) << "less than half a cell";
+    drag(0, {3, 0});
+    EXPECT_EQ(puzzle().tileAt(1), 0) << "a long drag slides one cell";
+    EXPECT_EQ(puzzle().tileAt(0), -1);
+    drag(1, {-0.4f, 0.8f});
+    EXPECT_EQ(puzzle().tileAt(1), 0) << "up is blocked and left too short";
+    drag(1, {-0.8f, 0.8f});
+    EXPECT_EQ(puzzle().tileAt(0), 0) << "a diagonal drag tries left first";
+    const LogCapture quiet;
+    drag(2, {-1, 0});
+    EXPECT_EQ(puzzle().tileAt(2), 1) << "a fixed tile stays";
+    screen().runRollBack();
+    EXPECT_EQ(puzzle().tileAt(1), 0) << "undo slides the last tile back";
+}
+
+TEST_F(Unroll, AHintLaysTheTrackUntilTheNextSlideAndReturnsOnReplay) {
+    openWith(kTwoSlides);
+    ASSERT_EQ(screen().showHint(), IGameBase::kHintApplied);
+    EXPECT_EQ(screen().marksShown("hint"), 7);
+    EXPECT_EQ(screen().showHint(), IGameBase::kHintRefused) << "one at a time";
+    drag(9, {0.2f, 0});
+    EXPECT_EQ(screen().marksShown("hint"), 7) << "a drag that slides nothing keeps it";
+
+    ASSERT_TRUE(game().ready() && game().tap("replay/1"));
+    game().wait(0.3f);
+    EXPECT_EQ(screen().marksShown("hint"), 7) << "laid again on replay";
+    drag(9, {-1, 0});
+    EXPECT_EQ(screen().marksShown("hint"), 0);
+    EXPECT_TRUE(RuntimeParam::getInstance()->m_vecUseHintIds.empty());
+    EXPECT_EQ(screen().showHint(), IGameBase::kHintApplied) << "and it can be bought again";
+}
+
+TEST_F(Unroll, ContinuingBringsTheBoardBackAndADamagedLineStartsFresh) {
+    openWith(kTwoSlides);
+    drag(9, {-1, 0});
+    const std::vector<int> played = cells();
+    resume(game(), kFirst);
+    game().wait(0.2f);
+    EXPECT_EQ(cells(), played);
+
+    const std::string line = *file::read(folder / "lastpath.txt");
+    const std::vector<int> fresh = puzzle().level().tileCells;
+    // Two tiles in one cell, a fixed tile moved, a short line, and a number out of the board.
+    const std::string damaged[] = {"1^0^0^0^0" + line.substr(9), "1^0^0^0^1" + line.substr(9), line + "^1^1",
+                                   "1^0^0^0^9" + line.substr(9)};
+    for (const std::string& each : damaged) {
+        ASSERT_TRUE(game().home() && file::write(folder / "lastpath.txt", each));
+        const LogCapture log;
+        resume(game(), kFirst);
+        game().wait(0.2f);
+        EXPECT_TRUE(log.contains("cannot be restored")) << each;
+        EXPECT_EQ(cells(), fresh) << each;
+    }
+}
+
+TEST_F(Unroll, AQuitWhileTheBallRunsRollsItAgainAndWinsOnContinuing) {
+    earlierKilledRun([](Driver& game) {
+        open(game, kLongTrack);
+        core::store().saveNow();
+        for (const frame::ProbeStroke& stroke : screenOf(game).solvingStrokes()) {
+            game.play(stroke);
+            game.wait(0.2f);
+        }
+        ASSERT_EQ(screenOf(game).marksShown("rolling"), 1);
+    });
+    ASSERT_TRUE(game().home());
+    game_ui::globalData().setGameContinue(true);
+    {
+        // The buttons rest while the ball runs, so the level never waits for a touch.
+        const LogCapture log;
+        game().level("UNROLL", kLongTrack.mode, kLongTrack.package, kLongTrack.index);
+    }
+    EXPECT_TRUE(game().waitUntil("the result", [&] { return game().isOpen("GameOverLayer"); }));
+    EXPECT_TRUE(screen().isSolved());
+}
+
+TEST_F(Unroll, EveryThemeRecoloursTheBoardAndWoodSwapsItsGround) {
+    open(game(), kFirst);
+    const auto board = [&] { return game().find<engine::Node>("unrollBoard")->color(); };
+    const Color before = board();
+    game().useTheme(static_cast<int>(Theme::Dark));
+    engine::notify(msg::kThemeChange);
+    EXPECT_NE(board(), before);
+    game().useTheme(static_cast<int>(Theme::Wood));
+    engine::notify(msg::kThemeChange);
+    EXPECT_EQ(screen().marksShown("wood"), 1);
+    EXPECT_FALSE(game().shows("unrollBoard"));
+}
+
+TEST_F(Unroll, ABadLevelIsLoggedAndCostsNothing) {
+    const std::pair<UnrollData, const char*> cases[] = {
+        {{1, 4, "13^9^5^1^2^3^4", "", "4^99^2^73"}, "UnrollData level 1: 4 kinds for a board of 16"},
+        {{1, 4, "13^9^5^1^2^3^4", "", "4^99^2^2^1^2^0^3^99^1^5^6^74^0^1^2"}, "UnrollData level 1: the end cap"},
+    };
+    for (const auto& [row, logged] : cases) {
+        ASSERT_TRUE(game().home());
+        g_mapUnrollData[1] = row;
+        const LogCapture log;
+        game().level("UNROLL", 0, 0, 1);
+        EXPECT_TRUE(log.contains(logged)) << logged;
+        const int coins = game().coins();
+        ASSERT_TRUE(game().tap("hit/1"));
+        game().wait(1);
+        EXPECT_EQ(game().coins(), coins);
+        EXPECT_FALSE(game().isOpen("GameOverLayer"));
+    }
+}
+
+}  // namespace
