@@ -15,7 +15,7 @@ struct Primitive {
     int vertexCount = 0;
     /// The pixels it may touch, already cut to its clip.
     PixelBox bounds;
-    Clip clip;
+    ClipArea clip;
     int globalZ = 0;
     /// The mask whose shape this is part of; kNoMask for what is seen.
     int shapeOf = kNoMask;

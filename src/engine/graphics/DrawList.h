@@ -40,19 +40,19 @@ struct PixelBox {
 inline constexpr int kNoMask = -1;
 
 /// Where drawing is let through.
-struct Clip {
+struct ClipArea {
     PixelBox box;
     /// Index into `DrawList::masks`.
     int mask = kNoMask;
 
-    bool operator==(const Clip&) const = default;
+    bool operator==(const ClipArea&) const = default;
 };
 
 /// The triangles of one draw call.
 struct Batch {
     std::array<std::shared_ptr<Texture>, kTexturesPerBatch> textures;
     int textureCount = 0;
-    Clip clip;
+    ClipArea clip;
     int firstVertex = 0;
     int vertexCount = 0;
 };

@@ -175,7 +175,7 @@ void Renderer::pushClip(const Affine& world, const Rect& rect) {
 }
 
 void Renderer::pushMask(const Affine& world, Node& shape, bool inverted, float alphaThreshold) {
-    const Clip outer = m_clips.back().clip;
+    const ClipArea outer = m_clips.back().clip;
     const int mask = static_cast<int>(m_list.masks.size());
     m_list.masks.push_back({.parent = outer.mask, .inverted = inverted, .alphaThreshold = alphaThreshold});
 

@@ -63,7 +63,7 @@ private:
     };
 
     struct ClipLevel {
-        Clip clip;
+        ClipArea clip;
         const Node* shape = nullptr;
     };
 

@@ -116,7 +116,7 @@ void UnicursalLayer::build() {
 
 void UnicursalLayer::buildUndoButton() {
     m_undoButton = addChild(engine::make<UnicursalUndo>(), kTexts);
-    m_undoButton->setPosition(m_visibleSize.width - 80, kUndoHeight);
+    m_undoButton->setPosition(m_visibleSize.width - 150, kUndoHeight);
     m_undoButton->slideIn();
 }
 

@@ -28,10 +28,10 @@ bool UnicursalUndo::init() {
     icon->setName("icon");
     addChild(icon, 1);
     auto label = engine::Label::create(game_ui::localized("sokoban_back"), 40);
-    label->setBox({140, 100});
+    label->setBox({230, 100});
     label->setWrapping(false);
     label->setMinFontSize(36);
-    label->setPosition(205, 65);
+    label->setPosition(230, 65);
     label->setName("label");
     addChild(label, 1);
     refreshSkin();

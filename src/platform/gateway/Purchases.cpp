@@ -1,5 +1,7 @@
 #include "platform/gateway/Purchases.h"
 
+#include <algorithm>
+
 #include "base/Log.h"
 #include "core/state/GoodsData.h"
 #include "core/state/Messages.h"
