@@ -14,6 +14,8 @@
 namespace {
 
 constexpr int kTutorialZ = 99;
+/// The lesson's words give way to the level-complete panel.
+constexpr float kTutorialTextFadeSeconds = 0.25f;
 
 frame::ResumeFile resumeFile() {
     return frame::ResumeFile(engine::files::writablePath());
@@ -73,6 +75,7 @@ void IGameBase::setIfHowToPlay(bool wanted) {
 
 void IGameBase::successEvent() {
     m_ifSuccess = true;
+    if (m_pTutorialText) m_pTutorialText->run(engine::act::fadeOut(kTutorialTextFadeSeconds));
     RuntimeParam::getInstance()->clearArray();
     if (const Callback success = std::exchange(m_successFunc, {})) success();
 }

@@ -7,6 +7,7 @@
 #include "core/data/LevelTables.h"
 #include "core/state/Messages.h"
 #include "core/state/RuntimeParam.h"
+#include "engine/graphics/Label.h"
 #include "engine/graphics/NineSlice.h"
 #include "engine/layout/Layout.h"
 #include "frame/ErrorLayer.h"
@@ -368,5 +369,6 @@ void PipesLayer::tutorial() {
     if (!cell) return;
     runtime().setIfTutorialStart(m_tutorialStep == 0);
     addAnalyticsByTutorial(m_tutorialStep == 0 ? "Start" : fmt::format("Step_{}", m_tutorialStep));
+    if (m_pTutorialText) game_ui::setTextKey(*m_pTutorialText, "pipes_tip_turn");
     m_pTutorialHand->tap(centreOf(*cell), 2);
 }

@@ -17,6 +17,7 @@ PuzzleRow rowFrom(const char* file, bool extension) {
         .sheets = {"pipes/pipes.plist"},
         .tutorialOff = extension,
         .help = {.skeleton = "animation/pipesHelp/pipes.skel",
+                 .position = {0, 120},
                  .firstLine = "help_pipes_1",
                  .secondLine = "help_pipes_2"},
     };

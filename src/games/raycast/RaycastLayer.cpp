@@ -5,6 +5,7 @@
 
 #include "core/data/LevelTables.h"
 #include "core/state/RuntimeParam.h"
+#include "engine/graphics/Label.h"
 #include "engine/graphics/NineSlice.h"
 #include "engine/layout/Layout.h"
 #include "frame/LevelRef.h"
@@ -349,9 +350,11 @@ void RaycastLayer::tutorial() {
     if (!m_tutorialCell || m_puzzle->solved()) return;
     runtime().setIfTutorialStart(m_tutorialStep == 0);
     addAnalyticsByTutorial(m_tutorialStep == 0 ? "Start" : fmt::format("Step_{}", m_tutorialStep));
+    if (m_pTutorialText) game_ui::setTextKey(*m_pTutorialText, "raycast_tip_drag");
     m_cells[*m_tutorialCell]->ShowPreviewByTutorial(true);
     const Vec2 from = centreOf(m_puzzle->cellOf(m_tutorialStep));
-    m_pTutorialHand->drag(from, centreOf(*m_tutorialCell), kHandSeconds);
+    // The block rides above the finger, so the finger stops below the cell that it shows.
+    m_pTutorialHand->drag(from, dropPointFor(*m_tutorialCell), kHandSeconds);
 }
 
 std::vector<frame::ProbeStroke> RaycastLayer::solvingStrokes() const {

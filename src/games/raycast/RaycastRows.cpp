@@ -16,6 +16,7 @@ PuzzleRow rowFrom(const char* file, bool extension) {
         .sheets = {"raycast/raycast.plist"},
         .tutorialOff = extension,
         .help = {.skeleton = "animation/raycastHelp/raycast.skel",
+                 .position = {0, 120},
                  .firstLine = "help_raycast_1",
                  .secondLine = "help_raycast_2"},
     };

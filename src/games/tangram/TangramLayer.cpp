@@ -7,10 +7,12 @@
 #include "core/progress/GameInfo.h"
 #include "core/state/RuntimeParam.h"
 #include "engine/graphics/Canvas.h"
+#include "engine/graphics/Label.h"
 #include "engine/graphics/Sprite.h"
 #include "frame/LevelRef.h"
 #include "frame/TutorialHand.h"
 #include "frame/skin/SkinRows.h"
+#include "game_ui/common/Dressing.h"
 #include "game_ui/common/SafeArea.h"
 #include "games/tangram/Palette.h"
 #include "games/tangram/PieceView.h"
@@ -422,6 +424,7 @@ void TangramLayer::tutorial() {
     if (m_tutorialStep >= m_board->movable()) return;
     runtime().setIfTutorialStart(m_tutorialStep == 0);
     addAnalyticsByTutorial(m_tutorialStep == 0 ? "Start" : fmt::format("Step_{}", m_tutorialStep));
+    if (m_pTutorialText) game_ui::setTextKey(*m_pTutorialText, "help_tan_1");
 
     const int piece = taughtPiece();
     const Piece& shape = m_board->pieces[piece];

@@ -34,10 +34,10 @@ PuzzleRow rowOf(HelpContent help) {
 }
 
 PuzzleRow plainRow() {
-    return rowOf<WeaveLayer>(helpOf("animation/ropeHelp/rope_help.skel", {0, -60}));
+    return rowOf<WeaveLayer>(helpOf("animation/ropeHelp/rope_help.skel", {0, -120}, "rope_help_goal"));
 }
 PuzzleRow mirrorRow() {
-    return rowOf<WeaveLayer_Mirror>(helpOf("animation/ropeHelp/rope_help2.skel", {0, -60}));
+    return rowOf<WeaveLayer_Mirror>(helpOf("animation/ropeHelp/rope_help2.skel", {0, -120}, "rope_help_3"));
 }
 PuzzleRow twoRow() {
     return rowOf<WeaveLayer_Two>(helpOf("animation/ropeHelp/rope_help3.skel", {0, -120}, "rope_help_1"));
