@@ -226,6 +226,8 @@ void UnrollLayer::slide(Move move) {
 }
 
 void UnrollLayer::endMove() {
+    // A hint ends the drag as well: the finger slides nothing more until it comes down again.
+    m_heldCell.reset();
     if (m_sliding < 0) return;
     cancel(kSlideTimer);
     m_sliding = -1;

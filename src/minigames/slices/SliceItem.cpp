@@ -22,6 +22,23 @@ const char* themeName() {
 
 }  // namespace
 
+std::string sliceTexture() {
+    return fmt::format("subRes/Slices/slice_{}.png", themeName());
+}
+
+std::string sliceMask(int type) {
+    return kMasks[type - 1];
+}
+
+void addSliceLines(engine::Node& parent, Slice slice, Vec2 middle) {
+    const std::string line = fmt::format("subRes/Slices/slice_line_{}.png", themeName());
+    for (int edge = 0; edge <= slice.type; ++edge) {
+        engine::Sprite* border = parent.addChild(engine::Sprite::create(line), 1);
+        border->setPosition(middle);
+        border->setRotation(static_cast<float>(slice.angle + 60 * edge));
+    }
+}
+
 SliceItem::SliceItem(Slice slice, Vec2 pos, engine::Node& parent) : m_slice(slice), m_parent(&parent), m_pos(pos) {
     CreateSp();
 }
@@ -47,20 +64,13 @@ void SliceItem::CreateSp() {
     root->setPosition(pos);
     const Vec2 middle{kSliceSide / 2, kSliceSide / 2};
 
-    const engine::Ref<engine::Sprite> mask = engine::Sprite::create(kMasks[m_slice.type - 1]);
+    const engine::Ref<engine::Sprite> mask = engine::Sprite::create(sliceMask(m_slice.type));
     mask->setPosition(middle);
     mask->setRotation(static_cast<float>(m_slice.angle));
     engine::ClipStencil* clip = root->addChild(engine::ClipStencil::create(mask));
     clip->setSize({kSliceSide, kSliceSide});
-    clip->addChild(engine::Sprite::create(fmt::format("subRes/Slices/slice_{}.png", themeName())))->setPosition(middle);
-
-    // The two edges, and the borders between the sectors of a wider slice.
-    const std::string line = fmt::format("subRes/Slices/slice_line_{}.png", themeName());
-    for (int edge = 0; edge <= m_slice.type; ++edge) {
-        engine::Sprite* border = root->addChild(engine::Sprite::create(line), 1);
-        border->setPosition(middle);
-        border->setRotation(static_cast<float>(m_slice.angle + 60 * edge));
-    }
+    clip->addChild(engine::Sprite::create(sliceTexture()))->setPosition(middle);
+    addSliceLines(*root, m_slice, middle);
     m_sprite = parent ? parent->addChild(root, z) : nullptr;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "base/Geometry.h"
 #include "engine/scene/Node.h"
 #include "minigames/slices/rules/Slices.h"
@@ -8,6 +10,12 @@ namespace minigames::slices {
 
 /// The picture side of a slice, a target and their masks.
 inline constexpr float kSliceSide = 280;
+
+/// The pictures of the current theme.
+std::string sliceTexture();
+std::string sliceMask(int type);
+/// Adds the lines at the edges of the slice and between its sectors, about `middle`.
+void addSliceLines(engine::Node& parent, Slice slice, Vec2 middle);
 
 /// One slice as it shows: the theme's texture under a stencil of its turned mask, with lines at its edges and
 /// between its sectors. The node belongs to the scene; deleting the item takes it away.

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/state/UIGlobalData.h"
+#include "engine/graphics/Clipping.h"
 #include "engine/scene/Action.h"
 #include "minigames/base/HubState.h"
 
@@ -47,6 +48,13 @@ SliceTargetItem::SliceTargetItem(int index, Vec2 pos, engine::Node& parent, std:
     m_circleSprite->setScale(1.08f);
     m_bgSprite = m_layout->addChild(engine::Sprite::create("subRes/Slices/slice_target_bg_def.png"), 0);
     m_bgSprite->setPosition(middle);
+    const engine::Ref<engine::Node> masks = engine::Node::create();
+    m_masks = masks.get();
+    engine::ClipStencil* fill = m_layout->addChild(engine::ClipStencil::create(masks), 10);
+    fill->setName("slices");
+    m_texture = fill->addChild(engine::Sprite::create());
+    m_texture->setPosition(middle);
+    m_lines = m_layout->addChild(engine::Node::create(), 11);
 
     for (int sector = 0; sector < 6; ++sector) {
         m_addLabels[sector] = parent.addChild(engine::Label::create("+1", 65, kCountFont), 10);
@@ -87,12 +95,23 @@ SliceTargetItem::SliceTargetItem(int index, Vec2 pos, engine::Node& parent, std:
 SliceTargetItem::~SliceTargetItem() = default;
 
 void SliceTargetItem::ChangeFillItemParent(std::unique_ptr<SliceItem> slice) {
-    engine::Node& sprite = slice->sprite();
-    const engine::Ref<engine::Node> moving = sprite.detach();
-    moving->setPosition(kSliceSide / 2, kSliceSide / 2);
-    moving->setRotation(0);
-    m_layout->addChild(moving, 10);
-    m_slices.push_back(std::move(slice));
+    m_placed.push_back(slice->slice());
+    slice.reset();
+    redraw();
+}
+
+void SliceTargetItem::redraw() {
+    m_masks->removeAllChildren();
+    m_lines->removeAllChildren();
+    const Vec2 middle{kSliceSide / 2, kSliceSide / 2};
+    for (const Slice& slice : m_placed) {
+        engine::Sprite* mask = m_masks->addChild(engine::Sprite::create(sliceMask(slice.type)));
+        mask->setPosition(middle);
+        mask->setRotation(static_cast<float>(slice.angle));
+        addSliceLines(*m_lines, slice, middle);
+    }
+    m_texture->setPicture(sliceTexture());
+    m_texture->setVisible(!m_placed.empty());
 }
 
 void SliceTargetItem::showAdded(unsigned sectors) {
@@ -129,15 +148,15 @@ void SliceTargetItem::Boom(int count, float size) {
 }
 
 void SliceTargetItem::ResetTarget() {
-    m_slices.clear();
+    m_placed.clear();
+    redraw();
 }
 
 void SliceTargetItem::LoadSlice(unsigned sectors) {
     for (int sector = 0; sector < 6; ++sector) {
-        if (!(sectors >> sector & 1)) continue;
-        m_slices.push_back(
-            std::make_unique<SliceItem>(Slice{1, 60 * sector}, Vec2(kSliceSide / 2, kSliceSide / 2), *m_layout));
+        if (sectors >> sector & 1) m_placed.push_back({1, 60 * sector});
     }
+    redraw();
 }
 
 void SliceTargetItem::ClickAction() {
@@ -170,7 +189,7 @@ void SliceTargetItem::setThemeSkin() {
         engine::Skeleton* boom = m_boomAnim;
         m_boomAnim->onComplete([boom](const std::string&) { boom->setVisible(false); });
     }
-    for (auto& slice : m_slices) slice->CreateSp();
+    redraw();
 }
 
 }  // namespace minigames::slices

@@ -28,9 +28,10 @@ public:
 
     engine::Node& layout() const { return *m_layout; }
     Vec2 position() const { return m_pos; }
-    int sliceCount() const { return static_cast<int>(m_slices.size()); }
+    int sliceCount() const { return static_cast<int>(m_placed.size()); }
 
-    /// Takes a slice that has flown here; it becomes part of the target.
+    /// Takes a slice that has flown here; it becomes part of the target, which shows all its slices under one
+    /// stencil.
     void ChangeFillItemParent(std::unique_ptr<SliceItem> slice);
     /// Shows "+1" over each sector of the mask.
     void showAdded(unsigned sectors);
@@ -58,7 +59,13 @@ private:
     engine::Skeleton* m_boomAnim = nullptr;
     std::array<engine::Label*, 6> m_addLabels{};
     engine::Label* m_totalLabel = nullptr;
-    std::vector<std::unique_ptr<SliceItem>> m_slices;
+    /// Draws the slices laid in it: the texture under their masks, and their lines.
+    void redraw();
+
+    std::vector<Slice> m_placed;
+    engine::Node* m_masks = nullptr;
+    engine::Sprite* m_texture = nullptr;
+    engine::Node* m_lines = nullptr;
 };
 
 }  // namespace minigames::slices

@@ -6,7 +6,9 @@
 #include "core/state/RuntimeParam.h"
 #include "core/state/UIGlobalData.h"
 #include "core/store/UserFileData.h"
+#include "engine/scene/Input.h"
 #include "engine/scene/Notifications.h"
+#include "engine/scene/Stage.h"
 #include "games/unroll/UnrollLayer.h"
 #include "support/LogCapture.h"
 #include "support/game/GameTest.h"
@@ -136,6 +138,16 @@ TEST_F(Unroll, AHintLaysTheTrackUntilTheNextSlideAndReturnsOnReplay) {
     EXPECT_EQ(screen().showHint(), IGameBase::kHintRefused) << "one at a time";
     drag(9, {0.2f, 0});
     EXPECT_EQ(screen().marksShown("hint"), 7) << "a drag that slides nothing keeps it";
+
+    // A finger that is down when the hint comes slides nothing until it comes down again.
+    engine::Input& input = engine::Stage::get().input();
+    input.touchBegan(0, screen().toWorld(screen().centreOf(9)));
+    screen().showHint();
+    input.touchMoved(0, screen().toWorld(screen().centreOf(8)));
+    input.touchEnded(0, screen().toWorld(screen().centreOf(8)));
+    game().wait(0.2f);
+    EXPECT_EQ(puzzle().tileAt(9), 7);
+    EXPECT_EQ(screen().marksShown("hint"), 7);
 
     ASSERT_TRUE(game().ready() && game().tap("replay/1"));
     game().wait(0.3f);
