@@ -143,8 +143,9 @@ void SubMainLayer::getCoinsBack(int coins) {
 }
 
 void SubMainLayer::update(float /*seconds*/) {
-    if (m_topNode->get("newplayerbox").isVisible()) {
-        setFixedText(*m_newPlayerBoxTime, globalData().m_newPlayerBoxCountDownText);
+    const std::string& left = globalData().m_newPlayerBoxCountDownText;
+    if (m_topNode->get("newplayerbox").isVisible() && m_newPlayerBoxTime->text() != left) {
+        setFixedText(*m_newPlayerBoxTime, left);
     }
 }
 
