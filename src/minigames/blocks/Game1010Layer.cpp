@@ -1,6 +1,7 @@
 #include "minigames/blocks/Game1010Layer.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "base/Random.h"
 #include "core/sound/SoundManager.h"
@@ -63,7 +64,21 @@ Tutorial Game1010ColorLayer::tutorial() {
 
 void Game1010ColorLayer::showCleared(const Cleared& cleared) {
     if (cleared.spots.size() < 3) return;
-    for (std::size_t k = 0; k < cleared.spots.size(); ++k) mapCell(cleared.spots[k]).ClearActionColorType(0.05f * k);
+    // The groups follow one another, each in the order it was found; each sweeps away from its first cell.
+    std::vector<Spot> group;
+    ColorType color = kNoSquare;
+    for (const Spot spot : cleared.spots) {
+        const auto touches = [&](Spot member) {
+            return std::abs(member.row - spot.row) + std::abs(member.col - spot.col) == 1;
+        };
+        MapCell& cell = mapCell(spot);
+        if (cell.colorType() != color || std::none_of(group.begin(), group.end(), touches)) {
+            group.clear();
+            color = cell.colorType();
+        }
+        cell.ClearActionColorType(0.05f * static_cast<float>(group.size()));
+        group.push_back(spot);
+    }
     playClear();
 }
 
