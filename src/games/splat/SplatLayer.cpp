@@ -378,6 +378,7 @@ void SplatLayer::tutorial() {
     const std::optional<Direction> way = Puzzle::lessonSwipe(m_tutorialStep);
     if (!way) return;
     runtime().setIfTutorialStart(m_tutorialStep == 0);
+    if (m_tutorialStep == 0) addAnalyticsByTutorial("Start");
     addAnalyticsByTutorial(fmt::format("Step_{}", m_tutorialStep + 1));
     const std::vector<Vec2> points = swipe(*way);
     m_pTutorialHand->drag(points.front(), points.back(), kHandSeconds);

@@ -5,6 +5,7 @@
 #include "levels/shared/Generate.h"
 #include "levels/shared/TableFile.h"
 #include "levels/splat/SplatFamily.h"
+#include "support/LongTests.h"
 
 namespace levels::paint {
 namespace {
@@ -28,8 +29,10 @@ Row draftRow() {
     return {};
 }
 
+/// The classic table always; the extension's large boards, which take most of the time, in the long form.
 TEST(SplatLevels, TheSeedsGiveTheShippedTables) {
     for (const Table& table : splatFamily().tables) {
+        if (table.file.starts_with("expand/") && !longTests()) continue;
         EXPECT_TRUE(*generate(table, 2) == *readTable(table, ZN_LEVELS_FOLDER)) << table.file;
     }
 }
