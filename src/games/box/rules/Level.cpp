@@ -69,6 +69,10 @@ Result<Level> Level::parse(const LevelRow& row) {
     level.solution = *std::move(solution);
 
     Board board(level.columns, level.rows, level.boxes);
+    Board settled = board;
+    Cascade cascade;
+    settled.settle(cascade);
+    if (!cascade.phases.empty()) return fail("the boxes are not at rest");
     for (std::size_t i = 0; i < level.solution.size(); ++i) {
         if (board.empty()) return fail("the board is clear after {} of {} steps", i, level.solution.size());
         const Step& step = level.solution[i];

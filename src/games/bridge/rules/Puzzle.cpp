@@ -250,6 +250,9 @@ Status Puzzle::restorePosition(std::string_view text) {
     for (std::size_t group = 1; group < groups.size(); ++group) {
         const auto lines = parseNumbers(groups[group]);
         if (!lines) return lines.failure();
+        for (const int line : *lines) {
+            if (line < 0 || line >= std::ssize(m_counts)) return fail("the hint {} names no lines", groups[group]);
+        }
         const int hint = lines->empty() || lines->size() > kMostHintLines ? 0 : hintOf(*lines);
         if (lines->empty() || linesOf(hint) != *lines) return fail("the hint {} names no lines", groups[group]);
         for (const int line : *lines) {

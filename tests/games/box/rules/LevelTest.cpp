@@ -44,7 +44,9 @@ INSTANTIATE_TEST_SUITE_P(
                     BadRow{"NoSolution", {"3^2", "0^1^2^3^4^5", "1^2^1^2^1^2", ""}, "no solution"},
                     BadRow{"AnswerLeavesBoxes", {"3^2", "0^1^2^3^4^5", "1^2^1^2^1^2", "0^1"}, "leaves 6"},
                     BadRow{"AnswerClearsEarly", {"3^2", "0^1^2^3^4^5", "1^2^1^2^1^2", "1^4|0^1"}, "clear after 1"},
-                    BadRow{"StepOnAGap", {"3^2", "0^1^2", "1^1^2", "4^5"}, "moves nothing"}),
+                    BadRow{"StepOnAGap", {"3^2", "0^1^2", "1^1^2", "4^5"}, "moves nothing"},
+                    BadRow{"AFloatingBox", {"3^3", "0^1^2^6^4^5", "1^2^1^2^1^2", "1^4"}, "not at rest"},
+                    BadRow{"AStandingRun", {"3^2", "0^1^2", "1^1^1", "0^1"}, "not at rest"}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

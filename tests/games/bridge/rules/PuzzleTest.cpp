@@ -147,6 +147,8 @@ TEST(BridgePuzzle, ADamagedPositionIsRefusedWhole) {
         counts(0, 0) + "|" + std::to_string(across),   // ...but one away from its answer is not
         counts(0, 0) + "|",                            // a hint of no lines
         counts(0, 0) + "|99",                          // a hint of no such line
+        counts(0, 0) + "|1882180^2",                   // a line number far beyond the board
+        counts(0, 0) + "|-5",                          // a negative one
         answer.savePosition(),                         // solved
     };
     for (std::size_t at = 0; at < std::size(bad); ++at) {
