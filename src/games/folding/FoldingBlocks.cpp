@@ -27,7 +27,10 @@ constexpr float kCell = 100;
 constexpr float kBlockHeight = 60;
 constexpr float kTileHeight = 4;
 constexpr float kPlateHeight = 10;
-constexpr float kEyeHeight = 1600;
+/// The eye stands this far from the board's middle, leaning toward the player by `kTilt` degrees, so that a block
+/// shows its near side and a fold turns over in depth.
+constexpr float kEyeDistance = 1800;
+constexpr float kTilt = 28;
 /// Frames of a fold; a refused one goes up to `kRefusedTop` and back.
 constexpr int kFoldSteps = 20;
 constexpr int kRefusedTop = 10;
@@ -129,14 +132,26 @@ int FoldingBlocks::textureOf(int region) const {
 }
 
 void FoldingBlocks::build() {
-    auto view = engine::Perspective::create();
-    view->setSize(m_visibleSize);
-    view->setAnchor({0, 0});
-    view->setPosition(0, 0);
     const Vec2 middle = m_origin + Vec2(m_puzzle->level().columns, m_puzzle->level().rows) * (kCell / 2);
-    view->setCamera({.eye = {middle.x, middle.y, kEyeHeight}, .target = {middle.x, middle.y, 0}, .up = {0, 1, 0}});
-    view->setPieces(2);
-    m_view = addChild(view, kBoard);
+    const float tilt = glm::radians(kTilt);
+    const engine::Camera camera{
+        .eye = {middle.x, middle.y - kEyeDistance * std::sin(tilt), kEyeDistance * std::cos(tilt)},
+        .target = {middle.x, middle.y, 0},
+        .up = {0, 1, 0}};
+    // The plate, the tiles on it and the blocks on them are painted one over the other: sorted together by depth,
+    // the wide plate would cover the far rows.
+    const auto viewAt = [&](int depth) {
+        auto view = engine::Perspective::create();
+        view->setSize(m_visibleSize);
+        view->setAnchor({0, 0});
+        view->setPosition(0, 0);
+        view->setCamera(camera);
+        view->setPieces(2);
+        return addChild(view, depth);
+    };
+    m_plate = viewAt(kBoard);
+    m_tiles = viewAt(kBoard + 1);
+    m_view = viewAt(kBoard + 2);
     setUpdating(true);
     draw();
 }
@@ -146,11 +161,43 @@ Vec2 FoldingBlocks::centreOf(int cell) const {
     return m_origin + (Vec2(cell % columns, cell / columns) + Vec2(0.5f)) * kCell;
 }
 
-std::optional<int> FoldingBlocks::cellAt(Vec2 point) const {
+Vec2 FoldingBlocks::shownAt(Vec2 point, float height) const {
+    if (!m_view) return point;
+    return m_view->camera().project({point.x, point.y, height});
+}
+
+std::optional<Vec2> FoldingBlocks::boardAt(Vec2 point, float height) const {
+    if (!m_view) return point;
+    // The line of sight through the point, met with the level plane at `height`.
+    const engine::Camera& camera = m_view->camera();
+    const glm::vec3 sight = camera.target - camera.eye;
+    const glm::vec3 forward = glm::normalize(sight);
+    const glm::vec3 right = glm::normalize(glm::cross(forward, camera.up));
+    const glm::vec3 up = glm::cross(right, forward);
+    const glm::vec3 through = camera.target + right * (point.x - camera.target.x) + up * (point.y - camera.target.y);
+    const glm::vec3 way = through - camera.eye;
+    if (std::abs(way.z) < 1e-4f) return std::nullopt;
+    const float along = (height - camera.eye.z) / way.z;
+    if (along <= 0) return std::nullopt;
+    const glm::vec3 hit = camera.eye + way * along;
+    return Vec2(hit.x, hit.y);
+}
+
+std::optional<int> FoldingBlocks::cellAt(Vec2 point, float height) const {
+    const auto onBoard = boardAt(point, height);
+    if (!onBoard) return std::nullopt;
     const Level& level = m_puzzle->level();
-    const Vec2 place = (point - m_origin) / kCell;
+    const Vec2 place = (*onBoard - m_origin) / kCell;
     if (place.x < 0 || place.y < 0 || place.x >= level.columns || place.y >= level.rows) return std::nullopt;
     return static_cast<int>(place.y) * level.columns + static_cast<int>(place.x);
+}
+
+std::optional<int> FoldingBlocks::pieceCellAt(Vec2 point) const {
+    // The block's top first, then its near side down to the board.
+    for (const float height : {kBlockHeight, kBlockHeight / 2, 0.f}) {
+        if (const auto cell = cellAt(point, height); cell && m_shown[*cell] >= 0) return cell;
+    }
+    return std::nullopt;
 }
 
 void FoldingBlocks::addCube(std::vector<engine::Box>& boxes, int cell, int texture, const Turning* turning) const {
@@ -189,12 +236,12 @@ void FoldingBlocks::addCube(std::vector<engine::Box>& boxes, int cell, int textu
 void FoldingBlocks::draw() {
     if (!m_view) return;
     const Level& level = m_puzzle->level();
-    std::vector<engine::Box> boxes;
     const Vec2 middle = m_origin + Vec2(level.columns, level.rows) * (kCell / 2);
-    boxes.push_back(
-        flatBox(middle, -kPlateHeight / 2,
-                {static_cast<float>(level.columns) * kCell + 24, static_cast<float>(level.rows) * kCell + 24},
-                kPlateHeight, pictureOf("foldingBlocks/box/box_a.png"), kSideShade));
+    m_plate->setBoxes(
+        {flatBox(middle, -kPlateHeight / 2,
+                 {static_cast<float>(level.columns) * kCell + 24, static_cast<float>(level.rows) * kCell + 24},
+                 kPlateHeight, pictureOf("foldingBlocks/box/box_a.png"), kSideShade)});
+    std::vector<engine::Box> boxes;
     const engine::SpriteFrame tile = pictureOf("foldingBlocks/box/mapitembg.png");
     for (int cell = 0; cell < level.cells(); ++cell) {
         const int value = level.values[cell];
@@ -205,6 +252,8 @@ void FoldingBlocks::draw() {
         const float side = painted ? kCell * 0.98f : kCell * 0.96f;
         boxes.push_back(flatBox(centreOf(cell), kTileHeight / 2, {side, side}, kTileHeight, face, kSideShade));
     }
+    m_tiles->setBoxes(std::move(boxes));
+    boxes = {};
     for (int cell = 0; cell < level.cells(); ++cell) {
         if (m_shown[cell] >= 0) addCube(boxes, cell, textureOf(level.regionOf(m_shown[cell])), nullptr);
     }
@@ -264,7 +313,7 @@ void FoldingBlocks::advance(Turning& turning, bool& done) {
 bool FoldingBlocks::onTouchBegan(const engine::Touch& touch) {
     if (!m_view || m_ifSuccess) return false;
     // A touch on a piece picks it; a touch anywhere else folds the piece picked last.
-    if (const auto cell = cellAt(touch.position); cell && m_shown[*cell] >= 0) m_selected = m_shown[*cell];
+    if (const auto cell = pieceCellAt(touch.position)) m_selected = m_shown[*cell];
     if (m_selected < 0) return false;
     if (std::ranges::any_of(m_allowed, [&](const Turning& each) { return each.piece == m_selected; })) return false;
     m_touchActive = true;
@@ -360,7 +409,7 @@ void FoldingBlocks::tutorial() {
     const int edgeRow = fold == Fold::Down ? shape.bottom : shape.bottom + shape.height - 1;
     const Vec2 from = centreOf(edgeRow * columns + edgeColumn);
     m_pTutorialHand->setTrailColor(Color::rgb(111, 116, 146, 110));
-    m_pTutorialHand->drag(from, from + wayOf(fold) * kCell, kHandSeconds);
+    m_pTutorialHand->drag(shownAt(from, kBlockHeight), shownAt(from + wayOf(fold) * kCell, kBlockHeight), kHandSeconds);
 }
 
 std::vector<frame::ProbeStroke> FoldingBlocks::solvingStrokes() const {
@@ -368,7 +417,7 @@ std::vector<frame::ProbeStroke> FoldingBlocks::solvingStrokes() const {
     if (!m_view || m_ifSuccess) return strokes;
     const Level& level = m_puzzle->level();
     // Beside the board, where a touch folds the piece picked last and a resting finger folds nothing.
-    const Vec2 rest = toWorld(m_origin - Vec2(0, 40));
+    const Vec2 rest = toWorld(shownAt(m_origin - Vec2(0, 60), 0));
     const int wait = kFoldSteps + 4;
     int part = 0;
     for (int piece = 0; piece < static_cast<int>(level.pieces.size()); ++piece) {
@@ -378,7 +427,7 @@ std::vector<frame::ProbeStroke> FoldingBlocks::solvingStrokes() const {
         for (const Fold fold : *folds) {
             // Press the first cell of the piece and swipe the fold's way; then rest while it turns over, as a piece
             // takes no touch meanwhile.
-            const Vec2 at = centreOf(shape.cells(level.columns).front());
+            const Vec2 at = shownAt(centreOf(shape.cells(level.columns).front()), kBlockHeight);
             strokes.push_back({.points = {toWorld(at), toWorld(at + wayOf(fold) * (kSwipe * 3))}, .part = part++});
             strokes.push_back({.points = std::vector<Vec2>(static_cast<std::size_t>(wait), rest), .part = part});
             shape = shape.folded(fold);
@@ -390,7 +439,7 @@ std::vector<frame::ProbeStroke> FoldingBlocks::solvingStrokes() const {
 std::optional<Vec2> FoldingBlocks::whereIs(std::string_view thing) const {
     if (!m_view) return std::nullopt;
     if (const auto cell = frame::probeIndex(thing, "cell"); cell && *cell < m_puzzle->level().cells()) {
-        return toWorld(centreOf(*cell));
+        return toWorld(shownAt(centreOf(*cell), m_shown[*cell] >= 0 ? kBlockHeight : 0));
     }
     return std::nullopt;
 }
@@ -410,6 +459,15 @@ int FoldingBlocks::marksShown(std::string_view kind) const {
 Rect FoldingBlocks::pictureArea() const {
     if (!m_puzzle) return PuzzleCore::pictureArea();
     const Level& level = m_puzzle->level();
-    const Size size{static_cast<float>(level.columns) * kCell + 60, static_cast<float>(level.rows) * kCell + 60};
-    return Rect::around(m_origin + Vec2(size.width - 60, size.height - 60) / 2.f, size);
+    // The board as seen: its far corners at the plate, its near ones at the tops of the blocks.
+    const Vec2 size = Vec2(level.columns, level.rows) * kCell;
+    const Vec2 farLeft = shownAt(m_origin + Vec2(0, size.y), 0);
+    const Vec2 farRight = shownAt(m_origin + size, 0);
+    const Vec2 nearLeft = shownAt(m_origin, kBlockHeight);
+    const Vec2 nearRight = shownAt(m_origin + Vec2(size.x, 0), kBlockHeight);
+    const float left = std::min(farLeft.x, nearLeft.x) - 30;
+    const float right = std::max(farRight.x, nearRight.x) + 30;
+    const float bottom = std::min(nearLeft.y, shownAt(m_origin, 0).y) - 30;
+    const float top = std::max(farLeft.y, farRight.y) + 30;
+    return Rect::around(Vec2(left + right, bottom + top) / 2.f, {right - left, top - bottom});
 }

@@ -44,7 +44,14 @@ public:
     /// The middle of a cell on the board's plane, in this node's space.
     Vec2 centreOf(int cell) const;
     /// The board cell under a point, if any.
-    std::optional<int> cellAt(Vec2 point) const;
+    /// The board cell seen at a point of the screen, on the level `height` above the board.
+    std::optional<int> cellAt(Vec2 point, float height) const;
+    /// The cell of the piece block seen at a point: its top, or its near side.
+    std::optional<int> pieceCellAt(Vec2 point) const;
+    /// Where a point of the board, `height` above it, shows on the screen.
+    Vec2 shownAt(Vec2 point, float height) const;
+    /// The point of the board plane at `height` seen at a point of the screen.
+    std::optional<Vec2> boardAt(Vec2 point, float height) const;
     /// The texture number that a region shows.
     int textureOf(int region) const;
 
@@ -88,6 +95,9 @@ private:
 
     std::optional<folding::Puzzle> m_puzzle;
     Vec2 m_origin;
+    engine::Perspective* m_plate = nullptr;
+    engine::Perspective* m_tiles = nullptr;
+    /// The blocks, resting and turning.
     engine::Perspective* m_view = nullptr;
     /// For each cell, the piece that shows on it, or -1: a fold shows its cells once it has turned over.
     std::vector<int> m_shown;

@@ -26,9 +26,13 @@ protected:
 
     void open(int package, int index) { ASSERT_TRUE(game().level("FOLDING", 0, package, index)); }
 
-    /// Presses the cell and swipes a cell's width that way, in one frame.
+    /// Presses the cell where it shows on the tilted board and swipes a cell's width that way, in one frame.
     void swipe(int cell, Vec2 way) {
-        const Vec2 at = screen().toWorld(screen().centreOf(cell));
+        const auto at = screen().whereIs("cell/" + std::to_string(cell));
+        ASSERT_TRUE(at);
+        swipeAt(*at, way);
+    }
+    void swipeAt(Vec2 at, Vec2 way) {
         input().touchBegan(0, at);
         input().touchMoved(0, at + way * 40.f);
         input().touchEnded(0, at + way * 40.f);
@@ -94,6 +98,27 @@ TEST_F(Folding, TheHintBuildsTheLevelAfreshAndPaintsTheRegionsInTheirPiecesColou
     EXPECT_EQ(screen().marksShown("cube"), starting);
     ASSERT_TRUE(game().solve());
     EXPECT_TRUE(game().waitFor("GameOverLayer"));
+}
+
+TEST_F(Folding, ATouchPicksTheBlockSeenUnderItOnTheTiltedBoard) {
+    open(4, 40);
+    const Level& level = puzzle().level();
+    const Rect seen = screen().pictureArea();
+    EXPECT_GE(seen.x, 0);
+    EXPECT_LE(seen.right(), 1080);
+    for (int piece = 0; piece < static_cast<int>(level.pieces.size()); ++piece) {
+        const int cell = level.pieces[piece].front();
+        const Vec2 centre = screen().centreOf(cell);
+        // Its top, a point of its top close to the far edge, and the middle of its near side where nothing stands
+        // in front of it.
+        std::vector<std::pair<Vec2, float>> points{{centre, 60.f}, {centre + Vec2(0, 45), 60.f}};
+        if (cell < level.columns) points.emplace_back(centre - Vec2(0, 49), 30.f);
+        for (const auto& [point, height] : points) {
+            const auto picked = screen().pieceCellAt(screen().shownAt(point, height));
+            ASSERT_TRUE(picked);
+            EXPECT_EQ(puzzle().ownerOf(*picked), piece) << "cell " << cell;
+        }
+    }
 }
 
 TEST_F(Folding, ABadLevelIsLoggedAndHasNoPuzzle) {
