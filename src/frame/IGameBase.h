@@ -128,6 +128,9 @@ protected:
 
     /// If the tutorial is wanted, adds the hand and the title and calls `tutorial`.
     void initTutorial();
+    /// For a hint that guides like a lesson on a level that may have none: adds the lesson's hand and title if they
+    /// are missing and calls `tutorial` once more. False when they were there already.
+    bool addLessonHand();
     /// Reports a step of the tutorial to analytics.
     void addAnalyticsByTutorial(std::string_view step) const;
 

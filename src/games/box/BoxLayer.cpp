@@ -388,13 +388,7 @@ void BoxLayer::tutorial() {
 }
 
 void BoxLayer::guide() {
-    if (!m_pTutorialHand) {
-        // A hint on a level without a lesson needs the lesson's hand and title.
-        const bool lesson = std::exchange(m_ifTutorial, true);
-        initTutorial();
-        m_ifTutorial = lesson;
-        return;
-    }
+    if (addLessonHand()) return;
     m_pTutorialHand->stop();
     for (engine::Sprite* square : m_highlights) square->setVisible(false);
     const auto step = m_puzzle->guideStep();

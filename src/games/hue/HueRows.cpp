@@ -5,7 +5,6 @@
 
 namespace {
 
-using frame::extensionRow;
 using frame::PuzzleRow;
 
 PuzzleRow rowFrom(const char* file, bool extension) {
@@ -23,7 +22,8 @@ PuzzleRow rowFrom(const char* file, bool extension) {
 void addHueRows(frame::PuzzleTable& table) {
     table.add(frame::classicRows(rowFrom("data/HueData.csv", false)));
     const PuzzleRow spectrum = rowFrom("data/expand/HueEXData.csv", true);
-    table.add({extensionRow(spectrum, 0, 0), extensionRow(spectrum, 1, 150), extensionRow(spectrum, 2, 300)});
+    constexpr int kPackages[] = {0, 1, 2};
+    table.add(frame::extensionRows(spectrum, kPackages, 150));
 }
 
 }  // namespace

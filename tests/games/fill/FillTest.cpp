@@ -10,6 +10,7 @@
 #include "games/fill/FillLayer.h"
 #include "support/LogCapture.h"
 #include "support/game/GameTest.h"
+#include "support/game/PlayerSteps.h"
 
 namespace {
 
@@ -174,10 +175,7 @@ TEST_F(Fills, ABadLevelIsLoggedAndCostsNothing) {
     const LogCapture log;
     game().level("FILL", 0, 0, 13);
     EXPECT_TRUE(log.contains("FillData level 13: the jump id 2 is over 1"));
-    const int coins = game().coins();
-    ASSERT_TRUE(game().tap("hit/1"));
-    game().wait(1);
-    EXPECT_EQ(game().coins(), coins);
+    expectHintCostsNothing(game());
 }
 
 }  // namespace
