@@ -40,7 +40,6 @@ constexpr float kHandSeconds = 0.5f;
 constexpr float kLabelGap = 100;
 constexpr float kWoodMargin = 100;
 constexpr float kWoodMarginUp = 75;
-constexpr char kWoodPicture[] = "bridgebg_wood.png";
 
 enum Depth { kBehind = -1, kLines = 0, kLabels = 1, kBoxes = 2, kStars = 11, kHighlights = 12 };
 
@@ -193,7 +192,7 @@ void BoxLayer::showWood() {
         const Level& level = m_puzzle->level();
         const float right = m_origin.x + static_cast<float>(level.columns) * kCell;
         const float top = m_origin.y + static_cast<float>(level.rows) * kRowStep;
-        auto backdrop = engine::Sprite::create(kWoodPicture);
+        auto backdrop = engine::Sprite::create(frame::kWoodPicture);
         backdrop->setPosition((m_origin.x + right) / 2, (m_origin.y + top) / 2);
         backdrop->setScale({(right + kWoodMargin - m_origin.x) / backdrop->size().width,
                             (top + kWoodMarginUp - m_origin.y) / backdrop->size().height});

@@ -5,10 +5,12 @@
 #include "core/data/LevelTables.h"
 #include "core/state/RuntimeParam.h"
 #include "engine/graphics/Canvas.h"
+#include "engine/graphics/Label.h"
 #include "engine/graphics/Sprite.h"
 #include "frame/LevelRef.h"
 #include "frame/TutorialHand.h"
 #include "frame/skin/SkinRows.h"
+#include "game_ui/common/Dressing.h"
 #include "games/fill/rules/Catalogue.h"
 
 using namespace fill;
@@ -254,6 +256,7 @@ void FillLayer::tutorial() {
     if (!m_path || m_ifSuccess) return;
     runtime().setIfTutorialStart(m_tutorialStep == 0);
     if (m_tutorialStep == 0) addAnalyticsByTutorial("Start");
+    if (m_pTutorialText) game_ui::setTextKey(*m_pTutorialText, "fill_tip_draw");
     const std::vector<int> ahead = m_path->ahead(m_puzzle->head());
     // The hand drags along the path up to the next jump cell, where the stroke leaves by the partner.
     std::vector<Vec2> points;

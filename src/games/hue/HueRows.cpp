@@ -15,7 +15,11 @@ PuzzleRow rowFrom(const char* file, bool extension) {
         .levels = frame::LevelSource{MapDataName::HueData, file, extension},
         .sheets = {"hue/hue.plist"},
         .tutorialOff = extension,
-        .help = {.skeleton = "animation/hueHelp/hue.skel", .firstLine = "help_hue_1", .secondLine = "help_hue_2"},
+        .help = {.skeleton = "animation/hueHelp/hue.skel",
+                 .scale = 1.3f,
+                 .position = {0, 120},
+                 .firstLine = "help_hue_1",
+                 .secondLine = "help_hue_2"},
     };
 }
 
