@@ -24,6 +24,8 @@ constexpr float kStrokeRadius = 15;
 /// How far a bridge's cross reaches from its middle, past its own dot.
 constexpr float kCrossReach = 62;
 constexpr char kWoodPicture[] = "fillbg_wood.png";
+/// In the wood theme a visited jump cell shows a wooden bead of its pair, untinted.
+constexpr const char* kWoodJumpPictures[] = {"fillcircle_wood2.png", "fillciecle_wood1.png"};
 
 enum Depth { kGround = 0, kCells = 2, kCrosses = 3, kStroke = 4, kRings = 5, kDots = 10 };
 
@@ -140,9 +142,11 @@ void FillLayer::paintCell(int cell) {
         m_rings[cell]->setVisible(!visited);
         m_rings[cell]->setColor(frame::skinColor(ring));
         dot.setVisible(visited);
-        dot.setPicture(RuntimeParam::getSkinParamByName(kVisitedRow).frame);
+        const bool wood = frame::isWoodTheme();
+        dot.setPicture(wood ? kWoodJumpPictures[m_board->jumpId[cell]]
+                            : RuntimeParam::getSkinParamByName(kVisitedRow).frame);
         dot.setSize({kCell, kCell});
-        dot.setColor(frame::skinColor(ring));
+        dot.setColor(wood ? Color::white() : frame::skinColor(ring));
         dot.setOpacity(255);
         return;
     }

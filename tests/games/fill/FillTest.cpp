@@ -4,6 +4,8 @@
 #include "core/data/LevelTables.h"
 #include "core/state/Messages.h"
 #include "core/state/UIGlobalData.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/graphics/SpriteFrameCache.h"
 #include "engine/scene/Notifications.h"
 #include "games/fill/FillLayer.h"
 #include "support/LogCapture.h"
@@ -147,6 +149,24 @@ TEST_F(Fills, EveryThemeRecoloursTheDotsAndWoodAddsItsBoard) {
     game().useTheme(static_cast<int>(Theme::Dark));
     engine::notify(msg::kThemeChange);
     EXPECT_EQ(screen().marksShown("wood"), 0);
+}
+
+TEST_F(Fills, OnWoodAVisitedJumpCellShowsTheWoodenBeadOfItsPair) {
+    openJumps();
+    game().useTheme(static_cast<int>(Theme::Wood));
+    engine::notify(msg::kThemeChange);
+    stroke({0, 1, 2});
+    const engine::SpriteFrame bead = engine::spriteFrames().get("fillcircle_wood2.png");
+    ASSERT_TRUE(bead);
+    for (const char* name : {"dot2", "dot10"}) {
+        const auto* dot = game().find<engine::Sprite>(name);
+        ASSERT_NE(dot, nullptr);
+        EXPECT_EQ(dot->frame(), bead) << name;
+        EXPECT_EQ(dot->color(), Color::white()) << name;
+    }
+    game().useTheme(static_cast<int>(Theme::Normal));
+    engine::notify(msg::kThemeChange);
+    EXPECT_NE(game().find<engine::Sprite>("dot2")->frame(), bead) << "other themes tint the dot";
 }
 
 TEST_F(Fills, ABadLevelIsLoggedAndCostsNothing) {
