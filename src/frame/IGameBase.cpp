@@ -1,5 +1,7 @@
 #include "frame/IGameBase.h"
 
+#include <utility>
+
 #include "core/state/Messages.h"
 #include "core/state/RuntimeParam.h"
 #include "engine/files/Files.h"
@@ -92,6 +94,14 @@ void IGameBase::initTutorial() {
         m_pTutorialHand = addChild(engine::make<frame::TutorialHand>(), kTutorialZ);
     }
     tutorial();
+}
+
+bool IGameBase::addLessonHand() {
+    if (m_pTutorialHand) return false;
+    const bool lesson = std::exchange(m_ifTutorial, true);
+    initTutorial();
+    m_ifTutorial = lesson;
+    return true;
 }
 
 void IGameBase::addAnalyticsByTutorial(std::string_view step) const {

@@ -67,6 +67,9 @@ public:
     virtual void replay() {}
     /// For a puzzle that paints its own background.
     virtual void setBgColor(Color /*color*/) {}
+    /// For a puzzle that paints its own background: the node that does it, which the in-game screen shows under its
+    /// bars and removes with the puzzle.
+    virtual engine::Ref<engine::Node> background() { return nullptr; }
     /// Hides whatever follows the finger, before a picture is taken.
     virtual void clearBeyondLine() {}
     /// Where the board lies in this node's own space, for its picture: by default the square that the HUD leaves
@@ -125,6 +128,9 @@ protected:
 
     /// If the tutorial is wanted, adds the hand and the title and calls `tutorial`.
     void initTutorial();
+    /// For a hint that guides like a lesson on a level that may have none: adds the lesson's hand and title if they
+    /// are missing and calls `tutorial` once more. False when they were there already.
+    bool addLessonHand();
     /// Reports a step of the tutorial to analytics.
     void addAnalyticsByTutorial(std::string_view step) const;
 

@@ -21,6 +21,8 @@ namespace {
 using game_ui::globalData;
 
 constexpr int kPuzzleZ = 2;
+/// Under the top bar, over the ground and the theme's backdrop.
+constexpr int kOwnBackgroundZ = 0;
 constexpr float kRaise = 40;
 constexpr float kRaiseOnTallScreens = 120;
 constexpr float kLateRemovalSeconds = 0.1f;
@@ -63,7 +65,13 @@ void PuzzleHost::build(const LevelRef& level) {
 }
 
 void PuzzleHost::paintBackground() {
-    if (m_gameLayer && traits().ownBackground) m_gameLayer->setBgColor(globalData().getThemeColor(Hud::kGroundColor));
+    if (!m_gameLayer || !traits().ownBackground) return;
+    m_gameLayer->setBgColor(globalData().getThemeColor(Hud::kGroundColor));
+    if (!m_background) m_background = m_gameLayer->background();
+    if (!m_background) return;
+    // A theme change lays a new backdrop; the background goes back over it.
+    m_background->removeFromParent();
+    m_screen.addChild(m_background, kOwnBackgroundZ);
 }
 
 void PuzzleHost::forgetPosition() {
@@ -92,6 +100,7 @@ Status PuzzleHost::createPuzzle() {
 }
 
 void PuzzleHost::removePuzzle() {
+    if (const engine::Ref<engine::Node> ground = std::exchange(m_background, nullptr)) ground->removeFromParent();
     const engine::Ref<IGameBase> old = std::exchange(m_gameLayer, nullptr);
     if (!old) return;
     if (!traits().keepsPosition) return old->removeFromParent();

@@ -41,6 +41,8 @@ private:
     engine::Node& m_screen;
     std::function<void(IGameBase&)> m_wire;
     engine::Ref<IGameBase> m_gameLayer;
+    /// The puzzle's own background, under the bars.
+    engine::Ref<engine::Node> m_background;
     LevelRef m_level;
     PuzzleRow m_row;
 };

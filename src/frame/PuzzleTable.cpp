@@ -32,6 +32,16 @@ PuzzleRow extensionRow(PuzzleRow row, int package, int firstId, std::vector<int>
     return row;
 }
 
+std::vector<PuzzleRow> extensionRows(const PuzzleRow& row, std::span<const int> packages, int packageSize,
+                                     const std::vector<int>& firstSkipLevels) {
+    std::vector<PuzzleRow> rows;
+    for (int order = 0; order < std::ssize(packages); ++order) {
+        rows.push_back(
+            extensionRow(row, packages[order], order * packageSize, order == 0 ? firstSkipLevels : std::vector<int>{}));
+    }
+    return rows;
+}
+
 void PuzzleTable::add(PuzzleRow row) {
     if (find(row.game, row.mode, row.package)) {
         Log::error("Two puzzles claim {} mode {} package {}", row.game, row.mode, row.package);

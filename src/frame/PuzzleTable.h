@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -80,6 +81,10 @@ std::vector<PuzzleRow> classicRows(PuzzleRow row);
 
 /// A copy of `row` for one extension package.
 PuzzleRow extensionRow(PuzzleRow row, int package, int firstId, std::vector<int> skipLevels = {});
+/// Copies of `row` for extension packages that read one table one after another: `packages[order]` starts at id
+/// `order * packageSize`, and only the first of them has `firstSkipLevels`.
+std::vector<PuzzleRow> extensionRows(const PuzzleRow& row, std::span<const int> packages, int packageSize,
+                                     const std::vector<int>& firstSkipLevels = {});
 
 /// Which puzzle each package plays. Every family adds its rows at start-up; a package without one has no puzzle.
 class PuzzleTable {

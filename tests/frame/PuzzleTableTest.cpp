@@ -40,4 +40,18 @@ TEST(PuzzleTable, ASecondRowForAPackageIsAnErrorAndTheFirstStays) {
     EXPECT_EQ(table.find("FLOW", 1, 2)->firstId, 0);
 }
 
+TEST(PuzzleTable, ExtensionPackagesOfOneTableFollowOnAndOnlyTheFirstTeaches) {
+    constexpr int kPackages[] = {3, 1, 4};
+    const std::vector<frame::PuzzleRow> rows =
+        frame::extensionRows({.game = "FLOW", .skipLevels = {9}}, kPackages, 150, {0, 2});
+    ASSERT_EQ(rows.size(), 3u);
+    for (int order = 0; order < 3; ++order) {
+        EXPECT_EQ(rows[order].mode, 1);
+        EXPECT_EQ(rows[order].package, kPackages[order]);
+        EXPECT_EQ(rows[order].firstId, order * 150);
+        const std::vector<int> skipped = order == 0 ? std::vector<int>{0, 2} : std::vector<int>{};
+        EXPECT_EQ(rows[order].skipLevels, skipped) << order;
+    }
+}
+
 }  // namespace

@@ -11,6 +11,8 @@ namespace frame {
 
 /// Marks what a hint has solved. Its sheet is loaded for every game.
 inline constexpr char kHintStarPicture[] = "hintStar.png";
+/// The ground under a board in the wood theme. Its sheet is loaded for every game.
+inline constexpr char kWoodPicture[] = "bridgebg_wood.png";
 
 /// The current theme's colour of a skin row.
 Color skinColor(std::string_view row);

@@ -38,7 +38,6 @@ constexpr float kHandSeconds = 0.5f;
 constexpr float kLabelGap = 100;
 constexpr float kWoodMargin = 100;
 constexpr float kWoodMarginUp = 75;
-constexpr char kWoodPicture[] = "bridgebg_wood.png";
 
 enum Depth { kBehind = -1, kLines = 0, kLabels = 1, kBoxes = 2, kStars = 11, kHighlights = 12 };
 
@@ -191,7 +190,7 @@ void BoxLayer::showWood() {
         const Level& level = m_puzzle->level();
         const float right = m_origin.x + static_cast<float>(level.columns) * kCell;
         const float top = m_origin.y + static_cast<float>(level.rows) * kRowStep;
-        auto backdrop = engine::Sprite::create(kWoodPicture);
+        auto backdrop = engine::Sprite::create(frame::kWoodPicture);
         backdrop->setPosition((m_origin.x + right) / 2, (m_origin.y + top) / 2);
         backdrop->setScale({(right + kWoodMargin - m_origin.x) / backdrop->size().width,
                             (top + kWoodMarginUp - m_origin.y) / backdrop->size().height});
@@ -388,13 +387,7 @@ void BoxLayer::tutorial() {
 }
 
 void BoxLayer::guide() {
-    if (!m_pTutorialHand) {
-        // A hint on a level without a lesson needs the lesson's hand and title.
-        const bool lesson = std::exchange(m_ifTutorial, true);
-        initTutorial();
-        m_ifTutorial = lesson;
-        return;
-    }
+    if (addLessonHand()) return;
     m_pTutorialHand->stop();
     for (engine::Sprite* square : m_highlights) square->setVisible(false);
     const auto step = m_puzzle->guideStep();

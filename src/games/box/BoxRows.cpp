@@ -6,7 +6,6 @@
 
 namespace {
 
-using frame::extensionRow;
 using frame::PuzzleRow;
 
 PuzzleRow rowFrom(std::string_view file, bool extension) {
@@ -29,7 +28,8 @@ void addBoxRows(frame::PuzzleTable& table) {
     }
     table.add(std::move(classic));
     const PuzzleRow stacks = rowFrom(box::kExtensionFile, true);
-    table.add({extensionRow(stacks, 0, 0), extensionRow(stacks, 1, box::kExtensionPackageSize)});
+    constexpr int kPackages[] = {0, 1};
+    table.add(frame::extensionRows(stacks, kPackages, box::kExtensionPackageSize));
 }
 
 }  // namespace

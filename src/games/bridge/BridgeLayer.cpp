@@ -20,7 +20,6 @@ namespace {
 constexpr float kOuterPlate = 1050;
 constexpr float kInnerPlate = 1025;
 constexpr float kWoodSide = 1100;
-constexpr char kWoodPicture[] = "bridgebg_wood.png";
 constexpr float kBarRadius = 6;
 constexpr float kDoubleApart = 15;
 constexpr float kNumberSize = 100;
@@ -137,7 +136,7 @@ void BridgeLayer::showWood() {
     m_outerPlate->setVisible(!wood);
     m_innerPlate->setVisible(!wood);
     if (wood && !m_wood) {
-        m_wood = addChild(engine::Sprite::create(kWoodPicture), kPlates);
+        m_wood = addChild(engine::Sprite::create(frame::kWoodPicture), kPlates);
         m_wood->setPosition(m_origin + Vec2(Board::kSide / 2));
         m_wood->setSize({kWoodSide, kWoodSide});
     }

@@ -38,10 +38,7 @@ void addBridgeRows(frame::PuzzleTable& table) {
     }
     table.add(std::move(classic));
     const PuzzleRow islands = rowFrom(Catalogue::kExtensionTable, true);
-    for (int order = 0; order < std::ssize(Catalogue::kExtensionPackages); ++order) {
-        table.add(frame::extensionRow(islands, Catalogue::kExtensionPackages[order],
-                                      order * Catalogue::kExtensionPackageSize));
-    }
+    table.add(frame::extensionRows(islands, Catalogue::kExtensionPackages, Catalogue::kExtensionPackageSize));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "core/state/RuntimeParam.h"
 #include "engine/graphics/Label.h"
 #include "frame/TutorialHand.h"
+#include "frame/skin/SkinRows.h"
 #include "game_ui/common/Dressing.h"
 #include "games/connect/UnfilledWarning.h"
 #include "games/connect/Variant.h"
@@ -212,12 +213,12 @@ std::optional<Vec2> FlowLayer::whereIs(std::string_view thing) const {
 
 int FlowLayer::marksShown(std::string_view kind) const {
     if (!m_view) return 0;
-    if (kind == "hint") return picturesShown("hintStar.png");
+    if (kind == "hint") return picturesShown(frame::kHintStarPicture);
     if (kind == "unfilled") {
         const engine::Node* marks = m_view->find("marks");
         return marks ? static_cast<int>(marks->children().size()) : 0;
     }
     if (kind == "warp") return picturesShown(RuntimeParam::getSkinParamByName("flowoffset").frame);
-    if (kind == "wood") return picturesShown("bridgebg_wood.png");
+    if (kind == "wood") return picturesShown(frame::kWoodPicture);
     return 0;
 }

@@ -5,10 +5,12 @@
 #include "core/data/LevelTables.h"
 #include "core/state/RuntimeParam.h"
 #include "engine/graphics/Canvas.h"
+#include "engine/graphics/Label.h"
 #include "engine/graphics/Sprite.h"
 #include "frame/LevelRef.h"
 #include "frame/TutorialHand.h"
 #include "frame/skin/SkinRows.h"
+#include "game_ui/common/Dressing.h"
 #include "games/fill/rules/Catalogue.h"
 
 using namespace fill;
@@ -22,6 +24,8 @@ constexpr float kStrokeRadius = 15;
 /// How far a bridge's cross reaches from its middle, past its own dot.
 constexpr float kCrossReach = 62;
 constexpr char kWoodPicture[] = "fillbg_wood.png";
+/// In the wood theme a visited jump cell shows a wooden bead of its pair, untinted.
+constexpr const char* kWoodJumpPictures[] = {"fillcircle_wood2.png", "fillciecle_wood1.png"};
 
 enum Depth { kGround = 0, kCells = 2, kCrosses = 3, kStroke = 4, kRings = 5, kDots = 10 };
 
@@ -138,9 +142,11 @@ void FillLayer::paintCell(int cell) {
         m_rings[cell]->setVisible(!visited);
         m_rings[cell]->setColor(frame::skinColor(ring));
         dot.setVisible(visited);
-        dot.setPicture(RuntimeParam::getSkinParamByName(kVisitedRow).frame);
+        const bool wood = frame::isWoodTheme();
+        dot.setPicture(wood ? kWoodJumpPictures[m_board->jumpId[cell]]
+                            : RuntimeParam::getSkinParamByName(kVisitedRow).frame);
         dot.setSize({kCell, kCell});
-        dot.setColor(frame::skinColor(ring));
+        dot.setColor(wood ? Color::white() : frame::skinColor(ring));
         dot.setOpacity(255);
         return;
     }
@@ -254,6 +260,7 @@ void FillLayer::tutorial() {
     if (!m_path || m_ifSuccess) return;
     runtime().setIfTutorialStart(m_tutorialStep == 0);
     if (m_tutorialStep == 0) addAnalyticsByTutorial("Start");
+    if (m_pTutorialText) game_ui::setTextKey(*m_pTutorialText, "fill_tip_draw");
     const std::vector<int> ahead = m_path->ahead(m_puzzle->head());
     // The hand drags along the path up to the next jump cell, where the stroke leaves by the partner.
     std::vector<Vec2> points;

@@ -32,10 +32,7 @@ void addFillRows(frame::PuzzleTable& table) {
     }
     table.add(std::move(classic));
     const PuzzleRow mazes = rowFrom(Catalogue::kExtensionTable, true);
-    for (int order = 0; order < std::ssize(Catalogue::kExtensionPackages); ++order) {
-        table.add(
-            frame::extensionRow(mazes, Catalogue::kExtensionPackages[order], order * Catalogue::kExtensionPackageSize));
-    }
+    table.add(frame::extensionRows(mazes, Catalogue::kExtensionPackages, Catalogue::kExtensionPackageSize));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "core/sound/SoundManager.h"
 #include "core/state/RuntimeParam.h"
 #include "core/text/Localization.h"
+#include "engine/graphics/ColorRect.h"
 #include "engine/graphics/Label.h"
 #include "engine/graphics/SpriteFrameCache.h"
 #include "engine/scene/Time.h"
@@ -154,6 +155,18 @@ void FoldingBlocks::build() {
     m_view = viewAt(kBoard + 2);
     setUpdating(true);
     draw();
+}
+
+void FoldingBlocks::setBgColor(Color color) {
+    if (!m_background) m_background = engine::ColorRect::create({}, m_visibleSize);
+    m_background->setName("background");
+    m_background->setColor(Color::rgb(color.r, color.g, color.b));
+    m_background->setOpacity(255);
+}
+
+engine::Ref<engine::Node> FoldingBlocks::background() {
+    if (!m_background) setBgColor(Color::white());
+    return m_background;
 }
 
 Vec2 FoldingBlocks::centreOf(int cell) const {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/graphics/ColorRect.h"
 #include "engine/graphics/Perspective.h"
 #include "frame/PuzzleCore.h"
 #include "games/folding/rules/Puzzle.h"
@@ -70,6 +71,8 @@ protected:
     void celebrate() override;
 
     void update(float seconds) override;
+    void setBgColor(Color color) override;
+    engine::Ref<engine::Node> background() override;
     void tutorial() override;
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchMoved(const engine::Touch& touch) override;
@@ -95,6 +98,8 @@ private:
 
     std::optional<folding::Puzzle> m_puzzle;
     Vec2 m_origin;
+    /// The plate under everything, the whole screen in the theme's colour.
+    engine::Ref<engine::ColorRect> m_background;
     engine::Perspective* m_plate = nullptr;
     engine::Perspective* m_tiles = nullptr;
     /// The blocks, resting and turning.

@@ -11,8 +11,8 @@ void addFoldingRows(frame::PuzzleTable& table) {
         .create = createPuzzle<FoldingBlocks>,
         .family = PuzzleFamily::Folding,
         .help = {.skeleton = "animation/foldingHelp/folding.skel", .firstLine = "help_fold_1"},
-        // The ground under the board is the screen's own, in the theme's colour.
-        .traits = {.rebuiltOnHint = true},
+        // The board lies on a plate of its own that fills the screen under the bars, in the theme's colour.
+        .traits = {.ownBackground = true, .rebuiltOnHint = true},
     }));
 }
 

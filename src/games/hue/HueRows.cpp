@@ -5,7 +5,6 @@
 
 namespace {
 
-using frame::extensionRow;
 using frame::PuzzleRow;
 
 PuzzleRow rowFrom(const char* file, bool extension) {
@@ -16,14 +15,19 @@ PuzzleRow rowFrom(const char* file, bool extension) {
         .levels = frame::LevelSource{MapDataName::HueData, file, extension},
         .sheets = {"hue/hue.plist"},
         .tutorialOff = extension,
-        .help = {.skeleton = "animation/hueHelp/hue.skel", .firstLine = "help_hue_1", .secondLine = "help_hue_2"},
+        .help = {.skeleton = "animation/hueHelp/hue.skel",
+                 .scale = 1.3f,
+                 .position = {0, 120},
+                 .firstLine = "help_hue_1",
+                 .secondLine = "help_hue_2"},
     };
 }
 
 void addHueRows(frame::PuzzleTable& table) {
     table.add(frame::classicRows(rowFrom("data/HueData.csv", false)));
     const PuzzleRow spectrum = rowFrom("data/expand/HueEXData.csv", true);
-    table.add({extensionRow(spectrum, 0, 0), extensionRow(spectrum, 1, 150), extensionRow(spectrum, 2, 300)});
+    constexpr int kPackages[] = {0, 1, 2};
+    table.add(frame::extensionRows(spectrum, kPackages, 150));
 }
 
 }  // namespace

@@ -37,7 +37,6 @@ constexpr float kFadeSeconds = 0.3f;
 constexpr float kBlinkSeconds = 0.3f;
 /// Most warnings of each kind in one run of the game.
 constexpr int kMostWarnings = 2;
-constexpr char kWoodPicture[] = "bridgebg_wood.png";
 constexpr Size kWoodSize{1100, 1080};
 
 enum Depth { kBehind = -1, kGround = 0, kPieces = 1, kUpperPieces = 2, kLegend = 3, kMarks = 4, kTexts = 99 };
@@ -153,7 +152,7 @@ void PipesLayer::showWood() {
     m_frame->setVisible(!wood);
     m_ground->setVisible(!wood);
     if (wood && !m_wood) {
-        engine::Sprite* backdrop = addChild(engine::Sprite::create(kWoodPicture), kBehind);
+        engine::Sprite* backdrop = addChild(engine::Sprite::create(frame::kWoodPicture), kBehind);
         backdrop->setPosition(m_origin + Vec2(kBoardSide / 2));
         backdrop->setScale({kWoodSize.width / backdrop->size().width, kWoodSize.height / backdrop->size().height});
         m_wood = backdrop;

@@ -5,7 +5,6 @@
 
 namespace {
 
-using frame::extensionRow;
 using frame::PuzzleRow;
 
 PuzzleRow rowFrom(const char* file, bool extension) {
@@ -26,12 +25,8 @@ PuzzleRow rowFrom(const char* file, bool extension) {
 void addPipesRows(frame::PuzzleTable& table) {
     table.add(frame::classicRows(rowFrom("data/pipes/Normal/PipesData.csv", false)));
     const PuzzleRow networks = rowFrom("data/expand/PipesEXData.csv", true);
-    table.add({
-        extensionRow(networks, 0, 0),
-        extensionRow(networks, 1, 150),
-        extensionRow(networks, 2, 300),
-        extensionRow(networks, 3, 450),
-    });
+    constexpr int kPackages[] = {0, 1, 2, 3};
+    table.add(frame::extensionRows(networks, kPackages, 150));
 }
 
 }  // namespace

@@ -34,7 +34,6 @@ constexpr float kRampScale = 1.5f;
 constexpr float kSparkScale = 0.375f;
 constexpr float kStarScale = 0.5f;
 constexpr float kWoodMargin = 100;
-constexpr char kWoodPicture[] = "bridgebg_wood.png";
 
 enum Depth { kGround = 0, kCells = 1, kTargets = 2, kRays = 3, kBlocks = 6, kDragged = 7, kStars = 10, kNote = 11 };
 
@@ -154,7 +153,7 @@ void RaycastLayer::showWood() {
     const bool wood = frame::isWoodTheme();
     m_ground->setVisible(!wood);
     if (wood && !m_wood) {
-        engine::Sprite* backdrop = addChild(engine::Sprite::create(kWoodPicture), kGround);
+        engine::Sprite* backdrop = addChild(engine::Sprite::create(frame::kWoodPicture), kGround);
         backdrop->setPosition(m_origin + Vec2(m_board->width() / 2, m_board->height() / 2));
         backdrop->setScale({static_cast<float>(m_board->width() + 2 * kWoodMargin) / backdrop->size().width,
                             static_cast<float>(m_board->height() + 2 * kWoodMargin) / backdrop->size().height});

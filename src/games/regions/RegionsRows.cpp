@@ -25,8 +25,8 @@ PuzzleRow rowOf(const char* skeleton, const char* firstLine, const char* secondL
         .family = PuzzleFamily::Shikaku,
         .sheets = {kSheet, kWoodSheet},
         .help = {.skeleton = skeleton,
-                 .scale = 0.9f,
-                 .position = {0, 50},
+                 .scale = 1.2f,
+                 .position = {0, 120},
                  .firstLine = firstLine,
                  .secondLine = secondLine},
     };

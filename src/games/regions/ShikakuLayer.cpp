@@ -9,6 +9,7 @@
 #include "engine/scene/Action.h"
 #include "frame/TutorialHand.h"
 #include "frame/skin/SkinRows.h"
+#include "game_ui/common/Dressing.h"
 
 using namespace regions;
 
@@ -22,6 +23,7 @@ constexpr float kNotFilledSize = 40;
 constexpr float kNotFilledRise = 650;
 constexpr int kNotFilledZ = 99;
 constexpr float kHandStepSeconds = 0.25f;
+constexpr char kLessonKey[] = "shi_tip_paint";
 constexpr float kFadeSeconds = 0.25f;
 
 RuntimeParam& runtime() {
@@ -175,6 +177,7 @@ void ShikakuLayer::tutorial() {
     m_pTutorialHand->stop();
     runtime().setIfTutorialStart(m_tutorialStep == 0);
     if (m_tutorialStep >= std::ssize(m_lesson->paths)) return;
+    if (m_pTutorialText) game_ui::setTextKey(*m_pTutorialText, kLessonKey);
     if (m_tutorialStep > 0 && m_level == 0) addAnalyticsByTutorial(fmt::format("Step_{}", m_tutorialStep));
     std::vector<Vec2> points;
     for (const int cell : m_lesson->paths[m_tutorialStep]) points.push_back(m_geometry->centreOf(cell));

@@ -4,7 +4,9 @@
 
 #include "core/data/LevelTables.h"
 #include "core/state/RuntimeParam.h"
+#include "engine/graphics/Label.h"
 #include "frame/TutorialHand.h"
+#include "game_ui/common/Dressing.h"
 
 using namespace regions;
 
@@ -158,6 +160,7 @@ void ShikakuLayer_Logic::tutorial() {
     const bool drawing = m_lesson->kind() == ChainLesson::Kind::DrawArms;
     runtime().setIfTutorialStart(drawing && m_lesson->step() == 0);
     if (m_lesson->over()) return;
+    if (m_pTutorialText) game_ui::setTextKey(*m_pTutorialText, drawing ? "shi_tip_arm" : "shi_tip_pull_back");
     if (drawing && m_lesson->step() > 0) addAnalyticsByTutorial(fmt::format("Step_{}", m_lesson->step()));
     std::vector<Vec2> points;
     for (const int cell : m_lesson->handPath()) points.push_back(m_geometry->centreOf(cell));

@@ -347,6 +347,7 @@ void SudokuLayer::showTip(const char* key) {
     auto tip = engine::Label::create(game_ui::localized(key), 44);
     tip->setBox({900, 110});
     tip->setWrapping(true);
+    tip->setAlignment(engine::Align::Center);
     tip->setTextColor(m_pTutorialText->textColor());
     tip->setPosition(m_visibleSize.width / 2, m_keysBottom - kTipBelowKeys);
     m_tutorialSprites.push_back(addChild(tip, kBars));

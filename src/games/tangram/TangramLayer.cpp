@@ -42,7 +42,6 @@ constexpr char kFixedPattern[] = "flowWarpsBg.png";
 constexpr int kFixedPatternOpacity = 75;
 constexpr int kHintPatternOpacity = 100;
 constexpr float kHintPatternScale = 0.25f;
-constexpr char kWoodPicture[] = "bridgebg_wood.png";
 
 constexpr char kGroundRow[] = "tangram_bg";
 constexpr char kBandRow[] = "tangram_bgTiao";
@@ -210,7 +209,7 @@ void TangramLayer::showWood() {
     const bool wood = frame::isWoodTheme();
     m_ground->setVisible(!wood);
     if (wood && !m_wood) {
-        m_wood = addChild(engine::Sprite::create(kWoodPicture), kBehind);
+        m_wood = addChild(engine::Sprite::create(frame::kWoodPicture), kBehind);
         m_wood->setAnchor({0, 0});
         m_wood->setPosition(m_origin - Vec2(50, 40));
         m_wood->setScale({(kBoardSide + 100) / m_wood->size().width, (kBoardSide + 80) / m_wood->size().height});

@@ -8,7 +8,6 @@
 
 namespace {
 
-using frame::extensionRow;
 using frame::HelpContent;
 using frame::PuzzleRow;
 using tangram::BoardKind;
@@ -57,12 +56,8 @@ void addTangramRows(frame::PuzzleTable& table) {
             table.add(frame::classicRows(row));
             continue;
         }
-        for (int order = 0; order < std::ssize(facts.extensionPackages); ++order) {
-            std::vector<int> skipLevels;
-            if (facts.teaches && order == 0) skipLevels.push_back(0);
-            table.add(
-                extensionRow(row, facts.extensionPackages[order], order * kLevelsPerExtensionPackage, skipLevels));
-        }
+        table.add(frame::extensionRows(row, facts.extensionPackages, kLevelsPerExtensionPackage,
+                                       facts.teaches ? std::vector<int>{0} : std::vector<int>{}));
     }
 }
 

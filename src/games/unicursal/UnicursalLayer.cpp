@@ -33,7 +33,6 @@ constexpr float kUsedLineWidth = 0.05f;
 constexpr float kUndoHeight = 340;
 /// The undo tab's arrow nods this often.
 constexpr float kAttentionSeconds = 17;
-constexpr char kWoodPicture[] = "bridgebg_wood.png";
 
 enum Depth { kBehind = -1, kLines = 1, kArrows = 2, kFinger = 2, kPoints = 3, kFingerMark = 9, kTexts = 99 };
 
@@ -137,7 +136,7 @@ void UnicursalLayer::buildNotice() {
 void UnicursalLayer::showWood() {
     const bool wood = frame::isWoodTheme();
     if (wood && !m_wood) {
-        engine::Sprite* backdrop = addChild(engine::Sprite::create(kWoodPicture), kBehind);
+        engine::Sprite* backdrop = addChild(engine::Sprite::create(frame::kWoodPicture), kBehind);
         backdrop->setPosition(m_visibleSize.width / 2, m_visibleSize.height / 2);
         backdrop->setSize({m_extent.x + m_spacing * 1.2f, m_extent.y + m_spacing * 1.2f});
         m_wood = backdrop;

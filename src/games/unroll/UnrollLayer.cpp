@@ -31,7 +31,6 @@ constexpr float kBlinkSeconds = 0.5f;
 /// The hinted track blinks down to this opacity and back.
 constexpr int kDimmed = 90;
 constexpr float kBallShare = 0.45f;
-constexpr char kWoodPicture[] = "bridgebg_wood.png";
 
 enum Depth { kBehind = -1, kGround = 0, kTiles = 1, kHintMarks = 2, kBall = 3, kTip = 98 };
 
@@ -130,7 +129,7 @@ void UnrollLayer::showWood() {
     m_ground->setVisible(!wood);
     if (wood && !m_wood) {
         const float side = m_cellSize * static_cast<float>(m_board->side) + 2 * kBoardMargin;
-        engine::Sprite* backdrop = addChild(engine::Sprite::create(kWoodPicture), kBehind);
+        engine::Sprite* backdrop = addChild(engine::Sprite::create(frame::kWoodPicture), kBehind);
         backdrop->setPosition(m_ground->position());
         backdrop->setSize({side, side});
         m_wood = backdrop;

@@ -334,13 +334,7 @@ void WeaveLayer::tutorial() {
 }
 
 void WeaveLayer::guide() {
-    if (!m_pTutorialHand) {
-        // A hint on a level without a lesson needs the lesson's hand and title.
-        const bool lesson = std::exchange(m_ifTutorial, true);
-        initTutorial();
-        m_ifTutorial = lesson;
-        return;
-    }
+    if (addLessonHand()) return;
     m_pTutorialHand->stop();
     if (!m_puzzle->guided()) return;
     const int step = m_puzzle->guideIndex();

@@ -21,6 +21,7 @@
 #include "support/LogCapture.h"
 #include "support/game/ChangedLevel.h"
 #include "support/game/GameTest.h"
+#include "support/game/PlayerSteps.h"
 
 namespace {
 
@@ -447,11 +448,7 @@ TEST_F(Connect, ABadLevelIsLoggedAndCostsNothing) {
               1)
         << "one line for one bad level";
     EXPECT_EQ(game().puzzle(), nullptr);
-    const int coins = game().coins();
-    ASSERT_TRUE(game().tap("hit/1"));
-    game().wait(2);
-    EXPECT_EQ(game().coins(), coins);
-    EXPECT_FALSE(game().isOpen("GameOverLayer"));
+    expectHintCostsNothing(game());
 }
 
 }  // namespace

@@ -4,10 +4,13 @@
 #include "core/data/LevelTables.h"
 #include "core/state/Messages.h"
 #include "core/state/UIGlobalData.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/graphics/SpriteFrameCache.h"
 #include "engine/scene/Notifications.h"
 #include "games/fill/FillLayer.h"
 #include "support/LogCapture.h"
 #include "support/game/GameTest.h"
+#include "support/game/PlayerSteps.h"
 
 namespace {
 
@@ -148,16 +151,31 @@ TEST_F(Fills, EveryThemeRecoloursTheDotsAndWoodAddsItsBoard) {
     EXPECT_EQ(screen().marksShown("wood"), 0);
 }
 
+TEST_F(Fills, OnWoodAVisitedJumpCellShowsTheWoodenBeadOfItsPair) {
+    openJumps();
+    game().useTheme(static_cast<int>(Theme::Wood));
+    engine::notify(msg::kThemeChange);
+    stroke({0, 1, 2});
+    const engine::SpriteFrame bead = engine::spriteFrames().get("fillcircle_wood2.png");
+    ASSERT_TRUE(bead);
+    for (const char* name : {"dot2", "dot10"}) {
+        const auto* dot = game().find<engine::Sprite>(name);
+        ASSERT_NE(dot, nullptr);
+        EXPECT_EQ(dot->frame(), bead) << name;
+        EXPECT_EQ(dot->color(), Color::white()) << name;
+    }
+    game().useTheme(static_cast<int>(Theme::Normal));
+    engine::notify(msg::kThemeChange);
+    EXPECT_NE(game().find<engine::Sprite>("dot2")->frame(), bead) << "other themes tint the dot";
+}
+
 TEST_F(Fills, ABadLevelIsLoggedAndCostsNothing) {
     ASSERT_TRUE(game().home());
     g_mapFillData[13] = {13, "3^3", "1^1^1^1^1^1^1^1^1", "0^1^2", "", "0^4|5^6|7^8"};
     const LogCapture log;
     game().level("FILL", 0, 0, 13);
     EXPECT_TRUE(log.contains("FillData level 13: the jump id 2 is over 1"));
-    const int coins = game().coins();
-    ASSERT_TRUE(game().tap("hit/1"));
-    game().wait(1);
-    EXPECT_EQ(game().coins(), coins);
+    expectHintCostsNothing(game());
 }
 
 }  // namespace

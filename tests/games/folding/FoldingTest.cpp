@@ -1,9 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "core/data/LevelTables.h"
+#include "core/state/Messages.h"
+#include "core/state/UIGlobalData.h"
 #include "engine/scene/Input.h"
+#include "engine/scene/Notifications.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/Time.h"
+#include "frame/hud/Hud.h"
 #include "games/folding/FoldingBlocks.h"
 #include "support/LogCapture.h"
 #include "support/game/GameTest.h"
@@ -119,6 +123,28 @@ TEST_F(Folding, ATouchPicksTheBlockSeenUnderItOnTheTiltedBoard) {
             EXPECT_EQ(puzzle().ownerOf(*picked), piece) << "cell " << cell;
         }
     }
+}
+
+TEST_F(Folding, ItsOwnPlateFillsTheScreenUnderTheBarsInTheThemesColour) {
+    open(2, 10);
+    const auto plateColour = [&] {
+        const auto* plate = game().find<engine::Node>("background");
+        return plate ? plate->color() : Color::rgb(1, 2, 3);
+    };
+    const auto themeColour = [] {
+        const Color colour = game_ui::globalData().getThemeColor(frame::Hud::kGroundColor);
+        return Color::rgb(colour.r, colour.g, colour.b);
+    };
+    EXPECT_EQ(plateColour(), themeColour());
+    const Color before = plateColour();
+    game().useTheme(static_cast<int>(Theme::Dark));
+    engine::notify(msg::kThemeChange);
+    EXPECT_NE(plateColour(), before);
+    EXPECT_EQ(plateColour(), themeColour());
+    // The hint's fresh layer brings its own plate.
+    ASSERT_TRUE(game().tap("hit/1"));
+    game().wait(0.5f);
+    EXPECT_EQ(plateColour(), themeColour());
 }
 
 TEST_F(Folding, ABadLevelIsLoggedAndHasNoPuzzle) {

@@ -10,6 +10,7 @@
 #include "games/pipes/PipesLayer.h"
 #include "support/LogCapture.h"
 #include "support/game/GameTest.h"
+#include "support/game/PlayerSteps.h"
 
 namespace {
 
@@ -243,11 +244,7 @@ TEST_F(Pipes, ABadLevelIsLoggedAndCostsNothing) {
         const LogCapture log;
         game().level("PLUMBER", 0, 0, 1);
         EXPECT_TRUE(log.contains(logged)) << logged;
-        const int coins = game().coins();
-        ASSERT_TRUE(game().tap("hit/1"));
-        game().wait(1);
-        EXPECT_EQ(game().coins(), coins);
-        EXPECT_FALSE(game().isOpen("GameOverLayer"));
+        expectHintCostsNothing(game());
     }
 }
 

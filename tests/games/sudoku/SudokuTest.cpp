@@ -12,6 +12,7 @@
 #include "support/LogCapture.h"
 #include "support/game/ChangedLevel.h"
 #include "support/game/GameTest.h"
+#include "support/game/PlayerSteps.h"
 
 namespace {
 
@@ -177,10 +178,7 @@ TEST_F(Sudoku, ABadLevelIsLoggedAndCostsNothing) {
         const LogCapture log;
         game().level("SUDOKU", 0, 0, 3);
         EXPECT_TRUE(log.contains(reason)) << reason;
-        const int coins = game().coins();
-        ASSERT_TRUE(game().tap("hit/1"));
-        game().wait(1);
-        EXPECT_EQ(game().coins(), coins);
+        expectHintCostsNothing(game());
     }
 }
 

@@ -14,6 +14,7 @@
 #include "support/LogCapture.h"
 #include "support/game/ChangedLevel.h"
 #include "support/game/GameTest.h"
+#include "support/game/PlayerSteps.h"
 
 namespace {
 
@@ -380,11 +381,7 @@ TEST_F(Tangram, ABadLevelIsLoggedCostsNothingAndIsNeverSolved) {
         const LogCapture log;
         game().level("TANGRAM", 0, 0, 1);
         EXPECT_TRUE(log.contains(logged)) << logged;
-        const int coins = game().coins();
-        ASSERT_TRUE(game().tap("hit/1"));
-        game().wait(2);
-        EXPECT_EQ(game().coins(), coins);
-        EXPECT_FALSE(game().isOpen("GameOverLayer"));
+        expectHintCostsNothing(game());
         EXPECT_TRUE(game().home());
     }
 }

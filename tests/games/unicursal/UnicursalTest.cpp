@@ -11,6 +11,7 @@
 #include "games/unicursal/UnicursalLayer.h"
 #include "support/LogCapture.h"
 #include "support/game/GameTest.h"
+#include "support/game/PlayerSteps.h"
 
 namespace {
 
@@ -200,11 +201,7 @@ TEST_F(Unicursal, ABadLevelIsLoggedAndCostsNothing) {
         const LogCapture log;
         game().level("UNICURSAL", 0, 0, 1);
         EXPECT_TRUE(log.contains(logged)) << logged;
-        const int coins = game().coins();
-        ASSERT_TRUE(game().tap("hit/1"));
-        game().wait(1);
-        EXPECT_EQ(game().coins(), coins);
-        EXPECT_FALSE(game().isOpen("GameOverLayer"));
+        expectHintCostsNothing(game());
     }
 }
 

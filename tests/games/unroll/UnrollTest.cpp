@@ -12,6 +12,7 @@
 #include "games/unroll/UnrollLayer.h"
 #include "support/LogCapture.h"
 #include "support/game/GameTest.h"
+#include "support/game/PlayerSteps.h"
 
 namespace {
 
@@ -226,11 +227,7 @@ TEST_F(Unroll, ABadLevelIsLoggedAndCostsNothing) {
         const LogCapture log;
         game().level("UNROLL", 0, 0, 1);
         EXPECT_TRUE(log.contains(logged)) << logged;
-        const int coins = game().coins();
-        ASSERT_TRUE(game().tap("hit/1"));
-        game().wait(1);
-        EXPECT_EQ(game().coins(), coins);
-        EXPECT_FALSE(game().isOpen("GameOverLayer"));
+        expectHintCostsNothing(game());
     }
 }
 

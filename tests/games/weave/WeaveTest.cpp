@@ -12,6 +12,7 @@
 #include "games/weave/WeaveLayer.h"
 #include "support/LogCapture.h"
 #include "support/game/GameTest.h"
+#include "support/game/PlayerSteps.h"
 
 namespace {
 
@@ -307,11 +308,7 @@ TEST_F(Weave, ABadLevelIsLoggedCostsNothingAndIsNeverSolved) {
         const LogCapture log;
         game().level("ROPE", 0, kPlain.package, kPlain.index);
         EXPECT_TRUE(log.contains(logged)) << logged;
-        const int coins = game().coins();
-        ASSERT_TRUE(game().tap("hit/1"));
-        game().wait(2);
-        EXPECT_EQ(game().coins(), coins);
-        EXPECT_FALSE(game().isOpen("GameOverLayer"));
+        expectHintCostsNothing(game());
         EXPECT_TRUE(game().home());
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include "core/state/UIGlobalData.h"
 #include "core/store/StoredDate.h"
 #include "core/store/UserFileData.h"
@@ -18,4 +20,13 @@ inline void becomeReturningPlayer(bool rewardDue = false, int passedLevels = 1) 
 inline void abandonVideo(drive::Driver& game) {
     game.waitUntil("the video", [&] { return game.shows("standInVideo"); });
     game.back();
+}
+
+/// On a level that failed to load: a tap on the hint button costs nothing, and no result opens.
+inline void expectHintCostsNothing(drive::Driver& game) {
+    const int coins = game.coins();
+    ASSERT_TRUE(game.tap("hit/1"));
+    game.wait(2);
+    EXPECT_EQ(game.coins(), coins);
+    EXPECT_FALSE(game.isOpen("GameOverLayer"));
 }

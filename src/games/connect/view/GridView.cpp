@@ -4,13 +4,12 @@
 
 #include "core/state/RuntimeParam.h"
 #include "engine/graphics/NineSlice.h"
+#include "frame/skin/SkinRows.h"
 #include "games/connect/view/Palette.h"
 #include "games/connect/view/Skins.h"
 
 namespace flow {
 namespace {
-
-constexpr char kWoodPicture[] = "bridgebg_wood.png";
 
 constexpr float kGridWidth = 980;
 /// How far the card and the wooden frame reach beyond the grid, and how deep the card's lip is.
@@ -68,7 +67,7 @@ void GridView::buildGround() {
 void GridView::paintGround() {
     const bool framed = isWoodTheme() && board().kind() != BoardKind::Warps;
     m_pBg->setVisible(!framed);
-    m_wood->setPicture(framed ? kWoodPicture : "");
+    m_wood->setPicture(framed ? frame::kWoodPicture : "");
     m_wood->setSize(grid().grown(kWoodMargin).size());
 }
 

@@ -21,7 +21,6 @@ constexpr char kEmptyRow[] = "shikakuBg1";
 constexpr char kFrameRow[] = "shikaku_Cla_line_l";
 constexpr char kGridRow[] = "shikaku_Cla_line_s";
 constexpr char kPointPicture[] = "shikakuPoint.png";
-constexpr char kWoodPicture[] = "bridgebg_wood.png";
 
 enum Depth { kWood = -1, kLines = 1, kCells = 2 };
 
@@ -230,7 +229,7 @@ void PaintBoardView::refreshSkin() {
     for (int cell = 0; cell < std::ssize(m_cells); ++cell) m_cells[cell]->refreshSkin(m_painting.colourOf(cell));
     const bool wood = frame::isWoodTheme();
     if (wood && !m_wood) {
-        m_wood = addChild(engine::Sprite::create(kWoodPicture), kWood);
+        m_wood = addChild(engine::Sprite::create(frame::kWoodPicture), kWood);
         const Size board = m_geometry.boardSize();
         m_wood->setPosition(m_geometry.origin + Vec2(board.width, board.height) / 2.f);
         m_wood->setScale({(board.width + kWoodMargin) / std::max(1.f, m_wood->size().width),

@@ -108,8 +108,7 @@ void UnblockItem::refreshSkin() {
     frame::paintAs(*m_arrowForward, kHintRow);
 }
 
-EscapeBoard::EscapeBoard(const sliding::Escape& game, BoardGeometry geometry, Size visible)
-    : m_game(game), m_geometry(geometry) {
+EscapeBoard::EscapeBoard(const sliding::Escape& game, BoardGeometry geometry) : m_game(game), m_geometry(geometry) {
     const float grid = geometry.cell * geometry.side;
     const Vec2 middle = geometry.origin + Vec2(grid / 2, grid / 2);
     const auto paint = [&](std::string_view row, Vec2 centre, Size size, int z) {
@@ -124,10 +123,12 @@ EscapeBoard::EscapeBoard(const sliding::Escape& game, BoardGeometry geometry, Si
     const Vec2 exit{geometry.origin.x + grid + 30 + geometry.cell * 0.2f, exitY};
     paint("unblock_bg2_2", exit + Vec2(0, -6), {geometry.cell * 0.4f, geometry.cell * 0.9f}, kExitZ - 1);
     paint("unblock_bg2_1", exit, {geometry.cell * 0.4f, geometry.cell * 0.9f}, kExitZ);
-    // The strips round the board hide a block that leaves it, the key above all on its way out.
+    // The strips beside the board hide a block that leaves it, the key above all on its way out. They reach no
+    // higher or lower than the frame, so that the bars above and below stay whole.
     const float far = 2000;
-    paint("unblock_bg4", {geometry.origin.x - 30 - far / 2, visible.height / 2}, {far, visible.height}, kStripZ);
-    paint("unblock_bg4", {geometry.origin.x + grid + 30 + far / 2, visible.height / 2}, {far, visible.height}, kStripZ);
+    const Size strip{far, grid + 60};
+    paint("unblock_bg4", {geometry.origin.x - 30 - far / 2, middle.y}, strip, kStripZ);
+    paint("unblock_bg4", {geometry.origin.x + grid + 30 + far / 2, middle.y}, strip, kStripZ);
     for (const auto& block : game.blocks()) {
         UnblockItem* item = addChild(engine::make<UnblockItem>(block, geometry.cell));
         m_items.push_back(item);

@@ -50,7 +50,7 @@ private:
 /// The board: its ground, frame and exit, the blocks, and the markers of a hint's target.
 class EscapeBoard : public engine::Node {
 public:
-    EscapeBoard(const sliding::Escape& game, BoardGeometry geometry, Size visible);
+    EscapeBoard(const sliding::Escape& game, BoardGeometry geometry);
 
     /// Puts every block on its cell, or glides it there.
     void show(bool animated);

@@ -52,8 +52,7 @@ Status UnblockLayer::load() {
 }
 
 void UnblockLayer::build() {
-    m_board = addChild(
-        engine::make<escape::EscapeBoard>(*m_game, escape::geometryOf(m_game->side(), m_visibleSize), m_visibleSize));
+    m_board = addChild(engine::make<escape::EscapeBoard>(*m_game, escape::geometryOf(m_game->side(), m_visibleSize)));
     if (std::exchange(m_hintOnBuild, false)) startSolve();
 }
 

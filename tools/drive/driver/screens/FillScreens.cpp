@@ -39,7 +39,7 @@ auto lesson(int package) {
 const ScreenList kScreens{
     {"fill-lesson", lesson(0)},
     {"fill-bridge-lesson", lesson(1)},
-    {"fill-jump-lesson", lesson(2)},
+    {"fill-jump-lesson", lesson(2), 1.9f},
     {"fill-classic", halfDrawn(kClassicMode, 6, 20, 0.5f)},
     {"fill-jumps", halfDrawn(kClassicMode, 4, 40, 0.6f)},
     {"fill-maze", halfDrawn(kExtensionMode, 1, 120, 0.4f)},

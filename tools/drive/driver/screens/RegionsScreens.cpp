@@ -16,7 +16,7 @@ auto halfSolved(int mode, int package, int index) {
 }
 
 const ScreenList kScreens{
-    {"regions-lesson", lesson(kClassicMode, 0, 0)},
+    {"regions-lesson", lesson(kClassicMode, 0, 0), 2.3f},
     {"regions-lesson-paths", lesson(kClassicMode, 0, 4)},
     {"regions-lesson-chains", lesson(kExtensionMode, 0, 0)},
     {"regions-lesson-pull-back", lesson(kExtensionMode, 0, 1)},

@@ -47,7 +47,7 @@ auto conflict(int mode, int package, int index) {
 }
 
 const ScreenList kScreens{
-    {"sudoku-lesson", lesson},
+    {"sudoku-lesson", lesson, 1.9f},
     {"sudoku-novice", halfSolved(kClassicMode, 0, 12)},
     {"sudoku-conflict", conflict(kClassicMode, 1, 30)},
     {"sudoku-master", halfSolved(kClassicMode, 4, 40)},

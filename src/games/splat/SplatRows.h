@@ -1,0 +1,5 @@
+#pragma once
+
+#include "frame/FamilyRow.h"
+
+frame::FamilyRow splatFamilyRow();
