@@ -98,7 +98,7 @@ int DrawList::drawCalls() const {
 std::vector<PixelBox> changedAreas(const DrawList& before, const DrawList& after) {
     const PixelBox whole{0, 0, after.width, after.height};
     if (before.width != after.width || before.height != after.height || before.background != after.background ||
-        before.batches.size() != after.batches.size() || !sameMasks(before, after) || readsPastedTexture(after)) {
+        !sameMasks(before, after) || readsPastedTexture(after)) {
         return whole.empty() ? std::vector<PixelBox>{} : std::vector{whole};
     }
     std::vector<PixelBox> changed;
@@ -106,14 +106,25 @@ std::vector<PixelBox> changedAreas(const DrawList& before, const DrawList& after
         addBox(changed, was.intersection(whole), kMostGathered);
         addBox(changed, is.intersection(whole), kMostGathered);
     };
-    for (size_t index = 0; index < after.batches.size(); ++index) {
-        const Batch& was = before.batches[index];
-        const Batch& is = after.batches[index];
+    const auto compare = [&](const Batch& was, const Batch& is) {
         const std::span<const Vertex> old = verticesOf(before, was);
         const std::span<const Vertex> now = verticesOf(after, is);
-        if (!drawsAlike(was, is) || old.size() != now.size()) {
-            note(boundsOf(old, was.clip.box), boundsOf(now, is.clip.box));
-            continue;
+        if (!drawsAlike(was, is)) return note(boundsOf(old, was.clip.box), boundsOf(now, is.clip.box));
+        if (old.size() != now.size()) {
+            // Triangles that came or went shift those after them: the ones alike at both ends keep their pixels.
+            const size_t shortest = std::min(old.size(), now.size()) / kCorners * kCorners;
+            size_t head = 0;
+            while (head < shortest && std::ranges::equal(old.subspan(head, kCorners), now.subspan(head, kCorners))) {
+                head += kCorners;
+            }
+            size_t tail = 0;
+            while (tail + kCorners <= shortest - head &&
+                   std::ranges::equal(old.last(tail + kCorners).first(kCorners),
+                                      now.last(tail + kCorners).first(kCorners))) {
+                tail += kCorners;
+            }
+            return note(boundsOf(old.subspan(head, old.size() - head - tail), was.clip.box),
+                        boundsOf(now.subspan(head, now.size() - head - tail), is.clip.box));
         }
         for (size_t first = 0; first < now.size(); first += kCorners) {
             const size_t count = std::min<size_t>(kCorners, now.size() - first);
@@ -121,6 +132,26 @@ std::vector<PixelBox> changedAreas(const DrawList& before, const DrawList& after
             const auto newCorners = now.subspan(first, count);
             if (std::ranges::equal(oldCorners, newCorners)) continue;
             note(boundsOf(oldCorners, was.clip.box), boundsOf(newCorners, is.clip.box));
+        }
+    };
+    const std::vector<Batch>& was = before.batches;
+    const std::vector<Batch>& is = after.batches;
+    if (was.size() == is.size()) {
+        for (size_t index = 0; index < is.size(); ++index) compare(was[index], is[index]);
+    } else {
+        // A batch that came or went: those alike at both ends are compared, and those between drew or draw anew.
+        const size_t shortest = std::min(was.size(), is.size());
+        size_t head = 0;
+        while (head < shortest && drawsAlike(was[head], is[head])) ++head;
+        size_t tail = 0;
+        while (tail < shortest - head && drawsAlike(was[was.size() - 1 - tail], is[is.size() - 1 - tail])) ++tail;
+        for (size_t index = 0; index < head; ++index) compare(was[index], is[index]);
+        for (size_t index = 1; index <= tail; ++index) compare(was[was.size() - index], is[is.size() - index]);
+        for (size_t index = head; index + tail < was.size(); ++index) {
+            note(boundsOf(verticesOf(before, was[index]), was[index].clip.box), {});
+        }
+        for (size_t index = head; index + tail < is.size(); ++index) {
+            note({}, boundsOf(verticesOf(after, is[index]), is[index].clip.box));
         }
     }
     std::vector<PixelBox> joined;

@@ -223,6 +223,37 @@ TEST_F(RendererTest, ChangesFarApartArePaintedInRectanglesOfTheirOwnThatMatchAWh
     EXPECT_TRUE(painted.pixels() == m_shot.pixels());
 }
 
+TEST_F(RendererTest, APieceThatComesOrGoesRepaintsItsOwnBoxNotThoseDrawnAfterIt) {
+    add(cover(kGreen));
+    const SpriteFrame red = plain(kRed);
+    std::vector<Sprite*> row;
+    for (const float x : {30.f, 100.f, 170.f}) row.push_back(add(Sprite::create(red), {x, 100}));
+    const DrawList before = Renderer().record(Stage::get(), kSide, kSide);
+    const auto check = [&](std::function<void()> change, std::function<void()> undo, float left, float right) {
+        change();
+        const DrawList after = Renderer().record(Stage::get(), kSide, kSide);
+        const PixelBox changed = changedArea(before, after);
+        EXPECT_GE(changed.left, left);
+        EXPECT_LE(changed.right, right);
+        // Painted in those rectangles over the picture before, the frame is that of a whole repaint.
+        undo();
+        Stage::get().requestRedraw();
+        ASSERT_TRUE(m_host.drawFrame());
+        change();
+        ASSERT_TRUE(m_host.drawFrame());
+        const Image painted = (*device())->readOffscreen();
+        (*device())->releaseOffscreen();
+        shoot();
+        EXPECT_TRUE(painted.pixels() == m_shot.pixels());
+        undo();
+    };
+    // The middle one of three in one batch hides: the last one keeps its pixels.
+    check([&] { row[1]->setVisible(false); }, [&] { row[1]->setVisible(true); }, 60, 140);
+    // One more of the same picture comes above them: only its own box.
+    Sprite* other = nullptr;
+    check([&] { other = add(Sprite::create(red), {100, 180}); }, [&] { other->removeFromParent(); }, 60, 140);
+}
+
 TEST(ChangedBoxes, NearOrOverlappingOnesAreJoinedAndNoMoreThanTheMostAreKept) {
     std::vector<PixelBox> boxes;
     addBox(boxes, {0, 0, 10, 10});
