@@ -87,4 +87,15 @@ TEST_P(Family, HasARowForEachOfItsPackagesAndNoOther) {
 INSTANTIATE_TEST_SUITE_P(EveryListed, Family, testing::ValuesIn(listedFamilies()),
                          [](const auto& test) { return test.param.folder; });
 
+TEST(Families, PlayEveryGameOnTheHomeScreen) {
+    const std::vector<Listed> listed = listedFamilies();
+    int levels = 0;
+    for (const GameInfo& info : allGames()) {
+        EXPECT_TRUE(std::ranges::any_of(listed, [&](const Listed& family) { return family.game == info.name; }))
+            << info.name << " has a GameInfo row but no family plays it, so its tile says it is to come";
+        levels += info.levels();
+    }
+    EXPECT_EQ(levels, 13'600);
+}
+
 }  // namespace

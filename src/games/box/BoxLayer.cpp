@@ -1,5 +1,7 @@
 #include "games/box/BoxLayer.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "core/data/LevelTables.h"
