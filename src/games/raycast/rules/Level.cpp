@@ -188,6 +188,7 @@ Result<Level> Level::parse(const LevelRow& row) {
     if (const Status read = readBoard(level, row); !read) return read.failure();
     auto blocks = readBlocks(level, row.blocks);
     if (!blocks) return blocks.failure();
+    if (blocks->empty()) return fail("there is no block");
     level.blocks = *std::move(blocks);
     if (const Status read = readFixed(level, row.fixedBlocks); !read) return read.failure();
     if (const Status read = readTargets(level, row.targets); !read) return read.failure();

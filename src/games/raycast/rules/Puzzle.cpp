@@ -45,7 +45,8 @@ std::optional<std::pair<int, int>> Puzzle::nextHint() const {
     for (const bool black : {false, true}) {
         for (int block = 0; block < std::ssize(m_cells); ++block) {
             const Block& each = level.blocks[block];
-            if (m_hinted[block] || each.fixed || isOnAnswer(block) || (each.kind == Kind::Black) != black) continue;
+            // A hinted block that a swap pushed away is set again, or the hints could never finish the board.
+            if (each.fixed || isOnAnswer(block) || (each.kind == Kind::Black) != black) continue;
             for (const int cell : level.answerCellsOf(each.kind)) {
                 const std::optional<int> there = blockOn(cell);
                 if (!there || (level.blocks[*there].kind != each.kind && !level.blocks[*there].fixed)) {

@@ -41,7 +41,8 @@ public:
     bool drop(int block, int cell);
 
     /// One block that is not on its answer, as (block, cell): the first answer cell of its kind that it may take. Black
-    /// blocks come last, as they only need to be out of the way. None when every block stands right.
+    /// blocks come last, as they only need to be out of the way. A hinted block that a swap pushed off its answer takes
+    /// its turn again. None when every block stands right.
     std::optional<std::pair<int, int>> nextHint() const;
     /// Sets the block on the cell and locks it there, pushing what stands there to its old cell. False, and nothing
     /// changes, for a pair out of range, a fixed block, or a cell that holds a block of the same kind or a fixed one.

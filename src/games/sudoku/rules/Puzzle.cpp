@@ -58,8 +58,9 @@ void Puzzle::drawHintOrder(std::vector<int> order) {
 
 std::optional<int> Puzzle::nextHint() const {
     if (solved()) return std::nullopt;
-    for (int place = m_hintCursor; place < kSide; ++place) {
-        const int block = m_hintOrder[place];
+    // From the cursor on, then round from the start: a block passed over as complete may have been changed since.
+    for (int step = 0; step < kSide; ++step) {
+        const int block = m_hintOrder[(m_hintCursor + step) % kSide];
         for (const int cell : cellsOfBlock(block))
             if (m_numbers[cell] != m_level->solution[cell]) return block;
     }

@@ -44,8 +44,8 @@ public:
 
     /// Takes an order for the hints: a permutation of the nine blocks. Anything else is ignored.
     void drawHintOrder(std::vector<int> order);
-    /// The block the next hint fills: the first in the hint order, from the cursor on, whose open cells do not all
-    /// hold their solution. None when every block is complete or the board is solved.
+    /// The block the next hint fills: the first in the hint order, from the cursor on and then round from the start,
+    /// whose open cells do not all hold their solution. None when every block is complete or the board is solved.
     std::optional<int> nextHint() const;
     /// Fills the next hint's block with its solution and locks it, then selects the first cell to fill unless the
     /// board is solved. Answers the cells it filled, which the frame keeps for a replay; empty when refused.

@@ -39,6 +39,7 @@ TEST(RaycastLevel, ABadRowIsRefusedWithItsReason) {
         {change(&LevelRow::blocks, "9^1"), "cell 9 is off the board"},
         {change(&LevelRow::blocks, "4^6"), "kind 6 is unknown"},
         {change(&LevelRow::blocks, "4^1|4^1"), "two blocks on cell 4"},
+        {with(kMirror, "", "null", ""), "no block"},
         {change(&LevelRow::cells, "1^1^1^1^0^1^1^1^1"), "cell 4 is a hole"},
         {change(&LevelRow::fixedBlocks, "5"), "no block on the fixed cell 5"},
         {change(&LevelRow::fixedBlocks, "4"), "fixed block on cell 4 is not in its answer"},
@@ -153,6 +154,20 @@ TEST(RaycastPuzzle, HintsSetTheOtherBlocksFirstAndTheBlackOnesLast) {
     replayed.restoreHints({{2, 1}, {9, 1}, {1, 6}, {0, 8}});
     EXPECT_THAT(replayed.cells(), ElementsAre(8, 6, 1)) << "a pair out of range or onto its own kind is skipped";
     EXPECT_THAT(replayed.hints(), ElementsAre(std::pair{2, 1}, std::pair{0, 8}));
+}
+
+TEST(RaycastPuzzle, AHintedBlockPushedAwayBySwapIsSetAgainByTheNextHint) {
+    const Level level = levelOf({"3^3", "1^1^1^1^1^1^1^0^1", "4^1|8^1|2^2", "2", "3^l", "0^d^ru", "1^1|5^1|2^2"});
+    Puzzle puzzle(level);
+    ASSERT_TRUE(puzzle.takeHint());
+    EXPECT_THAT(puzzle.cells(), ElementsAre(1, 8, 2));
+    ASSERT_TRUE(puzzle.drop(1, 1)) << "a hinted block cannot be lifted, but a swap pushes it";
+    EXPECT_THAT(puzzle.cells(), ElementsAre(8, 1, 2));
+    const auto again = puzzle.takeHint();
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->block, 0);
+    EXPECT_EQ(again->cell, 5);
+    EXPECT_TRUE(puzzle.solved());
 }
 
 TEST(RaycastPuzzle, APositionComesBackWholeOrNotAtAll) {

@@ -191,6 +191,22 @@ TEST(SudokuHint, RefillsTheFirstIncompleteBlockAndLocksIt) {
     EXPECT_EQ(puzzle.numbers(), solved);
 }
 
+TEST(SudokuHint, ABlockPassedOverAndThenChangedIsFilledWhenTheOrderRunsOut) {
+    const Level level = fixture();
+    Puzzle puzzle(level);
+    puzzle.drawHintOrder({4, 0, 8, 5, 1, 2, 3, 6, 7});
+    puzzle.select(40);
+    puzzle.press(kSolution[40]);
+    EXPECT_THAT(puzzle.layHint(), ElementsAre(0, 1, 10)) << "block 4 is passed over";
+    puzzle.tap(40);
+    puzzle.tap(40);
+    ASSERT_EQ(puzzle.number(40), 0);
+    EXPECT_THAT(puzzle.layHint(), ElementsAre(80));
+    EXPECT_THAT(puzzle.layHint(), ElementsAre(44));
+    EXPECT_THAT(puzzle.layHint(), ElementsAre(40)) << "back round to the block the player emptied";
+    EXPECT_TRUE(puzzle.solved());
+}
+
 TEST(SudokuHint, AHintedCellShowsValidEvenBesideAWrongNumber) {
     const Level level = fixture();
     Puzzle puzzle(level);
