@@ -48,10 +48,6 @@ constexpr char kFontRow[] = "VediRiz_font";
 constexpr char kLineRow[] = "VediRiz_bgcolor";
 constexpr char kTextRow[] = "VediRiz_text";
 
-RuntimeParam& runtime() {
-    return *RuntimeParam::getInstance();
-}
-
 bool lessonLevel() {
     return teaches(runtime().getBoxLevel(), runtime().getIfEnterExpandModel());
 }

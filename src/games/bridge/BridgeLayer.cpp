@@ -44,10 +44,6 @@ constexpr char kOuterRow[] = "NumberLingbg2";
 constexpr char kBridgeRow[] = "bridgeLine";
 constexpr char kHintRow[] = "bridgeHint";
 
-RuntimeParam& runtime() {
-    return *RuntimeParam::getInstance();
-}
-
 bool teaches(int level) {
     return frame::LevelRef::current().mode == 0 && isLesson(level);
 }

@@ -38,10 +38,6 @@ constexpr char kSecondRingRow[] = "fill_ring2";
 constexpr char kDiscRow[] = "fill_ring_circle";
 constexpr char kHeadRow[] = "fill_bgring";
 
-RuntimeParam& runtime() {
-    return *RuntimeParam::getInstance();
-}
-
 bool teaches(int level) {
     return frame::LevelRef::current().mode == 0 && isLesson(level);
 }

@@ -47,10 +47,6 @@ constexpr char kBoardRow[] = "pipes_bg";
 constexpr char kFrameRow[] = "pipes_bg_buchang";
 constexpr char kHintRow[] = "pipes_hint";
 
-RuntimeParam& runtime() {
-    return *RuntimeParam::getInstance();
-}
-
 /// The packages that show how the primaries mix.
 bool hasLegend(const frame::LevelRef& level) {
     return level.mode == 0 && (level.package == 3 || level.package == 4);

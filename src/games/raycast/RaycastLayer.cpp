@@ -46,10 +46,6 @@ constexpr char kSparkRow[] = "Lasers_transfer";
 constexpr std::pair<int, const char*> kNotes[] = {
     {24, "raruzu_item_1"}, {250, "raruzu_item_2"}, {300, "raruzu_item_3"}, {50, "raruzu_item_4"}};
 
-RuntimeParam& runtime() {
-    return *RuntimeParam::getInstance();
-}
-
 /// The level id, within the table.
 int levelId() {
     const int id = runtime().getRaycastLevel();

@@ -58,10 +58,6 @@ enum Depth {
     kHeld = 6
 };
 
-RuntimeParam& runtime() {
-    return *RuntimeParam::getInstance();
-}
-
 const TableFacts& factsOf(BoardKind kind, const frame::LevelRef& where) {
     for (const TableFacts& facts : allTables()) {
         if (facts.kind != kind) continue;

@@ -36,10 +36,6 @@ constexpr float kAttentionSeconds = 17;
 
 enum Depth { kBehind = -1, kLines = 1, kArrows = 2, kFinger = 2, kPoints = 3, kFingerMark = 9, kTexts = 99 };
 
-RuntimeParam& runtime() {
-    return *RuntimeParam::getInstance();
-}
-
 const char* lineRow(const Line& line, int passes) {
     if (passes == 0) return "moveline_right";
     if (line.reversible) return "moveline_change";

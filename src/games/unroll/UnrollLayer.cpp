@@ -38,10 +38,6 @@ constexpr char kBallRow[] = "unroll_ball";
 constexpr char kHintRow[] = "unroll_hint_color";
 constexpr char kBoardRow[] = "unrollbg";
 
-RuntimeParam& runtime() {
-    return *RuntimeParam::getInstance();
-}
-
 Vec2 unit(Side side) {
     switch (side) {
         case Side::Up: return {0, 1};
