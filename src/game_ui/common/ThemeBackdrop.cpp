@@ -21,6 +21,8 @@ constexpr float kTreeMoveSeconds = 0.5f;
 constexpr float kStarsWidth = 540;
 constexpr float kTwinkleSeconds = 2.5f;
 constexpr int kDimStars = 130;
+/// The night's moon stands at the top between the bars' buttons, where no board reaches.
+constexpr Vec2 kMoonFromTop{20, -80};
 /// The width that the falling particles are spread over, before scaling.
 constexpr float kFallWidth = 1080;
 constexpr float kBreezeHeight = 0.6f;
@@ -117,6 +119,9 @@ void ThemeBackdrop::addNightSky() {
     stars->setScale(size().width / kStarsWidth);
     stars->run(
         act::forever(act::sequence({act::fadeTo(kTwinkleSeconds, kDimStars), act::fadeTo(kTwinkleSeconds, 255)})));
+    engine::Node* moon = addChild(engine::Sprite::create("theme/night/moon.png"));
+    moon->setName("moon");
+    moon->setPosition(Vec2(size().width / 2, size().height) + kMoonFromTop);
 }
 
 void ThemeBackdrop::addBoards() {
