@@ -47,10 +47,6 @@ constexpr char kBandRow[] = "tangram_bgTiao";
 
 enum Depth { kBand = -1, kSilhouette = 0, kLesson = 2, kPieces = 3, kHeld = 50, kSaying = 60 };
 
-RuntimeParam& runtime() {
-    return *RuntimeParam::getInstance();
-}
-
 Rect boxAround(const Outline& outline, Vec2 centre) {
     float reach = 0;
     for (const Vec2& p : outline) reach = std::max({reach, std::abs(p.x - centre.x), std::abs(p.y - centre.y)});
