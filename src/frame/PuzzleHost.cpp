@@ -127,7 +127,11 @@ void PuzzleHost::addGamePlayPlist() const {
 
 void PuzzleHost::savePlayLevel() {
     UserFileData& store = core::store();
-    const std::string place = fmt::format("{}#{}#{}", m_level.mode, m_level.package, m_level.index);
+    // A lesson starts again at its first step whenever it is opened, and one level may never be resumed: neither
+    // offers to be continued.
+    const bool resumable = !m_gameLayer->isInTutorial() && traits().neverResumedLevel != m_level.index;
+    const std::string place = resumable ? fmt::format("{}#{}#{}", m_level.mode, m_level.package, m_level.index)
+                                        : std::string(key::kNoLastLevel);
     // The file names only a level id, which other games and packages use as well.
     if (store.get(key::kLastGame) != m_row.game || store.get(key::kLastLevel) != place) clearResumeFile();
     store.transaction([&] {
