@@ -17,10 +17,6 @@ namespace {
 constexpr int kTutorialLevel = 0;
 constexpr float kHandSeconds = 1.5f;
 
-RuntimeParam& runtime() {
-    return *RuntimeParam::getInstance();
-}
-
 frame::PuzzleCore::Setup setupOf(const Variant& variant) {
     return {
         .gameName = std::string(variant.gameName),

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "base/Random.h"
 #include "core/sound/SoundManager.h"
@@ -68,7 +69,8 @@ bool SubMainLayer::init() {
         tile.setPosition(-listWidth, inner - kPitch * static_cast<float>(i + 1));
         bindTap(
             tile, [this, i] { SubSelectGameBackFunc(i); }, {.sound = std::nullopt, .guarded = false},
-            [this] { return m_scrollView->isEnabled() && hub().m_canClick; });
+            // A shop asked for by a finger lifted in the same moment wins: the hub gives way to it.
+            [this] { return m_scrollView->isEnabled() && hub().m_canClick && !globalData().m_ifOpenShopFromHome; });
         m_scrollView->content().addChild(engine::Ref(&tile), 1);
     }
     CreateTop();
@@ -263,13 +265,26 @@ void SubMainLayer::ContinueGame() {
 }
 
 void SubMainLayer::openHost(float delay) {
+    m_leavingForGame = true;
     after(delay, kHostTimer, [this] {
+        m_leavingForGame = false;
         // The host covers the whole home screen, in front of its pages.
         engine::Node* screen = parent();
         while (screen && screen->name() != "StartLayer") screen = screen->parent();
         if (!screen) screen = parent();
         if (screen) screen->addChild(SubGameLayer::create(), kHostZ);
     });
+}
+
+void SubMainLayer::onExit() {
+    Screen::onExit();
+    // Taken away by another page before the game it was leaving for opened: nothing else brings the tab bar back and
+    // sets the gates again.
+    if (!std::exchange(m_leavingForGame, false)) return;
+    cancel(kHostTimer);
+    if (m_bottomInFunc) m_bottomInFunc();
+    hub().m_canClick = true;
+    globalData().m_ifClick = true;
 }
 
 void SubMainLayer::updateLastPlay() {

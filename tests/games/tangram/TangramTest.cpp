@@ -224,6 +224,28 @@ TEST_F(Tangram, AFixedPieceNeitherMovesNorTakesADrop) {
     ASSERT_TRUE(game().solve());
 }
 
+TEST_F(Tangram, TheClassicStartLayoutLiesOnATrayBandThatStopsShortOfTheSilhouette) {
+    // The lesson, the level whose start layout comes nearest its silhouette, and the one whose layout stands highest.
+    for (const int index : {0, 46, 115}) {
+        open(game(), {1, 5, index});
+        TangramLayer_Master& screen = classic();
+        const Classic& puzzle = screen.puzzle();
+        const engine::Node* band = game().find("tangramTray");
+        ASSERT_TRUE(band) << index;
+        const Rect tray = band->worldBounds();
+        EXPECT_EQ(tray.width, engine::Stage::get().size().width);
+        for (int piece = 0; piece < puzzle.pieces(); ++piece) {
+            for (const Vec2& p : puzzle.outlineAt(piece, puzzle.level().shapes[piece].start)) {
+                const Vec2 at = world(screen.onScreen(p));
+                EXPECT_TRUE(at.y > tray.y && at.y < tray.top()) << index << " piece " << piece;
+            }
+        }
+        for (const Target& target : puzzle.targets()) {
+            for (const Vec2& p : target.outline) EXPECT_GT(world(screen.onScreen(p)).y, tray.top()) << index;
+        }
+    }
+}
+
 TEST_F(Tangram, AClassicTapTurnsADragSnapsAndAReleaseDuringTheGlideIsKept) {
     open(game(), kFigure);
     TangramLayer_Master& screen = classic();

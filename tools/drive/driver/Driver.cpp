@@ -106,6 +106,7 @@ bool Driver::waitFor(std::string_view layer) {
 
 bool Driver::home() {
     if (!waitUntil("the main scene", [] { return globalData().getCanKeyBack(); })) return false;
+    if (engine::Node* standIn = mainLayer().child(kMiniGameStandIn)) standIn->removeFromParent();
 
     constexpr int kMostSteps = 30;
     const auto wantsGiftPicked = [&] {

@@ -96,6 +96,9 @@ public:
     IGameBase* puzzle() const;
     /// The node that the home screen and full-screen popups are added to.
     engine::Node& mainLayer() const;
+    /// The name of what stands in for a mini game's host over the home screen, where a screen shows the game alone.
+    /// No player can reach it, and `home` takes it away.
+    static constexpr char kMiniGameStandIn[] = "SubGameStandIn";
     /// The names of the open screens, oldest first.
     const std::vector<std::string>& layers() const;
     bool isOpen(std::string_view layer) const;

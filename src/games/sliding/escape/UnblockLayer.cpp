@@ -18,10 +18,6 @@ constexpr float kEscapeShare = 0.25f;  ///< Of a cell: how far the key is pulled
 constexpr int kLessonLevel = 0;
 constexpr int kLessonBlock = 1;
 
-RuntimeParam& runtime() {
-    return *RuntimeParam::getInstance();
-}
-
 }  // namespace
 
 UnblockLayer::UnblockLayer()

@@ -34,10 +34,6 @@ constexpr char kBack[] = "back";
 constexpr char kHintTimer[] = "hint";
 constexpr char kReplayTimer[] = "replay";
 
-RuntimeParam& runtime() {
-    return *RuntimeParam::getInstance();
-}
-
 /// The level number as a key of the table, which it wraps round.
 int keyOf(int level) {
     const std::size_t count = g_mapSokobanData.size();
