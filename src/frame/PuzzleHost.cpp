@@ -13,6 +13,7 @@
 #include "engine/scene/Time.h"
 #include "frame/FamilyRow.h"
 #include "frame/hud/Hud.h"
+#include "frame/skin/SkinRows.h"
 #include "platform/MySdkTool.h"
 
 namespace frame {
@@ -118,9 +119,7 @@ void PuzzleHost::changeGamePlayData() const {
 
 void PuzzleHost::addGamePlayPlist() const {
     engine::SpriteFrameCache& frames = engine::spriteFrames();
-    for (const FamilyRow& family : familyTable().rows()) {
-        for (const std::string& sheet : family.sheetsForAll) frames.addSheet(sheet);
-    }
+    frames.addSheet(kPuzzleSheet);
     for (const std::string& sheet : m_row.sheets) frames.addSheet(sheet);
     for (const std::string& sheet : m_row.keptSheets) frames.addSheet(sheet);
 }

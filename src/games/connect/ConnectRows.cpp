@@ -44,7 +44,7 @@ PuzzleRow rowOf(const HelpPage& help) {
         .game = "FLOW",
         .create = createPuzzle<Screen>,
         .family = PuzzleFamily::Flow,
-        .sheets = {"flow/flow_mask_wood.plist"},
+        .sheets = {"flow/flow.plist", "flow/flow_mask_wood.plist"},
         .help = helpFrom(help),
         .sharePicture = "uiRes/share_connect.png",
     };
@@ -83,7 +83,6 @@ frame::FamilyRow connectFamilyRow() {
     return {
         .game = "FLOW",
         .addRows = addConnectRows,
-        .sheetsForAll = {"flow/flow.plist", "bridge/bridge_wood.plist"},
         .backLayers = {{"FlowTipsLayer", msg::kGameTipsLayerBack}},
     };
 }

@@ -12,7 +12,6 @@ using frame::extensionRow;
 using frame::PuzzleRow;
 
 constexpr char kSheet[] = "shikaku/shikaku.plist";
-constexpr char kWoodSheet[] = "bridge/bridge_wood.plist";
 /// The second lesson of the chains starts from an arm it draws itself.
 constexpr int kPullBackLesson = 1;
 constexpr int kSecondPaintingLesson = 4;
@@ -23,7 +22,7 @@ PuzzleRow rowOf(const char* skeleton, const char* firstLine, const char* secondL
         .game = "SHIKAKU",
         .create = createPuzzle<Screen>,
         .family = PuzzleFamily::Shikaku,
-        .sheets = {kSheet, kWoodSheet},
+        .sheets = {kSheet},
         .help = {.skeleton = skeleton,
                  .scale = 1.2f,
                  .position = {0, 120},
