@@ -368,7 +368,7 @@ void BridgeLayer::tutorial() {
         // The second lesson shows its own words beside the board.
         m_pTutorialText->setVisible(false);
     } else if (m_pTutorialText) {
-        game_ui::setTextKey(*m_pTutorialText, "help_link_1");
+        game_ui::setTextKey(*m_pTutorialText, "bridge_lesson_drag");
     }
     const LessonStep* step = lessonStep();
     if (!step) return;
