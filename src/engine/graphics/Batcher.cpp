@@ -124,8 +124,10 @@ PixelBox Batcher::cellsUnder(const PixelBox& bounds) const {
 }
 
 int Batcher::topBatchIn(const PixelBox& cells) const {
+    // No cell lies above the last batch, so the search ends there.
+    const auto last = static_cast<std::int16_t>(m_batchPixels.empty() ? 0 : m_batchPixels.size() - 1);
     std::int16_t top = 0;
-    for (int row = cells.bottom; row < cells.top; ++row) {
+    for (int row = cells.bottom; row < cells.top && top < last; ++row) {
         const std::int16_t* line = &m_topBatch[row * m_columns];
         for (int column = cells.left; column < cells.right; ++column) top = std::max(top, line[column]);
     }
