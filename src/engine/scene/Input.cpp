@@ -126,9 +126,11 @@ void Input::cancelTouchesBehind(const Node& cover) {
 bool Input::isCoveredInFrontOf(const Node& node, Vec2 point) {
     const Order order = listeningNodes();
     for (const Weak<Node>& each : *order) {
-        if (each.get() == &node) return false;
-        const auto listener = each ? each->m_touchListener : nullptr;
-        if (listener && listener->swallows && listener->covers && listener->covers(point)) return true;
+        const Node* listening = each.get();
+        if (listening == &node) return false;
+        if (!listening || !listening->m_touchListener || !listening->m_touchListener->swallows) continue;
+        const std::shared_ptr<const TouchListener> listener = listening->m_touchListener;
+        if (listener->covers && listener->covers(point)) return true;
     }
     return false;
 }
