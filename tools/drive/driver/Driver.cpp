@@ -106,7 +106,10 @@ bool Driver::waitFor(std::string_view layer) {
 
 bool Driver::home() {
     if (!waitUntil("the main scene", [] { return globalData().getCanKeyBack(); })) return false;
-    if (engine::Node* standIn = mainLayer().child(kMiniGameStandIn)) standIn->removeFromParent();
+    // The scene may be another one still, as during a reload.
+    const engine::Node* scene = engine::Stage::get().scene();
+    const engine::Node* main = scene ? scene->find(kMainLayer) : nullptr;
+    if (engine::Node* standIn = main ? main->child(kMiniGameStandIn) : nullptr) standIn->removeFromParent();
 
     constexpr int kMostSteps = 30;
     const auto wantsGiftPicked = [&] {
