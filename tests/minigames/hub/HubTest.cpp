@@ -448,6 +448,17 @@ TEST_F(Hub, TheContinuePromptOpensTheLastMiniGame) {
     EXPECT_EQ(std::ranges::count(global().m_openLayers, "SubGameLayer"), 1);
 }
 
+TEST_F(Hub, TheContinuePromptWaitsForTheQuitQuestionSoThatTheGameCannotOpenUnderIt) {
+    boot();
+    store().set(key::kLastMiniGame, minigames::kSlices);
+    game().back();
+    ASSERT_TRUE(game().waitFor("ExitLayer"));
+    engine::notify(msg::kStartPop7);
+    game().wait(2);
+    EXPECT_THAT(global().m_openLayers, ElementsAre("StartLayer", "ExitLayer"));
+    ASSERT_TRUE(game().tap("ExitLayer/closeBtn") && game().waitFor("SubGameContinue"));
+}
+
 TEST_F(Hub, TheContinuePromptOfANameThatIsNoMiniGameDoesNotOpen) {
     boot();
     store().set(key::kLastMiniGame, "sub_chess");
