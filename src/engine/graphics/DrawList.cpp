@@ -77,6 +77,59 @@ bool readsPastedTexture(const DrawList& list) {
            std::ranges::any_of(list.masks, [&](const Mask& mask) { return std::ranges::any_of(mask.shape, pasted); });
 }
 
+/// How far ahead a run of triangles is searched for one that came or went in its middle.
+constexpr size_t kLookAhead = 32;
+
+/// Pairs the triangles of a batch before and after, alike with alike and in their order, and hands `unpaired` each
+/// triangle that has no partner: where it was, where it is, or both. The pixels that no unpaired triangle touches see
+/// the same triangles in the same order, so they keep their colour. Triangles that came or went in the middle thus
+/// cost their own box, and not that of every triangle after them, even where others moved as well.
+template <class Unpaired>
+void pairTriangles(std::span<const Vertex> old, std::span<const Vertex> now, const Unpaired& unpaired) {
+    const size_t olds = old.size() / kCorners, nows = now.size() / kCorners;
+    const auto oldOne = [&](size_t i) { return old.subspan(i * kCorners, kCorners); };
+    const auto newOne = [&](size_t j) { return now.subspan(j * kCorners, kCorners); };
+    const auto alike = [&](size_t i, size_t j) { return std::ranges::equal(oldOne(i), newOne(j)); };
+    // Those alike at both ends first, so that a long run that came or went costs nothing beyond itself.
+    size_t head = 0;
+    while (head < olds && head < nows && alike(head, head)) ++head;
+    size_t tail = 0;
+    while (head + tail < olds && head + tail < nows && alike(olds - 1 - tail, nows - 1 - tail)) ++tail;
+    const size_t oldEnd = olds - tail, newEnd = nows - tail;
+    // As many triangles as came, or went, between the ends: one run of them is found however long it is.
+    const size_t surplus = std::max(oldEnd, newEnd) - std::min(oldEnd, newEnd);
+    size_t i = head, j = head;
+    while (i < oldEnd && j < newEnd) {
+        if (alike(i, j)) {
+            ++i, ++j;
+            continue;
+        }
+        const auto came = [&](size_t k) { return j + k < newEnd && alike(i, j + k); };
+        const auto went = [&](size_t k) { return i + k < oldEnd && alike(i + k, j); };
+        size_t skipNew = 0, skipOld = 0;
+        for (size_t k = 1; k <= kLookAhead && !skipNew && !skipOld; ++k) {
+            if (came(k))
+                skipNew = k;
+            else if (went(k))
+                skipOld = k;
+        }
+        if (!skipNew && !skipOld && surplus > kLookAhead) {
+            if (newEnd > oldEnd && came(surplus)) skipNew = surplus;
+            if (oldEnd > newEnd && went(surplus)) skipOld = surplus;
+        }
+        if (!skipNew && !skipOld) {
+            unpaired(oldOne(i++), newOne(j++));
+            continue;
+        }
+        for (; skipNew > 0; --skipNew) unpaired({}, newOne(j++));
+        for (; skipOld > 0; --skipOld) unpaired(oldOne(i++), {});
+    }
+    for (; i < oldEnd; ++i) unpaired(oldOne(i), {});
+    for (; j < newEnd; ++j) unpaired({}, newOne(j));
+    // The corners of a triangle cut short.
+    unpaired(old.subspan(olds * kCorners), now.subspan(nows * kCorners));
+}
+
 }  // namespace
 
 PixelBox PixelBox::intersection(const PixelBox& other) const {
@@ -110,29 +163,9 @@ std::vector<PixelBox> changedAreas(const DrawList& before, const DrawList& after
         const std::span<const Vertex> old = verticesOf(before, was);
         const std::span<const Vertex> now = verticesOf(after, is);
         if (!drawsAlike(was, is)) return note(boundsOf(old, was.clip.box), boundsOf(now, is.clip.box));
-        if (old.size() != now.size()) {
-            // Triangles that came or went shift those after them: the ones alike at both ends keep their pixels.
-            const size_t shortest = std::min(old.size(), now.size()) / kCorners * kCorners;
-            size_t head = 0;
-            while (head < shortest && std::ranges::equal(old.subspan(head, kCorners), now.subspan(head, kCorners))) {
-                head += kCorners;
-            }
-            size_t tail = 0;
-            while (tail + kCorners <= shortest - head &&
-                   std::ranges::equal(old.last(tail + kCorners).first(kCorners),
-                                      now.last(tail + kCorners).first(kCorners))) {
-                tail += kCorners;
-            }
-            return note(boundsOf(old.subspan(head, old.size() - head - tail), was.clip.box),
-                        boundsOf(now.subspan(head, now.size() - head - tail), is.clip.box));
-        }
-        for (size_t first = 0; first < now.size(); first += kCorners) {
-            const size_t count = std::min<size_t>(kCorners, now.size() - first);
-            const auto oldCorners = old.subspan(first, count);
-            const auto newCorners = now.subspan(first, count);
-            if (std::ranges::equal(oldCorners, newCorners)) continue;
-            note(boundsOf(oldCorners, was.clip.box), boundsOf(newCorners, is.clip.box));
-        }
+        pairTriangles(old, now, [&](std::span<const Vertex> gone, std::span<const Vertex> came) {
+            note(boundsOf(gone, was.clip.box), boundsOf(came, is.clip.box));
+        });
     };
     const std::vector<Batch>& was = before.batches;
     const std::vector<Batch>& is = after.batches;
