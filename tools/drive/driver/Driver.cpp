@@ -17,6 +17,7 @@
 #include "drive/driver/screens/Screens.h"
 #include "engine/files/Files.h"
 #include "engine/graphics/Label.h"
+#include "engine/scene/Input.h"
 #include "engine/scene/Stage.h"
 #include "engine/widgets/ScrollView.h"
 #include "frame/IGameBase.h"
@@ -161,6 +162,14 @@ void Driver::tap(engine::Node& node) {
         if (auto* list = dynamic_cast<engine::ScrollView*>(above)) list->reveal(node);
     }
     tap(node.worldBounds().center());
+}
+
+void Driver::tapTogether(engine::Node& first, engine::Node& second) {
+    engine::Input& input = engine::Stage::get().input();
+    const Vec2 points[] = {first.worldBounds().center(), second.worldBounds().center()};
+    for (int finger : {0, 1}) input.touchBegan(finger, points[finger]);
+    for (int finger : {0, 1}) input.touchEnded(finger, points[finger]);
+    m_host.wait(0);
 }
 
 bool Driver::level(std::string_view game, int mode, int package, int index) {
