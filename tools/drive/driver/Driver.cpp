@@ -22,6 +22,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "frame/IGameBase.h"
 #include "frame/InGameLayer.h"
+#include "game_ui/common/Popup.h"
 #include "game_ui/home/StartLayer.h"
 #include "platform/desktop/Panel.h"
 
@@ -177,7 +178,21 @@ bool Driver::level(std::string_view game, int mode, int package, int index) {
     if (gameIndex < 0) return failed("there is no game named {}", game);
     if (!home()) return false;
     mainLayer().get<game_ui::StartLayer>(kHomeLayer).openLevel({gameIndex, mode, package, index});
-    return waitFor("InGameLayer") && (puzzle() || failed("{} {} {} {} has no puzzle", game, mode, package, index));
+    // A package may show how to play over one of its levels, once ever; the player closes it and plays on.
+    const auto inFront = [&](std::string_view layer) { return !layers().empty() && layers().back() == layer; };
+    if (!waitUntil("InGameLayer", [&] { return takesInput() && (inFront("InGameLayer") || inFront("HelpLayer")); })) {
+        return false;
+    }
+    if (inFront("HelpLayer")) {
+        const auto settled = [&] {
+            const auto* help = find<game_ui::Popup>("HelpLayer");
+            return help && help->isOpen() && takesInput();
+        };
+        if (!waitUntil("the page of how to play", settled) || !tap("HelpLayer/ok") || !waitFor("InGameLayer")) {
+            return false;
+        }
+    }
+    return puzzle() || failed("{} {} {} {} has no puzzle", game, mode, package, index);
 }
 
 void Driver::useTheme(int theme) {
