@@ -15,8 +15,6 @@ namespace {
 using game_ui::globalData;
 using game_ui::ThemeBackdrop;
 
-/// The global z of the Halloween figures, which stand in front of the home screen.
-constexpr int kOverScreens = 1;
 constexpr float kGroundOverhang = 1.1f;
 
 }  // namespace
@@ -77,7 +75,6 @@ void ThemeDecoration::addHalloweenFigures() {
 void ThemeDecoration::addFigure(const char* file, const char* animation, Vec2 position, float chance) {
     engine::Skeleton* skeleton = m_backdrop->addChild(engine::Skeleton::create(file));
     skeleton->setPosition(position);
-    skeleton->setGlobalZ(kOverScreens);
     skeleton->setVisible(false);
     m_figures.push_back({skeleton, animation, chance});
 }

@@ -98,35 +98,39 @@ std::vector<const engine::Node*> paintingOrder(const engine::Node& root) {
     return order;
 }
 
-TEST_F(MainScene, FallingLeavesLieOverTheGroundButUnderBoardsAndPopups) {
-    ASSERT_TRUE(game().home());
-    changeTheme(Theme::Autumn);
+TEST_F(MainScene, TheDecorationLiesOverTheGroundButUnderBoardsAndPopups) {
     const auto place = [](const std::vector<const engine::Node*>& order, const engine::Node* node) {
         return std::ranges::find(order, node) - order.begin();
     };
-    const auto leaves = [](const std::vector<const engine::Node*>& order) {
+    const auto named = [](const std::vector<const engine::Node*>& order, std::string_view name) {
         std::vector<const engine::Node*> found;
         std::ranges::copy_if(order, std::back_inserter(found),
-                             [](const engine::Node* node) { return node->name() == "plist/qt.plist"; });
+                             [&](const engine::Node* node) { return node->name() == name; });
         return found;
     };
-
-    std::vector<const engine::Node*> order = paintingOrder(*engine::Stage::get().shownScene());
-    ASSERT_EQ(leaves(order).size(), 1u);
-    EXPECT_GT(place(order, leaves(order)[0]), place(order, game().find("background")));
-    EXPECT_LT(place(order, leaves(order)[0]), place(order, game().find("StartLayer")));
+    ASSERT_TRUE(game().home());
+    for (const auto& [theme, name] :
+         {std::pair{Theme::Halloween, "ghost"}, std::pair{Theme::Autumn, "plist/qt.plist"}}) {
+        changeTheme(theme);
+        engine::notify(msg::kHalloweenTreeIn);
+        game().wait(1.2f);
+        const std::vector<const engine::Node*> order = paintingOrder(*engine::Stage::get().shownScene());
+        ASSERT_EQ(named(order, name).size(), 1u) << name;
+        EXPECT_GT(place(order, named(order, name)[0]), place(order, game().find("background"))) << name;
+        EXPECT_LT(place(order, named(order, name)[0]), place(order, game().find("StartLayer"))) << name;
+    }
 
     ASSERT_TRUE(game().level("ROPE", 0, 0, 1));
     game().back();
     ASSERT_TRUE(game().waitFor("PauseLayer"));
-    order = paintingOrder(*engine::Stage::get().shownScene());
+    const std::vector<const engine::Node*> order = paintingOrder(*engine::Stage::get().shownScene());
     const engine::Node* ground = game().find("InGameLayer/paper");
-    const std::vector<const engine::Node*> falling = leaves(order);
+    const std::vector<const engine::Node*> leaves = named(order, "plist/qt.plist");
     ASSERT_TRUE(ground);
     // Those of the puzzle's own screen show over its ground.
     EXPECT_TRUE(std::ranges::any_of(
-        falling, [&](const engine::Node* node) { return place(order, node) > place(order, ground); }));
-    for (const engine::Node* node : falling) {
+        leaves, [&](const engine::Node* node) { return place(order, node) > place(order, ground); }));
+    for (const engine::Node* node : leaves) {
         EXPECT_LT(place(order, node), place(order, game().find("InGameLayer/puzzle")));
         EXPECT_LT(place(order, node), place(order, game().find("PauseLayer")));
     }

@@ -28,9 +28,9 @@ constexpr HelpPage kWarpsHelp{"animation/flowHelp/MilkyWay.skel", "beta3/helpWar
 HelpContent helpFrom(const HelpPage& page) {
     return {
         .skeleton = page.skeleton,
-        .scale = 0.9f,
+        .scale = 0.85f,
         .animation = page.animation,
-        .position = {0, 160},
+        .position = {0, 200},
         .firstLine = "help_connect_1",
         .secondLine = "help_connect_2",
         .titleSuffix = page.titleSuffix,

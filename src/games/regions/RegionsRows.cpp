@@ -50,8 +50,8 @@ void addRegionsRows(frame::PuzzleTable& table) {
     PuzzleRow chains = rowOf<ShikakuLayer_Logic>("animation/LogicTraces/LogicTraces.skel", "help_shi_3", "");
     // The demonstration sits higher and smaller, to leave room for two small boards and their captions below.
     chains.help.layout = "shikaku/help_logic.csb";
-    chains.help.scale = 0.7f;
-    chains.help.position = {0, 320};
+    chains.help.scale = 0.62f;
+    chains.help.position = {0, 340};
     chains.help.titleSuffix = "help_shi_mode";
     chains.traits.neverResumedLevel = kPullBackLesson;
     PuzzleRow lateChains = chains;

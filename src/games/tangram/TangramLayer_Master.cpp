@@ -351,13 +351,20 @@ std::vector<frame::ProbeStroke> TangramLayer_Master::solvingStrokes() const {
     for (int piece = 0; piece < m_puzzle->pieces(); ++piece) {
         if (m_puzzle->hinted(piece) || atSolution(piece)) continue;
         const Shape& shape = m_puzzle->level().shapes[piece];
-        // The middle stays inside the piece whichever way it turns.
-        const Vec2 grip = toWorld(onScreen(m_puzzle->pose(piece).centre * kClassicScale));
+        // A triangle turns about the middle of its long side, which lies on its edge: a finger there may miss it. So
+        // each touch goes to the middle of its corners as the piece then stands, which is inside it.
+        const auto gripAt = [&](int turn) {
+            Vec2 sum{0, 0};
+            const Outline outline = m_puzzle->outlineAt(piece, {m_puzzle->pose(piece).centre, turn});
+            for (const Vec2& p : outline) sum += p;
+            return toWorld(onScreen(sum / static_cast<float>(outline.size())));
+        };
         int turn = m_puzzle->pose(piece).turn;
         while (!showsTurn(shape.kind, turn, shape.solution.turn)) {
-            strokes.push_back({.points = {grip}, .part = piece});
+            strokes.push_back({.points = {gripAt(turn)}, .part = piece});
             turn = (turn + 1) % kTurns;
         }
+        const Vec2 grip = gripAt(turn);
         const Vec2 home = toWorld(onScreen(shape.solution.centre * kClassicScale));
         // Out of the dead zone first, so that a piece that lies close to home is dragged and not turned.
         const Vec2 away = grip + Vec2(0, 3 * m_window);

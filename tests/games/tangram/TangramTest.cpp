@@ -272,6 +272,35 @@ TEST_F(Tangram, AClassicTapTurnsADragSnapsAndAReleaseDuringTheGlideIsKept) {
     EXPECT_TRUE(showsPosition(screen));
 }
 
+TEST_F(Tangram, EachTouchOfTheClassicProbeLandsWellInsideItsPiece) {
+    // A triangle turns about the middle of its long side, on its edge, where a finger a pixel off misses it.
+    open(game(), kFigure);
+    TangramLayer_Master& screen = classic();
+    const Classic& puzzle = screen.puzzle();
+    const auto distanceToSide = [](Vec2 p, Vec2 a, Vec2 b) {
+        const Vec2 ab = b - a;
+        const float along = std::clamp(glm::dot(p - a, ab) / glm::dot(ab, ab), 0.f, 1.f);
+        return glm::distance(p, a + along * ab);
+    };
+    const std::vector<frame::ProbeStroke> strokes = screen.solvingStrokes();
+    ASSERT_FALSE(strokes.empty());
+    for (const frame::ProbeStroke& stroke : strokes) {
+        const Vec2 touch = stroke.points.front();
+        Outline shown;
+        for (const Vec2& corner : puzzle.outline(stroke.part)) shown.push_back(world(screen.onScreen(corner)));
+        EXPECT_TRUE(contains(shown, touch)) << stroke.part;
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            EXPECT_GT(distanceToSide(touch, shown[i], shown[(i + 1) % shown.size()]), 8.f) << stroke.part;
+        }
+        if (stroke.points.size() == 1) {
+            game().tap(touch);
+        } else {
+            game().drag(stroke.points);
+        }
+    }
+    EXPECT_TRUE(screen.isSolved());
+}
+
 TEST_F(Tangram, ACancelASecondFingerAndAHintLeaveAHeldClassicPieceWhereItWas) {
     open(game(), kFigure);
     TangramLayer_Master& screen = classic();
