@@ -1,6 +1,7 @@
 #include "game_ui/home/GiftBoxes.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/Clock.h"
 #include "base/Random.h"
@@ -33,6 +34,7 @@ constexpr int kStarterOfferZ = 10;
 constexpr int kFreeGiftZ = 30;
 constexpr int kHolidayOfferZ = 40;
 constexpr float kFirstRockSeconds = 10;
+constexpr int kTouchWatchZ = 1000;
 constexpr float kExtraBoxTempo = 0.5f;
 
 }  // namespace
@@ -87,6 +89,14 @@ void CountDownBox::openOffer(const engine::Ref<PackOffer>& offer, int z) {
 
 void FreeGiftBox::start() {
     setPresent("animation/gift.skel").play("static");
+    // The present rocks once soon after the screen arrives, and later only for a player who is about: a screen left
+    // alone rests. The watch hears each touch first, whatever takes it afterwards, and lets it go on.
+    engine::Node* watch = addChild(engine::make<engine::Node>());
+    watch->setGlobalZ(kTouchWatchZ);
+    watch->listenForTouches({.began = [this](const engine::Touch&) {
+        m_touched = true;
+        return false;
+    }});
     rockAfter(kFirstRockSeconds);
 }
 
@@ -105,7 +115,7 @@ void FreeGiftBox::setGiftBoxState() {
 
 void FreeGiftBox::rockAfter(float seconds) {
     after(seconds, [this] {
-        m_present->play("rock");
+        if (std::exchange(m_touched, false)) m_present->play("rock");
         rockAfter(Random::shared().between(10, 29));
     });
 }
