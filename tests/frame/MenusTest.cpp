@@ -1,6 +1,7 @@
 #include "base/FileIO.h"
 #include "core/sound/SoundManager.h"
 #include "core/state/RuntimeParam.h"
+#include "engine/animation/Skeleton.h"
 #include "engine/graphics/Capture.h"
 #include "engine/scene/Notifications.h"
 #include "engine/scene/Stage.h"
@@ -211,6 +212,27 @@ TEST_F(Menus, AChangeOfThemeReachesThePuzzleOnceAndLeavesNoDecorationBehind) {
     }
     EXPECT_EQ(tiny()->themeChanges, 3);
     EXPECT_EQ(game().find("set/yx_icon")->color(), global().getThemeColor(12));
+}
+
+TEST_F(Menus, TheAskButtonRemindsOnceOnABoardLeftAloneAndAgainAfterATouch) {
+    play(0, 0, 1);
+    const auto* spine = game().find<engine::Skeleton>("ask/1/spine");
+    ASSERT_NE(spine, nullptr);
+    const auto remindersWithin = [&](float seconds) {
+        int reminders = 0;
+        bool was = false;
+        for (float waited = 0; waited < seconds; waited += 0.25f) {
+            game().wait(0.25f);
+            const bool reminding = spine->isPlaying() && spine->animation() == "standby";
+            reminders += reminding && !was;
+            was = reminding;
+        }
+        return reminders;
+    };
+    EXPECT_EQ(remindersWithin(31), 1);
+    EXPECT_EQ(remindersWithin(90), 0);
+    game().drag({{100, 1000}, {101, 1001}});
+    EXPECT_EQ(remindersWithin(31), 1);
 }
 
 TEST_F(Menus, AskingAFriendAndSharingEachHandOverAPicture) {

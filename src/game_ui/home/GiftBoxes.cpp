@@ -19,6 +19,7 @@
 #include "game_ui/common/LanguageSkins.h"
 #include "game_ui/common/MainLayer.h"
 #include "game_ui/common/ShellButtons.h"
+#include "game_ui/common/Taps.h"
 #include "game_ui/common/WhileAlive.h"
 #include "game_ui/home/TopLayer.h"
 #include "game_ui/home/rules/TopBarRules.h"
@@ -34,7 +35,6 @@ constexpr int kStarterOfferZ = 10;
 constexpr int kFreeGiftZ = 30;
 constexpr int kHolidayOfferZ = 40;
 constexpr float kFirstRockSeconds = 10;
-constexpr int kTouchWatchZ = 1000;
 constexpr float kExtraBoxTempo = 0.5f;
 
 }  // namespace
@@ -90,13 +90,8 @@ void CountDownBox::openOffer(const engine::Ref<PackOffer>& offer, int z) {
 void FreeGiftBox::start() {
     setPresent("animation/gift.skel").play("static");
     // The present rocks once soon after the screen arrives, and later only for a player who is about: a screen left
-    // alone rests. The watch hears each touch first, whatever takes it afterwards, and lets it go on.
-    engine::Node* watch = addChild(engine::make<engine::Node>());
-    watch->setGlobalZ(kTouchWatchZ);
-    watch->listenForTouches({.began = [this](const engine::Touch&) {
-        m_touched = true;
-        return false;
-    }});
+    // alone rests.
+    watchTouches(*this, [this] { m_touched = true; });
     rockAfter(kFirstRockSeconds);
 }
 
