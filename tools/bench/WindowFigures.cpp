@@ -40,10 +40,12 @@ constexpr const char* kGames[] = {
 #undef ZN_GAME_NAME
 };
 
-/// A screen's first moments decode its pictures and play its entrance and the first rounds of its loops, and some
-/// demonstrations hold still for a second or two between their moves. A screen is at rest, as a player would leave
-/// it, once it has drawn nothing for `kStillSeconds`; one that still draws after `kSettleSeconds` is measured as it
-/// goes on.
+/// A screen's first moments decode its pictures and play its entrance, the first rounds of its loops and the home
+/// screen's gift, which first rocks ten seconds after the screen arrives; they play out on the virtual clock, as the
+/// screen is opened. In the window, a screen is at rest, as a player would leave it, once it has drawn nothing for
+/// `kStillSeconds`, since some demonstrations hold still for a second or two between their moves; one that still draws
+/// after `kSettleSeconds` is measured as it goes on.
+constexpr float kArrivalSeconds = 12;
 constexpr double kSettleSeconds = 30;
 constexpr double kStillSeconds = 3;
 /// A board is dragged once its pictures are in.
@@ -219,6 +221,7 @@ Status measureWindow() {
         if (only && shown.name.find(only) == std::string::npos) continue;
         driver.startAfresh({.dataDir = folder / fmt::format("screen-{}", screen++)});
         if (!driver.open(shown.name)) return fail("the screen {} did not open", shown.name);
+        driver.wait(kArrivalSeconds);
         const Share share = runAndMeasure(window, kSettleSeconds, kRestSeconds);
         idle.add(share.percent, shown.name);
         wakes.add(share.switchesPerSecond, shown.name);
