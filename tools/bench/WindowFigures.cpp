@@ -41,12 +41,13 @@ constexpr const char* kGames[] = {
 };
 
 /// A screen's first moments decode its pictures and play its entrance, the first rounds of its loops, the home screen's
-/// gift, which first rocks ten seconds after the screen arrives, and a board's reminder to ask a friend, which comes
-/// thirty seconds after the board arrives and again each thirty seconds in which the screen was touched. They play out
-/// on the virtual clock, as the screen is opened and left alone. In the window, a screen is at rest, as a player
-/// would leave it, once it has drawn nothing for `kStillSeconds`, since some demonstrations hold still for a second or
-/// two between their moves; one that still draws after `kSettleSeconds` is measured as it goes on.
-constexpr float kArrivalSeconds = 32;
+/// gift, which first rocks ten seconds after the screen arrives, and a board's calls to a player who may be stuck: the
+/// reminder to ask a friend thirty seconds after the board arrives and the hint button's shine twenty to forty seconds
+/// after, each again later only if the screen was touched since. They play out on the virtual clock, as the screen is
+/// opened and left alone. In the window, a screen is at rest, as a player would leave it, once it has drawn nothing for
+/// `kStillSeconds`, since some demonstrations hold still for a second or two between their moves; one that still draws
+/// after `kSettleSeconds` is measured as it goes on.
+constexpr float kArrivalSeconds = 42;
 constexpr double kSettleSeconds = 30;
 constexpr double kStillSeconds = 3;
 /// A board is dragged once its pictures are in.
@@ -188,7 +189,7 @@ Status measureWindow() {
         fmt::print(stderr, "the window group is skipped: no display (start Xvfb and set DISPLAY)\n");
         return {};
     }
-    const Result<std::pair<double, double>> floorBefore = std::getenv("ZN_NODRAG") ? std::pair{0., 0.} : measureFloor();
+    const Result<std::pair<double, double>> floorBefore = measureFloor();
     if (!floorBefore) return floorBefore.failure();
 
     // From the start of a process to the home screen, and from there into a level, in a process of its own.
