@@ -9,7 +9,6 @@ inline constexpr int kShop = 10;
 inline constexpr int kNoAdsBar = 11;
 inline constexpr int kIdentityCheck = 30;
 inline constexpr int kDialog = 100;
-inline constexpr int kParticles = 100;
 inline constexpr int kPrivacyDialog = 101;
 
 }  // namespace app::depth

@@ -6,7 +6,6 @@
 #include "core/state/UIGlobalData.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/graphics/ColorRect.h"
-#include "engine/graphics/Particles.h"
 #include "engine/scene/Stage.h"
 #include "game_ui/common/ThemeBackdrop.h"
 
@@ -16,12 +15,6 @@ namespace {
 using game_ui::globalData;
 using game_ui::ThemeBackdrop;
 
-/// The global z of what drifts over every screen and popup.
-constexpr int kOverScreens = 1;
-/// The width that the falling particles are spread over, before scaling.
-constexpr float kFallWidth = 1080;
-constexpr float kBreezeHeight = 0.6f;
-constexpr float kBreezeScale = 1.5f;
 constexpr float kGroundOverhang = 1.1f;
 
 }  // namespace
@@ -37,23 +30,12 @@ void ThemeDecoration::setThemeSkin() {
     clear();
     m_bgLayout->setColor(globalData().getThemeColor(ThemeColor::Background));
     m_backdrop = m_layer.addChild(ThemeBackdrop::create(), depth::kBackground);
+    // Over the ground and its backdrop, under the home screen and every popup; a puzzle's screen has its own.
+    m_themeParticles = ThemeBackdrop::addFalling(m_layer, depth::kBackground);
     SoundManager::getInstance()->StopBackgroundMusic();
 
-    const Size screen = engine::Stage::get().size();
-    const Vec2 top(screen.width / 2, screen.height);
-    const Vec2 left(0, screen.height * kBreezeHeight);
-    const float fallScale = screen.width / kFallWidth;
     switch (globalData().theme()) {
-        case Theme::Christmas:
-            addParticles("plist/Snow.plist", top, fallScale);
-            addParticles("plist/Snow1.plist", top, fallScale);
-            globalData().playBgMusic();
-            break;
-        case Theme::Autumn: addParticles("plist/qt.plist", top, fallScale); break;
-        case Theme::Spring:
-            addParticles("plist/flower1.plist", left, kBreezeScale);
-            addParticles("plist/flower2.plist", left, kBreezeScale);
-            break;
+        case Theme::Christmas: globalData().playBgMusic(); break;
         case Theme::Halloween:
             addHalloweenFigures();
             if (!globalData().m_ifInGame) halloweentreeInScene();
@@ -83,15 +65,6 @@ void ThemeDecoration::clear() {
     if (m_backdrop) m_backdrop->removeFromParent();
 }
 
-void ThemeDecoration::addParticles(const char* file, Vec2 position, float scale) {
-    engine::Node* particles = m_layer.addChild(engine::Particles::create(file), depth::kParticles);
-    particles->setName(file);
-    particles->setPosition(position);
-    particles->setScale(scale);
-    particles->setGlobalZ(kOverScreens);
-    m_themeParticles.push_back(particles);
-}
-
 void ThemeDecoration::addHalloweenFigures() {
     const Size screen = m_backdrop->size();
     addFigure("animation/skin/Halloween3.skel", "animation4", {0, 0});
@@ -102,7 +75,6 @@ void ThemeDecoration::addHalloweenFigures() {
 void ThemeDecoration::addFigure(const char* file, const char* animation, Vec2 position, float chance) {
     engine::Skeleton* skeleton = m_backdrop->addChild(engine::Skeleton::create(file));
     skeleton->setPosition(position);
-    skeleton->setGlobalZ(kOverScreens);
     skeleton->setVisible(false);
     m_figures.push_back({skeleton, animation, chance});
 }

@@ -37,7 +37,6 @@ private:
     };
 
     void clear();
-    void addParticles(const char* file, Vec2 position, float scale);
     void addHalloweenFigures();
     void addFigure(const char* file, const char* animation, Vec2 position, float chance = 1);
     void showFigures();

@@ -23,8 +23,6 @@ struct FamilyRow {
     std::string folder;
     /// Adds a row for each of the game's packages.
     void (*addRows)(PuzzleTable& table) = nullptr;
-    /// Sheets that every puzzle may use, loaded with whichever is played.
-    std::vector<std::string> sheetsForAll;
     /// Its screens that the back key closes.
     std::vector<BackLayer> backLayers;
 };

@@ -292,8 +292,11 @@ void InGameLayer::hitCallBackFunc() {
         core::play(Sfx::Refused);
         return sdkTool().myGameAnalyticsEvent(hintEvent() + "_Can_Not_Use");
     }
-    core::store().add(key::kCoins, -price);
-    core::store().add(kHintsBought, 1);
+    // One step in the store, so that no save holds the price without the hint's count.
+    core::store().transaction([price] {
+        core::store().add(key::kCoins, -price);
+        core::store().add(kHintsBought, 1);
+    });
     missions().triggerTask(ChainType::Hints);
     m_parts->purse.upDateCoins();
     core::play(Sfx::Hint);

@@ -6,10 +6,6 @@
 namespace frame {
 namespace {
 
-RuntimeParam& runtime() {
-    return *RuntimeParam::getInstance();
-}
-
 /// A sprite squeezed to nothing counts as hidden.
 int countPictures(const engine::Node& node, std::string_view picture) {
     const auto* sprite = dynamic_cast<const engine::Sprite*>(&node);

@@ -13,6 +13,7 @@
 #include "engine/scene/Time.h"
 #include "frame/FamilyRow.h"
 #include "frame/hud/Hud.h"
+#include "frame/skin/SkinRows.h"
 #include "platform/MySdkTool.h"
 
 namespace frame {
@@ -118,16 +119,18 @@ void PuzzleHost::changeGamePlayData() const {
 
 void PuzzleHost::addGamePlayPlist() const {
     engine::SpriteFrameCache& frames = engine::spriteFrames();
-    for (const FamilyRow& family : familyTable().rows()) {
-        for (const std::string& sheet : family.sheetsForAll) frames.addSheet(sheet);
-    }
+    frames.addSheet(kPuzzleSheet);
     for (const std::string& sheet : m_row.sheets) frames.addSheet(sheet);
     for (const std::string& sheet : m_row.keptSheets) frames.addSheet(sheet);
 }
 
 void PuzzleHost::savePlayLevel() {
     UserFileData& store = core::store();
-    const std::string place = fmt::format("{}#{}#{}", m_level.mode, m_level.package, m_level.index);
+    // A lesson starts again at its first step whenever it is opened, and one level may never be resumed: neither
+    // offers to be continued.
+    const bool resumable = !m_gameLayer->isInTutorial() && traits().neverResumedLevel != m_level.index;
+    const std::string place = resumable ? fmt::format("{}#{}#{}", m_level.mode, m_level.package, m_level.index)
+                                        : std::string(key::kNoLastLevel);
     // The file names only a level id, which other games and packages use as well.
     if (store.get(key::kLastGame) != m_row.game || store.get(key::kLastLevel) != place) clearResumeFile();
     store.transaction([&] {

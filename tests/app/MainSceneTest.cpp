@@ -77,6 +77,65 @@ TEST_F(MainScene, EachThemeHasItsOwnDecorationAndLeavesNoneBehind) {
     }
 }
 
+using Painted = std::pair<int, const engine::Node*>;
+
+void walkAsPainted(const engine::Node& node, int globalZ, std::vector<Painted>& walked) {
+    if (node.globalZ() != 0) globalZ = node.globalZ();
+    auto child = node.children().begin();
+    for (; child != node.children().end() && (*child)->zOrder() < 0; ++child) walkAsPainted(**child, globalZ, walked);
+    walked.emplace_back(globalZ, &node);
+    for (; child != node.children().end(); ++child) walkAsPainted(**child, globalZ, walked);
+}
+
+/// The nodes below `root` in the order that they are painted: each one's children of negative z before it and the
+/// rest after, then all sorted by the global z that they inherit.
+std::vector<const engine::Node*> paintingOrder(const engine::Node& root) {
+    std::vector<Painted> walked;
+    walkAsPainted(root, 0, walked);
+    std::ranges::stable_sort(walked, {}, &Painted::first);
+    std::vector<const engine::Node*> order;
+    for (const auto& [z, node] : walked) order.push_back(node);
+    return order;
+}
+
+TEST_F(MainScene, TheDecorationLiesOverTheGroundButUnderBoardsAndPopups) {
+    const auto place = [](const std::vector<const engine::Node*>& order, const engine::Node* node) {
+        return std::ranges::find(order, node) - order.begin();
+    };
+    const auto named = [](const std::vector<const engine::Node*>& order, std::string_view name) {
+        std::vector<const engine::Node*> found;
+        std::ranges::copy_if(order, std::back_inserter(found),
+                             [&](const engine::Node* node) { return node->name() == name; });
+        return found;
+    };
+    ASSERT_TRUE(game().home());
+    for (const auto& [theme, name] :
+         {std::pair{Theme::Halloween, "ghost"}, std::pair{Theme::Autumn, "plist/qt.plist"}}) {
+        changeTheme(theme);
+        engine::notify(msg::kHalloweenTreeIn);
+        game().wait(1.2f);
+        const std::vector<const engine::Node*> order = paintingOrder(*engine::Stage::get().shownScene());
+        ASSERT_EQ(named(order, name).size(), 1u) << name;
+        EXPECT_GT(place(order, named(order, name)[0]), place(order, game().find("background"))) << name;
+        EXPECT_LT(place(order, named(order, name)[0]), place(order, game().find("StartLayer"))) << name;
+    }
+
+    ASSERT_TRUE(game().level("ROPE", 0, 0, 1));
+    game().back();
+    ASSERT_TRUE(game().waitFor("PauseLayer"));
+    const std::vector<const engine::Node*> order = paintingOrder(*engine::Stage::get().shownScene());
+    const engine::Node* ground = game().find("InGameLayer/paper");
+    const std::vector<const engine::Node*> leaves = named(order, "plist/qt.plist");
+    ASSERT_TRUE(ground);
+    // Those of the puzzle's own screen show over its ground.
+    EXPECT_TRUE(std::ranges::any_of(
+        leaves, [&](const engine::Node* node) { return place(order, node) > place(order, ground); }));
+    for (const engine::Node* node : leaves) {
+        EXPECT_LT(place(order, node), place(order, game().find("InGameLayer/puzzle")));
+        EXPECT_LT(place(order, node), place(order, game().find("PauseLayer")));
+    }
+}
+
 TEST_F(MainScene, TheHalloweenTreeLeavesForAPuzzleAndReturns) {
     ASSERT_TRUE(game().home());
     changeTheme(Theme::Halloween);

@@ -250,6 +250,7 @@ Status measureScreens() {
             FrameMeter meter(game.driver.host());
             if (Status ran = meter.run(1); !ran) return ran;
             drawCalls.add(meter.mostDrawCalls(), screen.name);
+            Log::info("{} in theme {}: {} draw calls", screen.name, theme, meter.mostDrawCalls());
         }
     }
     drawCalls.print("draw_calls", "calls");

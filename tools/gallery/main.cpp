@@ -15,6 +15,7 @@
 #include "drive/driver/ChildProcess.h"
 #include "drive/driver/NodeSearch.h"
 #include "drive/driver/screens/Screens.h"
+#include "engine/animation/Skeleton.h"
 #include "engine/graphics/Label.h"
 #include "gallery/ContactSheet.h"
 
@@ -52,6 +53,86 @@ void checkTexts() {
     }
 }
 
+/// The parts of the hand's picture that it fills, as its finger, palm and cuff, from the picture's bottom left.
+constexpr Rect kHandParts[] = {{44, 88, 32, 104}, {20, 40, 130, 85}, {54, 6, 88, 30}};
+constexpr float kHandPointStep = 6;
+constexpr float kLeadingShare = 0.25f;
+/// A hand fainter than this is coming or going, and may pass over words.
+constexpr float kFaintest = 0.3f;
+/// A how-to-play page's hand is followed through this much of its loop, at most, in steps of kHandStep.
+constexpr float kLongestLoop = 12;
+constexpr float kHandStep = 0.1f;
+
+bool isWithin(const engine::Node& node, const engine::Node& root, std::string_view skipped) {
+    for (const engine::Node* up = &node; up; up = up->parent()) {
+        if (up == &root) return true;
+        if (up->name() == skipped) return false;
+    }
+    return false;
+}
+
+bool isInside(const engine::Node& node, const engine::Node& root) {
+    for (const engine::Node* up = &node; up; up = up->parent()) {
+        if (up == &root) return true;
+    }
+    return false;
+}
+
+/// How much of a node shows through the fading of its ancestors, from 0 to 1.
+float seenOpacity(const engine::Node& node) {
+    float seen = static_cast<float>(node.opacity()) / 255;
+    for (const engine::Node* up = node.parent(); up && up->cascadesOpacity(); up = up->parent()) {
+        seen *= static_cast<float>(up->opacity()) / 255;
+    }
+    return seen;
+}
+
+/// How far into that part of the screen the hand reaches from above, or 0 if no point of it lies there.
+float depthInto(const engine::Node& hand, const Rect& area) {
+    const Affine world = hand.worldTransform();
+    float depth = 0;
+    for (const Rect& part : kHandParts) {
+        for (float x = part.x; x <= part.right(); x += kHandPointStep) {
+            for (float y = part.y; y <= part.top(); y += kHandPointStep) {
+                const Vec2 point = world.apply(Vec2(x, y));
+                if (area.contains(point)) depth = std::max(depth, area.top() - point.y);
+            }
+        }
+    }
+    return depth;
+}
+
+/// Reports a how-to-play page whose demonstrating hand covers its words at any moment of its loop, with how far it
+/// reaches into them at worst.
+void checkHelpHand(drive::Driver& driver) {
+    engine::Node* page = driver.find("HelpLayer");
+    const auto* demonstration = driver.find<engine::Skeleton>("HelpLayer/game/Skeleton");
+    if (!page || !demonstration) return;
+    const float loop = std::min(kLongestLoop, demonstration->duration(demonstration->animation()));
+    float worst = 0;
+    std::string covered;
+    for (float played = 0; played < loop; played += kHandStep) {
+        driver.wait(kHandStep);
+        for (engine::Node* node : drive::shownNodes(*page)) {
+            const auto* label = dynamic_cast<const engine::Label*>(node);
+            // The numbers and marks inside the picture are the hand's to touch.
+            if (!label || label->text().empty() || !isWithin(*label, *page, "ok") || isInside(*label, *demonstration))
+                continue;
+            // A line's box holds its leading too; the letters take about its middle half.
+            const Rect words =
+                label->worldTransform().apply(label->textBounds().grown(-kLeadingShare * label->shownFontSize()));
+            for (engine::Node* hand : drive::shownNodes(*page)) {
+                if (hand->name() != "hand" || seenOpacity(*hand) < kFaintest) continue;
+                if (const float depth = depthInto(*hand, words); depth > worst) {
+                    worst = depth;
+                    covered = label->text();
+                }
+            }
+        }
+    }
+    if (worst > 0) Log::error("the hand reaches {:.0f} into \"{}\"", worst, covered);
+}
+
 /// Starts the game as a new player and takes the screen's picture.
 bool show(const drive::Screen& screen, const Request& request) {
     Log::setSink([&](Log::Level level, std::string_view line) {
@@ -70,6 +151,7 @@ bool show(const drive::Screen& screen, const Request& request) {
         driver.open(screen.name);
         checkTexts();
         if (!request.noPictures) driver.shot(fmt::format("{}/{}.png", request.folder, screen.name));
+        checkHelpHand(driver);
     }
     return Log::errorCount() == 0;
 }
@@ -109,7 +191,8 @@ Status run(const Request& request) {
 int main(int argc, char** argv) {
     Request request;
     CLI::App cli(
-        "Takes a picture of every screen and dialog. Fails on a missing asset, node or text, and on overflow.");
+        "Takes a picture of every screen and dialog. Fails on a missing asset, node or text, on overflow, and on a "
+        "how-to-play hand that covers its words.");
     cli.failure_message([](const CLI::App*, const CLI::Error& error) { return std::string(error.what()) + "\n"; });
     cli.add_option("DIR", request.folder, "Where the pictures and contact sheets go")->required();
     cli.add_option("--theme", request.theme)->check(CLI::Range(0, kThemeCount - 1));

@@ -116,3 +116,8 @@ private:
     bool m_pushErrorLayer = false;
     bool m_tutorialStart = false;
 };
+
+/// The instance, for code that asks it much.
+inline RuntimeParam& runtime() {
+    return *RuntimeParam::getInstance();
+}

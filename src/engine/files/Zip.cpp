@@ -5,6 +5,8 @@
 #include <set>
 #include <system_error>
 
+#include <fcntl.h>
+#include <stdio.h>
 #include <unzip.h>
 
 #include "base/FileIO.h"
@@ -149,6 +151,12 @@ Status ZipReader::extractTo(const std::string& folder) const {
     }
 
     fs::remove_all(old, error);
+    // Where the system can, the two folders trade places in one step, so that a process that dies here leaves the
+    // old one or the new one, never none. The one left beside is removed by the next unpacking.
+    if (fs::exists(target) && renameat2(AT_FDCWD, part.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) {
+        fs::remove_all(part, error);
+        return {};
+    }
     if (fs::exists(target)) fs::rename(target, old, error);
     if (!error) fs::rename(part, target, error);
     if (error) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,11 @@ public:
     /// A whole PNG file held in memory; `name` is for the messages. `header`, when given, gets what the file says of
     /// itself.
     static Result<Image> decodePng(std::string_view bytes, std::string_view name, Header* header = nullptr);
+    /// Hands the pixels of a PNG file to `take` a band of at most `rows` rows at a time, from the top, so that a large
+    /// picture is never whole in memory. `band` holds the rows from `first` on and may be changed. A file cut short or
+    /// damaged gives the reason, after the bands before the fault.
+    static Status readPngInBands(const std::string& path, int rows,
+                                 const std::function<void(int first, Image& band)>& take);
     /// Replaces the file in one step.
     Status savePng(const std::string& path) const;
 

@@ -1,4 +1,7 @@
+#include <algorithm>
+#include <cerrno>
 #include <charconv>
+#include <csetjmp>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -57,6 +60,57 @@ Result<Image::Header> headerOf(std::string_view header, std::string_view name) {
     return Image::Header{static_cast<int>(width), static_cast<int>(height), scaleIn(header)};
 }
 
+/// The low-level reader's state, released on every way out. The codec reports a fault by a jump back into the
+/// function that called it, so each call that may fail runs in a function of its own that holds nothing to destroy.
+struct RowReader {
+    std::FILE* file = nullptr;
+    png_structp png = nullptr;
+    png_infop info = nullptr;
+    char message[256] = "";
+
+    ~RowReader() {
+        png_destroy_read_struct(&png, &info, nullptr);
+        if (file) std::fclose(file);
+    }
+
+    static void onError(png_structp png, png_const_charp text) {
+        auto* reader = static_cast<RowReader*>(png_get_error_ptr(png));
+        std::snprintf(reader->message, sizeof reader->message, "%s", text);
+    }
+    static void onWarning(png_structp, png_const_charp) {}
+};
+
+bool readInfo(RowReader& reader) {
+    if (setjmp(png_jmpbuf(reader.png))) return false;
+    png_init_io(reader.png, reader.file);
+    png_read_info(reader.png, reader.info);
+    return true;
+}
+
+/// Only the kinds of file that need no change beyond an opaque alpha are read row by row: not those with a
+/// transparent colour or a gamma of their own, which the codec's whole conversion handles.
+bool readsRowByRow(RowReader& reader) {
+    if (setjmp(png_jmpbuf(reader.png))) return false;
+    const png_byte kind = png_get_color_type(reader.png, reader.info);
+    if (png_get_bit_depth(reader.png, reader.info) != 8 ||
+        png_get_interlace_type(reader.png, reader.info) != PNG_INTERLACE_NONE ||
+        (kind != PNG_COLOR_TYPE_RGBA && kind != PNG_COLOR_TYPE_RGB) ||
+        png_get_valid(reader.png, reader.info, PNG_INFO_tRNS | PNG_INFO_gAMA | PNG_INFO_iCCP | PNG_INFO_cHRM)) {
+        return false;
+    }
+    if (kind == PNG_COLOR_TYPE_RGB) png_set_filler(reader.png, 0xff, PNG_FILLER_AFTER);
+    png_read_update_info(reader.png, reader.info);
+    return png_get_rowbytes(reader.png, reader.info) == png_get_image_width(reader.png, reader.info) * sizeof(Color);
+}
+
+bool readRows(RowReader& reader, Color* pixels, int width, int rows) {
+    if (setjmp(png_jmpbuf(reader.png))) return false;
+    for (int row = 0; row < rows; ++row) {
+        png_read_row(reader.png, reinterpret_cast<png_bytep>(pixels + static_cast<size_t>(row) * width), nullptr);
+    }
+    return true;
+}
+
 }  // namespace
 
 Result<Image::Header> Image::readHeader(const std::string& path) {
@@ -94,6 +148,39 @@ Result<Image> Image::loadPng(const std::string& path) {
         return fail("cannot read {}: {}", path, png.message);
     }
     return image;
+}
+
+Status Image::readPngInBands(const std::string& path, int rows,
+                             const std::function<void(int first, Image& band)>& take) {
+    RowReader reader;
+    reader.file = std::fopen(path.c_str(), "rb");
+    if (!reader.file) return fail("cannot open {}: {}", path, std::strerror(errno));
+    reader.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &reader, RowReader::onError, RowReader::onWarning);
+    reader.info = reader.png ? png_create_info_struct(reader.png) : nullptr;
+    if (!reader.info) return fail("cannot read {}: out of memory", path);
+    if (!readInfo(reader)) return fail("cannot read {}: {}", path, reader.message);
+    const std::uint32_t width = png_get_image_width(reader.png, reader.info);
+    const std::uint32_t height = png_get_image_height(reader.png, reader.info);
+    if (!plausible(width, height)) return fail("{} claims to be {} by {} pixels", path, width, height);
+
+    if (!readsRowByRow(reader)) {
+        // Palettes, grey, 16 bits and interlacing take the codec's whole conversion, all at once.
+        Result<Image> whole = loadPng(path);
+        if (!whole) return whole.failure();
+        take(0, *whole);
+        return {};
+    }
+    rows = std::max(rows, 1);
+    Image band;
+    for (int first = 0; first < static_cast<int>(height); first += rows) {
+        const int count = std::min(rows, static_cast<int>(height) - first);
+        if (band.height() != count) band = Image(static_cast<int>(width), count);
+        if (!readRows(reader, band.m_pixels.data(), band.width(), count)) {
+            return fail("cannot read {}: {}", path, reader.message);
+        }
+        take(first, band);
+    }
+    return {};
 }
 
 Status Image::savePng(const std::string& path) const {

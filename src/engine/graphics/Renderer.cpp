@@ -25,6 +25,29 @@ PixelBox pixelsBetween(Vec2 low, Vec2 high) {
     return {edge(low.x), edge(low.y), edge(high.x), edge(high.y)};
 }
 
+/// Whether `primitive` is one opaque colour over every pixel of the target, as the ground of a screen is.
+bool fillsTarget(const Primitive& primitive, std::span<const Vertex> vertices, int width, int height) {
+    if (primitive.texture || primitive.shapeOf != kNoMask || primitive.clip != ClipArea{.box = {0, 0, width, height}} ||
+        primitive.vertexCount != 6) {
+        return false;
+    }
+    const auto corners = vertices.subspan(primitive.firstVertex, 6);
+    const Premultiplied color = corners[0].color;
+    if (color[3] != 255 || !std::ranges::all_of(corners, [&](const Vertex& v) { return v.color == color; }))
+        return false;
+    // Two triangles that share a diagonal of an upright box, one on each side of it, cover the box.
+    const Vertex &a = corners[0], &b = corners[1], &c = corners[2], &d = corners[5];
+    if (!(corners[3] == a && corners[4] == c)) return false;
+    const float left = std::min(a.x, c.x), right = std::max(a.x, c.x);
+    const float bottom = std::min(a.y, c.y), top = std::max(a.y, c.y);
+    const auto isCorner = [&](const Vertex& v) {
+        return (v.x == left || v.x == right) && (v.y == bottom || v.y == top) && !(v.x == a.x && v.y == a.y) &&
+               !(v.x == c.x && v.y == c.y);
+    };
+    return isCorner(b) && isCorner(d) && (b.x != d.x || b.y != d.y) && left <= 0 && bottom <= 0 &&
+           right >= static_cast<float>(width) && top >= static_cast<float>(height);
+}
+
 }  // namespace
 
 const DrawList& Renderer::record(const Stage& stage, int width, int height) {
@@ -65,7 +88,14 @@ void Renderer::drawLayer(Node& root, const Affine& world) {
 }
 
 const DrawList& Renderer::finish() {
-    m_batcher.pack(m_primitives, m_vertices, m_list);
+    // Opaque fills of the whole target beneath everything else are the background that it is cleared to, which
+    // costs one pass less over every painted pixel and gives the same colour.
+    size_t ground = 0;
+    for (; ground < m_primitives.size() && fillsTarget(m_primitives[ground], m_vertices, m_list.width, m_list.height);
+         ++ground) {
+        m_list.background = m_vertices[m_primitives[ground].firstVertex].color;
+    }
+    m_batcher.pack(std::span(m_primitives).subspan(ground), m_vertices, m_list);
     return m_list;
 }
 

@@ -102,7 +102,7 @@ ShapeAtlas::Shelf& ShapeAtlas::shelfFor(int width, int height) {
     }
     int top = m_shelves.empty() ? kPageSide : m_shelves.back().top + m_shelves.back().height;
     if (top + height > kPageSide) {
-        m_pages.push_back(Texture::fromImage(Image(kPageSide, kPageSide)));
+        m_pages.push_back(Texture::coverage(kPageSide, kPageSide));
         m_shelves.clear();
         top = 0;
     }

@@ -6,6 +6,12 @@
 #include "base/Log.h"
 
 namespace engine {
+namespace {
+
+/// Rows handed to the device at a time: a few hundred kilobytes of the widest pictures.
+constexpr int kBandRows = 64;
+
+}  // namespace
 
 Result<std::shared_ptr<Texture>> Texture::fromFile(const std::string& path, Format format) {
     const Result<Image::Header> header = Image::readHeader(path);
@@ -25,21 +31,60 @@ std::shared_ptr<Texture> Texture::fromImage(Image image, float scale) {
     return texture;
 }
 
+std::shared_ptr<Texture> Texture::coverage(int width, int height) {
+    std::shared_ptr<Texture> texture(new Texture);
+    texture->m_header = {std::max(width, 1), std::max(height, 1), 1};
+    texture->m_format = Format::Coverage;
+    texture->m_coverage.assign(static_cast<size_t>(texture->m_header.width) * texture->m_header.height, 0);
+    return texture;
+}
+
 void Texture::paste(const Image& patch, int x, int y) {
-    m_pixels.paste(patch, x, y);
-    const Rows rows{std::max(y, 0), std::min(y + patch.height(), m_pixels.height())};
+    const int width = m_header.width;
+    if (m_coverage.empty()) {
+        m_pixels.paste(patch, x, y);
+    } else {
+        const int left = std::max(x, 0);
+        const int right = std::min(x + patch.width(), width);
+        for (int row = std::max(y, 0); row < std::min(y + patch.height(), m_header.height); ++row) {
+            for (int column = left; column < right; ++column) {
+                m_coverage[static_cast<size_t>(row) * width + column] = patch.at(column - x, row - y).a;
+            }
+        }
+    }
+    const Rows rows{std::max(y, 0), std::min(y + patch.height(), m_header.height)};
     const bool unchanged = m_changed.first >= m_changed.end;
     m_changed = unchanged ? rows : Rows{std::min(m_changed.first, rows.first), std::max(m_changed.end, rows.end)};
 }
 
-Image Texture::decode() const {
-    Result<Image> image = Image::loadPng(m_path);
-    if (!image) {
-        Log::error("{}", image.error());
-        return Image(1, 1);
+void Texture::heldRows(Rows rows, const Band& take) const {
+    rows = {std::max(rows.first, 0), std::min(rows.end, m_header.height)};
+    if (rows.first >= rows.end) return;
+    if (m_coverage.empty()) {
+        take(rows.first, rows.end - rows.first, &m_pixels.at(0, rows.first));
+        return;
     }
-    image->premultiply();
-    return *std::move(image);
+    const int width = m_header.width;
+    std::vector<Color> band;
+    for (int first = rows.first; first < rows.end; first += kBandRows) {
+        const int count = std::min(kBandRows, rows.end - first);
+        band.resize(static_cast<size_t>(count) * width);
+        const std::uint8_t* alpha = &m_coverage[static_cast<size_t>(first) * width];
+        for (Color& pixel : band) {
+            const std::uint8_t value = *alpha++;
+            pixel = {value, value, value, value};
+        }
+        take(first, count, band.data());
+    }
+}
+
+bool Texture::decode(const Band& take) const {
+    const Status read = Image::readPngInBands(m_path, kBandRows, [&](int first, Image& band) {
+        band.premultiply();
+        take(first, band.height(), band.pixels().data());
+    });
+    if (!read) Log::error("{}", read.error());
+    return static_cast<bool>(read);
 }
 
 Texture::Rows Texture::takeChangedRows() {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/Geometry.h"
 #include "engine/graphics/Image.h"
@@ -12,7 +15,8 @@ namespace engine {
 /// drawn, and may let go of it again when memory is short.
 class Texture : public std::enable_shared_from_this<Texture> {
 public:
-    enum class Format { Rgba8888, Rgba4444 };
+    /// How the device keeps the pixels. Coverage, premultiplied white, needs only two bytes for each.
+    enum class Format { Rgba8888, Rgba4444, Coverage };
 
     /// The rows from `first` up to, and without, `end`.
     struct Rows {
@@ -24,6 +28,8 @@ public:
     static Result<std::shared_ptr<Texture>> fromFile(const std::string& path, Format format = Format::Rgba8888);
     /// `scale` is the picture's pixels per design unit.
     static std::shared_ptr<Texture> fromImage(Image image, float scale = 1);
+    /// A clear picture of premultiplied white, such as glyphs are drawn with, that keeps only each pixel's alpha.
+    static std::shared_ptr<Texture> coverage(int width, int height);
 
     int pixelWidth() const { return m_header.width; }
     int pixelHeight() const { return m_header.height; }
@@ -31,13 +37,19 @@ public:
     Size size() const { return {m_header.width / m_header.scale, m_header.height / m_header.scale}; }
     Format format() const { return m_format; }
 
-    /// Overwrites a part of a texture made from an image. `patch` is premultiplied.
+    /// Overwrites a part of a texture made from an image. `patch` is premultiplied; of a coverage texture it gives
+    /// only its alpha.
     void paste(const Image& patch, int x, int y);
 
-    /// For the device: the premultiplied pixels of a texture made from an image; empty for one from a file.
-    const Image& heldPixels() const { return m_pixels; }
-    /// For the device: the premultiplied pixels of the file. A damaged file is logged and gives a clear pixel.
-    Image decode() const;
+    /// Premultiplied pixels, `count` rows from the top row `first`.
+    using Band = std::function<void(int first, int count, const Color* pixels)>;
+    /// For the device: whether the pixels are held here, rather than read from the file again whenever needed.
+    bool holdsPixels() const { return !m_pixels.empty() || !m_coverage.empty(); }
+    /// For the device: the held pixels of `rows`, in bands of a few rows.
+    void heldRows(Rows rows, const Band& take) const;
+    /// For the device: the premultiplied pixels of the file, a band of rows at a time, so that a large picture is
+    /// never whole in memory. A damaged file is logged and gives false after the bands before the fault.
+    bool decode(const Band& take) const;
     /// For the device: the rows pasted over since the last call.
     Rows takeChangedRows();
     bool hasChangedRows() const { return m_changed.first < m_changed.end; }
@@ -49,6 +61,8 @@ private:
     Format m_format = Format::Rgba8888;
     std::string m_path;
     Image m_pixels;
+    /// The alpha of a coverage texture, rows from the top.
+    std::vector<std::uint8_t> m_coverage;
     Rows m_changed;
 };
 

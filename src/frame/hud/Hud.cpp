@@ -1,5 +1,7 @@
 #include "frame/hud/Hud.h"
 
+#include <utility>
+
 #include "core/state/UIGlobalData.h"
 #include "engine/graphics/ColorRect.h"
 #include "engine/graphics/Label.h"
@@ -36,6 +38,7 @@ Hud::Hud(engine::Node& screen, const Layouts& layouts)
     m_pTopRoot.setPositionY(-game_ui::notchHeight());
     m_pTopBoxRoot.setPositionY(-game_ui::notchHeight());
     m_maskTimeline->play("open");
+    m_ground->setName("paper");
     // The screen before shows through until the puzzle has come in, so that no frame is bare paper.
     m_ground->setOpacity(0);
     m_ground->run(engine::act::fadeIn(kGroundFadeSeconds));
@@ -68,10 +71,17 @@ void Hud::setThemeSkin(bool ownBackground) {
 
     if (m_backdrop) m_backdrop->removeFromParent();
     m_backdrop = nullptr;
+    for (engine::Node* falling : std::exchange(m_falling, {})) falling->removeFromParent();
     if (auto* backdrop = m_screen.addChild(game_ui::ThemeBackdrop::create())) {
         m_backdrop = backdrop;
         backdrop->slideTreeIn();
         if (auto* boards = backdrop->child("halloweenBg")) boards->setVisible(!ownBackground);
+    }
+    // Over the backdrop and under the puzzle, so that no flake or leaf lands on a piece. They come in with the ground.
+    if (!ownBackground) m_falling = game_ui::ThemeBackdrop::addFalling(m_screen, 0);
+    for (engine::Node* falling : m_falling) {
+        falling->setOpacity(0);
+        falling->run(act::fadeIn(kGroundFadeSeconds));
     }
 
     const bool carved = globalData().theme() == Theme::Wood && globalData().language() == Language::English;

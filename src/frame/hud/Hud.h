@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/theme/Theme.h"
 #include "engine/layout/Timeline.h"
@@ -62,6 +63,8 @@ private:
     engine::Ref<engine::Timeline> m_maskTimeline;
     engine::Node* m_ground;
     engine::Ref<engine::Node> m_backdrop;
+    /// The theme's snow, leaves or petals.
+    std::vector<engine::Node*> m_falling;
     Vec2 m_replayRest;
 };
 

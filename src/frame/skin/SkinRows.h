@@ -9,9 +9,11 @@
 
 namespace frame {
 
-/// Marks what a hint has solved. Its sheet is loaded for every game.
+/// The sheet of pictures that every puzzle may show, loaded with whichever is played.
+inline constexpr char kPuzzleSheet[] = "frame/puzzle.plist";
+/// Marks what a hint has solved. It is on the puzzle sheet.
 inline constexpr char kHintStarPicture[] = "hintStar.png";
-/// The ground under a board in the wood theme. Its sheet is loaded for every game.
+/// The ground under a board in the wood theme. It is on the puzzle sheet.
 inline constexpr char kWoodPicture[] = "bridgebg_wood.png";
 
 /// The current theme's colour of a skin row.

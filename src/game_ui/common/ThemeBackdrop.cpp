@@ -2,8 +2,10 @@
 
 #include "core/state/UIGlobalData.h"
 #include "engine/animation/Skeleton.h"
+#include "engine/graphics/Particles.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/scene/Stage.h"
+#include "game_ui/common/SafeArea.h"
 
 namespace game_ui {
 namespace {
@@ -20,6 +22,26 @@ constexpr float kTreeMoveSeconds = 0.5f;
 constexpr float kStarsWidth = 540;
 constexpr float kTwinkleSeconds = 2.5f;
 constexpr int kDimStars = 130;
+/// The night's moon stands at the top between the bars' buttons, where no board reaches.
+constexpr Vec2 kMoonFromTop{20, -80};
+/// The width that the falling particles are spread over, before scaling.
+constexpr float kFallWidth = 1080;
+constexpr float kBreezeHeight = 0.6f;
+constexpr float kBreezeScale = 1.5f;
+
+struct Falling {
+    const char* file;
+    bool fromTheLeft;  ///< Blown in from the left; otherwise falling from the top.
+};
+
+std::vector<Falling> fallingFor(Theme theme) {
+    switch (theme) {
+        case Theme::Christmas: return {{"plist/Snow.plist", false}, {"plist/Snow1.plist", false}};
+        case Theme::Autumn: return {{"plist/qt.plist", false}};
+        case Theme::Spring: return {{"plist/flower1.plist", true}, {"plist/flower2.plist", true}};
+        default: return {};
+    }
+}
 
 }  // namespace
 
@@ -35,6 +57,24 @@ bool ThemeBackdrop::init() {
         case Theme::Summer: addLandscape("theme/summer/summer_bg.png"); return true;
         default: return false;
     }
+}
+
+std::vector<engine::Node*> ThemeBackdrop::addFalling(engine::Node& screen, int z) {
+    const Size size = engine::Stage::get().size();
+    std::vector<engine::Node*> added;
+    for (const Falling& falling : fallingFor(globalData().theme())) {
+        engine::Node* particles = screen.addChild(engine::Particles::create(falling.file), z);
+        particles->setName(falling.file);
+        if (falling.fromTheLeft) {
+            particles->setPosition(0, size.height * kBreezeHeight);
+            particles->setScale(kBreezeScale);
+        } else {
+            particles->setPosition(size.width / 2, size.height);
+            particles->setScale(size.width / kFallWidth);
+        }
+        added.push_back(particles);
+    }
+    return added;
 }
 
 void ThemeBackdrop::slideTreeIn(std::function<void()> done) {
@@ -80,6 +120,9 @@ void ThemeBackdrop::addNightSky() {
     stars->setScale(size().width / kStarsWidth);
     stars->run(
         act::forever(act::sequence({act::fadeTo(kTwinkleSeconds, kDimStars), act::fadeTo(kTwinkleSeconds, 255)})));
+    engine::Node* moon = addChild(engine::Sprite::create("theme/night/moon.png"));
+    moon->setName("moon");
+    moon->setPosition(Vec2(size().width / 2, size().height - notchHeight()) + kMoonFromTop);
 }
 
 void ThemeBackdrop::addBoards() {

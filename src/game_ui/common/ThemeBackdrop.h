@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/Node.h"
 
 namespace game_ui {
@@ -13,6 +15,10 @@ public:
 
     /// The backdrop for the whole screen; null for a theme that has none.
     static engine::Ref<ThemeBackdrop> create() { return engine::make<ThemeBackdrop>(); }
+
+    /// Adds to `screen`, at `z`, what the current theme lets fall or drift over its ground: snow, leaves or petals.
+    /// A screen puts them over its backdrop and under its boards and popups, so that nothing lands on a piece.
+    static std::vector<engine::Node*> addFalling(engine::Node& screen, int z);
 
     bool init();
 

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "core/state/RuntimeParam.h"
+#include "engine/graphics/Label.h"
 #include "frame/TutorialHand.h"
+#include "game_ui/common/Dressing.h"
 #include "game_ui/common/SafeArea.h"
 #include "games/blocks/Variant.h"
 #include "games/blocks/rules/Grip.h"
@@ -16,10 +18,6 @@ namespace {
 
 constexpr int kTutorialLevel = 0;
 constexpr float kHandSeconds = 1.5f;
-
-RuntimeParam& runtime() {
-    return *RuntimeParam::getInstance();
-}
 
 frame::PuzzleCore::Setup setupOf(const Variant& variant) {
     return {
@@ -129,6 +127,7 @@ void BlocksLayer::tutorial() {
         return;
     }
     runtime().setIfTutorialStart(m_tutorialStep == 0);
+    if (m_pTutorialText) game_ui::setTextKey(*m_pTutorialText, m_variant.lessonLine);
     addAnalyticsByTutorial(m_tutorialStep == 0 ? "Start" : fmt::format("Step_{}", m_tutorialStep));
     m_tutorialSprites.push_back(m_view->addTargetMarks(taughtPiece()));
     showHand();

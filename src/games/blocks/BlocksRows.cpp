@@ -11,7 +11,7 @@ using frame::HelpContent;
 using frame::PuzzleRow;
 
 HelpContent helpFrom(const char* skeleton, const char* animation, const char* line = "help_block_1") {
-    return {.skeleton = skeleton, .scale = 0.9f, .animation = animation, .position = {0, 50}, .firstLine = line};
+    return {.skeleton = skeleton, .scale = 0.9f, .animation = animation, .position = {0, 100}, .firstLine = line};
 }
 
 template <class Screen>

@@ -33,6 +33,7 @@ constexpr Variant kVariants[] = {
         .gameName = "Blocks_Hexagon",
         .table = "BlocksData_Hexagon",
         .loadLevel = [](int key) { return load(Hexagon, g_mapBlocksData_Hexagon, key); },
+        .lessonLine = "help_block_2",
     },
     {
         .gameName = "Blocks_Triangle",
@@ -47,6 +48,7 @@ constexpr Variant kVariants[] = {
         .table = "BlocksData_two",
         .loadLevel = loadTwoLayers,
         .countsHints = false,
+        .lessonLine = "help_block_layers",
     },
 };
 

@@ -17,6 +17,8 @@ struct Variant {
     bool countsHints = true;
     /// "Complete" is reported by the tutorial's last step; otherwise by solving level 0, also without the tutorial.
     bool completesByTutorial = false;
+    /// What the lesson says to do.
+    std::string_view lessonLine = "help_block_1";
 };
 
 const Variant& variantOf(BoardKind kind);

@@ -48,10 +48,6 @@ constexpr char kFontRow[] = "VediRiz_font";
 constexpr char kLineRow[] = "VediRiz_bgcolor";
 constexpr char kTextRow[] = "VediRiz_text";
 
-RuntimeParam& runtime() {
-    return *RuntimeParam::getInstance();
-}
-
 bool lessonLevel() {
     return teaches(runtime().getBoxLevel(), runtime().getIfEnterExpandModel());
 }
@@ -188,17 +184,10 @@ void BoxLayer::showWood() {
     const bool wood = frame::isWoodTheme();
     m_turn->setTextColor(wood ? Color::white() : frame::skinColor(kTextRow));
     m_noMoves->setTextColor(wood ? Color::white() : frame::skinColor(kTextRow));
-    if (wood && !m_wood) {
-        const Level& level = m_puzzle->level();
-        const float right = m_origin.x + static_cast<float>(level.columns) * kCell;
-        const float top = m_origin.y + static_cast<float>(level.rows) * kRowStep;
-        auto backdrop = engine::Sprite::create(frame::kWoodPicture);
-        backdrop->setPosition((m_origin.x + right) / 2, (m_origin.y + top) / 2);
-        backdrop->setScale({(right + kWoodMargin - m_origin.x) / backdrop->size().width,
-                            (top + kWoodMarginUp - m_origin.y) / backdrop->size().height});
-        m_wood = addChild(backdrop, kBehind);
-    }
-    if (m_wood) m_wood->setVisible(wood);
+    const Level& level = m_puzzle->level();
+    const Size board{static_cast<float>(level.columns) * kCell, static_cast<float>(level.rows) * kRowStep};
+    m_wood.show(*this, kBehind,
+                Rect::around(m_origin + board.center(), {board.width + kWoodMargin, board.height + kWoodMarginUp}));
 }
 
 void BoxLayer::showCounter() {
@@ -460,7 +449,7 @@ int BoxLayer::marksShown(std::string_view kind) const {
         return static_cast<int>(std::ranges::count_if(m_highlights, [](engine::Sprite* s) { return s->isShown(); }));
     }
     if (kind == "noMoves") return m_noMoves->isShown() ? 1 : 0;
-    if (kind == "wood") return m_wood && m_wood->isShown() ? 1 : 0;
+    if (kind == "wood") return m_wood.isShown() ? 1 : 0;
     return 0;
 }
 

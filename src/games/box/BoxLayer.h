@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "frame/PuzzleCore.h"
+#include "frame/skin/WoodGround.h"
 #include "games/box/rules/Puzzle.h"
 
 class BoxItem;
@@ -91,6 +92,6 @@ private:
     engine::Label* m_counter = nullptr;
     engine::Label* m_turn = nullptr;
     engine::Label* m_noMoves = nullptr;
-    engine::Sprite* m_wood = nullptr;
+    frame::WoodGround m_wood;
     engine::Sprite* m_highlights[2] = {nullptr, nullptr};
 };

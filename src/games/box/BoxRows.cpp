@@ -16,7 +16,8 @@ PuzzleRow rowFrom(std::string_view file, bool extension) {
         .levels = frame::LevelSource{MapDataName::BoxData, fmt::format("data/{}", file), extension},
         .sheets = {"box/box.plist"},
         .tutorialOff = extension,
-        .help = {.skeleton = "animation/vedirizHelp/vediriz.skel", .firstLine = "VEDIRIZ_help"},
+        // High in the picture, so that the swiping hand stays clear of the words under it.
+        .help = {.skeleton = "animation/vedirizHelp/vediriz.skel", .position = {0, 140}, .firstLine = "VEDIRIZ_help"},
     };
 }
 

@@ -44,10 +44,6 @@ constexpr char kOuterRow[] = "NumberLingbg2";
 constexpr char kBridgeRow[] = "bridgeLine";
 constexpr char kHintRow[] = "bridgeHint";
 
-RuntimeParam& runtime() {
-    return *RuntimeParam::getInstance();
-}
-
 bool teaches(int level) {
     return frame::LevelRef::current().mode == 0 && isLesson(level);
 }
@@ -135,12 +131,7 @@ void BridgeLayer::showWood() {
     const bool wood = frame::isWoodTheme();
     m_outerPlate->setVisible(!wood);
     m_innerPlate->setVisible(!wood);
-    if (wood && !m_wood) {
-        m_wood = addChild(engine::Sprite::create(frame::kWoodPicture), kPlates);
-        m_wood->setPosition(m_origin + Vec2(Board::kSide / 2));
-        m_wood->setSize({kWoodSide, kWoodSide});
-    }
-    if (m_wood) m_wood->setVisible(wood);
+    m_wood.show(*this, kPlates, Rect::around(m_origin + Vec2(Board::kSide / 2), {kWoodSide, kWoodSide}));
     for (engine::Label* number : m_numbers) {
         number->setShadow(wood ? Color::black() : Color::rgb(0, 0, 0, 0), {0, wood ? -3.0f : 0.0f});
     }
@@ -443,6 +434,6 @@ int BridgeLayer::marksShown(std::string_view kind) const {
     if (kind == "above") return m_above->isShown() ? 1 : 0;
     if (kind == "less") return m_less->isShown() ? 1 : 0;
     if (kind == "preview") return m_previewHead->isShown() ? 1 : 0;
-    if (kind == "wood") return m_wood && m_wood->isShown() ? 1 : 0;
+    if (kind == "wood") return m_wood.isShown() ? 1 : 0;
     return count;
 }

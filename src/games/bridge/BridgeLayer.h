@@ -5,6 +5,7 @@
 
 #include "base/Random.h"
 #include "frame/PuzzleCore.h"
+#include "frame/skin/WoodGround.h"
 #include "games/bridge/rules/Puzzle.h"
 
 namespace engine {
@@ -84,7 +85,7 @@ private:
 
     engine::Sprite* m_outerPlate = nullptr;
     engine::Sprite* m_innerPlate = nullptr;
-    engine::Sprite* m_wood = nullptr;
+    frame::WoodGround m_wood;
     engine::Canvas* m_bridges = nullptr;
     engine::Sprite* m_previewHead = nullptr;
     engine::Sprite* m_previewBody = nullptr;

@@ -28,9 +28,9 @@ constexpr HelpPage kWarpsHelp{"animation/flowHelp/MilkyWay.skel", "beta3/helpWar
 HelpContent helpFrom(const HelpPage& page) {
     return {
         .skeleton = page.skeleton,
-        .scale = 0.9f,
+        .scale = 0.85f,
         .animation = page.animation,
-        .position = {0, 160},
+        .position = {0, 200},
         .firstLine = "help_connect_1",
         .secondLine = "help_connect_2",
         .titleSuffix = page.titleSuffix,
@@ -44,7 +44,7 @@ PuzzleRow rowOf(const HelpPage& help) {
         .game = "FLOW",
         .create = createPuzzle<Screen>,
         .family = PuzzleFamily::Flow,
-        .sheets = {"flow/flow_mask_wood.plist"},
+        .sheets = {"flow/flow.plist", "flow/flow_mask_wood.plist"},
         .help = helpFrom(help),
         .sharePicture = "uiRes/share_connect.png",
     };
@@ -83,7 +83,6 @@ frame::FamilyRow connectFamilyRow() {
     return {
         .game = "FLOW",
         .addRows = addConnectRows,
-        .sheetsForAll = {"flow/flow.plist", "bridge/bridge_wood.plist"},
         .backLayers = {{"FlowTipsLayer", msg::kGameTipsLayerBack}},
     };
 }

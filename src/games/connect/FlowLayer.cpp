@@ -17,10 +17,6 @@ using TouchPhase = BoardView::TouchPhase;
 
 namespace {
 
-RuntimeParam& runtime() {
-    return *RuntimeParam::getInstance();
-}
-
 frame::PuzzleCore::Setup setupOf(BoardKind kind) {
     const Variant& variant = variantOf(kind);
     const std::string_view table = factsOf(kind).table;

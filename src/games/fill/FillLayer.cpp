@@ -38,10 +38,6 @@ constexpr char kSecondRingRow[] = "fill_ring2";
 constexpr char kDiscRow[] = "fill_ring_circle";
 constexpr char kHeadRow[] = "fill_bgring";
 
-RuntimeParam& runtime() {
-    return *RuntimeParam::getInstance();
-}
-
 bool teaches(int level) {
     return frame::LevelRef::current().mode == 0 && isLesson(level);
 }
@@ -107,18 +103,8 @@ void FillLayer::buildCells() {
 }
 
 void FillLayer::showWood() {
-    const bool wood = frame::isWoodTheme();
-    if (wood && !m_wood) {
-        m_wood = addChild(engine::Sprite::create(kWoodPicture), kGround);
-        m_wood->setPosition(m_visibleSize.width / 2, m_visibleSize.height / 2);
-        const float side = (kCell + kGap + 10) * static_cast<float>(std::max(m_board->columns, m_board->rows));
-        m_wood->setSize({side, side});
-        m_wood->setName("wood");
-    }
-    if (!wood && m_wood) {
-        m_wood->removeFromParent();
-        m_wood = nullptr;
-    }
+    const float side = (kCell + kGap + 10) * static_cast<float>(std::max(m_board->columns, m_board->rows));
+    m_wood.show(*this, kGround, Rect::around(m_visibleSize.center(), {side, side}), kWoodPicture);
 }
 
 void FillLayer::refreshSkin() {
@@ -303,7 +289,7 @@ int FillLayer::marksShown(std::string_view kind) const {
     if (!m_viewBuilt) return 0;
     if (kind == "hint") return m_hinted ? 1 : 0;
     if (kind == "segment") return static_cast<int>(m_puzzle->segments().size());
-    if (kind == "wood") return m_wood ? 1 : 0;
+    if (kind == "wood") return m_wood.isShown() ? 1 : 0;
     if (kind == "visited") {
         int count = 0;
         for (int cell = 0; cell < m_board->cellCount(); ++cell) count += m_puzzle->isVisited(cell) ? 1 : 0;

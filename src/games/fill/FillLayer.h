@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "frame/PuzzleCore.h"
+#include "frame/skin/WoodGround.h"
 #include "games/fill/rules/Puzzle.h"
 
 namespace engine {
@@ -66,7 +67,7 @@ private:
     bool m_hinted = false;
 
     engine::Sprite* m_headMarker = nullptr;
-    engine::Sprite* m_wood = nullptr;
+    frame::WoodGround m_wood;
     engine::Canvas* m_crosses = nullptr;
     engine::Canvas* m_stroke = nullptr;
     std::vector<engine::Sprite*> m_dots;

@@ -17,9 +17,10 @@ PuzzleRow rowFrom(std::string_view file, bool extension) {
         .levels = frame::LevelSource{MapDataName::FillData, std::string(file), extension},
         .sheets = {"fill/fill.plist", "fill/fill_wood.plist"},
         .tutorialOff = extension,
+        // In the middle of the picture area, so that the hand on the lowest row stays clear of the words.
         .help = {.skeleton = "animation/fillHelp/fill.skel",
                  .animation = "animation",
-                 .position = {0, -10},
+                 .position = {0, 110},
                  .firstLine = "help_fill_1"},
     };
 }

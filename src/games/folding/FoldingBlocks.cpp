@@ -45,10 +45,6 @@ constexpr Color kSideShade = Color::rgb(205, 205, 205);
 
 enum Depth { kBoard = 0 };
 
-RuntimeParam& runtime() {
-    return *RuntimeParam::getInstance();
-}
-
 RunState& runState() {
     return runtime().slot<RunState>(PuzzleFamily::Folding);
 }

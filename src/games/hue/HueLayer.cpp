@@ -39,10 +39,6 @@ constexpr char kFramePicture[] = "hueFrame.png";
 enum Depth { kFrame = 0, kResting = 2, kStars = 3, kHeld = 4 };
 constexpr int kOpeningAction = 1;
 
-RuntimeParam& runtime() {
-    return *RuntimeParam::getInstance();
-}
-
 Color colourOf(Rgb rgb) {
     return Color(static_cast<std::uint8_t>(rgb.red), static_cast<std::uint8_t>(rgb.green),
                  static_cast<std::uint8_t>(rgb.blue));

@@ -47,10 +47,6 @@ constexpr char kBoardRow[] = "pipes_bg";
 constexpr char kFrameRow[] = "pipes_bg_buchang";
 constexpr char kHintRow[] = "pipes_hint";
 
-RuntimeParam& runtime() {
-    return *RuntimeParam::getInstance();
-}
-
 /// The packages that show how the primaries mix.
 bool hasLegend(const frame::LevelRef& level) {
     return level.mode == 0 && (level.package == 3 || level.package == 4);
@@ -151,13 +147,7 @@ void PipesLayer::showWood() {
     const bool wood = frame::isWoodTheme();
     m_frame->setVisible(!wood);
     m_ground->setVisible(!wood);
-    if (wood && !m_wood) {
-        engine::Sprite* backdrop = addChild(engine::Sprite::create(frame::kWoodPicture), kBehind);
-        backdrop->setPosition(m_origin + Vec2(kBoardSide / 2));
-        backdrop->setScale({kWoodSize.width / backdrop->size().width, kWoodSize.height / backdrop->size().height});
-        m_wood = backdrop;
-    }
-    if (m_wood) m_wood->setVisible(wood);
+    m_wood.show(*this, kBehind, Rect::around(m_origin + Vec2(kBoardSide / 2), kWoodSize));
 }
 
 void PipesLayer::refreshSkin() {
@@ -358,7 +348,7 @@ int PipesLayer::marksShown(std::string_view kind) const {
     }
     if (kind == "mismatch") return static_cast<int>(m_marks.size());
     if (kind == "legend") return m_legend && m_legend->isShown() ? 1 : 0;
-    if (kind == "wood") return m_wood && m_wood->isShown() ? 1 : 0;
+    if (kind == "wood") return m_wood.isShown() ? 1 : 0;
     return 0;
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "frame/PuzzleCore.h"
+#include "frame/skin/WoodGround.h"
 #include "games/pipes/rules/Puzzle.h"
 
 class PipesItem;
@@ -86,7 +87,7 @@ private:
     std::vector<engine::Node*> m_marks;
     engine::Node* m_frame = nullptr;
     engine::Node* m_ground = nullptr;
-    engine::Node* m_wood = nullptr;
+    frame::WoodGround m_wood;
     engine::Node* m_legend = nullptr;
     engine::Node* m_unfilled = nullptr;
     engine::Node* m_badLink = nullptr;

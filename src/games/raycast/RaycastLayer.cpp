@@ -46,10 +46,6 @@ constexpr char kSparkRow[] = "Lasers_transfer";
 constexpr std::pair<int, const char*> kNotes[] = {
     {24, "raruzu_item_1"}, {250, "raruzu_item_2"}, {300, "raruzu_item_3"}, {50, "raruzu_item_4"}};
 
-RuntimeParam& runtime() {
-    return *RuntimeParam::getInstance();
-}
-
 /// The level id, within the table.
 int levelId() {
     const int id = runtime().getRaycastLevel();
@@ -152,14 +148,9 @@ void RaycastLayer::buildNote() {
 void RaycastLayer::showWood() {
     const bool wood = frame::isWoodTheme();
     m_ground->setVisible(!wood);
-    if (wood && !m_wood) {
-        engine::Sprite* backdrop = addChild(engine::Sprite::create(frame::kWoodPicture), kGround);
-        backdrop->setPosition(m_origin + Vec2(m_board->width() / 2, m_board->height() / 2));
-        backdrop->setScale({static_cast<float>(m_board->width() + 2 * kWoodMargin) / backdrop->size().width,
-                            static_cast<float>(m_board->height() + 2 * kWoodMargin) / backdrop->size().height});
-        m_wood = backdrop;
-    }
-    if (m_wood) m_wood->setVisible(wood);
+    const Rect board{m_origin.x, m_origin.y, static_cast<float>(m_board->width()),
+                     static_cast<float>(m_board->height())};
+    m_wood.show(*this, kGround, board.grown(kWoodMargin));
 }
 
 void RaycastLayer::refreshSkin() {
@@ -393,6 +384,6 @@ int RaycastLayer::marksShown(std::string_view kind) const {
     if (kind == "lit") return static_cast<int>(std::ranges::count_if(m_targets, &RaycastCircle::isLit));
     if (kind == "note") return m_note ? 1 : 0;
     if (kind == "preview") return static_cast<int>(std::ranges::count_if(m_cells, &RaycastBg::isPreviewed));
-    if (kind == "wood") return m_wood && m_wood->isShown() ? 1 : 0;
+    if (kind == "wood") return m_wood.isShown() ? 1 : 0;
     return 0;
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "frame/PuzzleCore.h"
+#include "frame/skin/WoodGround.h"
 #include "games/raycast/rules/Puzzle.h"
 
 class RaycastBg;
@@ -79,7 +80,7 @@ private:
     bool m_triedOther = false;
 
     engine::Node* m_ground = nullptr;
-    engine::Node* m_wood = nullptr;
+    frame::WoodGround m_wood;
     engine::Node* m_rays = nullptr;
     engine::Node* m_stars = nullptr;
     engine::Node* m_note = nullptr;

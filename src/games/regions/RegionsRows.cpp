@@ -12,7 +12,6 @@ using frame::extensionRow;
 using frame::PuzzleRow;
 
 constexpr char kSheet[] = "shikaku/shikaku.plist";
-constexpr char kWoodSheet[] = "bridge/bridge_wood.plist";
 /// The second lesson of the chains starts from an arm it draws itself.
 constexpr int kPullBackLesson = 1;
 constexpr int kSecondPaintingLesson = 4;
@@ -23,7 +22,7 @@ PuzzleRow rowOf(const char* skeleton, const char* firstLine, const char* secondL
         .game = "SHIKAKU",
         .create = createPuzzle<Screen>,
         .family = PuzzleFamily::Shikaku,
-        .sheets = {kSheet, kWoodSheet},
+        .sheets = {kSheet},
         .help = {.skeleton = skeleton,
                  .scale = 1.2f,
                  .position = {0, 120},
@@ -51,8 +50,8 @@ void addRegionsRows(frame::PuzzleTable& table) {
     PuzzleRow chains = rowOf<ShikakuLayer_Logic>("animation/LogicTraces/LogicTraces.skel", "help_shi_3", "");
     // The demonstration sits higher and smaller, to leave room for two small boards and their captions below.
     chains.help.layout = "shikaku/help_logic.csb";
-    chains.help.scale = 0.7f;
-    chains.help.position = {0, 320};
+    chains.help.scale = 0.62f;
+    chains.help.position = {0, 340};
     chains.help.titleSuffix = "help_shi_mode";
     chains.traits.neverResumedLevel = kPullBackLesson;
     PuzzleRow lateChains = chains;

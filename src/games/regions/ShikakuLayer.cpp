@@ -26,10 +26,6 @@ constexpr float kHandStepSeconds = 0.25f;
 constexpr char kLessonKey[] = "shi_tip_paint";
 constexpr float kFadeSeconds = 0.25f;
 
-RuntimeParam& runtime() {
-    return *RuntimeParam::getInstance();
-}
-
 /// A walk over the region's cells from `start` that only steps to a neighbour, going back over cells where it must.
 std::vector<int> walkOver(const Grid& grid, const std::vector<int>& region, int start) {
     std::vector<int> walk;

@@ -14,10 +14,6 @@ namespace {
 
 constexpr float kHandStepSeconds = 0.25f;
 
-RuntimeParam& runtime() {
-    return *RuntimeParam::getInstance();
-}
-
 bool isLesson(int level) {
     return level == 0 || level == 1;
 }

@@ -52,10 +52,6 @@ constexpr int kBallActions = 1;
 constexpr int kMostSearched = 200'000;
 constexpr int kSearchWidth = 2000;
 
-RuntimeParam& runtime() {
-    return *RuntimeParam::getInstance();
-}
-
 Vec2 vectorOf(Direction way) {
     const Step step = stepOf(way);
     return {static_cast<float>(step.columns), static_cast<float>(step.rows)};

@@ -64,10 +64,6 @@ constexpr char kFrameRow[] = "sudoku_frame";
 constexpr char kThinRow[] = "sodoku_line_s";
 constexpr char kThickRow[] = "sodoku_line_l";
 
-RuntimeParam& runtime() {
-    return *RuntimeParam::getInstance();
-}
-
 /// A skin row's colour with its opacity.
 Color rowColour(const char* row) {
     const SkinParam skin = RuntimeParam::getSkinParamByName(row);

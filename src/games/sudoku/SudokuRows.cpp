@@ -14,8 +14,11 @@ frame::PuzzleRow rowFrom(const char* file, bool extension) {
         .levels = frame::LevelSource{MapDataName::SudokuData, file, extension},
         .sheets = {"sudoku/sudoku.plist", "sudoku/sudoku_wood.plist"},
         .tutorialOff = extension,
+        // Small enough that the hand on the numbers stays clear of the paragraph under them.
         .help = {.layout = frame::HelpContent::kParagraph,
                  .skeleton = "animation/sudokuHelp/sudoku.skel",
+                 .scale = 0.8f,
+                 .position = {0, 40},
                  .paragraph = "help_sudoku"},
     };
 }

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <array>
 #include <string>
 #include <vector>
 
+#include "engine/graphics/Renderer.h"
+#include "engine/graphics/SpriteFrame.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -12,11 +13,19 @@ class Canvas;
 
 namespace tangram {
 
-/// What the player sees of a piece: its colour with a pattern tiled over it, both clipped to its outline, in the
-/// node's own space. The node is moved and scaled as a whole; a new outline is drawn anew.
+using Polygon = std::vector<Vec2>;
+
+/// A picture tiled over `box` from its bottom left corner, at that scale and in that colour, and cut to the polygons
+/// (each convex, in either direction), as triangles that show the picture. Triangles of tiles that lie wholly inside a
+/// polygon are those of the whole tile.
+std::vector<engine::Corner> patternTriangles(const std::vector<Polygon>& polygons, const Rect& box,
+                                             const engine::SpriteFrame& tile, float scale, Color color);
+
+/// What the player sees of a piece: its colour with a pattern tiled over it, both cut to its outline, in the node's
+/// own space. The node is moved and scaled as a whole; a new outline is cut anew.
 class PieceView : public engine::Node {
 public:
-    using Polygon = std::vector<Vec2>;
+    using Polygon = tangram::Polygon;
 
     bool init();
 
@@ -35,8 +44,7 @@ private:
     void tile();
 
     engine::Canvas* m_colour = nullptr;
-    engine::Ref<engine::Canvas> m_mask;
-    engine::Node* m_tiles = nullptr;
+    engine::Canvas* m_tiles = nullptr;
     std::vector<Polygon> m_polygons;
     Rect m_box;
     Color m_fill = Color::rgb(255, 255, 255);

@@ -58,10 +58,6 @@ enum Depth {
     kHeld = 6
 };
 
-RuntimeParam& runtime() {
-    return *RuntimeParam::getInstance();
-}
-
 const TableFacts& factsOf(BoardKind kind, const frame::LevelRef& where) {
     for (const TableFacts& facts : allTables()) {
         if (facts.kind != kind) continue;
@@ -208,13 +204,7 @@ void TangramLayer::refreshSkin() {
 void TangramLayer::showWood() {
     const bool wood = frame::isWoodTheme();
     m_ground->setVisible(!wood);
-    if (wood && !m_wood) {
-        m_wood = addChild(engine::Sprite::create(frame::kWoodPicture), kBehind);
-        m_wood->setAnchor({0, 0});
-        m_wood->setPosition(m_origin - Vec2(50, 40));
-        m_wood->setScale({(kBoardSide + 100) / m_wood->size().width, (kBoardSide + 80) / m_wood->size().height});
-    }
-    if (m_wood) m_wood->setVisible(wood);
+    m_wood.show(*this, kBehind, {m_origin.x - 50, m_origin.y - 40, kBoardSide + 100, kBoardSide + 80});
 }
 
 int TangramLayer::trayPlaceOf(int piece) const {
@@ -500,7 +490,7 @@ int TangramLayer::marksShown(std::string_view kind) const {
     if (kind == "fixed") return count(State::Fixed);
     if (kind == "preview") return m_preview->empty() ? 0 : 1;
     if (kind == "lesson") return static_cast<int>(m_tutorialSprites.size());
-    if (kind == "wood") return m_wood && m_wood->isShown() ? 1 : 0;
+    if (kind == "wood") return m_wood.isShown() ? 1 : 0;
     if (kind == "misplaced") {
         int misplaced = 0;
         for (int piece = 0; piece < std::ssize(m_pieces); ++piece) {

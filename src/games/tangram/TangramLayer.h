@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "frame/PuzzleCore.h"
+#include "frame/skin/WoodGround.h"
 #include "games/tangram/rules/Catalogue.h"
 #include "games/tangram/rules/Picture.h"
 #include "games/tangram/rules/Tray.h"
@@ -103,7 +104,7 @@ private:
     std::vector<tangram::PieceView*> m_pieces;
     engine::Sprite* m_ground = nullptr;
     engine::Sprite* m_band = nullptr;
-    engine::Sprite* m_wood = nullptr;
+    frame::WoodGround m_wood;
     engine::Canvas* m_lines = nullptr;
     engine::Canvas* m_preview = nullptr;
 };

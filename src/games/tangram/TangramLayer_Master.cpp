@@ -8,6 +8,7 @@
 #include "core/text/Localization.h"
 #include "engine/graphics/Canvas.h"
 #include "engine/graphics/Label.h"
+#include "engine/graphics/Sprite.h"
 #include "frame/TutorialHand.h"
 #include "frame/skin/SkinRows.h"
 #include "games/tangram/Palette.h"
@@ -36,13 +37,15 @@ constexpr Color kLessonGreen = Color::rgb(60, 190, 90);
 constexpr float kSayingSize = 50;
 constexpr float kSayingBelow = 150;
 
+/// The tray band reaches this far past the start layout's lowest and highest corners, and stops this far short of
+/// the silhouette.
+constexpr float kBandMargin = 40;
+constexpr float kBandClearance = 24;
+
 constexpr char kSilhouetteRow[] = "tangram_figure";
+constexpr char kBandRow[] = "tangram_bgTiao";
 
-enum Depth { kSilhouette = 0, kLesson = 2, kPieces = 3, kHeld = 50, kSaying = 60 };
-
-RuntimeParam& runtime() {
-    return *RuntimeParam::getInstance();
-}
+enum Depth { kBand = -1, kSilhouette = 0, kLesson = 2, kPieces = 3, kHeld = 50, kSaying = 60 };
 
 Rect boxAround(const Outline& outline, Vec2 centre) {
     float reach = 0;
@@ -90,6 +93,7 @@ Status TangramLayer_Master::load() {
 }
 
 void TangramLayer_Master::build() {
+    addBand();
     m_silhouette = addChild(engine::Canvas::create(), kSilhouette);
     m_silhouette->setName("silhouette");
     for (int piece = 0; piece < m_puzzle->pieces(); ++piece) {
@@ -102,6 +106,27 @@ void TangramLayer_Master::build() {
         place(piece, false);
     }
     drawSilhouette();
+}
+
+void TangramLayer_Master::addBand() {
+    float low = 1e6f;
+    float high = -1e6f;
+    for (int piece = 0; piece < m_puzzle->pieces(); ++piece) {
+        for (const Vec2& p : m_puzzle->outlineAt(piece, m_puzzle->level().shapes[piece].start)) {
+            low = std::min(low, p.y);
+            high = std::max(high, p.y);
+        }
+    }
+    float silhouette = 1e6f;
+    for (const Target& target : m_puzzle->targets()) {
+        for (const Vec2& p : target.outline) silhouette = std::min(silhouette, p.y);
+    }
+    const float bottom = m_base.y + low - kBandMargin;
+    const float top = m_base.y + std::min(high + kBandMargin, silhouette - kBandClearance);
+    m_band = addChild(
+        frame::skinSprite(kBandRow, {m_visibleSize.width / 2, (bottom + top) / 2}, {m_visibleSize.width, top - bottom}),
+        kBand);
+    m_band->setName("tangramTray");
 }
 
 void TangramLayer_Master::drawSilhouette() {
@@ -147,6 +172,7 @@ void TangramLayer_Master::raise(int piece) {
 }
 
 void TangramLayer_Master::refreshSkin() {
+    if (m_band) frame::paintAs(*m_band, kBandRow);
     if (m_silhouette) drawSilhouette();
 }
 
@@ -325,13 +351,20 @@ std::vector<frame::ProbeStroke> TangramLayer_Master::solvingStrokes() const {
     for (int piece = 0; piece < m_puzzle->pieces(); ++piece) {
         if (m_puzzle->hinted(piece) || atSolution(piece)) continue;
         const Shape& shape = m_puzzle->level().shapes[piece];
-        // The middle stays inside the piece whichever way it turns.
-        const Vec2 grip = toWorld(onScreen(m_puzzle->pose(piece).centre * kClassicScale));
+        // A triangle turns about the middle of its long side, which lies on its edge: a finger there may miss it. So
+        // each touch goes to the middle of its corners as the piece then stands, which is inside it.
+        const auto gripAt = [&](int turn) {
+            Vec2 sum{0, 0};
+            const Outline outline = m_puzzle->outlineAt(piece, {m_puzzle->pose(piece).centre, turn});
+            for (const Vec2& p : outline) sum += p;
+            return toWorld(onScreen(sum / static_cast<float>(outline.size())));
+        };
         int turn = m_puzzle->pose(piece).turn;
         while (!showsTurn(shape.kind, turn, shape.solution.turn)) {
-            strokes.push_back({.points = {grip}, .part = piece});
+            strokes.push_back({.points = {gripAt(turn)}, .part = piece});
             turn = (turn + 1) % kTurns;
         }
+        const Vec2 grip = gripAt(turn);
         const Vec2 home = toWorld(onScreen(shape.solution.centre * kClassicScale));
         // Out of the dead zone first, so that a piece that lies close to home is dragged and not turned.
         const Vec2 away = grip + Vec2(0, 3 * m_window);

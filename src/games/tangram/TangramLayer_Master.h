@@ -8,7 +8,8 @@
 
 namespace engine {
 class Canvas;
-}
+class Sprite;
+}  // namespace engine
 
 namespace tangram {
 class PieceView;
@@ -71,6 +72,8 @@ private:
     std::optional<int> pieceAt(Vec2 point) const;
     bool atSolution(int piece) const;
     bool showsSolutionTurn(int piece) const;
+    /// The band under the start layout, like the other boards' trays, clear of the silhouette.
+    void addBand();
     void drawSilhouette();
     void drawPiece(int piece);
     /// Moves the piece's view to its pose, gliding when it jumps.
@@ -89,4 +92,5 @@ private:
 
     std::vector<tangram::PieceView*> m_pieces;
     engine::Canvas* m_silhouette = nullptr;
+    engine::Sprite* m_band = nullptr;
 };

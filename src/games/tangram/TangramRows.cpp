@@ -17,7 +17,10 @@ HelpContent helpOf(BoardKind kind) {
         case BoardKind::Rectangles:
             return {.skeleton = "animation/tangramHelp/tangram_2.skel", .firstLine = "help_tan_1"};
         case BoardKind::Classic:
+            // Raised, so that the hand on the tray stays clear of the first line when it wraps.
             return {.skeleton = "animation/tangramHelp/Tangram_Graphics_help.skel",
+                    .scale = 0.9f,
+                    .position = {0, 90},
                     .firstLine = "help_tan_1_5_1",
                     .secondLine = "help_tan_1_5_2"};
         case BoardKind::Picture: break;

@@ -36,10 +36,6 @@ constexpr float kAttentionSeconds = 17;
 
 enum Depth { kBehind = -1, kLines = 1, kArrows = 2, kFinger = 2, kPoints = 3, kFingerMark = 9, kTexts = 99 };
 
-RuntimeParam& runtime() {
-    return *RuntimeParam::getInstance();
-}
-
 const char* lineRow(const Line& line, int passes) {
     if (passes == 0) return "moveline_right";
     if (line.reversible) return "moveline_change";
@@ -134,14 +130,8 @@ void UnicursalLayer::buildNotice() {
 }
 
 void UnicursalLayer::showWood() {
-    const bool wood = frame::isWoodTheme();
-    if (wood && !m_wood) {
-        engine::Sprite* backdrop = addChild(engine::Sprite::create(frame::kWoodPicture), kBehind);
-        backdrop->setPosition(m_visibleSize.width / 2, m_visibleSize.height / 2);
-        backdrop->setSize({m_extent.x + m_spacing * 1.2f, m_extent.y + m_spacing * 1.2f});
-        m_wood = backdrop;
-    }
-    if (m_wood) m_wood->setVisible(wood);
+    m_wood.show(*this, kBehind,
+                Rect::around(m_visibleSize.center(), {m_extent.x + m_spacing * 1.2f, m_extent.y + m_spacing * 1.2f}));
 }
 
 void UnicursalLayer::refreshSkin() {
@@ -415,6 +405,6 @@ int UnicursalLayer::marksShown(std::string_view kind) const {
             std::ranges::count_if(m_points, [](const UnicursalPoint* point) { return point->isCurrent(); }));
     }
     if (kind == "notice") return m_notice->isShown() ? 1 : 0;
-    if (kind == "wood") return m_wood && m_wood->isShown() ? 1 : 0;
+    if (kind == "wood") return m_wood.isShown() ? 1 : 0;
     return 0;
 }

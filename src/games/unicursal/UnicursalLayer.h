@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "frame/PuzzleCore.h"
+#include "frame/skin/WoodGround.h"
 #include "games/unicursal/rules/Puzzle.h"
 
 namespace engine {
@@ -94,5 +95,5 @@ private:
     engine::Sprite* m_fingerMark = nullptr;
     UnicursalUndo* m_undoButton = nullptr;
     engine::Label* m_notice = nullptr;
-    engine::Node* m_wood = nullptr;
+    frame::WoodGround m_wood;
 };

@@ -12,6 +12,7 @@ void addUnicursalRows(frame::PuzzleTable& table) {
         .family = PuzzleFamily::Unicursal,
         .sheets = {"unicursal/unicursal.plist"},
         .help = {.skeleton = "animation/unicursalHelp/unicursal.skel",
+                 .position = {0, 60},
                  .firstLine = "help_unicursal_1",
                  .secondLine = "help_unicursal_2"},
     }));

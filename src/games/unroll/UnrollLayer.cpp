@@ -38,10 +38,6 @@ constexpr char kBallRow[] = "unroll_ball";
 constexpr char kHintRow[] = "unroll_hint_color";
 constexpr char kBoardRow[] = "unrollbg";
 
-RuntimeParam& runtime() {
-    return *RuntimeParam::getInstance();
-}
-
 Vec2 unit(Side side) {
     switch (side) {
         case Side::Up: return {0, 1};
@@ -127,14 +123,8 @@ void UnrollLayer::build() {
 void UnrollLayer::showWood() {
     const bool wood = frame::isWoodTheme();
     m_ground->setVisible(!wood);
-    if (wood && !m_wood) {
-        const float side = m_cellSize * static_cast<float>(m_board->side) + 2 * kBoardMargin;
-        engine::Sprite* backdrop = addChild(engine::Sprite::create(frame::kWoodPicture), kBehind);
-        backdrop->setPosition(m_ground->position());
-        backdrop->setSize({side, side});
-        m_wood = backdrop;
-    }
-    if (m_wood) m_wood->setVisible(wood);
+    const float side = m_cellSize * static_cast<float>(m_board->side) + 2 * kBoardMargin;
+    m_wood.show(*this, kBehind, Rect::around(m_ground->position(), {side, side}));
 }
 
 void UnrollLayer::refreshSkin() {
@@ -386,7 +376,7 @@ std::optional<Vec2> UnrollLayer::whereIs(std::string_view thing) const {
 int UnrollLayer::marksShown(std::string_view kind) const {
     if (m_items.empty()) return 0;
     if (kind == "hint") return static_cast<int>(m_hintMarks.size());
-    if (kind == "wood") return m_wood && m_wood->isShown() ? 1 : 0;
+    if (kind == "wood") return m_wood.isShown() ? 1 : 0;
     if (kind == "rolling") return m_rolling && !m_ballHome ? 1 : 0;
     return 0;
 }

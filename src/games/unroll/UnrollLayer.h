@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "frame/PuzzleCore.h"
+#include "frame/skin/WoodGround.h"
 #include "games/unroll/rules/Puzzle.h"
 
 class UnrollItem;
@@ -81,6 +82,6 @@ private:
     std::vector<UnrollItem*> m_items;
     std::vector<engine::Sprite*> m_hintMarks;
     engine::Node* m_ground = nullptr;
-    engine::Node* m_wood = nullptr;
+    frame::WoodGround m_wood;
     engine::Sprite* m_ball = nullptr;
 };

@@ -31,10 +31,6 @@ constexpr float kUndoSlide = 300;
 constexpr float kUndoAboveBoard = 630;
 constexpr float kUndoAboveBoardOfTwo = 660;
 
-RuntimeParam& runtime() {
-    return *RuntimeParam::getInstance();
-}
-
 const char* gameNameOf(Variant variant) {
     switch (variant) {
         case Variant::Plain: return "Rope";

@@ -66,9 +66,11 @@ bool SubMainLayer::init() {
         SubSelectGameItem& item = m_items.emplace_back(i, figures[i]);
         engine::Widget& tile = item.root();
         tile.setPosition(-listWidth, inner - kPitch * static_cast<float>(i + 1));
+        // The hub's own gate, not the home screen's. A shop asked for by a finger lifted in the same moment wins: the
+        // hub gives way to it.
         bindTap(
-            tile, [this, i] { SubSelectGameBackFunc(i); }, {.sound = std::nullopt, .guarded = false},
-            [this] { return m_scrollView->isEnabled() && hub().m_canClick; });
+            tile, [this, i] { SubSelectGameBackFunc(i); }, {.sound = std::nullopt},
+            [this] { return m_scrollView->isEnabled() && hub().m_canClick && !globalData().m_ifOpenShopFromHome; });
         m_scrollView->content().addChild(engine::Ref(&tile), 1);
     }
     CreateTop();

@@ -72,6 +72,20 @@ TEST_F(Zip, ListsReadsAndUnpacksItsEntriesInTheirFolders) {
     EXPECT_FALSE(std::filesystem::exists(folder / "out.old"));
 }
 
+TEST_F(Zip, WhatAnUnpackingCutShortLeftBesideItsFolderIsClearedByTheNext) {
+    writeZip(archive(), {{"one.csv", "1"}});
+    const Result<ZipReader> reader = ZipReader::open(archive());
+    ASSERT_TRUE(reader) << reader.error();
+    // As a process killed between taking the old folder away and putting the new one in place would leave them.
+    ASSERT_TRUE(file::makeFolder(folder / "out.part") && file::write(folder / "out.part/half", "h"));
+    ASSERT_TRUE(file::makeFolder(folder / "out.old") && file::write(folder / "out.old/one.csv", "0"));
+    ASSERT_TRUE(reader->extractTo(folder / "out"));
+    EXPECT_EQ(contents(folder / "out/one.csv"), "1");
+    EXPECT_FALSE(file::exists(folder / "out/half"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "out.part"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "out.old"));
+}
+
 TEST_F(Zip, RefusesAWholeArchiveWithANameThatLeavesItsFolder) {
     for (const char* name : {"../evil", "a/../../evil", "/tmp/evil", "a\\..\\evil", "C:evil", "a//b", "./a"}) {
         writeZip(archive(), {{"fine.txt", "fine"}, {name, "evil"}});

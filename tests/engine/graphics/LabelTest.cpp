@@ -81,6 +81,8 @@ TEST_F(LabelTest, BreaksLinesWhereEachScriptAllows) {
     EXPECT_EQ(broken("one two  three", "one two t"), U"one two|three");
     EXPECT_EQ(broken("a\n\nb", "wide"), U"a||b");
     EXPECT_EQ(broken("well-known", "well-kno"), U"well-|known");
+    EXPECT_EQ(broken("~/.local/share/game/Game.dat", "~/.local/share/ga"), U"~/.local/share/|game/Game.dat");
+    EXPECT_EQ(broken("a / b", "a /"), U"a /|b");
     EXPECT_EQ(broken("mmmmm", "mm"), U"mm|mm|m");
     EXPECT_EQ(broken("mm", "i"), U"m|m");
     EXPECT_EQ(broken("连接相同颜色", "连接相同"), U"连接相同|颜色");

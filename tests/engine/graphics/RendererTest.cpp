@@ -100,6 +100,26 @@ TEST_F(RendererTest, StencilsCutByAlphaInvertAndNest) {
     EXPECT_EQ(countOf(kBlack), 60 * 60 - 100);
 }
 
+TEST_F(RendererTest, OpaqueFillsOfTheWholeScreenBeneathAllElseAreItsBackground) {
+    add(cover(kRed));
+    add(cover(kGreen));
+    add(cover(kBlue.withAlpha(128)));
+    add(ColorRect::create(kWhite, {10, 10}));
+    const DrawList& list = Renderer().record(Stage::get(), kSide, kSide);
+    EXPECT_EQ(list.background, (Premultiplied{0, 255, 0, 255}));
+    EXPECT_EQ(list.drawCalls(), 1);
+    shoot();
+    EXPECT_THAT(pixel(100, 100), LooksLike(Color::rgb(0, 127, 128)));
+    EXPECT_EQ(pixel(5, 5), kWhite);
+
+    // One that leaves a column bare is drawn as it is.
+    m_scene->removeAllChildren();
+    add(cover(kRed), {1, 0});
+    shoot();
+    EXPECT_EQ(pixel(0, 100), kBlack);
+    EXPECT_EQ(pixel(1, 100), kRed);
+}
+
 TEST_F(RendererTest, CapturesANodeOutsideAnySceneWithItsTransparency) {
     const Ref<Node> node = Node::create();
     node->setPosition(500, 500);
@@ -226,32 +246,104 @@ TEST_F(RendererTest, ChangesFarApartArePaintedInRectanglesOfTheirOwnThatMatchAWh
 TEST_F(RendererTest, APieceThatComesOrGoesRepaintsItsOwnBoxNotThoseDrawnAfterIt) {
     add(cover(kGreen));
     const SpriteFrame red = plain(kRed);
+    // In two rows, far enough apart that each keeps a box of its own; the fourth hidden.
     std::vector<Sprite*> row;
-    for (const float x : {30.f, 100.f, 170.f}) row.push_back(add(Sprite::create(red), {x, 100}));
+    for (int i = 0; i < 5; ++i) {
+        row.push_back(add(Sprite::create(red), {30.f + 70.f * (i % 3), 50.f + 100.f * (i / 3)}));
+        row.back()->setScale(4);
+    }
+    row[3]->setOpacity(0);
     const DrawList before = Renderer().record(Stage::get(), kSide, kSide);
-    const auto check = [&](std::function<void()> change, std::function<void()> undo, float left, float right) {
-        change();
-        const DrawList after = Renderer().record(Stage::get(), kSide, kSide);
-        const PixelBox changed = changedArea(before, after);
-        EXPECT_GE(changed.left, left);
-        EXPECT_LE(changed.right, right);
+    const auto touched = [](const std::vector<PixelBox>& boxes, const Sprite* sprite) {
+        const Vec2 centre = sprite->position();
+        return std::ranges::any_of(boxes, [&](const PixelBox& box) {
+            return box.left <= centre.x && centre.x < box.right && box.bottom <= centre.y && centre.y < box.top;
+        });
+    };
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        std::function<void()> undo;
+        std::vector<int> kept;
+    } cases[] = {
+        {"the second of one batch hides: those after it keep their pixels",
+         [&] { row[1]->setVisible(false); },
+         [&] { row[1]->setVisible(true); },
+         {0, 2, 4}},
+        {"one more of the same picture comes above them: only its own box",
+         [&] {
+             add(Sprite::create(red), {100, 100})->setName("other");
+         },
+         [&] { m_scene->removeChild("other"); },
+         {0, 1, 2, 4}},
+        {"the second hides while the last moves: those between keep theirs",
+         [&] {
+             row[1]->setVisible(false);
+             row[4]->setPositionY(160);
+         },
+         [&] {
+             row[1]->setVisible(true);
+             row[4]->setPositionY(150);
+         },
+         {0, 2}},
+        {"a hidden one shows while the first moves: those after it keep theirs",
+         [&] {
+             row[3]->setOpacity(255);
+             row[0]->setPositionY(60);
+         },
+         [&] {
+             row[3]->setOpacity(0);
+             row[0]->setPositionY(50);
+         },
+         {1, 2, 4}},
+    };
+    for (const auto& [change, make, undo, kept] : cases) {
+        SCOPED_TRACE(change);
+        make();
+        const std::vector<PixelBox> changed = changedAreas(before, Renderer().record(Stage::get(), kSide, kSide));
+        for (const int index : kept) EXPECT_FALSE(touched(changed, row[index])) << "the sprite at " << index;
         // Painted in those rectangles over the picture before, the frame is that of a whole repaint.
         undo();
         Stage::get().requestRedraw();
         ASSERT_TRUE(m_host.drawFrame());
-        change();
+        make();
         ASSERT_TRUE(m_host.drawFrame());
         const Image painted = (*device())->readOffscreen();
         (*device())->releaseOffscreen();
         shoot();
         EXPECT_TRUE(painted.pixels() == m_shot.pixels());
         undo();
-    };
-    // The middle one of three in one batch hides: the last one keeps its pixels.
-    check([&] { row[1]->setVisible(false); }, [&] { row[1]->setVisible(true); }, 60, 140);
-    // One more of the same picture comes above them: only its own box.
-    Sprite* other = nullptr;
-    check([&] { other = add(Sprite::create(red), {100, 180}); }, [&] { other->removeFromParent(); }, 60, 140);
+    }
+}
+
+TEST_F(RendererTest, APieceThatMovesIntoAnotherBatchRepaintsOnlyItsOwnBoxes) {
+    // Two pictures share a call; a third, drawn over them, needs one more, which also draws one far away.
+    const SpriteFrame red = plain(kRed), green = plain(kGreen), blue = plain(kBlue);
+    add(Sprite::create(red), {40, 40})->setScale(3);
+    add(Sprite::create(green), {50, 50})->setScale(3);
+    add(Sprite::create(blue), {60, 60})->setScale(3);
+    Sprite* far = add(Sprite::create(blue), {170, 170});
+    far->setScale(3);
+    Sprite* moving = add(Sprite::create(red), {150, 40});
+    moving->setScale(3);
+    const DrawList before = Renderer().record(Stage::get(), kSide, kSide);
+    // Over the blue one it can no longer join the first call.
+    moving->setPosition(65, 65);
+    const DrawList after = Renderer().record(Stage::get(), kSide, kSide);
+    ASSERT_NE(before.batches[1].textureCount, after.batches[1].textureCount);
+    for (const PixelBox& box : changedAreas(before, after)) {
+        EXPECT_FALSE(box.left <= 170 && 170 < box.right && box.bottom <= 170 && 170 < box.top);
+    }
+
+    moving->setPosition(150, 40);
+    Stage::get().requestRedraw();
+    ASSERT_TRUE(m_host.drawFrame());
+    moving->setPosition(65, 65);
+    ASSERT_TRUE(m_host.drawFrame());
+    const Image painted = (*device())->readOffscreen();
+    (*device())->releaseOffscreen();
+    shoot();
+    EXPECT_TRUE(painted.pixels() == m_shot.pixels());
 }
 
 TEST(ChangedBoxes, NearOrOverlappingOnesAreJoinedAndNoMoreThanTheMostAreKept) {
@@ -316,6 +408,40 @@ TEST_F(RendererTest, CanvasShapesCoverTheirTrueAreaWithSmoothEdgesAtAnyScale) {
             EXPECT_LT(edgePixels, 500 * scale) << area;
         }
     }
+}
+
+TEST_F(RendererTest, APolygonsEdgeOverItsHardBodyLooksAsTheWholeSmoothPolygonDoes) {
+    const Vec2 outline[] = {{-30, -20}, {35, -25}, {20, 30}, {-25, 15}};
+    const Color colour = Color::rgb(30, 160, 90);
+    Canvas* canvas = add(Canvas::create(), {100, 100});
+    canvas->setRotation(10);
+    canvas->setScale(1.7f);
+    canvas->drawTriangles({{outline[0], colour},
+                           {outline[1], colour},
+                           {outline[2], colour},
+                           {outline[0], colour},
+                           {outline[2], colour},
+                           {outline[3], colour}});
+    canvas->fillPolygon(outline, colour);
+    shoot();
+    const Image whole = m_shot;
+
+    canvas->clear();
+    canvas->drawTriangles({{outline[0], colour},
+                           {outline[1], colour},
+                           {outline[2], colour},
+                           {outline[0], colour},
+                           {outline[2], colour},
+                           {outline[3], colour}});
+    canvas->drawPolygonEdge(outline, colour);
+    shoot();
+    EXPECT_TRUE(whole.pixels() == m_shot.pixels());
+    // The edge alone is a thin band.
+    canvas->clear();
+    canvas->drawPolygonEdge(outline, colour);
+    shoot();
+    EXPECT_LT(kSide * kSide - countOf(kBlack), 600);
+    EXPECT_GT(kSide * kSide - countOf(kBlack), 200);
 }
 
 TEST_F(RendererTest, CanvasTrianglesShowTheirTexture) {

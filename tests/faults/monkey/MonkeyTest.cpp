@@ -41,6 +41,11 @@ constexpr int kLongSilentPlayers = 4;
 
 /// Names the one player to replay, with every event printed.
 const char* const kReplayed = std::getenv("ZEPHYRNOOK_MONKEY_SEED");
+/// Where the seeds of the players begin, so that a later run can let other players loose.
+const unsigned kFirstSeed = [] {
+    const char* first = std::getenv("ZEPHYRNOOK_MONKEY_SEEDS_FROM");
+    return first ? static_cast<unsigned>(std::atoi(first)) : 0u;
+}();
 
 bool hasFailed() {
     return testing::Test::HasFailure();
@@ -211,7 +216,7 @@ TEST_P(Monkey, BreaksNothingAndLeavesAWayHome) {
     const int players = longTests() && !kReplayed ? kLongPlayersPerShare : 1;
     std::vector<unsigned> failed;
     for (int i = 0; i < players; ++i) {
-        const unsigned seed = kReplayed ? std::atoi(kReplayed) : i * kShares + GetParam();
+        const unsigned seed = kReplayed ? std::atoi(kReplayed) : kFirstSeed + i * kShares + GetParam();
         if (!playerSurvives(seed)) failed.push_back(seed);
     }
     EXPECT_THAT(failed, testing::IsEmpty()) << "replay one of these with ZEPHYRNOOK_MONKEY_SEED";

@@ -1,6 +1,11 @@
 #include <algorithm>
+#include <filesystem>
+#include <set>
 
+#include "base/FileIO.h"
 #include "base/Random.h"
+#include "engine/files/Files.h"
+#include "engine/files/Zip.h"
 #include "fuzz/readers/Readers.h"
 #include "promo/rules/Config.h"
 #include "promo/rules/Names.h"
@@ -40,6 +45,47 @@ bool readPromotion(std::string_view input) {
     const GameFilesResult files = LoadGameFiles(*config, plan.showList, "/data/");
     if (files.ok) require(files.files.anim.size() == plan.showList.size(), "one entry per listed game");
     return true;
+}
+
+bool readPromotionPack(std::string_view input) {
+    namespace fs = std::filesystem;
+    // A pack as it is once deciphered, unpacked as the promotion does, under small limits so that every input is
+    // quick.
+    const std::string zip = place("pack.zip", input);
+    const fs::path folder = engine::files::writablePath("pack");
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);
+    require(static_cast<bool>(file::makeFolder(folder.string())), "the sandbox takes folders");
+    require(static_cast<bool>(file::write((folder / "before").string(), "b")), "the sandbox takes files");
+
+    constexpr engine::ZipLimits kLimits{.entries = 64, .totalBytes = 1u << 20};
+    auto reader = engine::ZipReader::open(zip, kLimits);
+    bool unpacked = false;
+    std::set<std::string> names;
+    if (reader) {
+        require(reader->entries().size() <= kLimits.entries, "an archive over its limits is refused");
+        for (const engine::ZipReader::Entry& entry : reader->entries()) {
+            names.insert(entry.name);
+            if (!entry.isFolder()) (void)reader->read(entry.name);
+        }
+        unpacked = static_cast<bool>(reader->extractTo(folder.string()));
+    }
+
+    // Nothing lands beside the folder or outside it, and the folder holds the old files or all of the new ones.
+    for (const auto& entry : fs::directory_iterator(folder.parent_path())) {
+        const std::string name = entry.path().filename().string();
+        require(name == "pack" || name == "pack.zip", "an unpacking leaves nothing beside its folder");
+    }
+    std::uintmax_t bytes = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        const std::string name = fs::relative(entry.path(), folder).generic_string();
+        if (!entry.is_regular_file()) continue;
+        bytes += entry.file_size();
+        require(unpacked ? names.contains(name) : name == "before",
+                unpacked ? "only the entries are unpacked" : "a refused pack changes nothing");
+    }
+    require(bytes <= kLimits.totalBytes, "no more is unpacked than the limit");
+    return unpacked;
 }
 
 }  // namespace fuzz

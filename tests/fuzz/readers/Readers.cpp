@@ -14,9 +14,10 @@ ZN_FUZZ_FAMILIES(ZN_DECLARE_READERS)
 std::span<const Reader> allReaders() {
     static const std::vector<Reader> kReaders = [] {
         std::vector<Reader> readers = {
-            {"save", readSave}, {"settings", readSettings}, {"table", readTable},
-            {"art", readArt},   {"json", readJson},         {"standin", readStandInFiles},
-            {"promotion", readPromotion},
+            {"save", readSave},           {"settings", readSettings},
+            {"table", readTable},         {"art", readArt},
+            {"json", readJson},           {"standin", readStandInFiles},
+            {"promotion", readPromotion}, {"promotion_pack", readPromotionPack},
         };
         for (const Reader& reader : miniGameReaders()) readers.push_back(reader);
 #define ZN_ADD_READERS(folder) \

@@ -20,6 +20,8 @@ bool readJson(std::string_view input);
 bool readStandInFiles(std::string_view input);
 /// The promotion's configuration, its rotation files and the packs it would fetch.
 bool readPromotion(std::string_view input);
+/// A promotion pack's archive, unpacked into its folder.
+bool readPromotionPack(std::string_view input);
 /// The saved runs of the three mini games.
 std::vector<Reader> miniGameReaders();
 

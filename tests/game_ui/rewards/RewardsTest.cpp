@@ -2,6 +2,7 @@
 
 #include "core/config/Setting.h"
 #include "engine/widgets/LoadingBar.h"
+#include "frame/IGameBase.h"
 #include "game_ui/rewards/EveryDayCoins.h"
 #include "game_ui/rewards/FreeGiftLayer.h"
 #include "game_ui/rewards/IfContinue.h"
@@ -189,6 +190,17 @@ TEST_F(Rewards, TheContinuePromptOpensTheLastLevelAfterARestart) {
     game().tap("IfContinue/videoBtn");
     ASSERT_TRUE(game().waitFor("InGameLayer"));
     EXPECT_EQ(std::pair(globalData().m_curPackage, globalData().m_curLevel), std::pair(1, 6));
+}
+
+TEST_F(Rewards, ALessonLeftHalfwayOffersNoContinueAsItWouldStartAgain) {
+    earlierRun([](Driver& game) {
+        ASSERT_TRUE(game.level("FLOW", 0, 0, 0));
+        ASSERT_TRUE(game.puzzle()->isInTutorial());
+        becomeReturningPlayer();
+    });
+    game().wait(5);
+    EXPECT_FALSE(game().isOpen("IfContinue"));
+    EXPECT_EQ(store().get(key::kLastLevel), key::kNoLastLevel);
 }
 
 TEST_F(Rewards, ALastLevelThatDoesNotExistShowsNoPrompt) {

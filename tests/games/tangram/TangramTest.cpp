@@ -224,6 +224,28 @@ TEST_F(Tangram, AFixedPieceNeitherMovesNorTakesADrop) {
     ASSERT_TRUE(game().solve());
 }
 
+TEST_F(Tangram, TheClassicStartLayoutLiesOnATrayBandThatStopsShortOfTheSilhouette) {
+    // The lesson, the level whose start layout comes nearest its silhouette, and the one whose layout stands highest.
+    for (const int index : {0, 46, 115}) {
+        open(game(), {1, 5, index});
+        TangramLayer_Master& screen = classic();
+        const Classic& puzzle = screen.puzzle();
+        const engine::Node* band = game().find("tangramTray");
+        ASSERT_TRUE(band) << index;
+        const Rect tray = band->worldBounds();
+        EXPECT_EQ(tray.width, engine::Stage::get().size().width);
+        for (int piece = 0; piece < puzzle.pieces(); ++piece) {
+            for (const Vec2& p : puzzle.outlineAt(piece, puzzle.level().shapes[piece].start)) {
+                const Vec2 at = world(screen.onScreen(p));
+                EXPECT_TRUE(at.y > tray.y && at.y < tray.top()) << index << " piece " << piece;
+            }
+        }
+        for (const Target& target : puzzle.targets()) {
+            for (const Vec2& p : target.outline) EXPECT_GT(world(screen.onScreen(p)).y, tray.top()) << index;
+        }
+    }
+}
+
 TEST_F(Tangram, AClassicTapTurnsADragSnapsAndAReleaseDuringTheGlideIsKept) {
     open(game(), kFigure);
     TangramLayer_Master& screen = classic();
@@ -248,6 +270,35 @@ TEST_F(Tangram, AClassicTapTurnsADragSnapsAndAReleaseDuringTheGlideIsKept) {
     EXPECT_EQ(puzzle.pose(0).centre, puzzle.level().shapes[0].solution.centre);
     EXPECT_EQ(resumeLine(), fmt::format("{}^{}", screen.level(), puzzle.position()));
     EXPECT_TRUE(showsPosition(screen));
+}
+
+TEST_F(Tangram, EachTouchOfTheClassicProbeLandsWellInsideItsPiece) {
+    // A triangle turns about the middle of its long side, on its edge, where a finger a pixel off misses it.
+    open(game(), kFigure);
+    TangramLayer_Master& screen = classic();
+    const Classic& puzzle = screen.puzzle();
+    const auto distanceToSide = [](Vec2 p, Vec2 a, Vec2 b) {
+        const Vec2 ab = b - a;
+        const float along = std::clamp(glm::dot(p - a, ab) / glm::dot(ab, ab), 0.f, 1.f);
+        return glm::distance(p, a + along * ab);
+    };
+    const std::vector<frame::ProbeStroke> strokes = screen.solvingStrokes();
+    ASSERT_FALSE(strokes.empty());
+    for (const frame::ProbeStroke& stroke : strokes) {
+        const Vec2 touch = stroke.points.front();
+        Outline shown;
+        for (const Vec2& corner : puzzle.outline(stroke.part)) shown.push_back(world(screen.onScreen(corner)));
+        EXPECT_TRUE(contains(shown, touch)) << stroke.part;
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            EXPECT_GT(distanceToSide(touch, shown[i], shown[(i + 1) % shown.size()]), 8.f) << stroke.part;
+        }
+        if (stroke.points.size() == 1) {
+            game().tap(touch);
+        } else {
+            game().drag(stroke.points);
+        }
+    }
+    EXPECT_TRUE(screen.isSolved());
 }
 
 TEST_F(Tangram, ACancelASecondFingerAndAHintLeaveAHeldClassicPieceWhereItWas) {

@@ -7,7 +7,9 @@
 #include "core/store/StoredDate.h"
 #include "core/store/UserFileData.h"
 #include "engine/animation/Skeleton.h"
+#include "engine/scene/Input.h"
 #include "engine/scene/Notifications.h"
+#include "engine/scene/Stage.h"
 #include "game_ui/common/Popup.h"
 #include "minigames/base/HubState.h"
 #include "minigames/base/MiniGames.h"
@@ -150,6 +152,34 @@ TEST_F(Hub, TapsWhileTheTilesMoveStartNothingAndTwoQuickTapsStartOneGame) {
     game().wait(2);
     EXPECT_THAT(global().m_openLayers, ElementsAre("StartLayer", "SubGameLayer"));
     EXPECT_EQ(hub().m_curGameIndex, 0);
+}
+
+TEST_F(Hub, OfATileAndTheCoinPlusTappedTogetherOneWinsAndTheScreenTakesTouchesAfter) {
+    for (const bool plusFirst : {true, false}) {
+        SCOPED_TRACE(plusFirst ? "the plus first" : "the tile first");
+        boot();
+        openHub();
+        engine::Node& plus = *game().find("SubMainLayer/zy_hint/coin/addcoins");
+        engine::Node& tile = *game().find("SubMainLayer/sub_1010color");
+        plusFirst ? game().tapTogether(plus, tile) : game().tapTogether(tile, plus);
+        game().wait(2);
+        const bool shop = game().isOpen("ShopLayer");
+        const bool played = game().isOpen("SubGameLayer");
+        EXPECT_NE(shop, played) << "one of the two opens";
+        EXPECT_EQ(shop, plusFirst);
+        EXPECT_TRUE(game().ready());
+        ASSERT_TRUE(game().home());
+        EXPECT_THAT(global().m_openLayers, ElementsAre("StartLayer"));
+        ASSERT_TRUE(game().tap("set/1") && game().waitFor("SetLayer")) << "the home screen takes touches";
+        ASSERT_TRUE(game().home());
+    }
+}
+
+TEST_F(Hub, AMiniGameShownWithoutItsHostIsGoneOnceTheDriverIsHome) {
+    ASSERT_TRUE(game().open("minigames-slices"));
+    ASSERT_TRUE(game().home());
+    ASSERT_TRUE(game().level("FLOW", kClassicMode, 0, 0));
+    EXPECT_TRUE(game().solve()) << "the board takes the touches";
 }
 
 TEST_F(Hub, PauseAndHomeWaitForTheHostToSettleButReplayActsAtOnce) {
@@ -395,6 +425,17 @@ TEST_F(Hub, TheContinuePromptOpensTheLastMiniGame) {
     EXPECT_EQ(hub().m_curGameIndex, 2);
     EXPECT_EQ(game().text("SubGameLayer/title/level"), "Pie Slices");
     EXPECT_EQ(std::ranges::count(global().m_openLayers, "SubGameLayer"), 1);
+}
+
+TEST_F(Hub, TheContinuePromptWaitsForTheQuitQuestionSoThatTheGameCannotOpenUnderIt) {
+    boot();
+    store().set(key::kLastMiniGame, minigames::kSlices);
+    game().back();
+    ASSERT_TRUE(game().waitFor("ExitLayer"));
+    engine::notify(msg::kStartPop7);
+    game().wait(2);
+    EXPECT_THAT(global().m_openLayers, ElementsAre("StartLayer", "ExitLayer"));
+    ASSERT_TRUE(game().tap("ExitLayer/closeBtn") && game().waitFor("SubGameContinue"));
 }
 
 TEST_F(Hub, TheContinuePromptOfANameThatIsNoMiniGameDoesNotOpen) {

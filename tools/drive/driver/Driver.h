@@ -64,6 +64,8 @@ public:
     bool tap(std::string_view path);
     void tap(engine::Node& node);
     void tap(Vec2 point) { m_host.tap(point); }
+    /// Two fingers on the middles of two nodes, lifted in one moment, the first before the second.
+    void tapTogether(engine::Node& first, engine::Node& second);
     void drag(const std::vector<Vec2>& points) { m_host.drag(points); }
     void back() { m_host.press(engine::Key::Back); }
     /// Taps a stroke of one point, or drags along it.
@@ -96,6 +98,9 @@ public:
     IGameBase* puzzle() const;
     /// The node that the home screen and full-screen popups are added to.
     engine::Node& mainLayer() const;
+    /// The name of what stands in for a mini game's host over the home screen, where a screen shows the game alone.
+    /// No player can reach it, and `home` takes it away.
+    static constexpr char kMiniGameStandIn[] = "SubGameStandIn";
     /// The names of the open screens, oldest first.
     const std::vector<std::string>& layers() const;
     bool isOpen(std::string_view layer) const;

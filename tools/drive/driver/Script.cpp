@@ -13,6 +13,7 @@
 #include "core/store/UserFileData.h"
 #include "drive/driver/Driver.h"
 #include "drive/driver/Monkey.h"
+#include "frame/IGameBase.h"
 #include "frame/PuzzleTable.h"
 
 namespace drive {
@@ -54,6 +55,20 @@ Status checkLevel(const std::string& game, int mode, int package, int index) {
     return {};
 }
 
+/// The strokes that would solve the open level from where it stands, one a line as "x y x y ..." in design units.
+bool strokes(Call& call) {
+    const IGameBase* board = call.driver.puzzle();
+    if (!board) return call.print("no puzzle is open"), false;
+    std::string text;
+    for (const frame::ProbeStroke& stroke : board->solvingStrokes()) {
+        for (std::size_t i = 0; i < stroke.points.size(); ++i) {
+            text += fmt::format("{}{:.0f} {:.0f}", i == 0 ? "" : " ", stroke.points[i].x, stroke.points[i].y);
+        }
+        text += '\n';
+    }
+    return call.print(std::move(text));
+}
+
 bool level(Call& call) {
     const Status known = checkLevel(call.words[0], call.whole(1), call.whole(2), call.whole(3));
     if (!known) return call.print(known.error()), false;
@@ -78,6 +93,7 @@ constexpr Step kSteps[] = {
     {"back", "", "", [](Call& c) { return c.driver.back(), true; }},
     {"level", "GAME MODE PACKAGE INDEX", "wiii", level},
     {"solve", "", "", [](Call& c) { return c.driver.solve(); }},
+    {"strokes", "", "", strokes},
     {"open", "SCREEN", "w", [](Call& c) { return c.driver.open(c.words[0]); }},
     {"monkey", "COUNT", "i", [](Call& c) { return monkey(c.driver, c.whole(0), Random::shared().next()), true; }},
     {"set", "KEY VALUE", "ww", [](Call& c) { return core::store().SetStringForKey(c.words[0], c.words[1]), true; }},

@@ -1,12 +1,17 @@
 #include "engine/graphics/text/Font.h"
 
+#include <cerrno>
 #include <cmath>
 
+#include <fcntl.h>
 #include <freetype/freetype.h>
 #include <freetype/ftadvanc.h>
 #include <freetype/ftglyph.h>
 #include <freetype/ftoutln.h>
 #include <freetype/ftstroke.h>
+#include <freetype/ftsystem.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace engine {
 namespace {
@@ -52,18 +57,56 @@ Bitmap toBitmap(const FT_BitmapGlyphRec& glyph) {
     return bitmap;
 }
 
+/// Reads `count` bytes at `offset`; a count of 0 only asks whether the offset is inside the file.
+unsigned long readAt(FT_Stream stream, unsigned long offset, unsigned char* buffer, unsigned long count) {
+    if (count == 0) return offset <= stream->size ? 0 : 1;
+    unsigned long done = 0;
+    while (done < count) {
+        const ssize_t read = pread(static_cast<int>(stream->descriptor.value), buffer + done, count - done,
+                                   static_cast<off_t>(offset + done));
+        if (read < 0 && errno == EINTR) continue;
+        if (read <= 0) break;
+        done += static_cast<unsigned long>(read);
+    }
+    return done;
+}
+
+void closeFile(FT_Stream stream) {
+    ::close(static_cast<int>(stream->descriptor.value));
+    stream->descriptor.value = -1;
+}
+
 }  // namespace
 
 Result<std::unique_ptr<Font>> Font::open(const std::string& path, int faceIndex) {
-    FT_Face face = nullptr;
-    if (FT_New_Face(library(), path.c_str(), faceIndex, &face)) return fail("cannot read the font {}", path);
-    std::unique_ptr<Font> font(new Font(face));
-    if (!FT_IS_SCALABLE(face)) return fail("the font {} has no outlines", path);
+    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat status {};
+    if (file < 0 || fstat(file, &status) != 0) {
+        if (file >= 0) ::close(file);
+        return fail("cannot read the font {}", path);
+    }
+    std::unique_ptr<Font> font(new Font);
+    font->m_stream = std::make_unique<FT_StreamRec>();
+    FT_StreamRec& stream = *font->m_stream;
+    stream.size = static_cast<unsigned long>(status.st_size);
+    stream.descriptor.value = file;
+    stream.read = readAt;
+    stream.close = closeFile;
+
+    FT_Open_Args arguments{};
+    arguments.flags = FT_OPEN_STREAM;
+    arguments.stream = &stream;
+    // The face closes the stream, and with it the file, also when it cannot be opened.
+    if (FT_Open_Face(library(), &arguments, faceIndex, &font->m_face)) {
+        font->m_face = nullptr;
+        return fail("cannot read the font {}", path);
+    }
+    if (!FT_IS_SCALABLE(font->m_face)) return fail("the font {} has no outlines", path);
     return font;
 }
 
 Font::~Font() {
-    FT_Done_Face(m_face);
+    if (m_face) FT_Done_Face(m_face);
 }
 
 std::string_view Font::family() const {

@@ -7,6 +7,7 @@
 #include "engine/graphics/Image.h"
 
 struct FT_FaceRec_;
+struct FT_StreamRec_;
 
 namespace engine {
 
@@ -38,9 +39,12 @@ public:
     Bitmap rasterize(unsigned glyph, float pixels, float outline) const;
 
 private:
-    explicit Font(FT_FaceRec_* face) : m_face(face) {}
+    Font() = default;
 
-    FT_FaceRec_* m_face;
+    /// The file is read through this as the glyphs need it, rather than mapped whole: a large collection, such as the
+    /// face for Chinese, Japanese and Korean, would otherwise count most of its megabytes against the process.
+    std::unique_ptr<FT_StreamRec_> m_stream;
+    FT_FaceRec_* m_face = nullptr;
     float m_extraWeight = 0;
 };
 

@@ -98,8 +98,10 @@ bool Paragraph::mayBreakBefore(int index) const {
     const char32_t after = m_letters[index].character;
     if (after == U' ' || among(kNeverFirst, after) || among(kNeverLast, before)) return false;
     if (inOneJapaneseWord(before, after)) return false;
-    const bool hyphenInWord = before == U'-' && index > 1 && m_letters[index - 2].character != U' ';
-    return before == U' ' || hyphenInWord || isUnspaced(before) || isUnspaced(after);
+    // A hyphen or a slash inside a word, as in a path, lets the line go on after it.
+    const bool inWord = index > 1 && m_letters[index - 2].character != U' ';
+    const bool afterJoiner = (before == U'-' || before == U'/') && inWord;
+    return before == U' ' || afterJoiner || isUnspaced(before) || isUnspaced(after);
 }
 
 Paragraph::Line Paragraph::lineOf(int first, int end) const {

@@ -39,7 +39,7 @@ constexpr Band kFittedTrayAboveBanner{360, 315};
 constexpr Vec2 kFittedTrayMargin{36, 28};
 /// Left free beside each piece, in cells, so that two of one colour do not look like one.
 constexpr float kElbowRoom = 0.6f;
-/// Of a piece in the tray to the same on the board.
+/// Of a piece in the tray to the same on the board, before the board gives way to a taller tray.
 constexpr float kLargestFittedScale = 0.6f;
 /// A cell of a piece in the tray is drawn no smaller than this; the tray grows in steps of kTrayStep, taking its
 /// room from the board, until it is, but no taller than kTallestTray.
@@ -95,8 +95,9 @@ Layout Layout::fitted(bool aboveBanner) const {
     const auto withTray = [this](const Band& band, bool givingWay) {
         Layout layout = *this;
         layout.magnifyBoard();
+        const float fullCell = layout.m_cellSize.width;
         if (givingWay) layout.giveWayTo(band.bottom + band.height);
-        layout.fillTray(band);
+        layout.fillTray(band, fullCell);
         return layout;
     };
     Band band = aboveBanner ? kFittedTrayAboveBanner : kFittedTray;
@@ -183,7 +184,7 @@ void Layout::giveWayTo(float trayTop) {
     m_origin += room.center() - boardBox().center();
 }
 
-void Layout::fillTray(const Band& band) {
+void Layout::fillTray(const Band& band, float fullCell) {
     m_trayBar = {m_trayBar.x, band.bottom, m_trayBar.width, band.height};
     const Vec2 inside = m_trayBar.size().corner() - 2.f * kFittedTrayMargin;
 
@@ -192,8 +193,8 @@ void Layout::fillTray(const Band& band) {
         const Rect box = boxOf(piece, Pose{});
         sizes.emplace_back(box.width + kElbowRoom * m_cellSize.width, box.height);
     }
-    const Shelving shelving =
-        shelve(sizes, Rect::around(m_trayBar.center(), {inside.x, inside.y}), kLargestFittedScale);
+    const Shelving shelving = shelve(sizes, Rect::around(m_trayBar.center(), {inside.x, inside.y}),
+                                     kLargestFittedScale * fullCell / m_cellSize.width);
     for (int slot = 0; slot < m_level.pieceCount(); ++slot) {
         const PieceId piece = m_level.tray[slot];
         const Vec2 toCentre = boxOf(piece, Pose{.scale = shelving.scale}).center();

@@ -65,7 +65,9 @@ private:
     void magnifyBoard();
     /// Shrinks and moves the board, if it must, to keep it clear of a tray that reaches up to `trayTop`.
     void giveWayTo(float trayTop);
-    void fillTray(const Band& band);
+    /// Shelves the pieces in the tray, no larger than kLargestFittedScale of `fullCell`, the board's cell before it
+    /// gave way.
+    void fillTray(const Band& band, float fullCell);
 
     const Level& m_level;
     Size m_screen;

@@ -12,7 +12,8 @@ struct Shelving {
     std::vector<Vec2> centres;
 };
 
-/// Spreads them evenly from left to right, in one row or by turns in two or three, whichever shows them largest.
+/// Spreads them evenly from left to right, in one row or in two or three, whichever shows them largest: by turns, or
+/// with the tallest sharing a row.
 Shelving shelve(const std::vector<Size>& sizes, const Rect& room, float largestScale);
 
 }  // namespace blocks

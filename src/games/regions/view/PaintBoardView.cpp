@@ -227,15 +227,10 @@ void PaintBoardView::showPainting() {
 void PaintBoardView::refreshSkin() {
     drawLines();
     for (int cell = 0; cell < std::ssize(m_cells); ++cell) m_cells[cell]->refreshSkin(m_painting.colourOf(cell));
-    const bool wood = frame::isWoodTheme();
-    if (wood && !m_wood) {
-        m_wood = addChild(engine::Sprite::create(frame::kWoodPicture), kWood);
-        const Size board = m_geometry.boardSize();
-        m_wood->setPosition(m_geometry.origin + Vec2(board.width, board.height) / 2.f);
-        m_wood->setScale({(board.width + kWoodMargin) / std::max(1.f, m_wood->size().width),
-                          (board.height + kWoodMargin) / std::max(1.f, m_wood->size().height)});
-    }
-    if (m_wood) m_wood->setVisible(wood);
+    const Size board = m_geometry.boardSize();
+    m_wood.show(
+        *this, kWood,
+        Rect::around(m_geometry.origin + board.center(), {board.width + kWoodMargin, board.height + kWoodMargin}));
 }
 
 void PaintBoardView::bump(int cell) {

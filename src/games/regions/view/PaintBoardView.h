@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/Node.h"
+#include "frame/skin/WoodGround.h"
 #include "games/regions/rules/Painting.h"
 
 namespace engine {
@@ -52,7 +53,7 @@ private:
     /// The colour in which each clue shows.
     const std::vector<Color> m_colours;
     engine::Canvas* m_lines = nullptr;
-    engine::Sprite* m_wood = nullptr;
+    frame::WoodGround m_wood;
     std::vector<PaintCell*> m_cells;
 };
 

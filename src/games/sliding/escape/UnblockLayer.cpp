@@ -8,6 +8,7 @@
 #include "core/text/Localization.h"
 #include "engine/graphics/Label.h"
 #include "frame/TutorialHand.h"
+#include "games/sliding/rules/HintMark.h"
 #include "games/sliding/solvers/EscapeSolver.h"
 #include "games/sliding/view/SolvingOverlay.h"
 
@@ -17,10 +18,6 @@ constexpr int kOverlayZ = 101;
 constexpr float kEscapeShare = 0.25f;  ///< Of a cell: how far the key is pulled towards a clear exit before it goes.
 constexpr int kLessonLevel = 0;
 constexpr int kLessonBlock = 1;
-
-RuntimeParam& runtime() {
-    return *RuntimeParam::getInstance();
-}
 
 }  // namespace
 
@@ -143,11 +140,17 @@ void UnblockLayer::celebrate() {
 
 std::string UnblockLayer::position() const {
     const std::string text = m_game->resumeText(m_level);
-    return text.substr(text.find('^') + 1);
+    return text.substr(text.find('^') + 1) + std::string(m_hintBought ? sliding::kHintBoughtMark : "");
 }
 
 Status UnblockLayer::restore(std::string_view text) {
-    return m_game->restore(fmt::format("{}^{}", m_level, text), m_level);
+    const sliding::MarkedText marked = sliding::splitHintMark(text);
+    if (const Status restored = m_game->restore(fmt::format("{}^{}", m_level, marked.position), m_level); !restored) {
+        return restored;
+    }
+    // A hint bought before the game was closed goes on from here, and is not paid for again.
+    if (marked.hintBought) layHint(0);
+    return {};
 }
 
 // The hint: the solver's way out from here, shown one block at a time. The key's last slide is left to the player.

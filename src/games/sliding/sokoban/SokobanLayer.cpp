@@ -12,6 +12,7 @@
 #include "frame/ErrorLayer.h"
 #include "frame/TutorialHand.h"
 #include "frame/skin/SkinRows.h"
+#include "games/sliding/rules/HintMark.h"
 #include "games/sliding/solvers/SokobanSolver.h"
 #include "games/sliding/view/SolvingOverlay.h"
 
@@ -33,10 +34,6 @@ constexpr Size kUndoSize{380, 120};
 constexpr char kBack[] = "back";
 constexpr char kHintTimer[] = "hint";
 constexpr char kReplayTimer[] = "replay";
-
-RuntimeParam& runtime() {
-    return *RuntimeParam::getInstance();
-}
 
 /// The level number as a key of the table, which it wraps round.
 int keyOf(int level) {
@@ -223,11 +220,17 @@ void SokobanLayer::celebrate() {
 
 std::string SokobanLayer::position() const {
     const std::string text = m_game->resumeText(m_level);
-    return text.substr(text.find('^') + 1);
+    return text.substr(text.find('^') + 1) + std::string(m_hintBought ? sliding::kHintBoughtMark : "");
 }
 
 Status SokobanLayer::restore(std::string_view text) {
-    return m_game->restore(fmt::format("{}^{}", m_level, text), m_level);
+    const sliding::MarkedText marked = sliding::splitHintMark(text);
+    if (const Status restored = m_game->restore(fmt::format("{}^{}", m_level, marked.position), m_level); !restored) {
+        return restored;
+    }
+    // A hint bought before the game was closed goes on from here, and is not paid for again.
+    if (marked.hintBought) layHint(0);
+    return {};
 }
 
 // The hint.

@@ -1,5 +1,6 @@
 #include "fuzz/support/Reader.h"
 #include "games/sliding/rules/Escape.h"
+#include "games/sliding/rules/HintMark.h"
 #include "games/sliding/solvers/EscapeSolver.h"
 
 namespace fuzz {
@@ -49,7 +50,7 @@ bool readEscapeLevel(std::string_view input) {
 bool readEscapeResume(std::string_view input) {
     sliding::Escape game(*sliding::EscapeLevel::parse(kRow));
     const std::string before = game.solverText();
-    const bool taken = static_cast<bool>(game.restore(take(input), 4));
+    const bool taken = static_cast<bool>(game.restore(sliding::splitHintMark(take(input)).position, 4));
     if (!taken) require(game.solverText() == before, "a refused resume text changes nothing");
     play(game, input);
     return taken;

@@ -1,4 +1,5 @@
 #include "fuzz/support/Reader.h"
+#include "games/sliding/rules/HintMark.h"
 #include "games/sliding/rules/Sokoban.h"
 #include "games/sliding/solvers/SokobanSolver.h"
 
@@ -59,7 +60,7 @@ bool readSokobanLevel(std::string_view input) {
 bool readSokobanResume(std::string_view input) {
     sliding::Sokoban game(*sliding::SokobanLevel::parse(kRow));
     const std::string before = game.mapText();
-    const bool taken = static_cast<bool>(game.restore(take(input), 3));
+    const bool taken = static_cast<bool>(game.restore(sliding::splitHintMark(take(input)).position, 3));
     if (!taken) require(game.mapText() == before, "a refused resume text changes nothing");
     play(game, input);
     return taken;

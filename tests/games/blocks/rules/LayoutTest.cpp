@@ -4,6 +4,7 @@
 #include "games/blocks/rules/Boards.h"
 #include "games/blocks/rules/Grip.h"
 #include "games/blocks/rules/Resume.h"
+#include "games/blocks/rules/Shelves.h"
 
 namespace blocks {
 namespace {
@@ -93,6 +94,32 @@ TEST(BlocksLayout, SmallPiecesTakeATallerTrayAndTheBoardGivesWay) {
     EXPECT_GE(fitted.boardScale(), 0.8f);
     EXPECT_GT(fitted.boardBox().y, fitted.trayBar().top()) << "clear of the tray";
     EXPECT_NEAR(fitted.boardBox().center().x, 540, 0.01);
+}
+
+TEST(BlocksLayout, TallPiecesShareARowSoThatACrowdedTrayStillDrawsItsCellsAt40) {
+    // A board of 9 by 9 under thirteen pieces, some four cells tall: taken by turns, three rows of them stood 37 a
+    // cell.
+    const Scene scene(
+        {Square, "9^9",
+         "6^6^7^0^0^0^10^10^10^6^6^7^7^7^7^10^10^8^6^6^2^7^5^9^9^8^8^6^2^2^5^5^9^9^9^8^2^2^2^5^5^12^9^8^8^2^"
+         "1^5^5^12^12^12^3^3^4^1^1^1^1^3^3^3^3^4^1^4^1^11^11^11^13^3^4^4^4^4^0^11^13^13^13",
+         "4^11^3^10^8^5^6^2^12^13^1^9^7"});
+    const Layout fitted = scene.layout.fitted(false);
+    EXPECT_GE(fitted.trayCellSize().width, 40);
+    EXPECT_GE(fitted.boardScale(), 0.8f * scene.layout.boardScale());
+    EXPECT_TRUE(fitted.trayHasRoom(8));
+    EXPECT_GT(fitted.boardBox().y, fitted.trayBar().top());
+}
+
+TEST(BlocksShelves, TheTallestShareARowWhenThatShowsThemLarger) {
+    // Three tall things and three flat ones, too wide for one row: by turns each of two rows would be tall.
+    const std::vector<Size> sizes{{100, 300}, {100, 300}, {100, 50}, {100, 50}, {100, 300}, {100, 50}};
+    const Shelving shelving = shelve(sizes, {0, 0, 400, 400}, 10);
+    EXPECT_FLOAT_EQ(shelving.centres[0].y, shelving.centres[1].y);
+    EXPECT_FLOAT_EQ(shelving.centres[1].y, shelving.centres[4].y);
+    EXPECT_LT(shelving.centres[2].y, shelving.centres[0].y) << "the flat ones in a row below";
+    EXPECT_LT(shelving.centres[1].x, shelving.centres[4].x) << "each row keeps its order";
+    EXPECT_GT(shelving.scale, (400 + 20 - 2 * 20) / 600.f) << "larger than two tall rows";
 }
 
 TEST(BlocksLayout, APieceSnapsOnlyInsideItsWindow) {

@@ -63,6 +63,10 @@ void winPackage(Driver& game) {
 }
 
 void showShareCards(Driver& game) {
+    // The cards come after a solved level, and name the highest level passed.
+    for (int level = 0; level <= 11; ++level) {
+        globalData().setGamePassLevelNew(globalData().getGameIndexByName("FLOW"), kClassicMode, 5, level);
+    }
     play(game);
     engine::Node& screen = *InGameLayer::current();
     for (int design = 0; design < frame::kShareDesigns; ++design) {

@@ -22,7 +22,7 @@ T* showGame(Driver& driver, std::string_view name, bool tutorialDone) {
     core::store().set(game.tutorialDone, tutorialDone);
     engine::Node* ground = driver.mainLayer().addChild(
         engine::ColorRect::create(game_ui::Themes::getThemeColor(15), engine::Stage::get().size()), 30);
-    ground->setName("SubGameStandIn");
+    ground->setName(Driver::kMiniGameStandIn);
     T* shown = dynamic_cast<T*>(ground->addChild(minigames::createSubGame(name), game.hostZ));
     driver.wait(0.5f);
     return shown;

@@ -27,7 +27,7 @@ const ScreenList kScreens{
     {"raycast-note", lesson(24)},
     {"raycast-glass", hinted(kClassicMode, 5, 20)},
     {"raycast-portals", hinted(kClassicMode, 1, 30)},
-    {"raycast-prisms", hinted(kClassicMode, 6, 30)},
+    {"raycast-prisms", hinted(kClassicMode, 6, 33)},
     {"raycast-large", halfSolved(kClassicMode, 4, 40)},
     {"raycast-extension", halfSolved(kExtensionMode, 0, 120)},
     {"raycast-help", helpPageOf("RARUZU", kClassicMode, 1)},

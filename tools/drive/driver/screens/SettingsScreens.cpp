@@ -1,7 +1,6 @@
 #include "core/config/Setting.h"
 #include "core/state/Messages.h"
 #include "drive/driver/screens/Screens.h"
-#include "engine/files/Files.h"
 #include "engine/scene/Notifications.h"
 #include "game_ui/dialogs/DeleteDataLayer.h"
 #include "game_ui/dialogs/ExitLayer.h"
@@ -55,9 +54,11 @@ void chooseSave(Driver& game) {
     game.wait(1);
 }
 
+/// The tip names where the file is kept. The folder of a test run changes from run to run, so the pictures show the
+/// usual one instead, and stay the same from one run to the next.
 auto saveTrouble(LoadTrouble::Kind kind, const char* file) {
     return [kind, file](Driver& game) {
-        const LoadTrouble trouble{kind, engine::files::writablePath(file)};
+        const LoadTrouble trouble{kind, std::string("~/.local/share/zephyrnook/") + file};
         game.mainLayer().addChild(SaveTroubleTip::create(trouble), kInFront);
     };
 }
