@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "base/Clock.h"
 #include "engine/graphics/DrawList.h"
 #include "engine/graphics/Texture.h"
@@ -107,6 +111,7 @@ void GlTextures::beginFrame(const DrawList& list) {
             }
         }
     }
+    const size_t before = m_copies.size();
     std::erase_if(m_copies, [&](const Copy& copy) {
         const std::shared_ptr<Texture> texture = copy.texture.lock();
         // Only a texture that can be decoded again from its file may go while it lives.
@@ -117,6 +122,11 @@ void GlTextures::beginFrame(const DrawList& list) {
         glDeleteTextures(1, &copy.name);
         return true;
     });
+    // What the driver frees with them would stay with the allocator for later; a screen that has gone gives its
+    // pictures' memory back to the system.
+#ifdef __GLIBC__
+    if (m_copies.size() < before) malloc_trim(0);
+#endif
 }
 
 void GlTextures::bind(const std::shared_ptr<Texture>& texture) {
