@@ -165,10 +165,7 @@ TEST_F(Hue, ABadLevelIsLoggedAndCostsNothing) {
         const LogCapture log;
         game().level("LOVE", 0, 0, 3);
         EXPECT_TRUE(log.contains(reason)) << reason;
-        const int coins = game().coins();
-        ASSERT_TRUE(game().tap("hit/1"));
-        game().wait(1);
-        EXPECT_EQ(game().coins(), coins);
+        expectHintCostsNothing(game());
     }
 }
 
