@@ -114,6 +114,19 @@ TEST_F(Home, TheFreeGiftPaysOnceAndCountsDown) {
     EXPECT_TRUE(game().tap("zy_freegift/1") && game().isOpen("EveryDayCoins"));
 }
 
+TEST_F(Home, OfTheNoAdsBarAndTheFreeGiftTappedTogetherOneOpensAndTheWayHomeStays) {
+    core::overrideSetting("ads", "on");
+    core::overrideSetting("standin.banner.fails", "on");
+    boot(game());
+    game().wait(1);
+    ASSERT_TRUE(game().shows("NoAdsBar") && game().shows("zy_freegift/1"));
+    game().tapTogether(*game().find("NoAdsBar"), *game().find("zy_freegift/1"));
+    game().wait(1);
+    EXPECT_NE(game().isOpen("ShopLayer"), game().isOpen("EveryDayCoins"));
+    ASSERT_TRUE(game().home());
+    EXPECT_THAT(game().layers(), ElementsAre(kHome));
+}
+
 TEST_F(Home, AnOffersRibbonIsInThePlayersLanguage) {
     boot(game());
     global().setLanguage(static_cast<int>(Language::German));

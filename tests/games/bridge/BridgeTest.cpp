@@ -101,6 +101,13 @@ TEST_F(Bridges, ALevelOfEveryPackageIsWonByDrags) {
     }
 }
 
+TEST_F(Bridges, TheHowToPlayThatTheFourthLevelShowsOnceIsClosedOnTheWayToIt) {
+    ASSERT_TRUE(game().home());
+    ASSERT_TRUE(game().level("BRIDGE", kClassicMode, 0, 3));
+    EXPECT_FALSE(game().isOpen("HelpLayer"));
+    EXPECT_TRUE(game().solve());
+}
+
 TEST_F(Bridges, DragsAddOneTwoThenNoneAndCrossingsAreRefused) {
     openLevel(game(), kGame, {0, 4, 30});
     const Level& level = puzzle().level();

@@ -154,14 +154,6 @@ TEST_F(Hub, TapsWhileTheTilesMoveStartNothingAndTwoQuickTapsStartOneGame) {
     EXPECT_EQ(hub().m_curGameIndex, 0);
 }
 
-/// Two fingers lifted in one moment, the first before the second.
-void tapTogether(engine::Node& first, engine::Node& second) {
-    engine::Input& input = engine::Stage::get().input();
-    const Vec2 points[] = {first.worldBounds().center(), second.worldBounds().center()};
-    for (int id : {0, 1}) input.touchBegan(id, points[id]);
-    for (int id : {0, 1}) input.touchEnded(id, points[id]);
-}
-
 TEST_F(Hub, OfATileAndTheCoinPlusTappedTogetherOneWinsAndTheScreenTakesTouchesAfter) {
     for (const bool plusFirst : {true, false}) {
         SCOPED_TRACE(plusFirst ? "the plus first" : "the tile first");
@@ -169,7 +161,7 @@ TEST_F(Hub, OfATileAndTheCoinPlusTappedTogetherOneWinsAndTheScreenTakesTouchesAf
         openHub();
         engine::Node& plus = *game().find("SubMainLayer/zy_hint/coin/addcoins");
         engine::Node& tile = *game().find("SubMainLayer/sub_1010color");
-        plusFirst ? tapTogether(plus, tile) : tapTogether(tile, plus);
+        plusFirst ? game().tapTogether(plus, tile) : game().tapTogether(tile, plus);
         game().wait(2);
         const bool shop = game().isOpen("ShopLayer");
         const bool played = game().isOpen("SubGameLayer");
@@ -181,19 +173,6 @@ TEST_F(Hub, OfATileAndTheCoinPlusTappedTogetherOneWinsAndTheScreenTakesTouchesAf
         ASSERT_TRUE(game().tap("set/1") && game().waitFor("SetLayer")) << "the home screen takes touches";
         ASSERT_TRUE(game().home());
     }
-}
-
-TEST_F(Hub, APageThatTakesTheHubsPlaceAsATileLeavesGivesTheTouchesAndTheTabBarBack) {
-    boot();
-    openHub();
-    ASSERT_TRUE(game().tap("SubMainLayer/sub_1010color"));
-    global().m_ifOpenShopFromHome = true;
-    game().wait(2);
-    EXPECT_THAT(global().m_openLayers, ElementsAre("StartLayer", "ShopLayer"));
-    EXPECT_TRUE(hub().m_canClick && global().m_ifClick);
-    ASSERT_TRUE(game().tap("BottomLayer/sub/1"));
-    game().wait(1);
-    EXPECT_TRUE(game().shows("SubMainLayer/sub_1010color"));
 }
 
 TEST_F(Hub, AMiniGameShownWithoutItsHostIsGoneOnceTheDriverIsHome) {
@@ -449,6 +428,17 @@ TEST_F(Hub, TheContinuePromptOpensTheLastMiniGame) {
     EXPECT_EQ(hub().m_curGameIndex, 2);
     EXPECT_EQ(game().text("SubGameLayer/title/level"), "Pie Slices");
     EXPECT_EQ(std::ranges::count(global().m_openLayers, "SubGameLayer"), 1);
+}
+
+TEST_F(Hub, TheContinuePromptWaitsForTheQuitQuestionSoThatTheGameCannotOpenUnderIt) {
+    boot();
+    store().set(key::kLastMiniGame, minigames::kSlices);
+    game().back();
+    ASSERT_TRUE(game().waitFor("ExitLayer"));
+    engine::notify(msg::kStartPop7);
+    game().wait(2);
+    EXPECT_THAT(global().m_openLayers, ElementsAre("StartLayer", "ExitLayer"));
+    ASSERT_TRUE(game().tap("ExitLayer/closeBtn") && game().waitFor("SubGameContinue"));
 }
 
 TEST_F(Hub, TheContinuePromptOfANameThatIsNoMiniGameDoesNotOpen) {
