@@ -156,6 +156,9 @@ std::vector<Vec2> longestStroke(drive::Driver& driver) {
             if (stroke.points.size() > longest.size()) longest = stroke.points;
         }
     }
+    // Short of its end, so that a stroke that solves the level alone (a single line through the whole board) leaves it
+    // unsolved: what is measured is the drag, and not the level-complete card that would come instead.
+    if (longest.size() > 2) longest.resize(longest.size() - std::max<size_t>(1, longest.size() / 10));
     return longest;
 }
 

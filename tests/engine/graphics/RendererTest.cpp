@@ -410,6 +410,40 @@ TEST_F(RendererTest, CanvasShapesCoverTheirTrueAreaWithSmoothEdgesAtAnyScale) {
     }
 }
 
+TEST_F(RendererTest, APolygonsEdgeOverItsHardBodyLooksAsTheWholeSmoothPolygonDoes) {
+    const Vec2 outline[] = {{-30, -20}, {35, -25}, {20, 30}, {-25, 15}};
+    const Color colour = Color::rgb(30, 160, 90);
+    Canvas* canvas = add(Canvas::create(), {100, 100});
+    canvas->setRotation(10);
+    canvas->setScale(1.7f);
+    canvas->drawTriangles({{outline[0], colour},
+                           {outline[1], colour},
+                           {outline[2], colour},
+                           {outline[0], colour},
+                           {outline[2], colour},
+                           {outline[3], colour}});
+    canvas->fillPolygon(outline, colour);
+    shoot();
+    const Image whole = m_shot;
+
+    canvas->clear();
+    canvas->drawTriangles({{outline[0], colour},
+                           {outline[1], colour},
+                           {outline[2], colour},
+                           {outline[0], colour},
+                           {outline[2], colour},
+                           {outline[3], colour}});
+    canvas->drawPolygonEdge(outline, colour);
+    shoot();
+    EXPECT_TRUE(whole.pixels() == m_shot.pixels());
+    // The edge alone is a thin band.
+    canvas->clear();
+    canvas->drawPolygonEdge(outline, colour);
+    shoot();
+    EXPECT_LT(kSide * kSide - countOf(kBlack), 600);
+    EXPECT_GT(kSide * kSide - countOf(kBlack), 200);
+}
+
 TEST_F(RendererTest, CanvasTrianglesShowTheirTexture) {
     add(Canvas::create())
         ->drawTriangles({{{0, 0}, kWhite, {0, 1}}, {{200, 0}, kWhite, {1, 1}}, {{0, 200}, kWhite, {0, 0}}},
