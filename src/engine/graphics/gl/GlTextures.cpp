@@ -2,11 +2,8 @@
 
 #include <algorithm>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 #include "base/Clock.h"
+#include "base/Memory.h"
 #include "engine/graphics/DrawList.h"
 #include "engine/graphics/Texture.h"
 
@@ -122,11 +119,8 @@ void GlTextures::beginFrame(const DrawList& list) {
         glDeleteTextures(1, &copy.name);
         return true;
     });
-    // What the driver frees with them would stay with the allocator for later; a screen that has gone gives its
-    // pictures' memory back to the system.
-#ifdef __GLIBC__
-    if (m_copies.size() < before) malloc_trim(0);
-#endif
+    // A screen that has gone gives its pictures' memory back to the system.
+    if (m_copies.size() < before) releaseFreeMemory();
 }
 
 void GlTextures::bind(const std::shared_ptr<Texture>& texture) {
