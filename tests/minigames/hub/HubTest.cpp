@@ -175,6 +175,19 @@ TEST_F(Hub, OfATileAndTheCoinPlusTappedTogetherOneWinsAndTheScreenTakesTouchesAf
     }
 }
 
+TEST_F(Hub, AGameStartedAsTheOfflineTipOpensOpensOnceTheTipHasGone) {
+    core::overrideSetting("standin.online", "off");
+    boot();
+    openHub();
+    ASSERT_TRUE(game().tap("SubMainLayer/sub_slices"));
+    engine::notify(msg::kNetTip);
+    game().wait(2);
+    EXPECT_THAT(global().m_openLayers, ElementsAre("StartLayer", "NetTip"));
+    game().back();
+    ASSERT_TRUE(game().waitFor("SubGameLayer"));
+    ASSERT_TRUE(game().home());
+}
+
 TEST_F(Hub, AMiniGameShownWithoutItsHostIsGoneOnceTheDriverIsHome) {
     ASSERT_TRUE(game().open("minigames-slices"));
     ASSERT_TRUE(game().home());
@@ -362,7 +375,7 @@ TEST_F(Hub, TheGameOverVideoPaysTwentyFiveOnce) {
     EXPECT_EQ(store().get(key::kCoins), before + 25);
 }
 
-TEST_F(Hub, ThePauseSwapsSoundAndMusicAndTheBackKeyClosesItOnceSettled) {
+TEST_F(Hub, ThePauseSwitchesSoundAndMusicTogetherAndTheBackKeyClosesItOnceSettled) {
     boot();
     host();
     game().wait(1);
@@ -373,12 +386,15 @@ TEST_F(Hub, ThePauseSwapsSoundAndMusicAndTheBackKeyClosesItOnceSettled) {
     EXPECT_TRUE(game().isOpen("SubPauseLayer")) << "the back key waits for the menu to settle";
     ASSERT_TRUE(game().waitFor("SubPauseLayer"));
     SoundManager& sound = *SoundManager::getInstance();
+    // Opposed switches come together, and then go on and off as one.
     sound.ChangeMusic();
     const bool soundWas = sound.getisSoundOn();
-    const bool musicWas = sound.getisMusicOn();
-    ASSERT_TRUE(game().tap("SubPauseLayer/sound"));
-    EXPECT_NE(sound.getisSoundOn(), soundWas);
-    EXPECT_NE(sound.getisMusicOn(), musicWas);
+    ASSERT_NE(sound.getisMusicOn(), soundWas);
+    for (const bool on : {!soundWas, soundWas}) {
+        ASSERT_TRUE(game().tap("SubPauseLayer/sound"));
+        EXPECT_EQ(sound.getisSoundOn(), on);
+        EXPECT_EQ(sound.getisMusicOn(), on);
+    }
     game().back();
     game().wait(1.5f);
     EXPECT_THAT(global().m_openLayers, ElementsAre("StartLayer", "SubGameLayer"));
