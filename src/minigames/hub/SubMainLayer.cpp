@@ -42,6 +42,7 @@ constexpr float kSettleSeconds = 0.9f;
 constexpr float kHostDelay = 0.7f;
 constexpr float kContinueDelay = 1.0f;
 constexpr float kScrollSeconds = 0.5f;
+constexpr float kPopupPollSeconds = 0.1f;
 constexpr int kHostZ = 2;
 constexpr int kStarterOfferZ = 10;
 constexpr char kEnterTimer[] = "InSubMainLayerAction";
@@ -266,6 +267,10 @@ void SubMainLayer::ContinueGame() {
 
 void SubMainLayer::openHost(float delay) {
     after(delay, kHostTimer, [this] {
+        // A pop-up that has opened meanwhile, such as the offline tip, lies in front of the host, which would take the
+        // back key from it. The game opens once it has gone.
+        const std::vector<std::string>& open = globalData().m_openLayers;
+        if (!open.empty() && open.back() != "StartLayer") return openHost(kPopupPollSeconds);
         // The host covers the whole home screen, in front of its pages.
         engine::Node* screen = parent();
         while (screen && screen->name() != "StartLayer") screen = screen->parent();

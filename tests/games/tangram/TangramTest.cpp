@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "base/FileIO.h"
+#include "core/config/Setting.h"
 #include "core/data/LevelTables.h"
 #include "core/state/Messages.h"
 #include "core/state/RuntimeParam.h"
@@ -284,6 +285,14 @@ TEST_F(Tangram, EachTouchOfTheClassicProbeLandsWellInsideItsPiece) {
         }
     }
     EXPECT_TRUE(screen.isSolved());
+}
+
+TEST_F(Tangram, APieceThatReachesUnderTheBottomBarOverTheBannerIsTouchedWhereTheBoardTakesIt) {
+    core::overrideSetting("ads", "on");
+    ASSERT_TRUE(game().home());
+    ASSERT_TRUE(game().level("TANGRAM", kExtensionMode, 5, 149));
+    EXPECT_TRUE(game().solve());
+    EXPECT_FALSE(game().isOpen("PauseLayer"));
 }
 
 TEST_F(Tangram, ACancelASecondFingerAndAHintLeaveAHeldClassicPieceWhereItWas) {

@@ -175,6 +175,19 @@ TEST_F(Hub, OfATileAndTheCoinPlusTappedTogetherOneWinsAndTheScreenTakesTouchesAf
     }
 }
 
+TEST_F(Hub, AGameStartedAsTheOfflineTipOpensOpensOnceTheTipHasGone) {
+    core::overrideSetting("standin.online", "off");
+    boot();
+    openHub();
+    ASSERT_TRUE(game().tap("SubMainLayer/sub_slices"));
+    engine::notify(msg::kNetTip);
+    game().wait(2);
+    EXPECT_THAT(global().m_openLayers, ElementsAre("StartLayer", "NetTip"));
+    game().back();
+    ASSERT_TRUE(game().waitFor("SubGameLayer"));
+    ASSERT_TRUE(game().home());
+}
+
 TEST_F(Hub, AMiniGameShownWithoutItsHostIsGoneOnceTheDriverIsHome) {
     ASSERT_TRUE(game().open("minigames-slices"));
     ASSERT_TRUE(game().home());
