@@ -61,13 +61,33 @@ Status writeOpened(const std::string& path, int flags, std::string_view bytes, S
     return {};
 }
 
-/// Puts one plain file in another's place without the write to disk that some file systems start on a rename.
-bool swapIn(const std::string& from, const std::string& to) {
+/// Puts one plain file in another's place without the write to disk that some file systems start on a rename. The
+/// file put aside is left at `from`.
+bool exchange(const std::string& from, const std::string& to) {
     struct stat target {};
     if (lstat(to.c_str(), &target) != 0 || !S_ISREG(target.st_mode)) return false;
-    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_EXCHANGE) != 0) return false;
+    return renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_EXCHANGE) == 0;
+}
+
+bool swapIn(const std::string& from, const std::string& to) {
+    if (!exchange(from, to)) return false;
     unlink(from.c_str());
     return true;
+}
+
+/// Writes over a plain file that is this user's alone, never through a link and without waiting on a pipe. It is not
+/// emptied first: emptying a file and filling it again makes some file systems write it to disk at once.
+bool writeOver(const std::string& path, std::string_view bytes) {
+    Descriptor file(::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat status {};
+    if (file.number < 0 || fstat(file.number, &status) != 0) return false;
+    if (!S_ISREG(status.st_mode) || status.st_nlink != 1 || status.st_uid != geteuid() ||
+        (status.st_mode & 07777) != kFileMode) {
+        return false;
+    }
+    if (!writeAll(file.number, bytes)) return false;
+    const auto size = static_cast<off_t>(bytes.size());
+    return (status.st_size <= size || ftruncate(file.number, size) == 0) && file.close();
 }
 
 }  // namespace
@@ -111,6 +131,15 @@ Status replace(const std::string& path, std::string_view bytes, Sync sync) {
     const std::string temporary = path + ".tmp";
     Status status = writeNew(temporary, bytes, sync);
     if (status && sync == Sync::No && swapIn(temporary, path)) return status;
+    if (status) status = rename(temporary, path);
+    if (!status) unlink(temporary.c_str());
+    return status;
+}
+
+Status replaceOften(const std::string& path, std::string_view bytes) {
+    const std::string temporary = path + ".tmp";
+    Status status = writeOver(temporary, bytes) ? Status{} : writeNew(temporary, bytes, Sync::No);
+    if (status && exchange(temporary, path)) return status;
     if (status) status = rename(temporary, path);
     if (!status) unlink(temporary.c_str());
     return status;

@@ -32,6 +32,10 @@ Status writeNew(const std::string& path, std::string_view bytes, Sync sync = Syn
 /// Writes through `path` + ".tmp", so that the file is always either the old one or the whole new one.
 /// A symbolic link at `path` is replaced, never followed.
 Status replace(const std::string& path, std::string_view bytes, Sync sync = Sync::Yes);
+/// As `replace` without waiting for the disk, for a small file written again after every move: the file that a write
+/// puts aside stays as the next one's temporary, written over where it lies, so that the file system need not make
+/// and drop a file each time. `path` + ".tmp" therefore holds the version before the last.
+Status replaceOften(const std::string& path, std::string_view bytes);
 
 /// Adds to the end of a file, creating it if need be. Refuses a symbolic link.
 class Appender {

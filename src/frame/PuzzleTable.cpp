@@ -20,7 +20,7 @@ std::vector<PuzzleRow> classicRows(PuzzleRow row) {
         row.firstId = package * kLevelsPerClassicPackage;
         rows.push_back(row);
     }
-    rows.front().skipLevels.push_back(0);
+    if (!rows.empty()) rows.front().skipLevels.push_back(0);
     return rows;
 }
 
@@ -40,6 +40,12 @@ std::vector<PuzzleRow> extensionRows(const PuzzleRow& row, std::span<const int> 
             extensionRow(row, packages[order], order * packageSize, order == 0 ? firstSkipLevels : std::vector<int>{}));
     }
     return rows;
+}
+
+std::vector<PuzzleRow> tableRows(const PuzzleRow& row, std::span<const int> extensionPackages, int packageSize,
+                                 bool teaches) {
+    if (extensionPackages.empty()) return classicRows(row);
+    return extensionRows(row, extensionPackages, packageSize, teaches ? std::vector<int>{0} : std::vector<int>{});
 }
 
 void PuzzleTable::add(PuzzleRow row) {

@@ -85,6 +85,10 @@ PuzzleRow extensionRow(PuzzleRow row, int package, int firstId, std::vector<int>
 /// `order * packageSize`, and only the first of them has `firstSkipLevels`.
 std::vector<PuzzleRow> extensionRows(const PuzzleRow& row, std::span<const int> packages, int packageSize,
                                      const std::vector<int>& firstSkipLevels = {});
+/// The rows of one level table: the game's classic packages when `extensionPackages` is empty, else `extensionRows`
+/// with ids `packageSize` apart, where only a table that `teaches` shows a skip button on the first one's level 0.
+std::vector<PuzzleRow> tableRows(const PuzzleRow& row, std::span<const int> extensionPackages, int packageSize,
+                                 bool teaches);
 
 /// Which puzzle each package plays. Every family adds its rows at start-up; a package without one has no puzzle.
 class PuzzleTable {

@@ -108,6 +108,7 @@ constexpr LinkCase kWrites[] = {
     {"write", [](const std::string& path) { return file::write(path, "new"); }},
     {"writeNew", [](const std::string& path) { return file::writeNew(path, "new"); }},
     {"replace", [](const std::string& path) { return file::replace(path, "new"); }},
+    {"replaceOften", [](const std::string& path) { return file::replaceOften(path, "new"); }},
     {"append",
      [](const std::string& path) {
          file::Appender appender;

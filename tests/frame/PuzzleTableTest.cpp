@@ -54,4 +54,23 @@ TEST(PuzzleTable, ExtensionPackagesOfOneTableFollowOnAndOnlyTheFirstTeaches) {
     }
 }
 
+TEST(PuzzleTable, ATableReadByNoExtensionPackageGivesTheClassicRows) {
+    const std::vector<frame::PuzzleRow> rows = frame::tableRows({.game = "FLOW"}, {}, 150, false);
+    ASSERT_EQ(rows.size(), frame::classicRows({.game = "FLOW"}).size());
+    EXPECT_EQ(rows.front().mode, 0);
+    EXPECT_EQ(rows.front().skipLevels, std::vector<int>{0});
+}
+
+TEST(PuzzleTable, OnlyATeachingTableSkipsTheFirstLevelOfItsFirstExtensionPackage) {
+    constexpr int kPackages[] = {2, 0};
+    for (const bool teaches : {false, true}) {
+        const std::vector<frame::PuzzleRow> rows = frame::tableRows({.game = "FLOW"}, kPackages, 150, teaches);
+        ASSERT_EQ(rows.size(), 2u);
+        EXPECT_EQ(rows[0].package, 2);
+        EXPECT_EQ(rows[1].firstId, 150);
+        EXPECT_EQ(rows[0].skipLevels, teaches ? std::vector<int>{0} : std::vector<int>{}) << teaches;
+        EXPECT_TRUE(rows[1].skipLevels.empty());
+    }
+}
+
 }  // namespace

@@ -110,6 +110,11 @@ bool SoundManager::ChangeMusic() {
     return m_musicOn;
 }
 
+void SoundManager::switchBoth(bool on) {
+    if (m_soundOn != on) ChangeSound();
+    if (m_musicOn != on) ChangeMusic();
+}
+
 bool SoundManager::ChangeSound() {
     m_soundOn = !m_soundOn;
     storeSwitch(s_strUserDefaultSound, m_soundOn);

@@ -76,6 +76,11 @@ Audio::Effect EffectMixer::effect(EffectId id) const {
             secondsOf(voice->next), secondsOf(voice->samples.size())};
 }
 
+bool EffectMixer::plays(const std::int16_t* samples) const {
+    const std::lock_guard lock(m_mutex);
+    return std::ranges::any_of(m_voices, [samples](const Voice& voice) { return voice.samples.data() == samples; });
+}
+
 void EffectMixer::mixInto(std::span<std::int16_t> output) {
     const std::lock_guard lock(m_mutex);
     for (Voice& voice : m_voices) {

@@ -27,6 +27,8 @@ public:
     void setMasterVolume(float volume);
     bool seek(EffectId id, float seconds);
     Audio::Effect effect(EffectId id) const;
+    /// Whether a playing effect, paused or not, reads from `samples`.
+    bool plays(const std::int16_t* samples) const;
 
     /// Adds the next stretch of every playing effect to what `output` holds, and drops those that end.
     void mixInto(std::span<std::int16_t> output);

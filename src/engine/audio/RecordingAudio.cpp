@@ -47,7 +47,9 @@ Audio::State RecordingAudio::musicState() const {
 
 bool RecordingAudio::playable(const std::string& path) const {
     if (path.empty()) return false;
-    if (!m_checksFiles || files::hasAsset(path)) return true;
+    // A device keeps the sounds that it has loaded, so a file is looked for once.
+    if (!m_checksFiles || m_found.contains(path)) return true;
+    if (files::hasAsset(path)) return m_found.insert(path), true;
     Log::error("there is no sound {}", path);
     return false;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,7 @@ private:
     bool playable(const std::string& path) const;
 
     std::vector<std::string> m_played;
+    mutable std::set<std::string, std::less<>> m_found;
     std::map<EffectId, Effect> m_loops;
     EffectId m_lastId = 0;
     std::string m_music;

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/graphics/Texture.h"
 
 namespace engine {
@@ -22,6 +26,31 @@ int slotOf(const Batch& batch, const Texture* texture) {
         if (batch.textures[slot].get() == texture) return slot;
     }
     return kNoSlot;
+}
+
+/// The largest of `count` cells and `largest`, eight cells at a step where the processor can.
+std::int16_t largestIn(const std::int16_t* cells, int count, std::int16_t largest) {
+    int index = 0;
+#if defined(__SSE2__)
+    __m128i wide = _mm_set1_epi16(largest);
+    for (; index + 8 <= count; index += 8) {
+        wide = _mm_max_epi16(wide, _mm_loadu_si128(reinterpret_cast<const __m128i*>(cells + index)));
+    }
+    alignas(16) std::int16_t lanes[8];
+    _mm_store_si128(reinterpret_cast<__m128i*>(lanes), wide);
+    largest = *std::max_element(std::begin(lanes), std::end(lanes));
+#endif
+    for (; index < count; ++index) largest = std::max(largest, cells[index]);
+    return largest;
+}
+
+void fillCells(std::int16_t* cells, int count, std::int16_t value) {
+    int index = 0;
+#if defined(__SSE2__)
+    const __m128i wide = _mm_set1_epi16(value);
+    for (; index + 8 <= count; index += 8) _mm_storeu_si128(reinterpret_cast<__m128i*>(cells + index), wide);
+#endif
+    for (; index < count; ++index) cells[index] = value;
 }
 
 /// The slot of `texture` in `batch`, which gains it when needed.
@@ -124,17 +153,18 @@ PixelBox Batcher::cellsUnder(const PixelBox& bounds) const {
 }
 
 int Batcher::topBatchIn(const PixelBox& cells) const {
+    // No cell lies above the last batch, so the search ends there.
+    const auto last = static_cast<std::int16_t>(m_batchPixels.empty() ? 0 : m_batchPixels.size() - 1);
     std::int16_t top = 0;
-    for (int row = cells.bottom; row < cells.top; ++row) {
-        const std::int16_t* line = &m_topBatch[row * m_columns];
-        for (int column = cells.left; column < cells.right; ++column) top = std::max(top, line[column]);
+    for (int row = cells.bottom; row < cells.top && top < last; ++row) {
+        top = largestIn(&m_topBatch[row * m_columns + cells.left], cells.width(), top);
     }
     return top;
 }
 
 void Batcher::cover(const PixelBox& cells, int batch) {
     for (int row = cells.bottom; row < cells.top; ++row) {
-        std::fill_n(&m_topBatch[row * m_columns + cells.left], cells.width(), static_cast<std::int16_t>(batch));
+        fillCells(&m_topBatch[row * m_columns + cells.left], cells.width(), static_cast<std::int16_t>(batch));
     }
 }
 

@@ -105,6 +105,14 @@ void Canvas::fillRoundedRect(const Rect& rect, float cornerRadius, Color color) 
 }
 
 void Canvas::fillPolygon(std::span<const Vec2> outline, Color color) {
+    addPolygon(outline, color, true);
+}
+
+void Canvas::drawPolygonEdge(std::span<const Vec2> outline, Color color) {
+    addPolygon(outline, color, false);
+}
+
+void Canvas::addPolygon(std::span<const Vec2> outline, Color color, bool withBody) {
     const std::vector<Vec2> points = normalizedOutline(outline);
     if (points.size() < 3) return;
     const std::vector<Vec2> outward = outwardSteps(points);
@@ -115,7 +123,9 @@ void Canvas::fillPolygon(std::span<const Vec2> outline, Color color) {
         mesh.corners.push_back({points[index], outside ? color.withAlpha(0) : color});
         mesh.fringe.push_back(outward[index] * (outside ? 0.5f : -0.5f));
     };
-    for (const int index : triangulate(points)) add(index, false);
+    if (withBody) {
+        for (const int index : triangulate(points)) add(index, false);
+    }
     for (size_t from = 0; from < points.size(); ++from) {
         const size_t to = (from + 1) % points.size();
         for (const auto& [index, outside] :

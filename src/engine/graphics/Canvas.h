@@ -32,6 +32,9 @@ public:
     void fillRoundedRect(const Rect& rect, float cornerRadius, Color color);
     /// Convex or not, in either direction, as long as the outline does not cross itself.
     void fillPolygon(std::span<const Vec2> outline, Color color);
+    /// Only the smooth edge of `fillPolygon`, for a shape whose body is already filled, with hard edges, in the same
+    /// opaque colour: the body would paint its pixels again with what they hold.
+    void drawPolygonEdge(std::span<const Vec2> outline, Color color);
     /// Three corners for each triangle, with hard edges; a null texture fills them.
     void drawTriangles(std::vector<Corner> corners, std::shared_ptr<Texture> texture = nullptr);
 
@@ -52,6 +55,7 @@ private:
         std::vector<Vec2> fringe;
     };
 
+    void addPolygon(std::span<const Vec2> outline, Color color, bool withBody);
     static void drawShape(Renderer& renderer, const Affine& world, float pixelsPerUnit, const Segment& segment);
     static void drawShape(Renderer& renderer, const Affine& world, float pixelsPerUnit, const Mesh& mesh);
 

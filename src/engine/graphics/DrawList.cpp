@@ -1,7 +1,9 @@
 #include "engine/graphics/DrawList.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <span>
 #include <tuple>
@@ -77,57 +79,115 @@ bool readsPastedTexture(const DrawList& list) {
            std::ranges::any_of(list.masks, [&](const Mask& mask) { return std::ranges::any_of(mask.shape, pasted); });
 }
 
-/// How far ahead a run of triangles is searched for one that came or went in its middle.
-constexpr size_t kLookAhead = 32;
+/// A triangle as it is painted: its corners, what it reads and where it is let through, whichever batch holds it.
+struct Painted {
+    const Vertex* corners = nullptr;
+    const Texture* texture = nullptr;
+    const ClipArea* clip = nullptr;
+    std::uint64_t hash = 0;
+};
 
-/// Pairs the triangles of a batch before and after, alike with alike and in their order, and hands `unpaired` each
-/// triangle that has no partner: where it was, where it is, or both. The pixels that no unpaired triangle touches see
-/// the same triangles in the same order, so they keep their colour. Triangles that came or went in the middle thus
-/// cost their own box, and not that of every triangle after them, even where others moved as well.
+std::uint64_t mixed(std::uint64_t hash, std::uint64_t value) {
+    return (hash ^ value) * 0x100000001b3ull;
+}
+
+/// Every whole triangle of `list` in the order that it is painted.
+std::vector<Painted> paintOrder(const DrawList& list) {
+    std::vector<Painted> order;
+    order.reserve(list.vertices.size() / kCorners);
+    for (const Batch& batch : list.batches) {
+        const std::span<const Vertex> vertices = verticesOf(list, batch);
+        for (size_t first = 0; first + kCorners <= vertices.size(); first += kCorners) {
+            Painted triangle{.corners = &vertices[first], .clip = &batch.clip};
+            for (int slot = 0; slot < batch.textureCount; ++slot) {
+                if (triangle.corners[0].source[slot] != 0) triangle.texture = batch.textures[slot].get();
+            }
+            std::uint64_t hash = mixed(0xcbf29ce484222325ull, reinterpret_cast<std::uintptr_t>(triangle.texture));
+            for (int corner = 0; corner < kCorners; ++corner) {
+                const Vertex& v = triangle.corners[corner];
+                for (const float value : {v.x, v.y, v.u, v.v}) hash = mixed(hash, std::bit_cast<std::uint32_t>(value));
+                hash = mixed(hash, std::bit_cast<std::uint32_t>(v.color));
+            }
+            triangle.hash = hash;
+            order.push_back(triangle);
+        }
+    }
+    return order;
+}
+
+/// Whether two triangles paint alike: the same corners, reading the same picture, let through alike. The slot that a
+/// batch gives the picture does not matter.
+bool paintsAlike(const Painted& a, const Painted& b) {
+    if (a.hash != b.hash || a.texture != b.texture || !(*a.clip == *b.clip)) return false;
+    for (int corner = 0; corner < kCorners; ++corner) {
+        const Vertex &x = a.corners[corner], &y = b.corners[corner];
+        if (x.x != y.x || x.y != y.y || x.u != y.u || x.v != y.v || x.color != y.color) return false;
+    }
+    return true;
+}
+
+/// Where each triangle of a run is painted again further on, for finding the run's next triangle like a given one.
+class Occurrences {
+public:
+    Occurrences(std::span<const Painted> run, size_t from, size_t to) : m_run(run) {
+        for (size_t index = from; index < to; ++index) m_places.push_back({run[index].hash, index});
+        std::ranges::sort(m_places);
+    }
+
+    /// The first triangle after `after` that paints as `like` does, or none.
+    std::optional<size_t> next(const Painted& like, size_t after) const {
+        auto place = std::ranges::upper_bound(m_places, std::pair{like.hash, after});
+        for (; place != m_places.end() && place->first == like.hash; ++place) {
+            if (paintsAlike(m_run[place->second], like)) return place->second;
+        }
+        return std::nullopt;
+    }
+
+private:
+    std::span<const Painted> m_run;
+    std::vector<std::pair<std::uint64_t, size_t>> m_places;
+};
+
+/// Pairs the triangles painted before and after, alike with alike and in their order, and hands `unpaired` each one
+/// that has no partner: where it was, or where it is. A pixel that no unpaired triangle touches sees the same
+/// triangles in the same order, so it keeps its colour. Thus triangles that came, went, or moved into another batch
+/// cost their own boxes, and not those of every triangle painted after them.
 template <class Unpaired>
-void pairTriangles(std::span<const Vertex> old, std::span<const Vertex> now, const Unpaired& unpaired) {
-    const size_t olds = old.size() / kCorners, nows = now.size() / kCorners;
-    const auto oldOne = [&](size_t i) { return old.subspan(i * kCorners, kCorners); };
-    const auto newOne = [&](size_t j) { return now.subspan(j * kCorners, kCorners); };
-    const auto alike = [&](size_t i, size_t j) { return std::ranges::equal(oldOne(i), newOne(j)); };
-    // Those alike at both ends first, so that a long run that came or went costs nothing beyond itself.
+void pairTriangles(std::span<const Painted> old, std::span<const Painted> now, const Unpaired& unpaired) {
     size_t head = 0;
-    while (head < olds && head < nows && alike(head, head)) ++head;
+    while (head < old.size() && head < now.size() && paintsAlike(old[head], now[head])) ++head;
     size_t tail = 0;
-    while (head + tail < olds && head + tail < nows && alike(olds - 1 - tail, nows - 1 - tail)) ++tail;
-    const size_t oldEnd = olds - tail, newEnd = nows - tail;
-    // As many triangles as came, or went, between the ends: one run of them is found however long it is.
-    const size_t surplus = std::max(oldEnd, newEnd) - std::min(oldEnd, newEnd);
+    while (head + tail < old.size() && head + tail < now.size() &&
+           paintsAlike(old[old.size() - 1 - tail], now[now.size() - 1 - tail])) {
+        ++tail;
+    }
+    const size_t oldEnd = old.size() - tail, newEnd = now.size() - tail;
+    if (head == oldEnd || head == newEnd) {
+        for (size_t i = head; i < oldEnd; ++i) unpaired(&old[i], nullptr);
+        for (size_t j = head; j < newEnd; ++j) unpaired(nullptr, &now[j]);
+        return;
+    }
+    const Occurrences inOld(old, head, oldEnd), inNew(now, head, newEnd);
     size_t i = head, j = head;
     while (i < oldEnd && j < newEnd) {
-        if (alike(i, j)) {
+        if (paintsAlike(old[i], now[j])) {
             ++i, ++j;
             continue;
         }
-        const auto came = [&](size_t k) { return j + k < newEnd && alike(i, j + k); };
-        const auto went = [&](size_t k) { return i + k < oldEnd && alike(i + k, j); };
-        size_t skipNew = 0, skipOld = 0;
-        for (size_t k = 1; k <= kLookAhead && !skipNew && !skipOld; ++k) {
-            if (came(k))
-                skipNew = k;
-            else if (went(k))
-                skipOld = k;
+        // Where the two pick up again nearest: past the triangles that came, or past those that went.
+        const std::optional<size_t> cameUntil = inNew.next(old[i], j);
+        const std::optional<size_t> wentUntil = inOld.next(now[j], i);
+        const size_t came = cameUntil ? *cameUntil - j : 0, went = wentUntil ? *wentUntil - i : 0;
+        if (came && (!went || came <= went)) {
+            for (; j < *cameUntil; ++j) unpaired(nullptr, &now[j]);
+        } else if (went) {
+            for (; i < *wentUntil; ++i) unpaired(&old[i], nullptr);
+        } else {
+            unpaired(&old[i++], &now[j++]);
         }
-        if (!skipNew && !skipOld && surplus > kLookAhead) {
-            if (newEnd > oldEnd && came(surplus)) skipNew = surplus;
-            if (oldEnd > newEnd && went(surplus)) skipOld = surplus;
-        }
-        if (!skipNew && !skipOld) {
-            unpaired(oldOne(i++), newOne(j++));
-            continue;
-        }
-        for (; skipNew > 0; --skipNew) unpaired({}, newOne(j++));
-        for (; skipOld > 0; --skipOld) unpaired(oldOne(i++), {});
     }
-    for (; i < oldEnd; ++i) unpaired(oldOne(i), {});
-    for (; j < newEnd; ++j) unpaired({}, newOne(j));
-    // The corners of a triangle cut short.
-    unpaired(old.subspan(olds * kCorners), now.subspan(nows * kCorners));
+    for (; i < oldEnd; ++i) unpaired(&old[i], nullptr);
+    for (; j < newEnd; ++j) unpaired(nullptr, &now[j]);
 }
 
 }  // namespace
@@ -159,34 +219,12 @@ std::vector<PixelBox> changedAreas(const DrawList& before, const DrawList& after
         addBox(changed, was.intersection(whole), kMostGathered);
         addBox(changed, is.intersection(whole), kMostGathered);
     };
-    const auto compare = [&](const Batch& was, const Batch& is) {
-        const std::span<const Vertex> old = verticesOf(before, was);
-        const std::span<const Vertex> now = verticesOf(after, is);
-        if (!drawsAlike(was, is)) return note(boundsOf(old, was.clip.box), boundsOf(now, is.clip.box));
-        pairTriangles(old, now, [&](std::span<const Vertex> gone, std::span<const Vertex> came) {
-            note(boundsOf(gone, was.clip.box), boundsOf(came, is.clip.box));
-        });
+    const auto boundsOfOne = [](const Painted* triangle) {
+        return triangle ? boundsOf(std::span(triangle->corners, kCorners), triangle->clip->box) : PixelBox{};
     };
-    const std::vector<Batch>& was = before.batches;
-    const std::vector<Batch>& is = after.batches;
-    if (was.size() == is.size()) {
-        for (size_t index = 0; index < is.size(); ++index) compare(was[index], is[index]);
-    } else {
-        // A batch that came or went: those alike at both ends are compared, and those between drew or draw anew.
-        const size_t shortest = std::min(was.size(), is.size());
-        size_t head = 0;
-        while (head < shortest && drawsAlike(was[head], is[head])) ++head;
-        size_t tail = 0;
-        while (tail < shortest - head && drawsAlike(was[was.size() - 1 - tail], is[is.size() - 1 - tail])) ++tail;
-        for (size_t index = 0; index < head; ++index) compare(was[index], is[index]);
-        for (size_t index = 1; index <= tail; ++index) compare(was[was.size() - index], is[is.size() - index]);
-        for (size_t index = head; index + tail < was.size(); ++index) {
-            note(boundsOf(verticesOf(before, was[index]), was[index].clip.box), {});
-        }
-        for (size_t index = head; index + tail < is.size(); ++index) {
-            note({}, boundsOf(verticesOf(after, is[index]), is[index].clip.box));
-        }
-    }
+    const std::vector<Painted> was = paintOrder(before), is = paintOrder(after);
+    pairTriangles(was, is,
+                  [&](const Painted* gone, const Painted* came) { note(boundsOfOne(gone), boundsOfOne(came)); });
     std::vector<PixelBox> joined;
     for (const PixelBox& box : changed) addBox(joined, box);
     return joined;

@@ -87,13 +87,15 @@ bool readInfo(RowReader& reader) {
     return true;
 }
 
-/// Only the kinds of file that need no change beyond an opaque alpha are read row by row.
+/// Only the kinds of file that need no change beyond an opaque alpha are read row by row: not those with a
+/// transparent colour or a gamma of their own, which the codec's whole conversion handles.
 bool readsRowByRow(RowReader& reader) {
     if (setjmp(png_jmpbuf(reader.png))) return false;
     const png_byte kind = png_get_color_type(reader.png, reader.info);
     if (png_get_bit_depth(reader.png, reader.info) != 8 ||
         png_get_interlace_type(reader.png, reader.info) != PNG_INTERLACE_NONE ||
-        (kind != PNG_COLOR_TYPE_RGBA && kind != PNG_COLOR_TYPE_RGB)) {
+        (kind != PNG_COLOR_TYPE_RGBA && kind != PNG_COLOR_TYPE_RGB) ||
+        png_get_valid(reader.png, reader.info, PNG_INFO_tRNS | PNG_INFO_gAMA | PNG_INFO_iCCP | PNG_INFO_cHRM)) {
         return false;
     }
     if (kind == PNG_COLOR_TYPE_RGB) png_set_filler(reader.png, 0xff, PNG_FILLER_AFTER);

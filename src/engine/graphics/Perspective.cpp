@@ -41,6 +41,13 @@ View viewOf(const Camera& camera) {
     return {forward, right, glm::cross(right, forward), distance};
 }
 
+Vec2 projected(const Camera& camera, const View& view, Vec3 point) {
+    const Vec3 offset = point - camera.eye;
+    const float ahead = std::max(glm::dot(offset, view.forward), kNearest);
+    const float scale = view.distance / ahead;
+    return Vec2(camera.target) + Vec2(glm::dot(offset, view.right), glm::dot(offset, view.up)) * scale;
+}
+
 /// One face ready to paint, with its depth for the painter's order.
 struct Facet {
     float depth;
@@ -55,11 +62,7 @@ float Camera::depth(Vec3 point) const {
 }
 
 Vec2 Camera::project(Vec3 point) const {
-    const View view = viewOf(*this);
-    const Vec3 offset = point - eye;
-    const float ahead = std::max(glm::dot(offset, view.forward), kNearest);
-    const float scale = view.distance / ahead;
-    return Vec2(target) + Vec2(glm::dot(offset, view.right), glm::dot(offset, view.up)) * scale;
+    return projected(*this, viewOf(*this), point);
 }
 
 void Perspective::setCamera(const Camera& camera) {
@@ -103,19 +106,26 @@ void Perspective::draw(Renderer& renderer, const Affine& world) {
     }
     std::ranges::stable_sort(facets, std::ranges::greater{}, &Facet::depth);
 
+    // Each point of a face's grid is projected once, and shared by the pieces around it.
+    std::vector<Corner> grid;
     std::vector<Corner> corners;
     const float step = 2.f / m_pieces;
+    const int side = m_pieces + 1;
     for (const Facet& facet : facets) {
         const Box& box = *facet.box;
         const FaceAxes& axes = kFaces[facet.face];
         const SpriteFrame& picture = box.pictures[facet.face];
         const Color tint = box.tints[facet.face];
-        const auto at = [&](int column, int row) {
-            const float across = -1 + column * step, along = -1 + row * step;
-            const Vec2 share((across + 1) / 2, (along + 1) / 2);
-            return Corner{m_camera.project(corner(box, axes, across, along)), tint,
-                          picture.uvBottomLeft + (picture.uvTopRight - picture.uvBottomLeft) * share};
-        };
+        grid.clear();
+        for (int row = 0; row < side; ++row) {
+            for (int column = 0; column < side; ++column) {
+                const float across = -1 + column * step, along = -1 + row * step;
+                const Vec2 share((across + 1) / 2, (along + 1) / 2);
+                grid.push_back({projected(m_camera, view, corner(box, axes, across, along)), tint,
+                                picture.uvBottomLeft + (picture.uvTopRight - picture.uvBottomLeft) * share});
+            }
+        }
+        const auto at = [&](int column, int row) { return grid[row * side + column]; };
         corners.clear();
         for (int row = 0; row < m_pieces; ++row) {
             for (int column = 0; column < m_pieces; ++column) {

@@ -34,6 +34,7 @@ std::shared_ptr<Texture> Texture::fromImage(Image image, float scale) {
 std::shared_ptr<Texture> Texture::coverage(int width, int height) {
     std::shared_ptr<Texture> texture(new Texture);
     texture->m_header = {std::max(width, 1), std::max(height, 1), 1};
+    texture->m_format = Format::Coverage;
     texture->m_coverage.assign(static_cast<size_t>(texture->m_header.width) * texture->m_header.height, 0);
     return texture;
 }

@@ -21,22 +21,47 @@ void Input::collect(Node& node, int globalZ, std::vector<std::pair<int, Node*>>&
     for (; child != children.end(); ++child) collect(**child, globalZ, found);
 }
 
-std::vector<Weak<Node>> Input::listeningNodes() {
+namespace {
+
+/// The order as last walked, and the scene that it was walked in.
+struct KeptOrder {
+    Input::Order nodes;
+    const Node* scene = nullptr;
+};
+
+KeptOrder& keptOrder() {
+    static KeptOrder kept;
+    return kept;
+}
+
+}  // namespace
+
+Input::Order Input::listeningNodes() {
     Stage& stage = Stage::get();
-    std::vector<Weak<Node>> nodes;
-    for (Node* root : {&stage.overlay(), stage.isFading() ? nullptr : stage.scene()}) {
+    Node* const scene = stage.isFading() ? nullptr : stage.scene();
+    KeptOrder& kept = keptOrder();
+    if (kept.nodes && kept.scene == scene) return kept.nodes;
+
+    auto nodes = std::make_shared<std::vector<Weak<Node>>>();
+    for (Node* root : {&stage.overlay(), scene}) {
         std::vector<std::pair<int, Node*>> found;
         if (root) collect(*root, 0, found);
         std::ranges::stable_sort(found, {}, &std::pair<int, Node*>::first);
-        for (auto each = found.rbegin(); each != found.rend(); ++each) nodes.emplace_back(each->second);
+        for (auto each = found.rbegin(); each != found.rend(); ++each) nodes->emplace_back(each->second);
     }
-    return nodes;
+    kept = {std::move(nodes), scene};
+    return kept.nodes;
+}
+
+void Input::orderChanged() {
+    keptOrder().nodes.reset();
 }
 
 void Input::touchBegan(int id, Vec2 point) {
     touchCancelled(id);
     ActiveTouch active{{id, point, point, point}, {}};
-    for (const Weak<Node>& node : listeningNodes()) {
+    const Order order = listeningNodes();
+    for (const Weak<Node>& node : *order) {
         const CallScope scope;
         const Claim claim{node, node ? node->m_touchListener : nullptr};
         if (!claim.holds() || !claim.listener->began || !claim.listener->began(active.touch)) continue;
@@ -77,12 +102,12 @@ void Input::cancelTouchesBehind(const Node& cover) {
     if (covered.empty()) return;
 
     const CallScope scope;
-    const std::vector<Weak<Node>> order = listeningNodes();
+    const Order order = listeningNodes();
     const auto rank = [&order](const Node* node) {
-        return std::ranges::find(order, node, &Weak<Node>::get) - order.begin();
+        return std::ranges::find(*order, node, &Weak<Node>::get) - order->begin();
     };
     const auto coverRank = rank(&cover);
-    if (coverRank == std::ssize(order)) return;
+    if (coverRank == std::ssize(*order)) return;
     for (const int id : covered) {
         // A cancel may have ended or begun touches.
         const auto found = m_touches.find(id);
@@ -99,10 +124,13 @@ void Input::cancelTouchesBehind(const Node& cover) {
 }
 
 bool Input::isCoveredInFrontOf(const Node& node, Vec2 point) {
-    for (const Weak<Node>& each : listeningNodes()) {
-        if (each.get() == &node) return false;
-        const auto listener = each ? each->m_touchListener : nullptr;
-        if (listener && listener->swallows && listener->covers && listener->covers(point)) return true;
+    const Order order = listeningNodes();
+    for (const Weak<Node>& each : *order) {
+        const Node* listening = each.get();
+        if (listening == &node) return false;
+        if (!listening || !listening->m_touchListener || !listening->m_touchListener->swallows) continue;
+        const std::shared_ptr<const TouchListener> listener = listening->m_touchListener;
+        if (listener->covers && listener->covers(point)) return true;
     }
     return false;
 }
@@ -123,7 +151,8 @@ void Input::deliver(ActiveTouch active, Handler handler) {
 }
 
 void Input::wheel(Vec2 point, float notches) {
-    for (const Weak<Node>& node : listeningNodes()) {
+    const Order order = listeningNodes();
+    for (const Weak<Node>& node : *order) {
         const CallScope scope;
         const auto listener = node ? node->m_touchListener : nullptr;
         if (listener && (listener->wheel ? listener->wheel(point, notches) : listener->swallows)) return;
@@ -131,7 +160,8 @@ void Input::wheel(Vec2 point, float notches) {
 }
 
 void Input::key(Key key) {
-    for (const Weak<Node>& node : listeningNodes()) {
+    const Order order = listeningNodes();
+    for (const Weak<Node>& node : *order) {
         const CallScope scope;
         const auto handler = node && node->isInScene() ? node->m_keyListener : nullptr;
         if (handler && (*handler)(key)) return;

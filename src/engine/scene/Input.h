@@ -36,8 +36,13 @@ public:
     /// The host turns its text entry on while this holds.
     bool wantsText() const { return m_textOwner && m_textOwner->isInScene(); }
 
-    /// The nodes with a listener of either kind, front to back.
-    static std::vector<Weak<Node>> listeningNodes();
+    using Order = std::shared_ptr<const std::vector<Weak<Node>>>;
+    /// The nodes with a listener of either kind, front to back. The order is kept until the scene changes it; hold
+    /// the pointer while calling listeners, which may change the scene and with it the order.
+    static Order listeningNodes();
+    /// Lets go of the kept order, for when a node comes into the scene or leaves it, moves in the drawing order, or
+    /// gains or loses a listener there.
+    static void orderChanged();
 
 private:
     using Handler = std::function<void(const Touch&)> TouchListener::*;

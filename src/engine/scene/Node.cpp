@@ -87,6 +87,7 @@ void Node::removeChild(std::string_view name) {
 void Node::enter() {
     if (m_inScene) return;
     m_inScene = true;
+    if (listens()) Input::orderChanged();
     if (m_schedule) m_schedule->resume();
     onEnter();
     if (m_inScene && m_touchListener) Stage::get().input().cancelTouchesBehind(*this);
@@ -98,6 +99,7 @@ void Node::enter() {
 void Node::exit() {
     if (!m_inScene) return;
     m_inScene = false;
+    if (listens()) Input::orderChanged();
     if (m_schedule) m_schedule->pause();
     for (const Ref<Node>& child : std::vector(m_children)) {
         if (child->m_parent == this) child->exit();
@@ -165,11 +167,14 @@ void Node::setZOrder(int z) {
     const auto self = std::ranges::find(siblings, this, &Ref<Node>::get);
     std::rotate(self, self + 1, siblings.end());
     m_parent->m_orderStale = true;
+    if (m_inScene && holdsListeners()) Input::orderChanged();
     markChanged();
 }
 
 void Node::setGlobalZ(int z) {
-    if (std::exchange(m_globalZ, z) != z) markChanged();
+    if (std::exchange(m_globalZ, z) == z) return;
+    if (m_inScene && holdsListeners()) Input::orderChanged();
+    markChanged();
 }
 
 void Node::moved() {
@@ -321,15 +326,22 @@ void Node::stopSchedule() {
 
 void Node::listenForTouches(TouchListener listener) {
     m_touchListener = std::make_shared<const TouchListener>(std::move(listener));
+    if (m_inScene) Input::orderChanged();
     if (m_inScene) Stage::get().input().cancelTouchesBehind(*this);
 }
 
 void Node::stopListeningForTouches() {
-    m_touchListener.reset();
+    if (std::exchange(m_touchListener, nullptr) && m_inScene) Input::orderChanged();
 }
 
 void Node::listenForKeys(std::function<bool(Key)> handler) {
     m_keyListener = handler ? std::make_shared<const std::function<bool(Key)>>(std::move(handler)) : nullptr;
+    if (m_inScene) Input::orderChanged();
+}
+
+// The order of listeners holds only the nodes that listen, so no other node's coming, going or moving changes it.
+bool Node::holdsListeners() const {
+    return listens() || std::ranges::any_of(m_children, [](const Ref<Node>& child) { return child->holdsListeners(); });
 }
 
 void Node::observe(std::string_view name, std::function<void(const std::string&)> handler) {

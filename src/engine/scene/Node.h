@@ -217,6 +217,9 @@ private:
     void enter();
     void exit();
     void moved();
+    bool listens() const { return m_touchListener || m_keyListener; }
+    /// This node or one below it listens.
+    bool holdsListeners() const;
     Node* childNamed(std::string_view name) const;
     Node* findPath(std::string_view path) const;
     Node* findTagged(int tag) const;

@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <mutex>
 
+#include "base/Memory.h"
 #include "engine/scene/Stage.h"
 
 namespace engine {
@@ -83,8 +84,10 @@ Task Task::launch(std::function<void(std::stop_token)> work, std::function<void(
                                   holdsClock = options.holdsClock](const std::stop_token& stop) mutable {
         const Hold hold(holdsClock);
         work(stop);
-        // The work is dropped here, on its own thread, before the answer can arrive.
+        // The work is dropped here, on its own thread, before the answer can arrive, and what it used goes back to
+        // the system: a solver's search would otherwise stay with this thread's arena after it.
         work = nullptr;
+        releaseFreeMemory();
         if (stop.stop_requested()) return;
         Stage::get().post([owner = std::move(owner)] {
             if (const std::shared_ptr<Shared> shared = owner.lock()) shared->deliver();

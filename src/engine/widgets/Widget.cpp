@@ -59,7 +59,8 @@ bool Widget::takesTouchAt(Vec2 world) const {
 
 // As by a dialog that has opened since the finger came down.
 bool Widget::isCoveredAt(Vec2 world) const {
-    for (const Weak<Node>& node : Input::listeningNodes()) {
+    const Input::Order order = Input::listeningNodes();
+    for (const Weak<Node>& node : *order) {
         if (node.get() == this) break;
         const auto* widget = dynamic_cast<const Widget*>(node.get());
         if (widget && widget->m_swallows && widget->takesTouchAt(world)) return true;

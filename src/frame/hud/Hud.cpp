@@ -77,8 +77,12 @@ void Hud::setThemeSkin(bool ownBackground) {
         backdrop->slideTreeIn();
         if (auto* boards = backdrop->child("halloweenBg")) boards->setVisible(!ownBackground);
     }
-    // Over the backdrop and under the puzzle, so that no flake or leaf lands on a piece.
+    // Over the backdrop and under the puzzle, so that no flake or leaf lands on a piece. They come in with the ground.
     if (!ownBackground) m_falling = game_ui::ThemeBackdrop::addFalling(m_screen, 0);
+    for (engine::Node* falling : m_falling) {
+        falling->setOpacity(0);
+        falling->run(act::fadeIn(kGroundFadeSeconds));
+    }
 
     const bool carved = globalData().theme() == Theme::Wood && globalData().language() == Language::English;
     m_pTopRoot.get<engine::Label>("title/level").setFont(carved ? "uiRes/wood.TTF" : "");

@@ -3,7 +3,6 @@
 #include "core/sound/SoundManager.h"
 #include "core/state/Messages.h"
 #include "core/state/UIGlobalData.h"
-#include "engine/graphics/Sprite.h"
 #include "frame/Analytics.h"
 #include "frame/HelpLayer.h"
 #include "frame/LevelRef.h"
@@ -18,8 +17,6 @@ using frame::reportMenuButton;
 
 constexpr int kOverlayZ = 10;
 constexpr float kStepAsideSeconds = 0.4f;
-constexpr Color kSoundOnColor = Color::rgb(102, 164, 204);
-constexpr Color kSoundOffColor = Color::rgb(116, 116, 116);
 
 }  // namespace
 
@@ -72,16 +69,13 @@ void PauseLayer::showHelp() {
 
 void PauseLayer::toggleSound() {
     SoundManager& sound = *SoundManager::getInstance();
-    // One button stands for both switches, so it must not leave them opposed.
-    if (sound.ChangeSound() != sound.getisMusicOn()) sound.ChangeMusic();
+    sound.switchBoth(!sound.getisSoundOn());
     if (setSoundBt()) core::play(Sfx::Button);
 }
 
 bool PauseLayer::setSoundBt() {
     const bool on = SoundManager::getInstance()->getisSoundOn();
-    setFixedColor(get("sound/bgboard"), on ? kSoundOnColor : kSoundOffColor);
-    get<engine::Sprite>("sound/icon").setPicture(on ? "uiRes/pause_soundon.png" : "uiRes/pause_soundoff.png");
-    setTextKey(get("sound/text"), on ? "pause_son" : "pause_soff");
+    showSoundButton(*this, on, "uiRes");
     reportMenuButton(on ? "Puase_Sound_On" : "Puase_Sound_Off");
     return on;
 }

@@ -53,7 +53,7 @@ bool ResumeFile::restore(int level, char separator, const Restorer& restorer) co
 
 void ResumeFile::write(std::string_view line) const {
     // This follows every move, so it does not wait for the disk.
-    if (const Status written = file::replace(m_path, line, file::Sync::No); !written) {
+    if (const Status written = file::replaceOften(m_path, line); !written) {
         Log::warning("The unfinished level was not saved: {}", written.error());
     }
 }

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include <fmt/core.h>
+
 #include "core/state/UIGlobalData.h"
 #include "engine/animation/NodeBuilder.h"
 #include "engine/graphics/Sprite.h"
@@ -12,6 +14,8 @@ namespace {
 constexpr char kWoodProperty[] = "wood";
 constexpr char kWoodHidesProperty[] = "woodHides";
 constexpr char kWoodNode[] = "wood";
+constexpr Color kSoundOnColor = Color::rgb(102, 164, 204);
+constexpr Color kSoundOffColor = Color::rgb(116, 116, 116);
 
 void paintByTheme(engine::Node& node) {
     const std::string_view text = node.property(engine::kThemeProperty);
@@ -79,6 +83,12 @@ void setTextKey(engine::Node& node, std::string_view key) {
 void setFixedText(engine::Node& node, const std::string& text) {
     node.setProperty(engine::kTextKeyProperty, {});
     engine::setCaption(node, text);
+}
+
+void showSoundButton(engine::Node& menu, bool on, std::string_view folder) {
+    setFixedColor(menu.get("sound/bgboard"), on ? kSoundOnColor : kSoundOffColor);
+    menu.get<engine::Sprite>("sound/icon").setPicture(fmt::format("{}/pause_sound{}.png", folder, on ? "on" : "off"));
+    setTextKey(menu.get("sound/text"), on ? "pause_son" : "pause_soff");
 }
 
 }  // namespace game_ui

@@ -5,6 +5,7 @@
 #include "engine/graphics/Particles.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/scene/Stage.h"
+#include "game_ui/common/SafeArea.h"
 
 namespace game_ui {
 namespace {
@@ -121,7 +122,7 @@ void ThemeBackdrop::addNightSky() {
         act::forever(act::sequence({act::fadeTo(kTwinkleSeconds, kDimStars), act::fadeTo(kTwinkleSeconds, 255)})));
     engine::Node* moon = addChild(engine::Sprite::create("theme/night/moon.png"));
     moon->setName("moon");
-    moon->setPosition(Vec2(size().width / 2, size().height) + kMoonFromTop);
+    moon->setPosition(Vec2(size().width / 2, size().height - notchHeight()) + kMoonFromTop);
 }
 
 void ThemeBackdrop::addBoards() {

@@ -23,7 +23,6 @@ public:
     bool init();
 
     /// Only Halloween has a tree. It starts off the screen; without one the two moves do nothing.
-    bool hasTree() const { return m_tree != nullptr; }
     /// Waits a moment, slides the tree in and calls `done`.
     void slideTreeIn(std::function<void()> done = {});
     /// Slides the tree out, also one that is on its way in.

@@ -39,11 +39,13 @@ Ref<Node> dailyReward(EveryDayCoins::Kind kind, std::function<void(int)> coinsBa
 }
 
 /// Under the cloud flow or the consent dialog a popup would play unseen or take the back key, and over the identity
-/// check it could lead past it.
+/// check it could lead past it. Over the quit question it could open a screen of the home screen's own, which the
+/// question would then cover while the back key went to the screen.
 bool mustWait() {
     const auto isOpen = [](const char* layer) { return std::ranges::count(globalData().m_openLayers, layer) > 0; };
     const bool consentComes = sdkTool().m_gdprDialogPending && sdkTool().m_attState != platform::AttState::Answered;
-    return consentComes || isOpen("PrivacyPolicy") || isOpen("CloudDataManager") || isOpen("CheckIDLayer");
+    return consentComes || isOpen("PrivacyPolicy") || isOpen("CloudDataManager") || isOpen("CheckIDLayer") ||
+           isOpen("ExitLayer");
 }
 
 std::vector<AddedPopup>& addedPopups() {

@@ -113,7 +113,9 @@ void TabPages::RefreshSetLayer() {
 void TabPages::update(float /*seconds*/) {
     UIGlobalData& global = globalData();
     if (std::exchange(global.m_ifLanguageChanged, false)) RefreshSetLayer();
-    if (std::exchange(global.m_ifOpenShopFromHome, false) && !m_view.isAway()) open(Tab::Shop);
+    // Asked for by a tap in the frame before. A touch in the same moment may have opened a pop-up or begun to leave
+    // since, taking the gate; then that touch wins.
+    if (std::exchange(global.m_ifOpenShopFromHome, false) && !m_view.isAway() && global.m_ifClick) open(Tab::Shop);
 }
 
 }  // namespace game_ui

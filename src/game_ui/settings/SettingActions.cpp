@@ -90,9 +90,7 @@ bool isSoundOn() {
 
 void switchSound(bool on) {
     // A drag that ends on the side where it began is reported too.
-    SoundManager& sound = *SoundManager::getInstance();
-    if (sound.getisSoundOn() != on) sound.ChangeSound();
-    if (sound.getisMusicOn() != on) sound.ChangeMusic();
+    SoundManager::getInstance()->switchBoth(on);
     if (on) core::play(Sfx::Button);
     reportShellButton(on ? "Setting_Sound_ON" : "Setting_Sound_OFF");
 }

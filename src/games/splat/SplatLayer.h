@@ -32,8 +32,6 @@ public:
     void setBgColor(Color color) override;
 
     const splat::Puzzle& puzzle() const { return *m_puzzle; }
-    /// Whether the ball is on its way; a new swipe brings it there at once.
-    bool isRolling() const { return m_rolling; }
     /// Where a cell's middle shows on the screen, in this node's space.
     Vec2 shownCentreOf(int cell) const;
     /// A swipe that way, in this node's space.

@@ -127,8 +127,8 @@ void PieceView::drawShape() {
         }
     }
     m_colour->drawTriangles(std::move(colour));
-    // Smooth edges over them for the outline.
-    for (const Polygon& polygon : m_polygons) m_colour->fillPolygon(polygon, m_fill);
+    // Smooth edges over them for the outline; the body inside them is filled already.
+    for (const Polygon& polygon : m_polygons) m_colour->drawPolygonEdge(polygon, m_fill);
 }
 
 // The pattern is cut to the outline here, once for each shape, so that it needs no stencil of its own and every

@@ -9,6 +9,7 @@
 #include "engine/graphics/Canvas.h"
 #include "engine/graphics/Label.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/scene/Stage.h"
 #include "frame/TutorialHand.h"
 #include "frame/skin/SkinRows.h"
 #include "games/tangram/Palette.h"
@@ -352,12 +353,24 @@ std::vector<frame::ProbeStroke> TangramLayer_Master::solvingStrokes() const {
         if (m_puzzle->hinted(piece) || atSolution(piece)) continue;
         const Shape& shape = m_puzzle->level().shapes[piece];
         // A triangle turns about the middle of its long side, which lies on its edge: a finger there may miss it. So
-        // each touch goes to the middle of its corners as the piece then stands, which is inside it.
-        const auto gripAt = [&](int turn) {
+        // each touch goes inside the piece as it then stands: to the middle of its corners, or halfway from there to
+        // one of them, whichever lies nearest the middle of the screen. A piece that lies low in the tray may reach
+        // under the bottom bar's buttons, which take a touch before the board does.
+        const Vec2 screenMiddle = engine::Stage::get().size().center();
+        const auto middleAt = [&](int turn) {
             Vec2 sum{0, 0};
             const Outline outline = m_puzzle->outlineAt(piece, {m_puzzle->pose(piece).centre, turn});
             for (const Vec2& p : outline) sum += p;
-            return toWorld(onScreen(sum / static_cast<float>(outline.size())));
+            return sum / static_cast<float>(outline.size());
+        };
+        const auto gripAt = [&](int turn) {
+            const Vec2 middle = middleAt(turn);
+            Vec2 best = toWorld(onScreen(middle));
+            for (const Vec2& corner : m_puzzle->outlineAt(piece, {m_puzzle->pose(piece).centre, turn})) {
+                const Vec2 halfway = toWorld(onScreen((middle + corner) / 2.f));
+                if (glm::distance(halfway, screenMiddle) < glm::distance(best, screenMiddle)) best = halfway;
+            }
+            return best;
         };
         int turn = m_puzzle->pose(piece).turn;
         while (!showsTurn(shape.kind, turn, shape.solution.turn)) {
@@ -365,6 +378,7 @@ std::vector<frame::ProbeStroke> TangramLayer_Master::solvingStrokes() const {
             turn = (turn + 1) % kTurns;
         }
         const Vec2 grip = gripAt(turn);
+        // The piece's middle follows the finger, wherever it was held.
         const Vec2 home = toWorld(onScreen(shape.solution.centre * kClassicScale));
         // Out of the dead zone first, so that a piece that lies close to home is dragged and not turned.
         const Vec2 away = grip + Vec2(0, 3 * m_window);

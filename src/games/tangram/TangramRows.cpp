@@ -54,13 +54,7 @@ PuzzleRow rowFor(const tangram::TableFacts& facts) {
 
 void addTangramRows(frame::PuzzleTable& table) {
     for (const tangram::TableFacts& facts : tangram::allTables()) {
-        const PuzzleRow row = rowFor(facts);
-        if (facts.extensionPackages.empty()) {
-            table.add(frame::classicRows(row));
-            continue;
-        }
-        table.add(frame::extensionRows(row, facts.extensionPackages, kLevelsPerExtensionPackage,
-                                       facts.teaches ? std::vector<int>{0} : std::vector<int>{}));
+        table.add(frame::tableRows(rowFor(facts), facts.extensionPackages, kLevelsPerExtensionPackage, facts.teaches));
     }
 }
 

@@ -101,8 +101,6 @@ private:
     void hidePreview();
     void FillItem(int slot, Spot corner);
     void land();
-    /// Ends the landings at once, as they would have ended.
-    void endLandings();
 
     // The tutorial.
     void CreateHelp();

@@ -3,7 +3,6 @@
 #include "core/sound/SoundManager.h"
 #include "core/state/Messages.h"
 #include "core/state/UIGlobalData.h"
-#include "engine/graphics/Sprite.h"
 #include "engine/widgets/Widget.h"
 #include "frame/HelpLayer.h"
 #include "game_ui/common/Dressing.h"
@@ -19,8 +18,6 @@ using minigames::hub;
 constexpr int kOverlayZ = 10;
 constexpr float kOpenSeconds = 1;
 constexpr float kStepAsideSeconds = 0.4f;
-constexpr Color kSoundOnColor = Color::rgb(102, 164, 204);
-constexpr Color kSoundOffColor = Color::rgb(116, 116, 116);
 
 }  // namespace
 
@@ -40,8 +37,7 @@ bool SubPauseLayer::init() {
     onTap("sound",
           [this] {
               SoundManager& sound = *SoundManager::getInstance();
-              sound.ChangeSound();
-              sound.ChangeMusic();
+              sound.switchBoth(!sound.getisSoundOn());
               if (setSoundBt()) core::play(Sfx::Button);
           },
           {.sound = std::nullopt, .guarded = false});
@@ -93,9 +89,7 @@ void SubPauseLayer::showHelp() {
 
 bool SubPauseLayer::setSoundBt() {
     const bool on = SoundManager::getInstance()->getisSoundOn();
-    setFixedColor(get("sound/bgboard"), on ? kSoundOnColor : kSoundOffColor);
-    get<engine::Sprite>("sound/icon").setPicture(on ? "subRes/pause_soundon.png" : "subRes/pause_soundoff.png");
-    setTextKey(get("sound/text"), on ? "pause_son" : "pause_soff");
+    showSoundButton(*this, on, "subRes");
     return on;
 }
 

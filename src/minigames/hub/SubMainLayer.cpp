@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 #include "base/Random.h"
 #include "core/sound/SoundManager.h"
@@ -43,6 +42,7 @@ constexpr float kSettleSeconds = 0.9f;
 constexpr float kHostDelay = 0.7f;
 constexpr float kContinueDelay = 1.0f;
 constexpr float kScrollSeconds = 0.5f;
+constexpr float kPopupPollSeconds = 0.1f;
 constexpr int kHostZ = 2;
 constexpr int kStarterOfferZ = 10;
 constexpr char kEnterTimer[] = "InSubMainLayerAction";
@@ -67,9 +67,10 @@ bool SubMainLayer::init() {
         SubSelectGameItem& item = m_items.emplace_back(i, figures[i]);
         engine::Widget& tile = item.root();
         tile.setPosition(-listWidth, inner - kPitch * static_cast<float>(i + 1));
+        // The hub's own gate, not the home screen's. A shop asked for by a finger lifted in the same moment wins: the
+        // hub gives way to it.
         bindTap(
-            tile, [this, i] { SubSelectGameBackFunc(i); }, {.sound = std::nullopt, .guarded = false},
-            // A shop asked for by a finger lifted in the same moment wins: the hub gives way to it.
+            tile, [this, i] { SubSelectGameBackFunc(i); }, {.sound = std::nullopt},
             [this] { return m_scrollView->isEnabled() && hub().m_canClick && !globalData().m_ifOpenShopFromHome; });
         m_scrollView->content().addChild(engine::Ref(&tile), 1);
     }
@@ -265,26 +266,17 @@ void SubMainLayer::ContinueGame() {
 }
 
 void SubMainLayer::openHost(float delay) {
-    m_leavingForGame = true;
     after(delay, kHostTimer, [this] {
-        m_leavingForGame = false;
+        // A pop-up that has opened meanwhile, such as the offline tip, lies in front of the host, which would take the
+        // back key from it. The game opens once it has gone.
+        const std::vector<std::string>& open = globalData().m_openLayers;
+        if (!open.empty() && open.back() != "StartLayer") return openHost(kPopupPollSeconds);
         // The host covers the whole home screen, in front of its pages.
         engine::Node* screen = parent();
         while (screen && screen->name() != "StartLayer") screen = screen->parent();
         if (!screen) screen = parent();
         if (screen) screen->addChild(SubGameLayer::create(), kHostZ);
     });
-}
-
-void SubMainLayer::onExit() {
-    Screen::onExit();
-    // Taken away by another page before the game it was leaving for opened: nothing else brings the tab bar back and
-    // sets the gates again.
-    if (!std::exchange(m_leavingForGame, false)) return;
-    cancel(kHostTimer);
-    if (m_bottomInFunc) m_bottomInFunc();
-    hub().m_canClick = true;
-    globalData().m_ifClick = true;
 }
 
 void SubMainLayer::updateLastPlay() {

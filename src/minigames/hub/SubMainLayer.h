@@ -35,7 +35,6 @@ public:
 
 private:
     void update(float seconds) override;
-    void onExit() override;
     void setThemeSkin() override;
     void updateLocalizationStr() override;
 
@@ -63,8 +62,6 @@ private:
     engine::Skeleton* m_newPlayerBoxSpine = nullptr;
     /// The game that was current before the last start; -1 until this hub starts one.
     int m_lastGameIndex = -1;
-    /// The tiles have begun to leave, and the game's host is yet to open.
-    bool m_leavingForGame = false;
     float m_itemPosX = 0;
     /// Each tile's actions refer to it, so it must not move.
     std::deque<SubSelectGameItem> m_items;

@@ -1,3 +1,4 @@
+#include <cstdio>
 #include <cstdlib>
 
 #include <gtest/gtest.h>
@@ -14,9 +15,10 @@ namespace {
 
 using State = Audio::State;
 
-/// A minute of silence: long enough never to end during a test.
-std::string silentWave() {
-    constexpr std::uint32_t kRate = 44100, kBytes = kRate * 60;
+/// Silence, at first a minute: long enough never to end during a test.
+std::string silentWave(std::uint32_t seconds = 60) {
+    constexpr std::uint32_t kRate = 44100;
+    const std::uint32_t kBytes = kRate * seconds;
     const auto word = [](std::uint32_t value) {
         return std::string(reinterpret_cast<const char*>(&value), sizeof value);
     };
@@ -79,6 +81,24 @@ TEST_F(SdlAudioTest, ADamagedSoundIsLoggedOnce) {
     for (const char* path : {"bad.ogg", "bad.ogg", ""}) EXPECT_EQ(m_audio->playEffect(path), kNoEffect);
     EXPECT_TRUE(log.contains("bad.ogg"));
     EXPECT_EQ(log.problems().size(), 1u);
+}
+
+TEST_F(SdlAudioTest, EffectsBeyondTheBankAreLetGoOnceStoppedAndDecodedAgainWhenNextPlayed) {
+    // Each second decodes to 172 kB: two fit in the bank, the third does not.
+    for (const char* name : {"a.wav", "b.wav", "c.wav"}) ASSERT_TRUE(file::write(m_assets / name, silentWave(1)));
+    const std::unique_ptr<Audio> audio = createSdlAudio(400 << 10);
+    const EffectId looping = audio->playEffect("a.wav", true);
+    audio->stopEffect(audio->playEffect("b.wav"));
+    audio->stopEffect(audio->playEffect("c.wav"));
+    // What is still decoded plays without its file.
+    for (const char* name : {"a.wav", "b.wav", "c.wav"}) std::remove((m_assets / name).c_str());
+
+    EXPECT_EQ(audio->effectState(looping), State::Playing);
+    EXPECT_NE(audio->playEffect("a.wav"), kNoEffect);
+    EXPECT_NE(audio->playEffect("c.wav"), kNoEffect);
+    const LogCapture log;
+    EXPECT_EQ(audio->playEffect("b.wav"), kNoEffect);
+    EXPECT_TRUE(log.contains("b.wav"));
 }
 
 TEST_F(SdlAudioTest, WithoutADeviceItIsSilentAndLogsNoError) {

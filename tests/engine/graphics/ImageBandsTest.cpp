@@ -32,8 +32,8 @@ Color colorAt(int x, int y, Kind kind) {
             channel(kind == Kind::Rgba ? 60 * x + y : 255)};
 }
 
-/// A small PNG file of each kind, written byte by byte.
-std::string pngOf(Kind kind) {
+/// A small PNG file of each kind, written byte by byte. A keyed one names the colour of its top left pixel as clear.
+std::string pngOf(Kind kind, bool keyed = false) {
     std::string header;
     appendNumber(header, kWidth);
     appendNumber(header, kHeight);
@@ -63,6 +63,11 @@ std::string pngOf(Kind kind) {
     std::string file = "\x89PNG\r\n\x1a\n";
     appendChunk(file, "IHDR", header);
     if (kind == Kind::Palette) appendChunk(file, "PLTE", palette);
+    if (keyed) {
+        const Color key = colorAt(0, 0, kind);
+        appendChunk(file, "tRNS",
+                    {0, static_cast<char>(key.r), 0, static_cast<char>(key.g), 0, static_cast<char>(key.b)});
+    }
     appendChunk(file, "IDAT", packed);
     appendChunk(file, "IEND", "");
     return file;
@@ -71,6 +76,7 @@ std::string pngOf(Kind kind) {
 struct BandCase {
     Kind kind;
     int rows;
+    bool keyed = false;
 };
 
 class ImageBandsTest : public testing::TestWithParam<BandCase> {};
@@ -78,7 +84,7 @@ class ImageBandsTest : public testing::TestWithParam<BandCase> {};
 TEST_P(ImageBandsTest, HandsOverEveryRowInOrderAsTheWholeDecodeHasIt) {
     const TempFolder folder;
     const std::string path = folder / "picture.png";
-    ASSERT_TRUE(file::write(path, pngOf(GetParam().kind)));
+    ASSERT_TRUE(file::write(path, pngOf(GetParam().kind, GetParam().keyed)));
 
     Image joined(kWidth, kHeight);
     int nextRow = 0;
@@ -94,11 +100,13 @@ TEST_P(ImageBandsTest, HandsOverEveryRowInOrderAsTheWholeDecodeHasIt) {
     ASSERT_TRUE(whole);
     EXPECT_EQ(joined.pixels(), whole->pixels());
     EXPECT_EQ(whole->at(4, 6), colorAt(4, 6, GetParam().kind));
+    EXPECT_EQ(whole->at(0, 0).a, GetParam().keyed ? 0 : colorAt(0, 0, GetParam().kind).a);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ImageBandsTest,
                          testing::Values(BandCase{Kind::Rgba, 1}, BandCase{Kind::Rgba, 3}, BandCase{Kind::Rgba, 64},
-                                         BandCase{Kind::Rgb, 2}, BandCase{Kind::Palette, 3}));
+                                         BandCase{Kind::Rgb, 2}, BandCase{Kind::Rgb, 2, true},
+                                         BandCase{Kind::Palette, 3}));
 
 TEST(ImageBands, AFileCutShortGivesItsReasonAfterTheRowsBeforeTheCut) {
     const TempFolder folder;

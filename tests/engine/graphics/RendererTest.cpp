@@ -316,6 +316,36 @@ TEST_F(RendererTest, APieceThatComesOrGoesRepaintsItsOwnBoxNotThoseDrawnAfterIt)
     }
 }
 
+TEST_F(RendererTest, APieceThatMovesIntoAnotherBatchRepaintsOnlyItsOwnBoxes) {
+    // Two pictures share a call; a third, drawn over them, needs one more, which also draws one far away.
+    const SpriteFrame red = plain(kRed), green = plain(kGreen), blue = plain(kBlue);
+    add(Sprite::create(red), {40, 40})->setScale(3);
+    add(Sprite::create(green), {50, 50})->setScale(3);
+    add(Sprite::create(blue), {60, 60})->setScale(3);
+    Sprite* far = add(Sprite::create(blue), {170, 170});
+    far->setScale(3);
+    Sprite* moving = add(Sprite::create(red), {150, 40});
+    moving->setScale(3);
+    const DrawList before = Renderer().record(Stage::get(), kSide, kSide);
+    // Over the blue one it can no longer join the first call.
+    moving->setPosition(65, 65);
+    const DrawList after = Renderer().record(Stage::get(), kSide, kSide);
+    ASSERT_NE(before.batches[1].textureCount, after.batches[1].textureCount);
+    for (const PixelBox& box : changedAreas(before, after)) {
+        EXPECT_FALSE(box.left <= 170 && 170 < box.right && box.bottom <= 170 && 170 < box.top);
+    }
+
+    moving->setPosition(150, 40);
+    Stage::get().requestRedraw();
+    ASSERT_TRUE(m_host.drawFrame());
+    moving->setPosition(65, 65);
+    ASSERT_TRUE(m_host.drawFrame());
+    const Image painted = (*device())->readOffscreen();
+    (*device())->releaseOffscreen();
+    shoot();
+    EXPECT_TRUE(painted.pixels() == m_shot.pixels());
+}
+
 TEST(ChangedBoxes, NearOrOverlappingOnesAreJoinedAndNoMoreThanTheMostAreKept) {
     std::vector<PixelBox> boxes;
     addBox(boxes, {0, 0, 10, 10});
@@ -378,6 +408,40 @@ TEST_F(RendererTest, CanvasShapesCoverTheirTrueAreaWithSmoothEdgesAtAnyScale) {
             EXPECT_LT(edgePixels, 500 * scale) << area;
         }
     }
+}
+
+TEST_F(RendererTest, APolygonsEdgeOverItsHardBodyLooksAsTheWholeSmoothPolygonDoes) {
+    const Vec2 outline[] = {{-30, -20}, {35, -25}, {20, 30}, {-25, 15}};
+    const Color colour = Color::rgb(30, 160, 90);
+    Canvas* canvas = add(Canvas::create(), {100, 100});
+    canvas->setRotation(10);
+    canvas->setScale(1.7f);
+    canvas->drawTriangles({{outline[0], colour},
+                           {outline[1], colour},
+                           {outline[2], colour},
+                           {outline[0], colour},
+                           {outline[2], colour},
+                           {outline[3], colour}});
+    canvas->fillPolygon(outline, colour);
+    shoot();
+    const Image whole = m_shot;
+
+    canvas->clear();
+    canvas->drawTriangles({{outline[0], colour},
+                           {outline[1], colour},
+                           {outline[2], colour},
+                           {outline[0], colour},
+                           {outline[2], colour},
+                           {outline[3], colour}});
+    canvas->drawPolygonEdge(outline, colour);
+    shoot();
+    EXPECT_TRUE(whole.pixels() == m_shot.pixels());
+    // The edge alone is a thin band.
+    canvas->clear();
+    canvas->drawPolygonEdge(outline, colour);
+    shoot();
+    EXPECT_LT(kSide * kSide - countOf(kBlack), 600);
+    EXPECT_GT(kSide * kSide - countOf(kBlack), 200);
 }
 
 TEST_F(RendererTest, CanvasTrianglesShowTheirTexture) {

@@ -165,6 +165,68 @@ TEST_F(Scene, TouchesGoFrontToBackUntilOneIsSwallowed) {
                 ElementsAre("global", "reordered", "swallower", "global ended", "reordered ended", "swallower ended"));
 }
 
+// The order of listeners is kept between touches; each change here must show in the next question.
+TEST_F(Scene, WhetherABoardIsCoveredFollowsEveryChangeOfTheScene) {
+    const auto covering = [](Node* cover) {
+        return TouchListener{.began = [](const Touch&) { return true; },
+                             .swallows = true,
+                             .covers = [cover](Vec2) { return cover->isVisible(); }};
+    };
+    struct Case {
+        const char* change;
+        bool coverAdded;
+        std::function<void(Node& board, Node& cover, Node& front)> apply;
+        bool coveredAfter;
+    };
+    const Case cases[] = {
+        {"a cover comes in front", false, [](Node&, Node& cover, Node& front) { front.addChild(Ref(&cover)); }, true},
+        {"the cover leaves", true, [](Node&, Node& cover, Node&) { cover.removeFromParent(); }, false},
+        {"the cover goes behind", true, [](Node&, Node&, Node& front) { front.setZOrder(-1); }, false},
+        {"the board is reordered to the top", true, [](Node& board, Node&, Node&) { board.setZOrder(0); }, false},
+        {"the board is lifted above", true, [](Node& board, Node&, Node&) { board.setGlobalZ(1); }, false},
+        {"the cover's parent is put below", true, [](Node&, Node&, Node& front) { front.setGlobalZ(-1); }, false},
+        {"the cover is hidden", true, [](Node&, Node& cover, Node&) { cover.setVisible(false); }, false},
+        {"the cover stops listening", true, [](Node&, Node& cover, Node&) { cover.stopListeningForTouches(); }, false},
+        {"a node in front starts to listen", false,
+         [&](Node&, Node&, Node& front) { front.listenForTouches(covering(&front)); }, true},
+        {"a group that holds a cover comes in", false,
+         [](Node&, Node& cover, Node& front) {
+             const Ref<Node> group = Node::create();
+             group->addChild(Ref(&cover));
+             front.parent()->addChild(group);
+         },
+         true},
+    };
+    for (const Case& each : cases) {
+        root->removeAllChildren();
+        Node* board = root->addChild(Node::create());
+        board->listenForTouches({.began = [](const Touch&) { return true; }});
+        Node* front = root->addChild(Node::create());
+        const Ref<Node> cover = Node::create();
+        cover->listenForTouches(covering(cover.get()));
+        if (each.coverAdded) front->addChild(cover);
+        const bool coveredBefore = Input::isCoveredInFrontOf(*board, {});
+
+        each.apply(*board, *cover, *front);
+        EXPECT_EQ(coveredBefore, each.coverAdded) << each.change;
+        EXPECT_EQ(Input::isCoveredInFrontOf(*board, {}), each.coveredAfter) << each.change;
+    }
+}
+
+TEST_F(Scene, ATouchGoesOnToThoseBehindWhenAListenerChangesTheSceneAsItBegins) {
+    addListener("behind", false);
+    Node* maker = root->addChild(Node::create());
+    maker->listenForTouches({.began = [this, maker](const Touch&) {
+        events.push_back("maker");
+        addListener("new", false);
+        maker->removeFromParent();
+        return false;
+    }});
+    stage.input().touchBegan(0, {});
+    stage.input().touchBegan(1, {});
+    EXPECT_THAT(events, ElementsAre("maker", "behind", "new", "behind"));
+}
+
 TEST_F(Scene, ObserversMayComeAndGoDuringDelivery) {
     Subscription late;
     Subscription dropped;

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "base/FileIO.h"
 #include "base/TempFolder.h"
@@ -36,6 +37,30 @@ TEST_F(ResumeFileTest, GivesThePayloadBackToItsOwnLevelOnly) {
     EXPECT_EQ(*file::read(folder / "lastpath.txt"), "1");
     EXPECT_FALSE(restore(1));
     EXPECT_TRUE(log.problems().empty());
+}
+
+// Each write goes over the file that the one before put aside, longer or shorter than it.
+TEST_F(ResumeFileTest, EachPositionReadsBackWholeWhateverCameBefore) {
+    const std::string lines[] = {"57|0^1^2^7|24^19|", "57|0^1|", "57|0^1^2^3^4^5^6^7^8^9|", "57|0|", "57|0^1^2|"};
+    for (const std::string& line : lines) {
+        resume.save(57, '|', line.substr(3));
+        EXPECT_EQ(*file::read(folder / "lastpath.txt"), line);
+    }
+    resume.clear();
+    EXPECT_EQ(*file::read(folder / "lastpath.txt"), "1");
+}
+
+TEST_F(ResumeFileTest, AnotherFileLinkedInAsTheTemporaryIsNotWrittenOver) {
+    const TempFolder outside;
+    resume.save(57, '|', "0^1|");
+    resume.save(57, '|', "0^1^2|");
+    ASSERT_TRUE(file::write(outside / "kept", "kept"));
+    ASSERT_TRUE(file::remove(folder / "lastpath.txt.tmp"));
+    ASSERT_EQ(link((outside / "kept").c_str(), (folder / "lastpath.txt.tmp").c_str()), 0);
+    resume.save(57, '|', "0^1^2^3|");
+    EXPECT_EQ(*file::read(outside / "kept"), "kept");
+    EXPECT_TRUE(restore(57));
+    EXPECT_EQ(payload, "0^1^2^3|");
 }
 
 TEST_F(ResumeFileTest, ADamagedFileRestoresNothingAndLogsOneLine) {

@@ -20,6 +20,17 @@ using testing::ElementsAre;
 
 constexpr int kPlumber = 7;
 
+/// Where each part of a skeleton stands and how it shows, at the frame that it was last posed at.
+std::vector<std::tuple<Vec2, float, Vec2, Vec2, int, Color>> poseOf(const engine::Node& node) {
+    std::vector<std::tuple<Vec2, float, Vec2, Vec2, int, Color>> pose;
+    for (const engine::Ref<engine::Node>& child : node.children()) {
+        pose.emplace_back(child->position(), child->rotation(), child->scale(), child->size().corner(),
+                          child->isVisible() ? child->opacity() : 0, child->color());
+        std::ranges::move(poseOf(*child), std::back_inserter(pose));
+    }
+    return pose;
+}
+
 class Selection : public HomeTest {
 protected:
     void openCards() {
@@ -422,6 +433,26 @@ TEST_F(Selection, ALevelThatDoesNotExistIsNotContinued) {
     }
     game().wait(3);
     EXPECT_THAT(game().layers(), ElementsAre(kHome));
+}
+
+TEST_F(Selection, EveryGamesIconPlaysItsOwnPuzzleInEachOfItsLoops) {
+    boot(game());
+    for (int game = 0; game < global().gameCount(); ++game) {
+        const std::string name = global().gameName(game);
+        const engine::Ref<engine::Skeleton> icon = engine::Skeleton::create("animation/game.skel");
+        ASSERT_TRUE(icon->setSkin(name)) << name;
+        for (const char* loop : {"standby1", "standby_played1", "standby_unlocked1"}) {
+            icon->play(loop, true);
+            icon->seek(0);
+            const auto atRest = poseOf(*icon);
+            int moved = 0;
+            for (float frame = 0; frame < icon->duration(loop) * engine::kFramesPerSecond; frame += 5) {
+                icon->seek(frame);
+                if (poseOf(*icon) != atRest) ++moved;
+            }
+            EXPECT_GT(moved, 3) << name << " " << loop;
+        }
+    }
 }
 
 }  // namespace

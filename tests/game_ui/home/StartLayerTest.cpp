@@ -114,6 +114,19 @@ TEST_F(Home, TheFreeGiftPaysOnceAndCountsDown) {
     EXPECT_TRUE(game().tap("zy_freegift/1") && game().isOpen("EveryDayCoins"));
 }
 
+TEST_F(Home, OfTheNoAdsBarAndTheFreeGiftTappedTogetherOneOpensAndTheWayHomeStays) {
+    core::overrideSetting("ads", "on");
+    core::overrideSetting("standin.banner.fails", "on");
+    boot(game());
+    game().wait(1);
+    ASSERT_TRUE(game().shows("NoAdsBar") && game().shows("zy_freegift/1"));
+    game().tapTogether(*game().find("NoAdsBar"), *game().find("zy_freegift/1"));
+    game().wait(1);
+    EXPECT_NE(game().isOpen("ShopLayer"), game().isOpen("EveryDayCoins"));
+    ASSERT_TRUE(game().home());
+    EXPECT_THAT(game().layers(), ElementsAre(kHome));
+}
+
 TEST_F(Home, AnOffersRibbonIsInThePlayersLanguage) {
     boot(game());
     global().setLanguage(static_cast<int>(Language::German));
@@ -306,6 +319,28 @@ TEST_F(Home, TheWayFromHomeToALevelOrItsPackagesShowsNoEmptyPaper) {
         }
         game().home();
     }
+}
+
+TEST_F(Home, TheGiftRocksSoonAfterTheScreenArrivesAndLaterOnlyForAPlayerWhoIsAbout) {
+    boot(game());
+    const auto* present = game().find<engine::Skeleton>("zy_freegift/present/Skeleton");
+    ASSERT_NE(present, nullptr);
+    const auto rocksWithin = [&](float seconds) {
+        int rocks = 0;
+        bool was = false;
+        for (float waited = 0; waited < seconds; waited += 0.25f) {
+            game().wait(0.25f);
+            const bool rocking = present->isPlaying() && present->animation() == "rock";
+            rocks += rocking && !was;
+            was = rocking;
+        }
+        return rocks;
+    };
+    EXPECT_EQ(rocksWithin(12), 1);
+    EXPECT_EQ(rocksWithin(60), 0);
+    game().drag({{540, 900}, {540, 1000}});
+    EXPECT_EQ(rocksWithin(30), 1);
+    EXPECT_TRUE(game().shows(kHome));
 }
 
 }  // namespace

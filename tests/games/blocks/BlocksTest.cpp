@@ -15,6 +15,7 @@
 #include "support/LogCapture.h"
 #include "support/game/ChangedLevel.h"
 #include "support/game/GameTest.h"
+#include "support/game/PlayerSteps.h"
 
 namespace {
 
@@ -24,25 +25,17 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-struct Spot {
-    int mode;
-    int package;
-    int index;
-};
+constexpr std::string_view kGame = "BLOCKS";
 
-constexpr Spot kSquares{0, 0, 1};
-constexpr Spot kHexagons{1, 0, 100};
-constexpr Spot kLayers{1, 4, 100};
-constexpr Spot kTriangles{1, 7, 0};
+constexpr LevelSpot kSquares{0, 0, 1};
+constexpr LevelSpot kHexagons{1, 0, 100};
+constexpr LevelSpot kLayers{1, 4, 100};
+constexpr LevelSpot kTriangles{1, 7, 0};
 /// 11 cells wide, with 16 pieces.
-constexpr Spot kGiant{1, 3, 140};
+constexpr LevelSpot kGiant{1, 3, 140};
 
 BlocksLayer& screenOf(Driver& game) {
     return dynamic_cast<BlocksLayer&>(*game.puzzle());
-}
-
-void open(Driver& game, Spot spot) {
-    ASSERT_TRUE(game.level("BLOCKS", spot.mode, spot.package, spot.index));
 }
 
 /// Drags a piece to a place, or to the tray.
@@ -50,13 +43,6 @@ void movePiece(Driver& game, PieceId piece, Place place) {
     const BlocksLayer& screen = screenOf(game);
     const Drag drag = dragFor(screen.puzzle(), screen.layout(), piece, place);
     game.drag({screen.toWorld(drag.from), screen.toWorld(drag.to)});
-}
-
-/// As continuing the last game does.
-void resume(Driver& game, Spot spot) {
-    ASSERT_TRUE(game.home());
-    game_ui::globalData().setGameContinue(true);
-    open(game, spot);
 }
 
 class Blocks : public GameTest {
@@ -75,7 +61,7 @@ protected:
     void openSquaresOnABar() {
         ASSERT_TRUE(game().home());
         change("data/BlocksData.csv", squaresOnABar());
-        open(game(), kSquares);
+        openLevel(game(), kGame, kSquares);
     }
 
     void move(PieceId piece, Place place) { movePiece(game(), piece, place); }
@@ -113,8 +99,8 @@ private:
 };
 
 TEST_F(Blocks, EachTutorialTakesOnePieceAtATimeAndEndsOnTheResult) {
-    for (const Spot spot : {Spot{0, 0, 0}, {1, 0, 0}, {1, 4, 0}, {1, 6, 0}}) {
-        open(game(), spot);
+    for (const LevelSpot spot : {LevelSpot{0, 0, 0}, {1, 0, 0}, {1, 4, 0}, {1, 6, 0}}) {
+        openLevel(game(), kGame, spot);
         const std::vector<PieceId> tray = puzzle().level().tray;
         EXPECT_EQ(screen().showHint(), IGameBase::kHintRefused);
         move(tray[1], kInAnswer);
@@ -134,20 +120,20 @@ TEST_F(Blocks, TheTutorialTakesAPieceBackFromAWrongButFreePlace) {
     BlocksData lesson = squaresOnABar();
     lesson.id = 0;
     change("data/BlocksData.csv", lesson);
-    open(game(), {0, 0, 0});
+    openLevel(game(), kGame, {0, 0, 0});
     move(1, Cell{-2, 0});
     EXPECT_TRUE(puzzle().stack().empty() && showsPosition());
 }
 
 TEST_F(Blocks, TheSecondTrianglePackageShowsTheTriangleHelp) {
-    open(game(), kTriangles);
+    openLevel(game(), kGame, kTriangles);
     ASSERT_TRUE(game().tap("set/1") && game().tap("PauseLayer/help") && game().waitFor("HelpLayer"));
     EXPECT_THAT(frame::LevelRef::current().row()->help.skeleton, HasSubstr("Triangle"));
 }
 
 TEST_F(Blocks, SkipFreesTheBoard) {
-    for (const Spot spot : {Spot{0, 0, 0}, {1, 6, 0}}) {
-        open(game(), spot);
+    for (const LevelSpot spot : {LevelSpot{0, 0, 0}, {1, 6, 0}}) {
+        openLevel(game(), kGame, spot);
         ASSERT_TRUE(game().tap("skip"));
         game().wait(1);
         if (game().isOpen("HelpLayer")) game().back();
@@ -161,13 +147,13 @@ TEST_F(Blocks, SkipFreesTheBoard) {
 
 TEST_F(Blocks, InEveryPackageAPieceIsPreviewedSnappedAndReturnedAndTheLevelWon) {
     using enum BoardKind;
-    std::vector<std::pair<Spot, BoardKind>> cases{
+    std::vector<std::pair<LevelSpot, BoardKind>> cases{
         {kHexagons, Hexagon},    {{1, 1, 0}, Square}, {{1, 2, 149}, Square},   {kGiant, Square},
         {{1, 5, 149}, TwoLayer}, {kLayers, TwoLayer}, {{1, 6, 149}, Triangle}, {kTriangles, Triangle},
     };
     for (int package = 0; package < 7; ++package) cases.push_back({{0, package, 49}, Square});
     for (const auto& [spot, kind] : cases) {
-        open(game(), spot);
+        openLevel(game(), kGame, spot);
         EXPECT_EQ(puzzle().level().kind, kind);
         EXPECT_FALSE(screen().isInTutorial());
         const Vec2 finger = hold(0, kInAnswer);
@@ -181,8 +167,8 @@ TEST_F(Blocks, InEveryPackageAPieceIsPreviewedSnappedAndReturnedAndTheLevelWon) 
 }
 
 TEST_F(Blocks, ClassicAndExtensionLevelsOfOneIdTakeTurnsInTheirTable) {
-    const auto firstPieceOf = [&](Spot spot) {
-        open(game(), spot);
+    const auto firstPieceOf = [&](LevelSpot spot) {
+        openLevel(game(), kGame, spot);
         return std::pair(puzzle().level().pieces.size(), puzzle().level().pieces[0].cells);
     };
     const auto classic = firstPieceOf(kSquares);
@@ -251,7 +237,7 @@ TEST_F(Blocks, APauseThatOpensOverAHeldPieceSendsItBack) {
 TEST_F(Blocks, ACellIsTranslucentUnderOnePieceOpaqueUnderTwoAndTakesNoThird) {
     ASSERT_TRUE(game().home());
     change("data/BlocksData_two.csv", BlocksData_two{kLayers.index, "2^2", "1^1^2^2", "3^4^3^4", "1^2^3^4"});
-    open(game(), kLayers);
+    openLevel(game(), kGame, kLayers);
     move(0, kInAnswer);
     EXPECT_EQ(translucent(0), 2);
     move(2, kInAnswer);
@@ -283,12 +269,12 @@ TEST_F(Blocks, AHintCostsOnceClearsItsWayAndIsKeptOnReplayButNotOnLeaving) {
     EXPECT_EQ(game().coins(), coins - 15);
     EXPECT_EQ(screen().showHint(), 2);
 
-    open(game(), kSquares);
+    openLevel(game(), kGame, kSquares);
     EXPECT_TRUE(puzzle().stack().empty());
 }
 
 TEST_F(Blocks, OnAShrunkenBoardHintsPassOverPlacedPiecesAndEndWithTheLevel) {
-    open(game(), kGiant);
+    openLevel(game(), kGame, kGiant);
     ASSERT_TRUE(puzzle().level().columns == 11 && puzzle().level().pieceCount() == 16);
     for (PieceId piece = 0; piece < 15; ++piece) move(piece, kInAnswer);
     EXPECT_EQ(screen().showHint(), 1);
@@ -298,12 +284,12 @@ TEST_F(Blocks, OnAShrunkenBoardHintsPassOverPlacedPiecesAndEndWithTheLevel) {
 
 TEST_F(Blocks, AfterAKillThePiecesAreBackAndTheHintIsFixedAndStarred) {
     earlierKilledRun([](Driver& game) {
-        open(game, kGiant);
+        openLevel(game, kGame, kGiant);
         core::store().saveNow();
         movePiece(game, 4, kInAnswer);
         ASSERT_TRUE(game.tap("hit/1"));
     });
-    resume(game(), kGiant);
+    continueLevel(game(), kGame, kGiant);
     move(0, std::nullopt);
     EXPECT_THAT(puzzle().stack(), ElementsAre(0, 4));
     EXPECT_TRUE(showsPosition());
@@ -315,20 +301,20 @@ TEST_F(Blocks, AfterAKillThePiecesAreBackAndTheHintIsFixedAndStarred) {
 }
 
 TEST_F(Blocks, ContinuingRestoresEveryBoardButNotTheLineOfAnother) {
-    for (const Spot spot : {kHexagons, kTriangles, kLayers}) {
-        open(game(), spot);
+    for (const LevelSpot spot : {kHexagons, kTriangles, kLayers}) {
+        openLevel(game(), kGame, spot);
         move(1, kInAnswer);
-        resume(game(), spot);
+        continueLevel(game(), kGame, spot);
         EXPECT_THAT(puzzle().stack(), ElementsAre(1));
         EXPECT_TRUE(showsPosition());
     }
     EXPECT_EQ(translucent(1), cellsOf(1));
 
     const std::string layersLine = *file::read(folder / "lastpath.txt");
-    open(game(), kHexagons);
+    openLevel(game(), kGame, kHexagons);
     ASSERT_TRUE(game().home() && file::write(folder / "lastpath.txt", layersLine));
     const LogCapture log;
-    resume(game(), kHexagons);
+    continueLevel(game(), kGame, kHexagons);
     EXPECT_TRUE(log.contains("cannot be restored"));
     EXPECT_TRUE(puzzle().stack().empty());
 }
@@ -341,7 +327,7 @@ TEST_F(Blocks, ThePositionIsSavedInPlainUnitsHoweverTheBoardIsShown) {
 }
 
 TEST_F(Blocks, AChangeOfThemeRepaintsTheBoardAndMovesNothing) {
-    open(game(), kHexagons);
+    openLevel(game(), kGame, kHexagons);
     move(1, kInAnswer);
     const auto colors = [&] { return std::array{screen().get("tray").color(), screen().get("ground").color()}; };
     const auto before = colors();

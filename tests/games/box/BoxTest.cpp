@@ -11,33 +11,19 @@
 #include "games/box/BoxLayer.h"
 #include "support/LogCapture.h"
 #include "support/game/GameTest.h"
+#include "support/game/PlayerSteps.h"
 
 namespace {
 
 using namespace box;
 using drive::Driver;
 
-struct Spot {
-    int mode;
-    int package;
-    int index;
-};
+constexpr std::string_view kGame = "VEDIRIZ";
 
-constexpr Spot kLesson{0, 0, 2};
-constexpr Spot kPlain{0, 1, 20};
+constexpr LevelSpot kLesson{0, 0, 2};
+constexpr LevelSpot kPlain{0, 1, 20};
 /// Longer than any cascade of a few moves.
 constexpr float kCascade = 3;
-
-void open(Driver& game, Spot spot) {
-    ASSERT_TRUE(game.level("VEDIRIZ", spot.mode, spot.package, spot.index));
-}
-
-void resume(Driver& game, Spot spot) {
-    ASSERT_TRUE(game.home());
-    game_ui::globalData().setGameContinue(true);
-    open(game, spot);
-    game.wait(0.2f);
-}
 
 class Boxes : public GameTest {
 protected:
@@ -70,7 +56,7 @@ protected:
 };
 
 TEST_F(Boxes, TheLessonTakesOnlyItsStepAndEndsOnTheResult) {
-    open(game(), kLesson);
+    openLevel(game(), kGame, kLesson);
     const Level& level = puzzle().level();
     const std::string start = puzzle().board().picture();
     EXPECT_EQ(screen().showHint(), IGameBase::kHintRefused);
@@ -95,7 +81,7 @@ TEST_F(Boxes, TheLessonTakesOnlyItsStepAndEndsOnTheResult) {
 }
 
 TEST_F(Boxes, SpentMovesWarnHopTheReplayAndRefuseTouches) {
-    open(game(), kPlain);
+    openLevel(game(), kGame, kPlain);
     for (int move = 0; move < puzzle().limit(); ++move) {
         const auto idle = idleMove();
         ASSERT_TRUE(idle);
@@ -113,7 +99,7 @@ TEST_F(Boxes, SpentMovesWarnHopTheReplayAndRefuseTouches) {
 }
 
 TEST_F(Boxes, AHintWaitsForTheCascadeThenReplaysTheAnswerAcrossAContinue) {
-    open(game(), kPlain);
+    openLevel(game(), kGame, kPlain);
     const Level& level = puzzle().level();
     const auto idle = idleMove();
     ASSERT_TRUE(idle);
@@ -129,7 +115,8 @@ TEST_F(Boxes, AHintWaitsForTheCascadeThenReplaysTheAnswerAcrossAContinue) {
     swipe(level.solution.front());
     game().wait(kCascade);
     EXPECT_THAT(resumeLine(), testing::EndsWith("|1"));
-    resume(game(), kPlain);
+    continueLevel(game(), kGame, kPlain);
+    game().wait(0.2f);
     EXPECT_TRUE(puzzle().hinted());
     EXPECT_EQ(puzzle().guideIndex(), 1);
     EXPECT_EQ(screen().marksShown("highlight"), 2);
@@ -138,7 +125,7 @@ TEST_F(Boxes, AHintWaitsForTheCascadeThenReplaysTheAnswerAcrossAContinue) {
 }
 
 TEST_F(Boxes, ContinuingBringsTheBoardBackAndADamagedLineStartsFresh) {
-    open(game(), kPlain);
+    openLevel(game(), kGame, kPlain);
     const std::string fresh = puzzle().board().picture();
     const auto idle = idleMove();
     ASSERT_TRUE(idle);
@@ -146,7 +133,8 @@ TEST_F(Boxes, ContinuingBringsTheBoardBackAndADamagedLineStartsFresh) {
     game().wait(kCascade);
     const std::string played = puzzle().board().picture();
     const std::string line = resumeLine();
-    resume(game(), kPlain);
+    continueLevel(game(), kGame, kPlain);
+    game().wait(0.2f);
     EXPECT_EQ(puzzle().board().picture(), played);
     EXPECT_EQ(puzzle().movesUsed(), 1);
 
@@ -155,7 +143,8 @@ TEST_F(Boxes, ContinuingBringsTheBoardBackAndADamagedLineStartsFresh) {
          {line + "^1", id + "^9" + line.substr(id.size() + 2), id + "^1^0^0^9", id + "^1^0^0"}) {
         ASSERT_TRUE(game().home() && file::write(folder / "lastpath.txt", damaged));
         const LogCapture log;
-        resume(game(), kPlain);
+        continueLevel(game(), kGame, kPlain);
+        game().wait(0.2f);
         EXPECT_TRUE(log.contains("cannot be restored")) << damaged;
         EXPECT_EQ(puzzle().board().picture(), fresh) << damaged;
         EXPECT_EQ(puzzle().movesUsed(), 0) << damaged;
@@ -163,7 +152,7 @@ TEST_F(Boxes, ContinuingBringsTheBoardBackAndADamagedLineStartsFresh) {
 }
 
 TEST_F(Boxes, ThemesRecolourTheBoxesAndWoodShowsItsBackdrop) {
-    open(game(), kPlain);
+    openLevel(game(), kGame, kPlain);
     EXPECT_EQ(screen().marksShown("wood"), 0);
     game().useTheme(static_cast<int>(Theme::Wood));
     engine::notify(msg::kThemeChange);

@@ -8,28 +8,21 @@
 #include "games/bridge/BridgeLayer.h"
 #include "support/LogCapture.h"
 #include "support/game/GameTest.h"
+#include "support/game/PlayerSteps.h"
 
 namespace {
 
 using drive::Driver;
 using namespace bridge;
 
-struct Spot {
-    int mode;
-    int package;
-    int index;
-};
+constexpr std::string_view kGame = "BRIDGE";
 
-constexpr Spot kFirstLesson{0, 0, 0};
-constexpr Spot kSecondLesson{0, 0, 2};
-constexpr Spot kPlain{0, 5, 12};
+constexpr LevelSpot kFirstLesson{0, 0, 0};
+constexpr LevelSpot kSecondLesson{0, 0, 2};
+constexpr LevelSpot kPlain{0, 5, 12};
 
 BridgeLayer& screenOf(Driver& game) {
     return dynamic_cast<BridgeLayer&>(*game.puzzle());
-}
-
-void open(Driver& game, Spot spot) {
-    ASSERT_TRUE(game.level("BRIDGE", spot.mode, spot.package, spot.index));
 }
 
 class Bridges : public GameTest {
@@ -48,16 +41,14 @@ protected:
         return each;
     }
 
-    void resume(Spot spot) {
-        ASSERT_TRUE(game().home());
-        game_ui::globalData().setGameContinue(true);
-        open(game(), spot);
+    void resume(LevelSpot spot) {
+        continueLevel(game(), kGame, spot);
         game().wait(0.2f);
     }
 };
 
 TEST_F(Bridges, TheFirstLessonTakesOnlyItsDragAndEndsOnTheResult) {
-    open(game(), kFirstLesson);
+    openLevel(game(), kGame, kFirstLesson);
     EXPECT_TRUE(screen().isInTutorial());
     EXPECT_EQ(screen().showHint(), IGameBase::kHintRefused);
     dragBetween(1, 0);
@@ -69,7 +60,7 @@ TEST_F(Bridges, TheFirstLessonTakesOnlyItsDragAndEndsOnTheResult) {
 }
 
 TEST_F(Bridges, TheSecondLessonTapsAwayABridgeThenDragsAndLeftDragsLayNothing) {
-    open(game(), kSecondLesson);
+    openLevel(game(), kGame, kSecondLesson);
     const std::vector<int> laid = counts();
     EXPECT_EQ(laid[0], 2) << "the lesson starts with a double bridge too many";
     EXPECT_EQ(screen().marksShown("above"), 1);
@@ -85,7 +76,7 @@ TEST_F(Bridges, TheSecondLessonTapsAwayABridgeThenDragsAndLeftDragsLayNothing) {
 }
 
 TEST_F(Bridges, SkippingTheSecondLessonFreesTheBoard) {
-    open(game(), kSecondLesson);
+    openLevel(game(), kGame, kSecondLesson);
     ASSERT_TRUE(game().tap("skip"));
     game().wait(1);
     EXPECT_FALSE(screen().isInTutorial());
@@ -98,11 +89,11 @@ TEST_F(Bridges, SkippingTheSecondLessonFreesTheBoard) {
 }
 
 TEST_F(Bridges, ALevelOfEveryPackageIsWonByDrags) {
-    std::vector<Spot> spots;
+    std::vector<LevelSpot> spots;
     for (int package = 0; package < 7; ++package) spots.push_back({0, package, 49});
     for (int package = 0; package < 3; ++package) spots.push_back({1, package, 149});
-    for (const Spot spot : spots) {
-        open(game(), spot);
+    for (const LevelSpot spot : spots) {
+        openLevel(game(), kGame, spot);
         EXPECT_FALSE(screen().isInTutorial());
         ASSERT_TRUE(game().solve());
         EXPECT_TRUE(screen().isSolved()) << spot.mode << " " << spot.package;
@@ -110,8 +101,15 @@ TEST_F(Bridges, ALevelOfEveryPackageIsWonByDrags) {
     }
 }
 
+TEST_F(Bridges, TheHowToPlayThatTheFourthLevelShowsOnceIsClosedOnTheWayToIt) {
+    ASSERT_TRUE(game().home());
+    ASSERT_TRUE(game().level("BRIDGE", kClassicMode, 0, 3));
+    EXPECT_FALSE(game().isOpen("HelpLayer"));
+    EXPECT_TRUE(game().solve());
+}
+
 TEST_F(Bridges, DragsAddOneTwoThenNoneAndCrossingsAreRefused) {
-    open(game(), {0, 4, 30});
+    openLevel(game(), kGame, {0, 4, 30});
     const Level& level = puzzle().level();
     const Line& line = level.lines.front();
     for (const int expected : {1, 2, 0}) {
@@ -132,7 +130,7 @@ TEST_F(Bridges, DragsAddOneTwoThenNoneAndCrossingsAreRefused) {
 }
 
 TEST_F(Bridges, HintedBridgesAreLockedAndComeBackAfterAContinueAndAReplay) {
-    open(game(), kPlain);
+    openLevel(game(), kGame, kPlain);
     const int coins = game().coins();
     ASSERT_TRUE(game().tap("hit/1"));
     game().wait(0.5f);
@@ -155,12 +153,12 @@ TEST_F(Bridges, HintedBridgesAreLockedAndComeBackAfterAContinueAndAReplay) {
     ASSERT_TRUE(game().ready() && game().tap("replay/1"));
     game().wait(0.5f);
     EXPECT_EQ(screen().marksShown("hint"), hinted) << "a hint that set three lines is laid again";
-    open(game(), kPlain);
+    openLevel(game(), kGame, kPlain);
     EXPECT_EQ(screen().marksShown("hint"), 0);
 }
 
 TEST_F(Bridges, ContinuingBringsTheBridgesBackAndADamagedLineStartsFresh) {
-    open(game(), kPlain);
+    openLevel(game(), kGame, kPlain);
     const Line& line = puzzle().level().lines.front();
     dragBetween(line.first, line.second);
     const std::vector<int> played = counts();
@@ -180,10 +178,10 @@ TEST_F(Bridges, ContinuingBringsTheBridgesBackAndADamagedLineStartsFresh) {
 }
 
 TEST_F(Bridges, ExactIslandsApartShowTheMessageAndTooManyTheOther) {
-    open(game(), {0, 0, 12});
+    openLevel(game(), kGame, {0, 0, 12});
     // Four corners: 1 and 2 along the bottom, 1 and 2 along the top; the answer leaves the left column empty.
     g_mapBridgeData[12] = {12, 5, "0^1|2^2|20^1|22^2", "0^2|2^22|22^20", "1^1^1", 0};
-    open(game(), {0, 0, 12});
+    openLevel(game(), kGame, {0, 0, 12});
     dragBetween(0, 1);
     dragBetween(0, 1);
     EXPECT_EQ(screen().marksShown("above"), 1);
@@ -197,7 +195,7 @@ TEST_F(Bridges, ExactIslandsApartShowTheMessageAndTooManyTheOther) {
 }
 
 TEST_F(Bridges, EveryThemeRecoloursTheIslandsAndWoodSwapsThePlates) {
-    open(game(), kPlain);
+    openLevel(game(), kGame, kPlain);
     const auto colour = [&] { return game().find<engine::Node>("island0")->color(); };
     const Color before = colour();
     game().useTheme(static_cast<int>(Theme::Dark));

@@ -31,23 +31,15 @@ using flow::BoardKind;
 using flow::Path;
 using testing::ElementsAre;
 
-struct Place {
-    int mode;
-    int package;
-    int index;
-};
+constexpr std::string_view kGame = "FLOW";
 
-constexpr Place kFirstLevel{0, 0, 0};
+constexpr LevelSpot kFirstLevel{0, 0, 0};
 /// Its dots are 21^0, 19^8, 1^16 and 2^18.
-constexpr Place kFifthLevel{0, 0, 4};
-constexpr Place kHexagons{1, 0, 1};
-constexpr Place kBridges{1, 2, 1};
-constexpr Place kWarps{1, 3, 1};
-constexpr Place kCube{1, 5, 1};
-
-void open(Driver& game, Place place) {
-    ASSERT_TRUE(game.level("FLOW", place.mode, place.package, place.index));
-}
+constexpr LevelSpot kFifthLevel{0, 0, 4};
+constexpr LevelSpot kHexagons{1, 0, 1};
+constexpr LevelSpot kBridges{1, 2, 1};
+constexpr LevelSpot kWarps{1, 3, 1};
+constexpr LevelSpot kCube{1, 5, 1};
 
 /// Draws the paths of the answer with these indices as the probe plans them.
 void drawAnswer(Driver& game, std::initializer_list<int> paths) {
@@ -85,10 +77,10 @@ protected:
 
     /// Opens a place whose level reads `record` in the file of its table.
     template <class Record>
-    void openWith(std::string_view file, const Record& record, Place place) {
+    void openWith(std::string_view file, const Record& record, LevelSpot place) {
         ASSERT_TRUE(game().home());
         m_changed.emplace(file, record);
-        open(game(), place);
+        openLevel(game(), kGame, place);
     }
 
     int marks() { return screen().marksShown("unfilled"); }
@@ -109,7 +101,7 @@ private:
 };
 
 TEST_F(Connect, TheFirstLevelTeachesOnePathAtATime) {
-    open(game(), kFirstLevel);
+    openLevel(game(), kGame, kFirstLevel);
     const Path& first = answer().front();
     ASSERT_TRUE(game().waitUntil("the hand", [&] { return game().shows("TutorialHand"); }));
     EXPECT_LT(glm::distance(game().find<frame::TutorialHand>("TutorialHand")->fingertip(), at(first.front())), 1);
@@ -134,7 +126,7 @@ TEST_F(Connect, TheFirstLevelTeachesOnePathAtATime) {
 }
 
 TEST_F(Connect, SkipInTheMiddleOfAWarpLessonFreesTheBoard) {
-    open(game(), {1, 3, 3});
+    openLevel(game(), kGame, {1, 3, 3});
     const Path& first = answer().front();
     swipe({first[0], first[1], first[2]});
     ASSERT_TRUE(puzzle().paths().isLocked(first[0]));
@@ -146,8 +138,8 @@ TEST_F(Connect, SkipInTheMiddleOfAWarpLessonFreesTheBoard) {
 }
 
 TEST_F(Connect, EveryLessonCanBeFollowedToItsEndAndRefusesHints) {
-    for (const Place place : {Place{1, 0, 0}, {1, 2, 0}, {1, 3, 0}, {1, 3, 3}, {1, 3, 4}, {1, 5, 0}}) {
-        open(game(), place);
+    for (const LevelSpot place : {LevelSpot{1, 0, 0}, {1, 2, 0}, {1, 3, 0}, {1, 3, 3}, {1, 3, 4}, {1, 5, 0}}) {
+        openLevel(game(), kGame, place);
         EXPECT_TRUE(screen().isInTutorial() && game().shows("skip"));
         EXPECT_EQ(screen().showHint(), IGameBase::kHintRefused);
         EXPECT_TRUE(game().solve());
@@ -185,7 +177,7 @@ constexpr Package kPackages[] = {
 INSTANTIATE_TEST_SUITE_P(All, ConnectPackage, testing::ValuesIn(kPackages));
 
 TEST_F(Connect, ASwipeFromBeyondTheEdgeIsRoutedAndSounds) {
-    open(game(), kFifthLevel);
+    openLevel(game(), kGame, kFifthLevel);
     engine::RecordingAudio& audio = game().host().audio();
     audio.clearPlayed();
     game().drag({at(2) - Vec2(0, 190), at(18)});
@@ -197,7 +189,7 @@ TEST_F(Connect, ASwipeFromBeyondTheEdgeIsRoutedAndSounds) {
 }
 
 TEST_F(Connect, ASecondFingerIsIgnoredAndACancelledTouchEndsItsStroke) {
-    open(game(), kFifthLevel);
+    openLevel(game(), kGame, kFifthLevel);
     swipe({1, 6, 11, 16});
     input().touchBegan(0, at(2));
     input().touchMoved(0, at(7));
@@ -218,7 +210,7 @@ TEST_F(Connect, AScreenThatOpensOverAHeldStrokeEndsItAsALift) {
     };
     for (const auto& [layer, openOver] : openers) {
         SCOPED_TRACE(layer);
-        open(game(), kFifthLevel);
+        openLevel(game(), kGame, kFifthLevel);
         input().touchBegan(1, at(2));
         input().touchMoved(1, at(7));
         openOver();
@@ -235,7 +227,7 @@ TEST_F(Connect, AScreenThatOpensOverAHeldStrokeEndsItAsALift) {
 }
 
 TEST_F(Connect, ALayerThatSlidesOverAHeldStrokeEndsItAsALift) {
-    open(game(), kFifthLevel);
+    openLevel(game(), kGame, kFifthLevel);
     input().touchBegan(1, at(2));
     input().touchMoved(1, at(7));
     const Size screen = engine::Stage::get().size();
@@ -258,7 +250,7 @@ TEST_F(Connect, ALayerThatSlidesOverAHeldStrokeEndsItAsALift) {
 }
 
 TEST_F(Connect, CrossingAPathCutsItAndBackingOffRestoresIt) {
-    open(game(), kFifthLevel);
+    openLevel(game(), kGame, kFifthLevel);
     swipe({1, 6, 11, 16});
     swipe({2, 7, 6, 7});
     EXPECT_EQ(drawn(), "1^6^11^16|2^7|");
@@ -302,7 +294,7 @@ TEST_F(Connect, AFastSwipeIsRoutedOverHexagons) {
 }
 
 TEST_F(Connect, ATouchBetweenTwoHexagonDotsTakesOnlyTheNearer) {
-    open(game(), kHexagons);
+    openLevel(game(), kGame, kHexagons);
     swipe({0, 5});
     swipe({1, 6});
     game().tap(glm::mix(at(0), at(1), 0.55f));
@@ -315,7 +307,7 @@ TEST_F(Connect, AJoinedBoardWithGapsWarnsAndThenOffersTips) {
         {10, {{23, 22, 17, 12, 7, 6}, {5, 10, 15, 16}, {24, 19, 14, 9, 4, 3}, {18, 13, 8}}, "InGame/Error_11.png"},
     };
     for (const auto& [index, pictured, picture] : cases) {
-        open(game(), {0, 0, index});
+        openLevel(game(), kGame, {0, 0, index});
         drawAll(game(), pictured);
         ASSERT_TRUE(game().waitFor("ErrorLayer"));
         EXPECT_FALSE(game().shows("tips"));
@@ -360,7 +352,7 @@ TEST_F(Connect, AnUnfilledBridgeLosesItsMarksWithThePopupAndTheCubeHasNoPopup) {
 }
 
 TEST_F(Connect, ABoughtHintIsStarredLockedAndComesBackOnReplay) {
-    open(game(), kFifthLevel);
+    openLevel(game(), kGame, kFifthLevel);
     const int coins = game().coins();
     ASSERT_TRUE(game().tap("hit/1"));
     EXPECT_EQ(stars(), 2);
@@ -377,8 +369,8 @@ TEST_F(Connect, ABoughtHintIsStarredLockedAndComesBackOnReplay) {
 }
 
 TEST_F(Connect, AHintEndsTheStrokeAndIsSavedAtOnceOnEveryBoard) {
-    for (const Place place : {kFifthLevel, kHexagons, kBridges, kWarps, kCube}) {
-        open(game(), place);
+    for (const LevelSpot place : {kFifthLevel, kHexagons, kBridges, kWarps, kCube}) {
+        openLevel(game(), kGame, place);
         EXPECT_EQ(screen().showHint(), 1);
         EXPECT_EQ(screen().showHint(), place.package == kCube.package ? 1 : 2);
         input().touchBegan(1, at(answer()[3][0]));
@@ -392,40 +384,33 @@ TEST_F(Connect, AHintEndsTheStrokeAndIsSavedAtOnceOnEveryBoard) {
     }
 }
 
-/// Opens a level as continuing the last game does.
-void resume(Driver& game, Place place) {
-    ASSERT_TRUE(game.home());
-    game_ui::globalData().setGameContinue(true);
-    open(game, place);
-}
-
 TEST_F(Connect, AHintIsStillDrawnAfterTheGameWasClosed) {
     earlierRun([](Driver& game) {
-        open(game, kFifthLevel);
+        openLevel(game, kGame, kFifthLevel);
         ASSERT_TRUE(game.tap("hit/1"));
     });
-    resume(game(), kFifthLevel);
+    continueLevel(game(), kGame, kFifthLevel);
     EXPECT_EQ(drawn(), "19^24^23^22^17^12^7^8|");
     EXPECT_EQ(stars(), 0) << "as an ordinary path";
 }
 
 TEST_F(Connect, ContinuingRestoresEveryBoardButNoDamagedLine) {
-    for (const Place place : {kFifthLevel, kHexagons, kBridges, kCube, kWarps}) {
-        open(game(), place);
+    for (const LevelSpot place : {kFifthLevel, kHexagons, kBridges, kCube, kWarps}) {
+        openLevel(game(), kGame, place);
         drawAnswer(game(), {0, 1, 2});
         const std::string before = drawn();
-        resume(game(), place);
+        continueLevel(game(), kGame, place);
         EXPECT_EQ(drawn(), before);
     }
     const LogCapture log;
     ASSERT_TRUE(file::write(folder / "lastpath.txt", "1|17^12|0^20|"));
-    resume(game(), kWarps);
+    continueLevel(game(), kGame, kWarps);
     EXPECT_TRUE(log.contains("0^20 is not to a neighbour"));
     EXPECT_EQ(drawn(), "");
 }
 
 TEST_F(Connect, AChangeOfThemeRepaintsTheBoardAndKeepsThePaths) {
-    open(game(), kFifthLevel);
+    openLevel(game(), kGame, kFifthLevel);
     swipe({1, 6, 11});
     for (const Theme theme : {Theme::Wood, Theme::Dark}) {
         game_ui::globalData().setThemeIndex(static_cast<int>(theme));

@@ -18,22 +18,14 @@ using drive::Driver;
 using namespace fill;
 using testing::ElementsAre;
 
-struct Spot {
-    int mode;
-    int package;
-    int index;
-};
+constexpr std::string_view kGame = "FILL";
 
-constexpr Spot kPlain{0, 5, 12};
+constexpr LevelSpot kPlain{0, 5, 12};
 /// Four by three: from 1 the stroke steps onto the jump cell 2 and goes on out of its partner 10, onto 11.
 const FillData kJumpRow{12, "4^3", "1^1^1^0^1^1^1^1^1^1^1^1", "0^1^2^10^11^7^6^5^4^8^9", "", "2^10"};
 
 FillLayer& screenOf(Driver& game) {
     return dynamic_cast<FillLayer&>(*game.puzzle());
-}
-
-void open(Driver& game, Spot spot) {
-    ASSERT_TRUE(game.level("FILL", spot.mode, spot.package, spot.index));
 }
 
 class Fills : public GameTest {
@@ -54,22 +46,20 @@ protected:
 
     /// The table is read again only for a level of another file, so the row stays.
     void openJumps() {
-        open(game(), {0, 0, 12});
+        openLevel(game(), kGame, {0, 0, 12});
         g_mapFillData[12] = kJumpRow;
-        open(game(), {0, 0, 12});
+        openLevel(game(), kGame, {0, 0, 12});
     }
 
-    void resume(Spot spot) {
-        ASSERT_TRUE(game().home());
-        game_ui::globalData().setGameContinue(true);
-        open(game(), spot);
+    void resume(LevelSpot spot) {
+        continueLevel(game(), kGame, spot);
         game().wait(0.2f);
     }
 };
 
 TEST_F(Fills, EachLessonTakesOnlyItsPathAndEndsOnTheResult) {
     for (const int package : {0, 1, 2}) {
-        open(game(), {0, package, 0});
+        openLevel(game(), kGame, {0, package, 0});
         EXPECT_TRUE(screen().isInTutorial()) << package;
         EXPECT_EQ(screen().showHint(), IGameBase::kHintRefused);
         const Level& level = puzzle().level();
@@ -88,11 +78,11 @@ TEST_F(Fills, EachLessonTakesOnlyItsPathAndEndsOnTheResult) {
 }
 
 TEST_F(Fills, ALevelOfEveryPackageIsWonByTouches) {
-    std::vector<Spot> spots;
+    std::vector<LevelSpot> spots;
     for (int package = 0; package < 7; ++package) spots.push_back({0, package, 49});
     for (int package = 0; package < 2; ++package) spots.push_back({1, package, 149});
-    for (const Spot spot : spots) {
-        open(game(), spot);
+    for (const LevelSpot spot : spots) {
+        openLevel(game(), kGame, spot);
         ASSERT_TRUE(game().solve());
         EXPECT_TRUE(screen().isSolved()) << spot.mode << " " << spot.package;
         EXPECT_TRUE(game().waitUntil("the result", [&] { return game().isOpen("GameOverLayer"); }));
@@ -128,7 +118,7 @@ TEST_F(Fills, AContinueKeepsAStrokeAcrossAJumpAndADamagedLineStartsFresh) {
 }
 
 TEST_F(Fills, TheHintDrawsTheAnswerAndWinsAtOnce) {
-    open(game(), kPlain);
+    openLevel(game(), kGame, kPlain);
     stroke({puzzle().level().solution[0], puzzle().level().solution[1]});
     const int coins = game().coins();
     ASSERT_TRUE(game().tap("hit/1"));
@@ -139,7 +129,7 @@ TEST_F(Fills, TheHintDrawsTheAnswerAndWinsAtOnce) {
 }
 
 TEST_F(Fills, EveryThemeRecoloursTheDotsAndWoodAddsItsBoard) {
-    open(game(), kPlain);
+    openLevel(game(), kGame, kPlain);
     const auto colour = [&] { return game().find<engine::Node>("dot0")->color(); };
     const Color before = colour();
     game().useTheme(static_cast<int>(Theme::Wood));

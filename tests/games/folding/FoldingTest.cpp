@@ -11,8 +11,11 @@
 #include "games/folding/FoldingBlocks.h"
 #include "support/LogCapture.h"
 #include "support/game/GameTest.h"
+#include "support/game/PlayerSteps.h"
 
 namespace {
+
+constexpr std::string_view kGame = "FOLDING";
 
 using namespace folding;
 
@@ -28,8 +31,6 @@ protected:
     const Puzzle& puzzle() { return screen().puzzle(); }
     static engine::Input& input() { return engine::Stage::get().input(); }
 
-    void open(int package, int index) { ASSERT_TRUE(game().level("FOLDING", 0, package, index)); }
-
     /// Presses the cell where it shows on the tilted board and swipes a cell's width that way, in one frame.
     void swipe(int cell, Vec2 way) {
         const auto at = screen().whereIs("cell/" + std::to_string(cell));
@@ -44,7 +45,7 @@ protected:
 };
 
 TEST_F(Folding, TheLessonTakesRightThenDownOnly) {
-    open(0, 0);
+    openLevel(game(), kGame, {0, 0, 0});
     EXPECT_EQ(screen().showHint(), IGameBase::kHintRefused);
     // Up, left and down lead off the board or break the lesson's order; each lifts half-way and falls back.
     for (const Vec2& way : {Vec2(0, 1), Vec2(-1, 0), Vec2(0, -1)}) {
@@ -68,7 +69,7 @@ TEST_F(Folding, TheLessonTakesRightThenDownOnly) {
 TEST_F(Folding, OfTwoQuickFoldsOntoTheSameCellsTheSecondIsRefused) {
     ASSERT_TRUE(game().home());
     g_mapFoldingBlocks_Data[kRace] = {kRace, "3^2", "1^1^2^0^0^0", "0|2", 0};
-    open(1, kRace - 50);
+    openLevel(game(), kGame, {0, 1, kRace - 50});
     swipe(0, {1, 0});
     // Before the first has turned over, the other piece tries to fold onto the same cell.
     swipe(2, {-1, 0});
@@ -80,7 +81,7 @@ TEST_F(Folding, OfTwoQuickFoldsOntoTheSameCellsTheSecondIsRefused) {
 }
 
 TEST_F(Folding, TheHintBuildsTheLevelAfreshAndPaintsTheRegionsInTheirPiecesColours) {
-    open(2, 10);
+    openLevel(game(), kGame, {0, 2, 10});
     const Level& level = puzzle().level();
     std::vector<int> textures;
     for (int piece = 0; piece < static_cast<int>(level.pieces.size()); ++piece) {
@@ -105,7 +106,7 @@ TEST_F(Folding, TheHintBuildsTheLevelAfreshAndPaintsTheRegionsInTheirPiecesColou
 }
 
 TEST_F(Folding, ATouchPicksTheBlockSeenUnderItOnTheTiltedBoard) {
-    open(4, 40);
+    openLevel(game(), kGame, {0, 4, 40});
     const Level& level = puzzle().level();
     const Rect seen = screen().pictureArea();
     EXPECT_GE(seen.x, 0);
@@ -126,7 +127,7 @@ TEST_F(Folding, ATouchPicksTheBlockSeenUnderItOnTheTiltedBoard) {
 }
 
 TEST_F(Folding, ItsOwnPlateFillsTheScreenUnderTheBarsInTheThemesColour) {
-    open(2, 10);
+    openLevel(game(), kGame, {0, 2, 10});
     const auto plateColour = [&] {
         const auto* plate = game().find<engine::Node>("background");
         return plate ? plate->color() : Color::rgb(1, 2, 3);

@@ -7,29 +7,22 @@
 #include "support/LogCapture.h"
 #include "support/game/ChangedLevel.h"
 #include "support/game/GameTest.h"
+#include "support/game/PlayerSteps.h"
 
 namespace {
 
 using drive::Driver;
 using namespace hue;
 
-struct Spot {
-    int mode;
-    int package;
-    int index;
-};
+constexpr std::string_view kGame = "LOVE";
 
 constexpr char kTable[] = "data/HueData.csv";
-constexpr Spot kFirst{0, 0, 3};
+constexpr LevelSpot kFirst{0, 0, 3};
 /// Corners fixed on a board of three by three.
 const HueData kThree{3, "3x3", "0^0^0|255^0^0|255^0^255|0^0^255", "0^2^6^8"};
 
 HueLayer& screenOf(Driver& game) {
     return dynamic_cast<HueLayer&>(*game.puzzle());
-}
-
-void open(Driver& game, Spot spot) {
-    ASSERT_TRUE(game.level("LOVE", spot.mode, spot.package, spot.index));
 }
 
 class Hue : public GameTest {
@@ -58,7 +51,7 @@ private:
 };
 
 TEST_F(Hue, TheLessonTakesOnlyTheTileThatTheHandShowsAndEndsOnTheResult) {
-    open(game(), {0, 0, 0});
+    openLevel(game(), kGame, {0, 0, 0});
     EXPECT_EQ(screen().showHint(), IGameBase::kHintRefused);
     waitForTheDeal();
     EXPECT_TRUE(game().waitUntil("the hand", [&] { return game().shows("TutorialHand"); }));
@@ -76,7 +69,7 @@ TEST_F(Hue, TheLessonTakesOnlyTheTileThatTheHandShowsAndEndsOnTheResult) {
 }
 
 TEST_F(Hue, TheBoardIsTallerThanWideBetweenTheLessonsTitleAndTheButtons) {
-    open(game(), {0, 0, 0});
+    openLevel(game(), kGame, {0, 0, 0});
     const Rect board = screen().find<engine::Node>("hueFrame")->worldBounds();
     EXPECT_NEAR(board.height - board.width, 200, 1);
     const Rect title = screen().find<engine::Node>("title")->worldBounds();
@@ -87,11 +80,11 @@ TEST_F(Hue, TheBoardIsTallerThanWideBetweenTheLessonsTitleAndTheButtons) {
 }
 
 TEST_F(Hue, ALevelOfEveryPackageIsWonByDrags) {
-    std::vector<Spot> spots;
+    std::vector<LevelSpot> spots;
     for (int package = 0; package < 7; ++package) spots.push_back({0, package, 49});
     for (int package = 0; package < 3; ++package) spots.push_back({1, package, 0});
-    for (const Spot spot : spots) {
-        open(game(), spot);
+    for (const LevelSpot spot : spots) {
+        openLevel(game(), kGame, spot);
         ASSERT_TRUE(game().solve()) << spot.mode << " " << spot.package;
         EXPECT_TRUE(game().waitUntil("the result", [&] { return game().isOpen("GameOverLayer"); }));
     }
@@ -99,7 +92,7 @@ TEST_F(Hue, ALevelOfEveryPackageIsWonByDrags) {
 
 TEST_F(Hue, TheBoardIsDealtADragSwapsAndAFixedTileRefuses) {
     change(kThree);
-    open(game(), kFirst);
+    openLevel(game(), kGame, kFirst);
     EXPECT_TRUE(screen().isBusy()) << "the tiles are being dealt";
     waitForTheDeal();
     EXPECT_FALSE(puzzle().solved());
@@ -112,7 +105,7 @@ TEST_F(Hue, TheBoardIsDealtADragSwapsAndAFixedTileRefuses) {
 }
 
 TEST_F(Hue, AHintBringsTheLowestRowHomeWithStarsCostsOnceAndSurvivesReplay) {
-    open(game(), {0, 1, 10});
+    openLevel(game(), kGame, {0, 1, 10});
     EXPECT_EQ(screen().showHint(), IGameBase::kHintRefused) << "not while the tiles are dealt";
     waitForTheDeal();
     const int row = *puzzle().nextHint();
@@ -136,7 +129,7 @@ TEST_F(Hue, AHintBringsTheLowestRowHomeWithStarsCostsOnceAndSurvivesReplay) {
 
 TEST_F(Hue, ContinuingBringsTheBoardBackAndADamagedLineStartsFresh) {
     change(kThree);
-    open(game(), kFirst);
+    openLevel(game(), kGame, kFirst);
     waitForTheDeal();
     // A swap that leaves the board unsolved, so that it is saved.
     const int away = *std::ranges::find_if(puzzle().level().movable, [&](int tile) { return !puzzle().isHome(tile); });
@@ -146,9 +139,7 @@ TEST_F(Hue, ContinuingBringsTheBoardBackAndADamagedLineStartsFresh) {
     drag(puzzle().cellOf(away), puzzle().cellOf(other));
     ASSERT_FALSE(puzzle().solved());
     const std::string played = puzzle().savePosition();
-    ASSERT_TRUE(game().home());
-    game_ui::globalData().setGameContinue(true);
-    open(game(), kFirst);
+    continueLevel(game(), kGame, kFirst);
     waitForTheDeal();
     EXPECT_EQ(puzzle().savePosition(), played);
 
@@ -156,7 +147,7 @@ TEST_F(Hue, ContinuingBringsTheBoardBackAndADamagedLineStartsFresh) {
         ASSERT_TRUE(game().home() && file::write(folder / "lastpath.txt", damaged));
         game_ui::globalData().setGameContinue(true);
         const LogCapture log;
-        open(game(), kFirst);
+        openLevel(game(), kGame, kFirst);
         waitForTheDeal();
         EXPECT_TRUE(log.contains("cannot be restored")) << damaged;
         EXPECT_FALSE(puzzle().solved()) << "a line that says solved is damaged too";
@@ -174,10 +165,7 @@ TEST_F(Hue, ABadLevelIsLoggedAndCostsNothing) {
         const LogCapture log;
         game().level("LOVE", 0, 0, 3);
         EXPECT_TRUE(log.contains(reason)) << reason;
-        const int coins = game().coins();
-        ASSERT_TRUE(game().tap("hit/1"));
-        game().wait(1);
-        EXPECT_EQ(game().coins(), coins);
+        expectHintCostsNothing(game());
     }
 }
 

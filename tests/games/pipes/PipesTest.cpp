@@ -17,14 +17,10 @@ namespace {
 using drive::Driver;
 using namespace pipes;
 
-struct Spot {
-    int mode;
-    int package;
-    int index;
-};
+constexpr std::string_view kGame = "PLUMBER";
 
-constexpr Spot kLesson{0, 0, 0};
-constexpr Spot kFirst{0, 0, 1};
+constexpr LevelSpot kLesson{0, 0, 0};
+constexpr LevelSpot kFirst{0, 0, 1};
 
 /// Two ways from one tee to another. One tap turns the elbow of the upper way away from both, and leaves it dry.
 const PipesData kTwoWays{1, 3, "3^2^2^0^0^1^0^0^0", "51^4^1^0^1^4^0^0^61", "3^2^2^0^1^1^0^0^0"};
@@ -33,16 +29,6 @@ const PipesData kCrossedElbows{1, 3, "0^2^0^3^0^1^0^0^0", "0^51^0^62^7^61^0^52^0
 
 PipesLayer& screenOf(Driver& game) {
     return dynamic_cast<PipesLayer&>(*game.puzzle());
-}
-
-void open(Driver& game, Spot spot) {
-    ASSERT_TRUE(game.level("PLUMBER", spot.mode, spot.package, spot.index));
-}
-
-void resume(Driver& game, Spot spot) {
-    ASSERT_TRUE(game.home());
-    game_ui::globalData().setGameContinue(true);
-    open(game, spot);
 }
 
 /// Taps a cell, and closes the warning that the turn may raise.
@@ -63,9 +49,9 @@ protected:
 
     /// The table is read again only for a level of another file, so the row stays.
     void openWith(const PipesData& row) {
-        open(game(), kFirst);
+        openLevel(game(), kGame, kFirst);
         g_mapPipesData[row.id] = row;
-        open(game(), kFirst);
+        openLevel(game(), kGame, kFirst);
     }
 
     std::vector<int> rotations() {
@@ -77,7 +63,7 @@ protected:
 };
 
 TEST_F(Pipes, TheLessonTakesOneTapAtATimeAndEndsOnTheResult) {
-    open(game(), kLesson);
+    openLevel(game(), kGame, kLesson);
     EXPECT_TRUE(screen().isInTutorial());
     EXPECT_EQ(screen().showHint(), IGameBase::kHintRefused) << "a hint would lock the piece the hand waits for";
     const Level& level = puzzle().level();
@@ -96,11 +82,11 @@ TEST_F(Pipes, TheLessonTakesOneTapAtATimeAndEndsOnTheResult) {
 }
 
 TEST_F(Pipes, ALevelOfEveryPackageIsWonByTaps) {
-    std::vector<Spot> spots;
+    std::vector<LevelSpot> spots;
     for (int package = 0; package < 7; ++package) spots.push_back({0, package, 49});
     for (int package = 0; package < 4; ++package) spots.push_back({1, package, 0});
-    for (const Spot spot : spots) {
-        open(game(), spot);
+    for (const LevelSpot spot : spots) {
+        openLevel(game(), kGame, spot);
         EXPECT_FALSE(screen().isInTutorial());
         ASSERT_TRUE(game().solve());
         EXPECT_TRUE(screen().isSolved()) << spot.mode << " " << spot.package;
@@ -149,7 +135,7 @@ TEST_F(Pipes, EachWarningOpensOnceAPlayAndTwiceARun) {
 }
 
 TEST_F(Pipes, AHintCostsOnceLocksItsPiecesAndIsKeptOnReplayButNotOnLeaving) {
-    open(game(), {0, 5, 10});
+    openLevel(game(), kGame, {0, 5, 10});
     const int coins = game().coins();
     ASSERT_TRUE(game().tap("hit/1"));
     game().wait(0.5f);
@@ -174,28 +160,28 @@ TEST_F(Pipes, AHintCostsOnceLocksItsPiecesAndIsKeptOnReplayButNotOnLeaving) {
     EXPECT_EQ(game().coins(), coins - price);
     EXPECT_EQ(puzzle().hints().count, 1);
 
-    open(game(), {0, 5, 10});
+    openLevel(game(), kGame, {0, 5, 10});
     EXPECT_TRUE(locked().empty());
 }
 
 TEST_F(Pipes, ContinuingBringsTheBoardBackAndADamagedLineStartsFresh) {
-    open(game(), kFirst);
+    openLevel(game(), kGame, kFirst);
     const int cell = puzzle().level().pieces[puzzle().level().turnable.front()].cell;
     tapCell(game(), cell);
     const std::vector<int> played = rotations();
-    resume(game(), kFirst);
+    continueLevel(game(), kGame, kFirst);
     game().wait(0.2f);
     EXPECT_EQ(rotations(), played);
 
     const std::vector<int> fresh = [&] {
-        open(game(), kFirst);
+        openLevel(game(), kGame, kFirst);
         return rotations();
     }();
     const std::string line = *file::read(folder / "lastpath.txt");
     for (const std::string& damaged : {line + "^0", "1^9" + line.substr(3), "1^x" + line.substr(3)}) {
         ASSERT_TRUE(game().home() && file::write(folder / "lastpath.txt", damaged));
         const LogCapture log;
-        resume(game(), kFirst);
+        continueLevel(game(), kGame, kFirst);
         game().wait(0.2f);
         EXPECT_TRUE(log.contains("cannot be restored")) << damaged;
         EXPECT_EQ(rotations(), fresh) << damaged;
@@ -203,9 +189,9 @@ TEST_F(Pipes, ContinuingBringsTheBoardBackAndADamagedLineStartsFresh) {
 }
 
 TEST_F(Pipes, TheMixingPackagesShowTheLegendAndAMixFillsItsSink) {
-    open(game(), {0, 2, 0});
+    openLevel(game(), kGame, {0, 2, 0});
     EXPECT_FALSE(game().shows("legend"));
-    open(game(), {0, 3, 20});
+    openLevel(game(), kGame, {0, 3, 20});
     EXPECT_TRUE(game().shows("legend"));
     ASSERT_TRUE(game().solve());
     const Level& level = puzzle().level();
@@ -218,7 +204,7 @@ TEST_F(Pipes, TheMixingPackagesShowTheLegendAndAMixFillsItsSink) {
 }
 
 TEST_F(Pipes, EveryThemeRecoloursTheBoardAndWoodSwapsItsGround) {
-    open(game(), kFirst);
+    openLevel(game(), kGame, kFirst);
     const auto colours = [&] {
         return std::pair(game().find<engine::Node>("pipesBoard")->color(), screen().children().front()->color());
     };

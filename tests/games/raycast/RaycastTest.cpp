@@ -19,30 +19,16 @@ namespace {
 using drive::Driver;
 using namespace raycast;
 
-struct Spot {
-    int mode;
-    int package;
-    int index;
-};
+constexpr std::string_view kGame = "RARUZU";
 
 constexpr char kTable[] = "data/RaycastData.csv";
-constexpr Spot kFirst{0, 0, 2};
+constexpr LevelSpot kFirst{0, 0, 2};
 
 /// Two mirrors, one of them nailed in its place, and a black block that stops the ray where it starts.
 const RaycastData kNailed{2, "3^3", "1^1^1^1^1^1^1^0^1", "4^1|8^1|0^2", "8", "3^l", "0^d^ru", "1^1|8^1|5^2"};
 
 RaycastLayer& screenOf(Driver& game) {
     return dynamic_cast<RaycastLayer&>(*game.puzzle());
-}
-
-void open(Driver& game, Spot spot) {
-    ASSERT_TRUE(game.level("RARUZU", spot.mode, spot.package, spot.index));
-}
-
-void resume(Driver& game, Spot spot) {
-    ASSERT_TRUE(game.home());
-    game_ui::globalData().setGameContinue(true);
-    open(game, spot);
 }
 
 class Raycast : public GameTest {
@@ -72,7 +58,7 @@ private:
 
 TEST_F(Raycast, BothLessonsMoveOneBlockAtATimeToItsPlaceAndEndOnTheResult) {
     for (const int index : {0, 1}) {
-        open(game(), {0, 0, index});
+        openLevel(game(), kGame, {0, 0, index});
         EXPECT_TRUE(screen().isInTutorial());
         EXPECT_EQ(screen().showHint(), IGameBase::kHintRefused);
         const std::vector<int> before = puzzle().cells();
@@ -92,12 +78,12 @@ TEST_F(Raycast, BothLessonsMoveOneBlockAtATimeToItsPlaceAndEndOnTheResult) {
 }
 
 TEST_F(Raycast, ALevelOfEveryKindIsWonByDrags) {
-    const std::pair<Spot, Kind> cases[] = {
+    const std::pair<LevelSpot, Kind> cases[] = {
         {{0, 0, 24}, Kind::Black},     {{0, 5, 0}, Kind::Transparency}, {{0, 1, 0}, Kind::Transfer},
         {{0, 6, 0}, Kind::Refraction}, {{1, 0, 10}, Kind::Reflect},
     };
     for (const auto& [spot, kind] : cases) {
-        open(game(), spot);
+        openLevel(game(), kGame, spot);
         EXPECT_GT(std::ranges::count(puzzle().level().blocks, kind, &Block::kind), 0) << static_cast<int>(kind);
         ASSERT_TRUE(game().solve()) << spot.package;
         EXPECT_TRUE(game().waitUntil("the result", [&] { return game().isOpen("GameOverLayer"); }));
@@ -106,7 +92,7 @@ TEST_F(Raycast, ALevelOfEveryKindIsWonByDrags) {
 
 TEST_F(Raycast, ANailedBlockRefusesADropAndASwapAndTheOthersTradePlaces) {
     change(kNailed);
-    open(game(), kFirst);
+    openLevel(game(), kGame, kFirst);
     drag(0, 8);
     EXPECT_THAT(puzzle().cells(), testing::ElementsAre(4, 8, 0)) << "the nailed mirror stays";
     EXPECT_FALSE(puzzle().canLift(1));
@@ -120,7 +106,7 @@ TEST_F(Raycast, ANailedBlockRefusesADropAndASwapAndTheOthersTradePlaces) {
 
 TEST_F(Raycast, ACancelledDragMovesNothingAndLeavesNoHighlight) {
     change(kNailed);
-    open(game(), kFirst);
+    openLevel(game(), kGame, kFirst);
     const Vec2 from = screen().toWorld(screen().centreOf(4));
     input().touchBegan(0, from);
     input().touchMoved(0, screen().toWorld(screen().dropPointFor(5)));
@@ -134,18 +120,18 @@ TEST_F(Raycast, ACancelledDragMovesNothingAndLeavesNoHighlight) {
 }
 
 TEST_F(Raycast, TheLevelsThatBringInAKindTellOfItInTheClassicPackagesOnly) {
-    open(game(), {0, 0, 24});
+    openLevel(game(), kGame, {0, 0, 24});
     EXPECT_EQ(screen().marksShown("note"), 1);
     EXPECT_TRUE(game().shows("raruzu_item_1"));
-    open(game(), {0, 0, 23});
+    openLevel(game(), kGame, {0, 0, 23});
     EXPECT_EQ(screen().marksShown("note"), 0);
-    open(game(), {1, 0, 24});
+    openLevel(game(), kGame, {1, 0, 24});
     EXPECT_EQ(screen().marksShown("note"), 0);
 }
 
 TEST_F(Raycast, AHintCostsOnceAndIsKeptOnReplayAndTheBlackBlockGetsOneToo) {
     change(kNailed);
-    open(game(), kFirst);
+    openLevel(game(), kGame, kFirst);
     const int coins = game().coins();
     ASSERT_TRUE(game().tap("hit/1"));
     game().wait(0.5f);
@@ -165,21 +151,21 @@ TEST_F(Raycast, AHintCostsOnceAndIsKeptOnReplayAndTheBlackBlockGetsOneToo) {
 
 TEST_F(Raycast, ContinuingBringsTheBlocksBackAndADamagedLineStartsFresh) {
     change(kNailed);
-    open(game(), kFirst);
+    openLevel(game(), kGame, kFirst);
     drag(0, 1);
-    resume(game(), kFirst);
+    continueLevel(game(), kGame, kFirst);
     EXPECT_THAT(puzzle().cells(), testing::ElementsAre(1, 8, 0));
     for (const char* damaged : {"2^1^1^2^2", "2^1^1^2^1^0^0", "2^1^1^1^2^0^0", "2^1^1^2^2^0^7"}) {
         ASSERT_TRUE(game().home() && file::write(folder / "lastpath.txt", damaged));
         const LogCapture log;
-        resume(game(), kFirst);
+        continueLevel(game(), kGame, kFirst);
         EXPECT_TRUE(log.contains("cannot be restored")) << damaged;
         EXPECT_THAT(puzzle().cells(), testing::ElementsAre(4, 8, 0)) << damaged;
     }
 }
 
 TEST_F(Raycast, EveryThemeRecoloursTheBoardAndWoodSwapsItsGround) {
-    open(game(), kFirst);
+    openLevel(game(), kGame, kFirst);
     const Color before = game().find("raycastBoard")->color();
     game().useTheme(static_cast<int>(Theme::Dark));
     engine::notify(msg::kThemeChange);

@@ -11,33 +11,28 @@
 #include "games/regions/ShikakuLayer_Logic.h"
 #include "support/game/ChangedLevel.h"
 #include "support/game/GameTest.h"
+#include "support/game/PlayerSteps.h"
 
 namespace {
 
 using regions::kWhite;
 
-struct Spot {
-    int mode;
-    int package;
-    int index;
-};
+constexpr std::string_view kGame = "SHIKAKU";
 
 // Two rows of three: a 3 at cell 0 owns the bottom row, a 3 at cell 5 the top row.
-constexpr Spot kRows{0, 1, 1};
+constexpr LevelSpot kRows{0, 1, 1};
 const ShikakuData kRowsLevel{51, "3^2", "0^5", "3^3", "0^1^2|3^4^5"};
 // A 3 at 0 goes up, a 3 at 2 goes up, a 3 at 4 takes 1 and 7.
-constexpr Spot kSmallChains{1, 0, 61};
+constexpr LevelSpot kSmallChains{1, 0, 61};
 const ShikakuData_Logic kSmallChainsLevel{61, "3^3", "3^3^3", "0^2^4", "0^3^6|2^5^8|4^1|4^7"};
 
 class Regions : public GameTest {
 protected:
-    void open(Spot spot) { ASSERT_TRUE(game().level("SHIKAKU", spot.mode, spot.package, spot.index)); }
-
     template <class Record>
-    void openChanged(std::string_view file, const Record& record, Spot spot) {
+    void openChanged(std::string_view file, const Record& record, LevelSpot spot) {
         ASSERT_TRUE(game().home());
         m_changed.emplace_back(std::make_unique<ChangedLevel>(file, record));
-        open(spot);
+        openLevel(game(), kGame, spot);
     }
 
     ShikakuLayer& painting() { return dynamic_cast<ShikakuLayer&>(*game().puzzle()); }
@@ -57,7 +52,7 @@ private:
 };
 
 TEST_F(Regions, EachLessonKeepsToItsStepAndEndsOnTheResult) {
-    open({0, 0, 4});
+    openLevel(game(), kGame, {0, 0, 4});
     stroke({13, 14});
     EXPECT_EQ(colourOf(14), kWhite) << "the second region waits for the first";
     EXPECT_EQ(painting().showHint(), IGameBase::kHintRefused);
@@ -66,20 +61,20 @@ TEST_F(Regions, EachLessonKeepsToItsStepAndEndsOnTheResult) {
     ASSERT_TRUE(game().solve() && game().waitFor("GameOverLayer"));
 
     for (const int index : {0, 1}) {
-        open({1, 0, index});
+        openLevel(game(), kGame, {1, 0, index});
         if (index == 1) {
             EXPECT_EQ(chains().chains().countOf(0), 4) << "the pull-back lesson starts with an arm drawn";
         }
         EXPECT_EQ(chains().showHint(), IGameBase::kHintRefused);
         ASSERT_TRUE(game().solve() && game().waitFor("GameOverLayer"));
     }
-    open({0, 0, 0});
+    openLevel(game(), kGame, {0, 0, 0});
     ASSERT_TRUE(game().solve() && game().waitFor("GameOverLayer"));
 }
 
 TEST_F(Regions, SkipFreesTheBoard) {
-    for (const Spot spot : {Spot{0, 0, 4}, Spot{1, 0, 0}}) {
-        open(spot);
+    for (const LevelSpot spot : {LevelSpot{0, 0, 4}, LevelSpot{1, 0, 0}}) {
+        openLevel(game(), kGame, spot);
         ASSERT_TRUE(game().tap("skip"));
         game().wait(1);
         if (game().isOpen("HelpLayer")) game().back();
@@ -119,7 +114,7 @@ TEST_F(Regions, ADragPaintsEveryPlainCellItEntersAndATapErases) {
 TEST_F(Regions, EveryFamilyOfClueShowsItsMarkOnARealLevel) {
     std::set<regions::Family> families;
     for (const int index : {36, 18}) {
-        open({0, 4, index});
+        openLevel(game(), kGame, {0, 4, index});
         const regions::PaintLevel& level = painting().painting().level();
         for (const regions::Clue& clue : level.clues) families.insert(regions::clueKindOf(clue.id)->family);
         EXPECT_LT(painting().marksShown("fit"), std::ssize(level.clues)) << "a clue of 1 holds from the start";
@@ -159,9 +154,7 @@ TEST_F(Regions, AHintIsPaidOnceLockedAndStillLockedAfterContinuing) {
     EXPECT_EQ(painting().marksShown("hint"), 2);
     EXPECT_EQ(game().coins(), paid);
 
-    ASSERT_TRUE(game().home());
-    game_ui::globalData().setGameContinue(true);
-    open(kRows);
+    continueLevel(game(), kGame, kRows);
     EXPECT_EQ(painting().painting().hints(), hinted);
     EXPECT_TRUE(painting().painting().isHinted(plain));
     EXPECT_EQ(painting().marksShown("hint"), 2);
@@ -183,16 +176,14 @@ TEST_F(Regions, ArmsAreDrawnCutAndPulledBackByTheFinger) {
     ASSERT_TRUE(game().tap("hit/1"));
     EXPECT_LT(game().coins(), coins);
     EXPECT_EQ(chains().marksShown("hint"), 1);
-    ASSERT_TRUE(game().home());
-    game_ui::globalData().setGameContinue(true);
-    open(kSmallChains);
+    continueLevel(game(), kGame, kSmallChains);
     EXPECT_EQ(chains().marksShown("hint"), 1);
     ASSERT_TRUE(game().solve() && game().waitFor("GameOverLayer"));
 }
 
 TEST_F(Regions, AChangeOfThemeMovesNothing) {
-    for (const Spot spot : {Spot{0, 1, 20}, Spot{1, 0, 60}}) {
-        open(spot);
+    for (const LevelSpot spot : {LevelSpot{0, 1, 20}, LevelSpot{1, 0, 60}}) {
+        openLevel(game(), kGame, spot);
         stroke({0});
         const std::string position = game().puzzle()->positionText();
         const Vec2 corner = *game().puzzle()->whereIs("cell/0");

@@ -6,8 +6,11 @@
 #include "support/LogCapture.h"
 #include "support/game/ChangedLevel.h"
 #include "support/game/GameTest.h"
+#include "support/game/PlayerSteps.h"
 
 namespace {
+
+constexpr std::string_view kGame = "SPLAT";
 
 using namespace splat;
 
@@ -20,7 +23,6 @@ protected:
     SplatLayer& screen() { return dynamic_cast<SplatLayer&>(*game().puzzle()); }
     const Puzzle& puzzle() { return screen().puzzle(); }
 
-    void open(int mode, int package, int index) { ASSERT_TRUE(game().level("SPLAT", mode, package, index)); }
     void change(const SplatData& row) {
         ASSERT_TRUE(game().home());
         m_changed.reset();
@@ -41,7 +43,7 @@ private:
 };
 
 TEST_F(Splat, TheLessonTakesOnlyItsSwipesAndEndsOnTheResult) {
-    open(0, 0, 0);
+    openLevel(game(), kGame, {0, 0, 0});
     EXPECT_EQ(screen().showHint(), IGameBase::kHintRefused);
     EXPECT_TRUE(game().waitUntil("the hand", [&] { return game().shows("TutorialHand"); }));
     const int ball = puzzle().ball();
@@ -57,25 +59,25 @@ TEST_F(Splat, TheLessonTakesOnlyItsSwipesAndEndsOnTheResult) {
 }
 
 TEST_F(Splat, TheExtensionsFirstLevelHasNoLesson) {
-    open(1, 0, 0);
+    openLevel(game(), kGame, {1, 0, 0});
     EXPECT_FALSE(screen().isInTutorial());
     ASSERT_TRUE(game().solve());
 }
 
 TEST_F(Splat, ALevelOfEveryPackageIsWonBySwipes) {
     for (int package = 0; package < 7; ++package) {
-        open(0, package, 49);
+        openLevel(game(), kGame, {0, package, 49});
         ASSERT_TRUE(game().solve()) << package;
         EXPECT_TRUE(game().waitUntil("the result", [&] { return game().isOpen("GameOverLayer"); }));
     }
-    open(1, 0, 149);
+    openLevel(game(), kGame, {1, 0, 149});
     ASSERT_TRUE(game().solve());
     EXPECT_TRUE(game().waitUntil("the result", [&] { return game().isOpen("GameOverLayer"); }));
 }
 
 TEST_F(Splat, ARollStopsAtTheWallPaintsWhatItCrossesAndABumpPaintsNothing) {
     change(kRing);
-    open(0, 0, 3);
+    openLevel(game(), kGame, {0, 0, 3});
     swipe(Direction::Left);
     EXPECT_EQ(puzzle().ball(), 0) << "the edge is a wall";
     EXPECT_EQ(screen().marksShown("paint"), 0);
@@ -92,7 +94,7 @@ TEST_F(Splat, ARollStopsAtTheWallPaintsWhatItCrossesAndABumpPaintsNothing) {
 
 TEST_F(Splat, AHintMidLevelWipesThePaintCostsOnceAndPlaysTheAnswerToTheEnd) {
     change(kRing);
-    open(0, 0, 3);
+    openLevel(game(), kGame, {0, 0, 3});
     swipe(Direction::Right);
     ASSERT_EQ(screen().marksShown("painted"), 4);
     const int coins = game().coins();
@@ -108,11 +110,9 @@ TEST_F(Splat, AHintMidLevelWipesThePaintCostsOnceAndPlaysTheAnswerToTheEnd) {
 
 TEST_F(Splat, ContinuingStartsTheMazeAfresh) {
     change(kRing);
-    open(0, 0, 3);
+    openLevel(game(), kGame, {0, 0, 3});
     swipe(Direction::Right);
-    ASSERT_TRUE(game().home());
-    game_ui::globalData().setGameContinue(true);
-    open(0, 0, 3);
+    continueLevel(game(), kGame, {0, 0, 3});
     game().wait(0.2f);
     EXPECT_EQ(puzzle().ball(), 0);
     EXPECT_EQ(screen().marksShown("painted"), 1);
@@ -131,10 +131,7 @@ TEST_F(Splat, ABadLevelIsLoggedAndCostsNothing) {
         const LogCapture log;
         game().level("SPLAT", 0, 0, 3);
         EXPECT_TRUE(log.contains(reason)) << reason;
-        const int coins = game().coins();
-        ASSERT_TRUE(game().tap("hit/1"));
-        game().wait(1);
-        EXPECT_EQ(game().coins(), coins);
+        expectHintCostsNothing(game());
     }
 }
 

@@ -16,6 +16,8 @@
 
 namespace {
 
+constexpr std::string_view kGame = "SUDOKU";
+
 using drive::Driver;
 using namespace sudoku;
 
@@ -26,7 +28,6 @@ protected:
     SudokuLayer& screen() { return dynamic_cast<SudokuLayer&>(*game().puzzle()); }
     const Puzzle& puzzle() { return screen().puzzle(); }
 
-    void open(int mode, int package, int index) { ASSERT_TRUE(game().level("SUDOKU", mode, package, index)); }
     void tapCell(int cell) { tapAt(screen().centreOf(cell)); }
     void tapKey(int digit) { tapAt(screen().keyCentre(digit)); }
 
@@ -60,7 +61,7 @@ private:
 };
 
 TEST_F(Sudoku, TheLessonTakesOnlyItsCellAndKeyThenShowsHowToPlayAndEndsOnTheResult) {
-    open(0, 0, 0);
+    openLevel(game(), kGame, {0, 0, 0});
     EXPECT_EQ(screen().showHint(), IGameBase::kHintRefused) << "no hint moves the lesson's selection";
     const int first = *puzzle().tutorialCell(0);
     const int second = *puzzle().tutorialCell(2);
@@ -82,17 +83,17 @@ TEST_F(Sudoku, TheLessonTakesOnlyItsCellAndKeyThenShowsHowToPlayAndEndsOnTheResu
 
 TEST_F(Sudoku, ALevelOfEveryPackageIsWonByTouches) {
     for (int package = 0; package < 7; ++package) {
-        open(0, package, 49);
+        openLevel(game(), kGame, {0, package, 49});
         ASSERT_TRUE(game().solve()) << package;
         EXPECT_TRUE(game().waitUntil("the result", [&] { return game().isOpen("GameOverLayer"); }));
     }
-    open(1, 0, 149);
+    openLevel(game(), kGame, {1, 0, 149});
     ASSERT_TRUE(game().solve());
     EXPECT_TRUE(game().waitUntil("the result", [&] { return game().isOpen("GameOverLayer"); }));
 }
 
 TEST_F(Sudoku, ARepeatedNumberShowsOnBothCellsAndASecondPressClearsIt) {
-    open(0, 1, 5);
+    openLevel(game(), kGame, {0, 1, 5});
     const auto [cell, given] = openCellBesideAGiven();
     ASSERT_GE(cell, 0);
     write(cell, puzzle().level().givens[given]);
@@ -104,7 +105,7 @@ TEST_F(Sudoku, ARepeatedNumberShowsOnBothCellsAndASecondPressClearsIt) {
 }
 
 TEST_F(Sudoku, AHintFillsALockedBlockCostsOnceAndComesBackOnReplay) {
-    open(0, 2, 10);
+    openLevel(game(), kGame, {0, 2, 10});
     const int coins = game().coins();
     ASSERT_TRUE(game().tap("hit/1"));
     game().wait(1);
@@ -131,22 +132,20 @@ TEST_F(Sudoku, AHintFillsALockedBlockCostsOnceAndComesBackOnReplay) {
 }
 
 TEST_F(Sudoku, ContinuingBringsTheBoardBackAfterTheFirstTimeAndADamagedLineStartsFresh) {
-    open(0, 0, 7);
+    openLevel(game(), kGame, {0, 0, 7});
     const int cell = puzzle().level().open.back();
     write(cell, puzzle().level().solution[cell]);
     const std::string played = screen().positionText();
-    const auto continueLevel = [&] {
-        ASSERT_TRUE(game().home());
-        game_ui::globalData().setGameContinue(true);
-        open(0, 0, 7);
+    const auto comeBack = [&] {
+        continueLevel(game(), kGame, {0, 0, 7});
         game().wait(0.2f);
     };
 
-    continueLevel();
+    comeBack();
     EXPECT_NE(screen().positionText(), played) << "the first sudoku continued on a device starts afresh";
     EXPECT_TRUE(core::store().get(kResumedBefore));
     write(cell, puzzle().level().solution[cell]);
-    continueLevel();
+    comeBack();
     EXPECT_EQ(screen().positionText(), played);
     EXPECT_EQ(puzzle().number(cell), puzzle().level().solution[cell]);
 
@@ -154,7 +153,7 @@ TEST_F(Sudoku, ContinuingBringsTheBoardBackAfterTheFirstTimeAndADamagedLineStart
         ASSERT_TRUE(game().home() && file::write(folder / "lastpath.txt", damaged));
         game_ui::globalData().setGameContinue(true);
         const LogCapture log;
-        open(0, 0, 7);
+        openLevel(game(), kGame, {0, 0, 7});
         game().wait(0.2f);
         EXPECT_TRUE(log.contains("cannot be restored")) << damaged;
         EXPECT_EQ(puzzle().number(cell), 0) << damaged;
@@ -184,7 +183,7 @@ TEST_F(Sudoku, ABadLevelIsLoggedAndCostsNothing) {
 
 TEST_F(Sudoku, TheWoodBoardReplacesTheLinesAndGoesAgainWithTheTheme) {
     game().useTheme(static_cast<int>(Theme::Wood));
-    open(0, 1, 1);
+    openLevel(game(), kGame, {0, 1, 1});
     EXPECT_EQ(screen().marksShown("wood"), 5) << "a board and four bars";
     game().useTheme(static_cast<int>(Theme::Normal));
     engine::notify(msg::kThemeChange);

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "base/FileIO.h"
+#include "core/config/Setting.h"
 #include "core/data/LevelTables.h"
 #include "core/state/Messages.h"
 #include "core/state/RuntimeParam.h"
@@ -23,20 +24,16 @@ using namespace tangram;
 using testing::Contains;
 using testing::HasSubstr;
 
-struct Spot {
-    int mode;
-    int package;
-    int index;
-};
+constexpr std::string_view kGame = "TANGRAM";
 
-constexpr Spot kLesson{0, 0, 0};
-constexpr Spot kSquare{0, 0, 1};
+constexpr LevelSpot kLesson{0, 0, 0};
+constexpr LevelSpot kSquare{0, 0, 1};
 /// Twelve pieces in two rows.
-constexpr Spot kTwoRows{0, 6, 40};
-constexpr Spot kRectLesson{1, 2, 0};
-constexpr Spot kRectangles{1, 3, 60};
-constexpr Spot kFigureLesson{1, 5, 0};
-constexpr Spot kFigure{1, 5, 40};
+constexpr LevelSpot kTwoRows{0, 6, 40};
+constexpr LevelSpot kRectLesson{1, 2, 0};
+constexpr LevelSpot kRectangles{1, 3, 60};
+constexpr LevelSpot kFigureLesson{1, 5, 0};
+constexpr LevelSpot kFigure{1, 5, 40};
 
 /// A 2 x 2 picture: the large triangle under the diagonal, the square at the top right and two small triangles.
 TangramData squareOfFour() {
@@ -44,17 +41,6 @@ TangramData squareOfFour() {
 }
 constexpr int kLarge = 0;
 constexpr int kSmallSquare = 1;
-
-void open(Driver& game, Spot spot) {
-    ASSERT_TRUE(game.level("TANGRAM", spot.mode, spot.package, spot.index));
-}
-
-/// As continuing the last game does.
-void resume(Driver& game, Spot spot) {
-    ASSERT_TRUE(game.home());
-    game_ui::globalData().setGameContinue(true);
-    open(game, spot);
-}
 
 TangramLayer& pictureOf(Driver& game) {
     return dynamic_cast<TangramLayer&>(*game.puzzle());
@@ -83,7 +69,7 @@ protected:
     void openSquareOfFour() {
         ASSERT_TRUE(game().home());
         m_changed.emplace_back(std::make_unique<ChangedLevel>("data/TangramData.csv", squareOfFour()));
-        open(game(), kSquare);
+        openLevel(game(), kGame, kSquare);
     }
 
     bool showsPosition(const IGameBase& screen) {
@@ -97,7 +83,7 @@ protected:
 };
 
 TEST_F(Tangram, TheLessonTakesOnlyItsPieceSendsAWrongDropBackAndEndsOnTheResult) {
-    open(game(), kLesson);
+    openLevel(game(), kGame, kLesson);
     const Puzzle& puzzle = picture().puzzle();
     const std::vector<int> tray = puzzle.level().tray;
     EXPECT_EQ(picture().showHint(), IGameBase::kHintRefused);
@@ -115,7 +101,7 @@ TEST_F(Tangram, TheLessonTakesOnlyItsPieceSendsAWrongDropBackAndEndsOnTheResult)
 }
 
 TEST_F(Tangram, TheRectangleAndFigureLessonsLeadToTheResultAndTheMosaicsAndShardsHaveNone) {
-    open(game(), kFigureLesson);
+    openLevel(game(), kGame, kFigureLesson);
     TangramLayer_Master* figures = &classic();
     ASSERT_TRUE(figures->isInTutorial());
     // The lesson turns the piece before it lets it be dragged.
@@ -129,19 +115,19 @@ TEST_F(Tangram, TheRectangleAndFigureLessonsLeadToTheResultAndTheMosaicsAndShard
     EXPECT_EQ(figures->puzzle().pose(first).turn, (start.turn + 1) % kTurns);
     ASSERT_TRUE(game().solve() && game().waitFor("GameOverLayer"));
 
-    open(game(), kRectLesson);
+    openLevel(game(), kGame, kRectLesson);
     ASSERT_TRUE(picture().isInTutorial());
     ASSERT_TRUE(game().solve() && game().waitFor("GameOverLayer"));
 
     for (const int package : {0, 1, 6, 7}) {
-        open(game(), {1, package, 0});
+        openLevel(game(), kGame, {1, package, 0});
         EXPECT_FALSE(picture().isInTutorial()) << package;
         EXPECT_FALSE(game().shows("TutorialHand")) << package;
     }
 }
 
 TEST_F(Tangram, SkipFreesTheBoard) {
-    open(game(), kLesson);
+    openLevel(game(), kGame, kLesson);
     ASSERT_TRUE(game().tap("skip"));
     game().wait(1);
     if (game().isOpen("HelpLayer")) game().back();
@@ -193,7 +179,7 @@ TEST_F(Tangram, ADropTakesTheNearestSlotAndAnOverlapOrAFarDropGoesBackWithItsSou
 }
 
 TEST_F(Tangram, ATwoRowTrayGivesEachTouchThePieceUnderIt) {
-    open(game(), kTwoRows);
+    openLevel(game(), kGame, kTwoRows);
     const TrayLayout& tray = picture().tray();
     ASSERT_GT(tray.places.size(), 5u);
     for (std::size_t k = 0; k < tray.places.size(); ++k) {
@@ -209,7 +195,7 @@ TEST_F(Tangram, ATwoRowTrayGivesEachTouchThePieceUnderIt) {
 }
 
 TEST_F(Tangram, AFixedPieceNeitherMovesNorTakesADrop) {
-    open(game(), kRectangles);
+    openLevel(game(), kGame, kRectangles);
     const Puzzle& puzzle = picture().puzzle();
     const Level& level = puzzle.level();
     ASSERT_LT(level.movable(), static_cast<int>(level.pieces.size()));
@@ -227,7 +213,7 @@ TEST_F(Tangram, AFixedPieceNeitherMovesNorTakesADrop) {
 TEST_F(Tangram, TheClassicStartLayoutLiesOnATrayBandThatStopsShortOfTheSilhouette) {
     // The lesson, the level whose start layout comes nearest its silhouette, and the one whose layout stands highest.
     for (const int index : {0, 46, 115}) {
-        open(game(), {1, 5, index});
+        openLevel(game(), kGame, {1, 5, index});
         TangramLayer_Master& screen = classic();
         const Classic& puzzle = screen.puzzle();
         const engine::Node* band = game().find("tangramTray");
@@ -247,7 +233,7 @@ TEST_F(Tangram, TheClassicStartLayoutLiesOnATrayBandThatStopsShortOfTheSilhouett
 }
 
 TEST_F(Tangram, AClassicTapTurnsADragSnapsAndAReleaseDuringTheGlideIsKept) {
-    open(game(), kFigure);
+    openLevel(game(), kGame, kFigure);
     TangramLayer_Master& screen = classic();
     const Classic& puzzle = screen.puzzle();
     const Pose before = puzzle.pose(0);
@@ -274,7 +260,7 @@ TEST_F(Tangram, AClassicTapTurnsADragSnapsAndAReleaseDuringTheGlideIsKept) {
 
 TEST_F(Tangram, EachTouchOfTheClassicProbeLandsWellInsideItsPiece) {
     // A triangle turns about the middle of its long side, on its edge, where a finger a pixel off misses it.
-    open(game(), kFigure);
+    openLevel(game(), kGame, kFigure);
     TangramLayer_Master& screen = classic();
     const Classic& puzzle = screen.puzzle();
     const auto distanceToSide = [](Vec2 p, Vec2 a, Vec2 b) {
@@ -301,8 +287,16 @@ TEST_F(Tangram, EachTouchOfTheClassicProbeLandsWellInsideItsPiece) {
     EXPECT_TRUE(screen.isSolved());
 }
 
+TEST_F(Tangram, APieceThatReachesUnderTheBottomBarOverTheBannerIsTouchedWhereTheBoardTakesIt) {
+    core::overrideSetting("ads", "on");
+    ASSERT_TRUE(game().home());
+    ASSERT_TRUE(game().level("TANGRAM", kExtensionMode, 5, 149));
+    EXPECT_TRUE(game().solve());
+    EXPECT_FALSE(game().isOpen("PauseLayer"));
+}
+
 TEST_F(Tangram, ACancelASecondFingerAndAHintLeaveAHeldClassicPieceWhereItWas) {
-    open(game(), kFigure);
+    openLevel(game(), kGame, kFigure);
     TangramLayer_Master& screen = classic();
     const Classic& puzzle = screen.puzzle();
     const Pose first = puzzle.pose(1);
@@ -361,47 +355,47 @@ TEST_F(Tangram, AHintCostsOnceStarsItsPieceClearsItsPlaceAndSurvivesAReplay) {
     EXPECT_EQ(picture().marksShown("hint"), 1);
     EXPECT_EQ(game().coins(), coins - 15);
 
-    open(game(), kSquare);
+    openLevel(game(), kGame, kSquare);
     EXPECT_TRUE(hinted().empty());
 }
 
 TEST_F(Tangram, ContinuingBringsBackEveryPieceAndTheHintedOnesFixedAndStarred) {
     std::string picturePosition;
     earlierRun([&](Driver& run) {
-        open(run, kRectangles);
+        openLevel(run, kGame, kRectangles);
         TangramLayer& screen = pictureOf(run);
         const Level& level = screen.puzzle().level();
         put(run, level.tray[0], level.pieces[level.tray[0]].home);
         put(run, level.tray[1], {0, 0});
         ASSERT_EQ(screen.showHint(), 1);
-        open(run, kFigure);
+        openLevel(run, kGame, kFigure);
         TangramLayer_Master& figure = classicOf(run);
         const Vec2 grip = figure.toWorld(figure.onScreen(figure.puzzle().pose(3).centre * kClassicScale));
         run.tap(grip);
         run.drag({grip, grip + Vec2(40, 500)});
         ASSERT_EQ(figure.showHint(), 1);
     });
-    resume(game(), kFigure);
+    continueLevel(game(), kGame, kFigure);
     EXPECT_EQ(classic().marksShown("hint"), 1);
     EXPECT_TRUE(showsPosition(classic()));
     const std::string classicLine = classic().positionText();
     EXPECT_EQ(resumeLine(), fmt::format("{}^{}", classic().level(), classicLine));
     EXPECT_TRUE(game().solve());
 
-    open(game(), kRectangles);
+    openLevel(game(), kGame, kRectangles);
     // A piece off the board refuses the whole line.
     std::string line = fmt::format("{}", picture().level());
     for (int piece = 1; piece < picture().puzzle().level().movable(); ++piece) line += "^-1";
     line += "^99999";
     ASSERT_TRUE(game().home() && file::write(folder / "lastpath.txt", line));
     const LogCapture log;
-    resume(game(), kRectangles);
+    continueLevel(game(), kGame, kRectangles);
     EXPECT_TRUE(log.contains("cannot be restored"));
     EXPECT_EQ(picture().marksShown("tray"), picture().puzzle().level().movable());
 }
 
 TEST_F(Tangram, AChangeOfThemeMovesNothingAndTheWoodThemeShowsTheWoodBackdrop) {
-    open(game(), kSquare);
+    openLevel(game(), kGame, kSquare);
     const Level& level = picture().puzzle().level();
     put(game(), level.tray[0], level.pieces[level.tray[0]].home);
     const std::string position = picture().positionText();

@@ -19,16 +19,12 @@ namespace {
 using drive::Driver;
 using namespace unroll;
 
-struct Spot {
-    int mode;
-    int package;
-    int index;
-};
+constexpr std::string_view kGame = "UNROLL";
 
-constexpr Spot kLesson{0, 0, 0};
-constexpr Spot kFirst{0, 0, 1};
+constexpr LevelSpot kLesson{0, 0, 0};
+constexpr LevelSpot kFirst{0, 0, 1};
 /// Its ball rolls for some seconds.
-constexpr Spot kLongTrack{0, 4, 49};
+constexpr LevelSpot kLongTrack{0, 4, 49};
 
 /// 4 by 4: down from the cap in cell 12 and along the bottom row to the cap in cell 3. The tile in 9 slides left and
 /// the one in 5 down; the tile in cell 2 is fixed.
@@ -38,25 +34,15 @@ UnrollLayer& screenOf(Driver& game) {
     return dynamic_cast<UnrollLayer&>(*game.puzzle());
 }
 
-void open(Driver& game, Spot spot) {
-    ASSERT_TRUE(game.level("UNROLL", spot.mode, spot.package, spot.index));
-}
-
-void resume(Driver& game, Spot spot) {
-    ASSERT_TRUE(game.home());
-    game_ui::globalData().setGameContinue(true);
-    open(game, spot);
-}
-
 class Unroll : public GameTest {
 protected:
     UnrollLayer& screen() { return screenOf(game()); }
     const Puzzle& puzzle() { return screen().puzzle(); }
 
     void openWith(const UnrollData& row) {
-        open(game(), kFirst);
+        openLevel(game(), kGame, kFirst);
         g_mapUnrollData[row.id] = row;
-        open(game(), kFirst);
+        openLevel(game(), kGame, kFirst);
     }
 
     /// Drags from the middle of a cell by a share of a cell, and lifts.
@@ -78,7 +64,7 @@ protected:
 };
 
 TEST_F(Unroll, TheLessonTakesTwoSlidesAndTheBallRollsBeforeTheResult) {
-    open(game(), kLesson);
+    openLevel(game(), kGame, kLesson);
     EXPECT_TRUE(screen().isInTutorial());
     EXPECT_EQ(screen().showHint(), IGameBase::kHintRefused);
     const std::vector<int> before = cells();
@@ -101,12 +87,12 @@ TEST_F(Unroll, TheLessonTakesTwoSlidesAndTheBallRollsBeforeTheResult) {
 }
 
 TEST_F(Unroll, ALevelOfEveryPackageIsWonByDrags) {
-    std::vector<Spot> spots;
+    std::vector<LevelSpot> spots;
     for (int package = 0; package < 5; ++package) spots.push_back({0, package, 49});
     spots.push_back({1, 0, 0});
     spots.push_back({1, 0, 149});
-    for (const Spot spot : spots) {
-        open(game(), spot);
+    for (const LevelSpot spot : spots) {
+        openLevel(game(), kGame, spot);
         EXPECT_FALSE(screen().isInTutorial());
         ASSERT_TRUE(game().solve()) << spot.mode << " " << spot.package;
         EXPECT_TRUE(game().waitUntil("the result", [&] { return game().isOpen("GameOverLayer"); }));
@@ -163,7 +149,7 @@ TEST_F(Unroll, ContinuingBringsTheBoardBackAndADamagedLineStartsFresh) {
     openWith(kTwoSlides);
     drag(9, {-1, 0});
     const std::vector<int> played = cells();
-    resume(game(), kFirst);
+    continueLevel(game(), kGame, kFirst);
     game().wait(0.2f);
     EXPECT_EQ(cells(), played);
 
@@ -175,7 +161,7 @@ TEST_F(Unroll, ContinuingBringsTheBoardBackAndADamagedLineStartsFresh) {
     for (const std::string& each : damaged) {
         ASSERT_TRUE(game().home() && file::write(folder / "lastpath.txt", each));
         const LogCapture log;
-        resume(game(), kFirst);
+        continueLevel(game(), kGame, kFirst);
         game().wait(0.2f);
         EXPECT_TRUE(log.contains("cannot be restored")) << each;
         EXPECT_EQ(cells(), fresh) << each;
@@ -184,7 +170,7 @@ TEST_F(Unroll, ContinuingBringsTheBoardBackAndADamagedLineStartsFresh) {
 
 TEST_F(Unroll, AQuitWhileTheBallRunsRollsItAgainAndWinsOnContinuing) {
     earlierKilledRun([](Driver& game) {
-        open(game, kLongTrack);
+        openLevel(game, kGame, kLongTrack);
         core::store().saveNow();
         for (const frame::ProbeStroke& stroke : screenOf(game).solvingStrokes()) {
             game.play(stroke);
@@ -204,7 +190,7 @@ TEST_F(Unroll, AQuitWhileTheBallRunsRollsItAgainAndWinsOnContinuing) {
 }
 
 TEST_F(Unroll, EveryThemeRecoloursTheBoardAndWoodSwapsItsGround) {
-    open(game(), kFirst);
+    openLevel(game(), kGame, kFirst);
     const auto board = [&] { return game().find<engine::Node>("unrollBoard")->color(); };
     const Color before = board();
     game().useTheme(static_cast<int>(Theme::Dark));

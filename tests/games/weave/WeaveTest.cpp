@@ -19,30 +19,15 @@ namespace {
 using namespace weave;
 using drive::Driver;
 
-/// A package and a level in it; the rope game has classic packages only.
-struct Spot {
-    int package;
-    int index;
-};
+constexpr std::string_view kGame = "ROPE";
 
-constexpr Spot kLesson{0, 0};
-constexpr Spot kPlain{5, 10};
-constexpr Spot kMirrorLesson{6, 0};
-constexpr Spot kMirror{2, 12};
-constexpr Spot kTwoLesson{3, 0};
-constexpr Spot kTwo{4, 20};
+constexpr LevelSpot kLesson{0, 0, 0};
+constexpr LevelSpot kPlain{0, 5, 10};
+constexpr LevelSpot kMirrorLesson{0, 6, 0};
+constexpr LevelSpot kMirror{0, 2, 12};
+constexpr LevelSpot kTwoLesson{0, 3, 0};
+constexpr LevelSpot kTwo{0, 4, 20};
 constexpr float kSwing = 1.1f;
-
-void open(Driver& game, Spot spot) {
-    ASSERT_TRUE(game.level("ROPE", 0, spot.package, spot.index));
-}
-
-/// As continuing the last game does.
-void resume(Driver& game, Spot spot) {
-    ASSERT_TRUE(game.home());
-    game_ui::globalData().setGameContinue(true);
-    open(game, spot);
-}
 
 class Weave : public GameTest {
 protected:
@@ -91,7 +76,7 @@ protected:
 };
 
 TEST_F(Weave, TheLessonLiftsOnlyItsStepAndEndsOnTheResult) {
-    open(game(), kLesson);
+    openLevel(game(), kGame, kLesson);
     const Step step = puzzle().level().steps[0].front();
     const Position start = puzzle().position();
     const std::string saved = resumeLine();
@@ -110,10 +95,10 @@ TEST_F(Weave, TheLessonLiftsOnlyItsStepAndEndsOnTheResult) {
 }
 
 TEST_F(Weave, TheMirrorAndTwoRopeLessonsGuideBothRopes) {
-    open(game(), kMirrorLesson);
+    openLevel(game(), kGame, kMirrorLesson);
     ASSERT_TRUE(game().solve() && game().waitFor("GameOverLayer"));
 
-    open(game(), kTwoLesson);
+    openLevel(game(), kGame, kTwoLesson);
     pull(puzzle().level().steps[0].front());
     ASSERT_TRUE(puzzle().awaitingSwitch());
     // A switch is refused before its time, and touches stay refused for the rest of the window.
@@ -127,7 +112,7 @@ TEST_F(Weave, TheMirrorAndTwoRopeLessonsGuideBothRopes) {
 }
 
 TEST_F(Weave, SkipFreesTheBoard) {
-    open(game(), kLesson);
+    openLevel(game(), kGame, kLesson);
     ASSERT_TRUE(game().tap("skip"));
     game().wait(1);
     if (game().isOpen("HelpLayer")) game().back();
@@ -141,9 +126,9 @@ TEST_F(Weave, SkipFreesTheBoard) {
 
 TEST_F(Weave, ACrossingAFoldOrNoPegSwingsTheRopeBackAndChangesNothing) {
     // N = 5: a rope along the bottom row and up the middle column.
-    open(game(), kPlain);
+    openLevel(game(), kGame, kPlain);
     g_mapWeaveData.at(60) = {60, 5, "0^2|2^12", "13^2|13^12|0^2", "2^12^13"};
-    open(game(), kPlain);
+    openLevel(game(), kGame, kPlain);
     const Position start = puzzle().position();
     for (const std::vector<Vec2>& way :
          std::vector<std::vector<Vec2>>{{at(3)}, {at(13)}, {at(7)}, {at(6) + Vec2(62, 0)}}) {
@@ -166,7 +151,7 @@ TEST_F(Weave, ACrossingAFoldOrNoPegSwingsTheRopeBackAndChangesNothing) {
 
 TEST_F(Weave, ASegmentPressedOverItsOwnMiddlePegAndLetGoThereSplitsAtIt) {
     // N = 5: the first rope's segment 14–2 has its middle on point 8, which its first step pulls it over.
-    open(game(), {3, 37});
+    openLevel(game(), kGame, {0, 3, 37});
     ASSERT_EQ(puzzle().level().steps[0].front(), (Step{14, 2, 8}));
     game().wait(kSwing);
     input().touchBegan(0, at(8));
@@ -176,7 +161,7 @@ TEST_F(Weave, ASegmentPressedOverItsOwnMiddlePegAndLetGoThereSplitsAtIt) {
 }
 
 TEST_F(Weave, EveryDropIsMirroredEvenAfterAQuickDrag) {
-    open(game(), kMirror);
+    openLevel(game(), kGame, kMirror);
     const int n = puzzle().size();
     const auto mirrored = [&] {
         std::vector<Span> player;
@@ -199,9 +184,9 @@ TEST_F(Weave, EveryDropIsMirroredEvenAfterAQuickDrag) {
 
 TEST_F(Weave, ADoubleTapChangesTheRopeAndADragAcrossTheOtherRopeIsApplied) {
     // N = 5: the first rope along the bottom row, the second along row 2, which the first is pulled across.
-    open(game(), kTwo);
+    openLevel(game(), kGame, kTwo);
     g_mapWeaveData_Two.at(70) = {70, 5, "0^2", "10^12|12^14", "16^0|16^2", "10^12|12^14", "0^2^16", ""};
-    open(game(), kTwo);
+    openLevel(game(), kGame, kTwo);
     game().wait(kSwing);
     doubleTap();
     EXPECT_EQ(puzzle().activeRope(), 1);
@@ -219,7 +204,7 @@ TEST_F(Weave, ADoubleTapChangesTheRopeAndADragAcrossTheOtherRopeIsApplied) {
 
 TEST_F(Weave, UndoIsExactAndTheRopeAndItsTurnComeBackAfterAQuit) {
     earlierRun([&](Driver& run) {
-        open(run, kTwo);
+        openLevel(run, kGame, kTwo);
         auto& board = dynamic_cast<WeaveLayer&>(*run.puzzle());
         const Position start = board.puzzle().position();
         const auto drag = [&](const Step& step) {
@@ -244,7 +229,7 @@ TEST_F(Weave, UndoIsExactAndTheRopeAndItsTurnComeBackAfterAQuit) {
         EXPECT_EQ(board.puzzle().activeRope(), 1);
         EXPECT_EQ(*file::read(folder / "lastpath.txt"), saved);
     });
-    resume(game(), kTwo);
+    continueLevel(game(), kGame, kTwo);
     EXPECT_EQ(puzzle().activeRope(), 1);
     const Step second = puzzle().level().steps[1][0];
     EXPECT_GE(puzzle().lineOf(second.peg, second.a, 1), 0);
@@ -254,7 +239,7 @@ TEST_F(Weave, UndoIsExactAndTheRopeAndItsTurnComeBackAfterAQuit) {
 
 TEST_F(Weave, ABoughtHintIsPaidOnceAndStillGuidesAfterAQuit) {
     earlierRun([&](Driver& run) {
-        open(run, kPlain);
+        openLevel(run, kGame, kPlain);
         const int coins = run.coins();
         ASSERT_TRUE(run.tap("hit/1"));
         run.wait(1);
@@ -272,7 +257,7 @@ TEST_F(Weave, ABoughtHintIsPaidOnceAndStillGuidesAfterAQuit) {
     });
     ASSERT_TRUE(game().home());
     const int coins = game().coins();
-    resume(game(), kPlain);
+    continueLevel(game(), kGame, kPlain);
     EXPECT_EQ(game().coins(), coins);
     EXPECT_TRUE(puzzle().guided() && puzzle().hinted());
     EXPECT_EQ(puzzle().guideStep(), puzzle().level().steps[0][1]);
@@ -281,7 +266,7 @@ TEST_F(Weave, ABoughtHintIsPaidOnceAndStillGuidesAfterAQuit) {
 }
 
 TEST_F(Weave, TheWoodThemeDrawsTheRopeTexturedAndAThemeChangeMovesNothing) {
-    open(game(), kPlain);
+    openLevel(game(), kGame, kPlain);
     pull(puzzle().level().steps[0].front());
     const std::vector<Vec2> pegs = pegPositions();
     const Position position = puzzle().position();
@@ -314,13 +299,13 @@ TEST_F(Weave, ABadLevelIsLoggedCostsNothingAndIsNeverSolved) {
 }
 
 TEST_F(Weave, ADamagedResumeLineStartsTheLevelAfresh) {
-    open(game(), kMirror);
+    openLevel(game(), kGame, kMirror);
     const Position start = puzzle().position();
     for (const char* payload : {"0^1|21^20", "0^1|", "0^1^2|5^6|9"}) {
         ASSERT_TRUE(game().home() &&
                     file::write(folder / "lastpath.txt", fmt::format("{}|{}", 50 + kMirror.index, payload)));
         const LogCapture log;
-        resume(game(), kMirror);
+        continueLevel(game(), kGame, kMirror);
         EXPECT_EQ(puzzle().position(), start) << payload;
         EXPECT_FALSE(log.problems().empty()) << payload;
     }

@@ -154,14 +154,6 @@ TEST_F(Hub, TapsWhileTheTilesMoveStartNothingAndTwoQuickTapsStartOneGame) {
     EXPECT_EQ(hub().m_curGameIndex, 0);
 }
 
-/// Two fingers lifted in one moment, the first before the second.
-void tapTogether(engine::Node& first, engine::Node& second) {
-    engine::Input& input = engine::Stage::get().input();
-    const Vec2 points[] = {first.worldBounds().center(), second.worldBounds().center()};
-    for (int id : {0, 1}) input.touchBegan(id, points[id]);
-    for (int id : {0, 1}) input.touchEnded(id, points[id]);
-}
-
 TEST_F(Hub, OfATileAndTheCoinPlusTappedTogetherOneWinsAndTheScreenTakesTouchesAfter) {
     for (const bool plusFirst : {true, false}) {
         SCOPED_TRACE(plusFirst ? "the plus first" : "the tile first");
@@ -169,7 +161,7 @@ TEST_F(Hub, OfATileAndTheCoinPlusTappedTogetherOneWinsAndTheScreenTakesTouchesAf
         openHub();
         engine::Node& plus = *game().find("SubMainLayer/zy_hint/coin/addcoins");
         engine::Node& tile = *game().find("SubMainLayer/sub_1010color");
-        plusFirst ? tapTogether(plus, tile) : tapTogether(tile, plus);
+        plusFirst ? game().tapTogether(plus, tile) : game().tapTogether(tile, plus);
         game().wait(2);
         const bool shop = game().isOpen("ShopLayer");
         const bool played = game().isOpen("SubGameLayer");
@@ -183,17 +175,17 @@ TEST_F(Hub, OfATileAndTheCoinPlusTappedTogetherOneWinsAndTheScreenTakesTouchesAf
     }
 }
 
-TEST_F(Hub, APageThatTakesTheHubsPlaceAsATileLeavesGivesTheTouchesAndTheTabBarBack) {
+TEST_F(Hub, AGameStartedAsTheOfflineTipOpensOpensOnceTheTipHasGone) {
+    core::overrideSetting("standin.online", "off");
     boot();
     openHub();
-    ASSERT_TRUE(game().tap("SubMainLayer/sub_1010color"));
-    global().m_ifOpenShopFromHome = true;
+    ASSERT_TRUE(game().tap("SubMainLayer/sub_slices"));
+    engine::notify(msg::kNetTip);
     game().wait(2);
-    EXPECT_THAT(global().m_openLayers, ElementsAre("StartLayer", "ShopLayer"));
-    EXPECT_TRUE(hub().m_canClick && global().m_ifClick);
-    ASSERT_TRUE(game().tap("BottomLayer/sub/1"));
-    game().wait(1);
-    EXPECT_TRUE(game().shows("SubMainLayer/sub_1010color"));
+    EXPECT_THAT(global().m_openLayers, ElementsAre("StartLayer", "NetTip"));
+    game().back();
+    ASSERT_TRUE(game().waitFor("SubGameLayer"));
+    ASSERT_TRUE(game().home());
 }
 
 TEST_F(Hub, AMiniGameShownWithoutItsHostIsGoneOnceTheDriverIsHome) {
@@ -383,7 +375,7 @@ TEST_F(Hub, TheGameOverVideoPaysTwentyFiveOnce) {
     EXPECT_EQ(store().get(key::kCoins), before + 25);
 }
 
-TEST_F(Hub, ThePauseSwapsSoundAndMusicAndTheBackKeyClosesItOnceSettled) {
+TEST_F(Hub, ThePauseSwitchesSoundAndMusicTogetherAndTheBackKeyClosesItOnceSettled) {
     boot();
     host();
     game().wait(1);
@@ -394,12 +386,15 @@ TEST_F(Hub, ThePauseSwapsSoundAndMusicAndTheBackKeyClosesItOnceSettled) {
     EXPECT_TRUE(game().isOpen("SubPauseLayer")) << "the back key waits for the menu to settle";
     ASSERT_TRUE(game().waitFor("SubPauseLayer"));
     SoundManager& sound = *SoundManager::getInstance();
+    // Opposed switches come together, and then go on and off as one.
     sound.ChangeMusic();
     const bool soundWas = sound.getisSoundOn();
-    const bool musicWas = sound.getisMusicOn();
-    ASSERT_TRUE(game().tap("SubPauseLayer/sound"));
-    EXPECT_NE(sound.getisSoundOn(), soundWas);
-    EXPECT_NE(sound.getisMusicOn(), musicWas);
+    ASSERT_NE(sound.getisMusicOn(), soundWas);
+    for (const bool on : {!soundWas, soundWas}) {
+        ASSERT_TRUE(game().tap("SubPauseLayer/sound"));
+        EXPECT_EQ(sound.getisSoundOn(), on);
+        EXPECT_EQ(sound.getisMusicOn(), on);
+    }
     game().back();
     game().wait(1.5f);
     EXPECT_THAT(global().m_openLayers, ElementsAre("StartLayer", "SubGameLayer"));
@@ -446,6 +441,17 @@ TEST_F(Hub, TheContinuePromptOpensTheLastMiniGame) {
     EXPECT_EQ(hub().m_curGameIndex, 2);
     EXPECT_EQ(game().text("SubGameLayer/title/level"), "Pie Slices");
     EXPECT_EQ(std::ranges::count(global().m_openLayers, "SubGameLayer"), 1);
+}
+
+TEST_F(Hub, TheContinuePromptWaitsForTheQuitQuestionSoThatTheGameCannotOpenUnderIt) {
+    boot();
+    store().set(key::kLastMiniGame, minigames::kSlices);
+    game().back();
+    ASSERT_TRUE(game().waitFor("ExitLayer"));
+    engine::notify(msg::kStartPop7);
+    game().wait(2);
+    EXPECT_THAT(global().m_openLayers, ElementsAre("StartLayer", "ExitLayer"));
+    ASSERT_TRUE(game().tap("ExitLayer/closeBtn") && game().waitFor("SubGameContinue"));
 }
 
 TEST_F(Hub, TheContinuePromptOfANameThatIsNoMiniGameDoesNotOpen) {

@@ -1,11 +1,32 @@
 #pragma once
 
+#include <string_view>
+
 #include <gtest/gtest.h>
 
 #include "core/state/UIGlobalData.h"
 #include "core/store/StoredDate.h"
 #include "core/store/UserFileData.h"
 #include "drive/driver/Driver.h"
+
+/// A level by its mode, its package in that mode and its index in the package.
+struct LevelSpot {
+    int mode;
+    int package;
+    int index;
+};
+
+/// Opens a level of `game` from the home screen, or fails the test.
+inline void openLevel(drive::Driver& driver, std::string_view game, LevelSpot spot) {
+    ASSERT_TRUE(driver.level(game, spot.mode, spot.package, spot.index));
+}
+
+/// Goes home and opens the level again as continuing the last game does, so that it goes on from its saved play.
+inline void continueLevel(drive::Driver& driver, std::string_view game, LevelSpot spot) {
+    ASSERT_TRUE(driver.home());
+    game_ui::globalData().setGameContinue(true);
+    openLevel(driver, game, spot);
+}
 
 /// Stores the first levels of the first game as passed and the news as read, so that the next run starts with its
 /// start pop-ups. Today's reward is taken unless `rewardDue`; the mini-game hub's daily coins always are.

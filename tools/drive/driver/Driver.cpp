@@ -17,10 +17,12 @@
 #include "drive/driver/screens/Screens.h"
 #include "engine/files/Files.h"
 #include "engine/graphics/Label.h"
+#include "engine/scene/Input.h"
 #include "engine/scene/Stage.h"
 #include "engine/widgets/ScrollView.h"
 #include "frame/IGameBase.h"
 #include "frame/InGameLayer.h"
+#include "game_ui/common/Popup.h"
 #include "game_ui/home/StartLayer.h"
 #include "platform/desktop/Panel.h"
 
@@ -106,7 +108,10 @@ bool Driver::waitFor(std::string_view layer) {
 
 bool Driver::home() {
     if (!waitUntil("the main scene", [] { return globalData().getCanKeyBack(); })) return false;
-    if (engine::Node* standIn = mainLayer().child(kMiniGameStandIn)) standIn->removeFromParent();
+    // The scene may be another one still, as during a reload.
+    const engine::Node* scene = engine::Stage::get().scene();
+    const engine::Node* main = scene ? scene->find(kMainLayer) : nullptr;
+    if (engine::Node* standIn = main ? main->child(kMiniGameStandIn) : nullptr) standIn->removeFromParent();
 
     constexpr int kMostSteps = 30;
     const auto wantsGiftPicked = [&] {
@@ -160,12 +165,34 @@ void Driver::tap(engine::Node& node) {
     tap(node.worldBounds().center());
 }
 
+void Driver::tapTogether(engine::Node& first, engine::Node& second) {
+    engine::Input& input = engine::Stage::get().input();
+    const Vec2 points[] = {first.worldBounds().center(), second.worldBounds().center()};
+    for (int finger : {0, 1}) input.touchBegan(finger, points[finger]);
+    for (int finger : {0, 1}) input.touchEnded(finger, points[finger]);
+    m_host.wait(0);
+}
+
 bool Driver::level(std::string_view game, int mode, int package, int index) {
     const int gameIndex = globalData().getGameIndexByName(game);
     if (gameIndex < 0) return failed("there is no game named {}", game);
     if (!home()) return false;
     mainLayer().get<game_ui::StartLayer>(kHomeLayer).openLevel({gameIndex, mode, package, index});
-    return waitFor("InGameLayer") && (puzzle() || failed("{} {} {} {} has no puzzle", game, mode, package, index));
+    // A package may show how to play over one of its levels, once ever; the player closes it and plays on.
+    const auto inFront = [&](std::string_view layer) { return !layers().empty() && layers().back() == layer; };
+    if (!waitUntil("InGameLayer", [&] { return takesInput() && (inFront("InGameLayer") || inFront("HelpLayer")); })) {
+        return false;
+    }
+    if (inFront("HelpLayer")) {
+        const auto settled = [&] {
+            const auto* help = find<game_ui::Popup>("HelpLayer");
+            return help && help->isOpen() && takesInput();
+        };
+        if (!waitUntil("the page of how to play", settled) || !tap("HelpLayer/ok") || !waitFor("InGameLayer")) {
+            return false;
+        }
+    }
+    return puzzle() || failed("{} {} {} {} has no puzzle", game, mode, package, index);
 }
 
 void Driver::useTheme(int theme) {

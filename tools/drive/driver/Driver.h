@@ -64,6 +64,8 @@ public:
     bool tap(std::string_view path);
     void tap(engine::Node& node);
     void tap(Vec2 point) { m_host.tap(point); }
+    /// Two fingers on the middles of two nodes, lifted in one moment, the first before the second.
+    void tapTogether(engine::Node& first, engine::Node& second);
     void drag(const std::vector<Vec2>& points) { m_host.drag(points); }
     void back() { m_host.press(engine::Key::Back); }
     /// Taps a stroke of one point, or drags along it.

@@ -1,6 +1,7 @@
 #include "engine/audio/sdl/SdlAudio.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <unordered_map>
 
@@ -21,21 +22,23 @@ constexpr int kForever = -1;
 /// The library decodes and plays the music. It cannot seek in an effect or change its looping, so those are mixed here.
 class SdlAudio final : public Audio {
 public:
+    explicit SdlAudio(std::size_t keptEffectBytes) : m_keptEffectBytes(keptEffectBytes) {}
+
     ~SdlAudio() override {
         if (!isOpen()) return;
         Mix_SetPostMix(nullptr, nullptr);
         Mix_HaltMusic();
-        for (const auto& [path, chunk] : m_chunks) Mix_FreeChunk(chunk);
+        for (const auto& [path, effect] : m_chunks) Mix_FreeChunk(effect.chunk);
         for (const auto& [path, tune] : m_tunes) Mix_FreeMusic(tune);
         Mix_CloseAudio();
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
-    void preloadEffect(const std::string& path) override { load(m_chunks, path, loadChunk); }
+    void preloadEffect(const std::string& path) override { effectSound(path); }
 
     EffectId playEffect(const std::string& path, bool loop, float volume) override {
-        const Mix_Chunk* sound = load(m_chunks, path, loadChunk);
+        const Mix_Chunk* sound = effectSound(path);
         return sound ? m_effects.play(samplesAt(sound->abuf, sound->alen), loop, volume) : kNoEffect;
     }
 
@@ -49,11 +52,11 @@ public:
     void setEffectVolume(EffectId id, float volume) override { m_effects.setVolume(id, volume); }
     void setEffectsVolume(float volume) override { m_effects.setMasterVolume(volume); }
 
-    void preloadMusic(const std::string& path) override { load(m_tunes, path, Mix_LoadMUS); }
+    void preloadMusic(const std::string& path) override { tune(path); }
 
     void playMusic(const std::string& path, bool loop) override {
         stopMusic();
-        Mix_Music* tune = load(m_tunes, path, Mix_LoadMUS);
+        Mix_Music* tune = this->tune(path);
         if (!tune) return;
         setMusicVolume(m_musicVolume);
         if (Mix_PlayMusic(tune, loop ? kForever : 1) < 0) Log::error("cannot play {}: {}", path, Mix_GetError());
@@ -78,7 +81,46 @@ public:
     }
 
 private:
-    static Mix_Chunk* loadChunk(const char* file) { return Mix_LoadWAV(file); }
+    /// A decoded effect, and when it was last asked for.
+    struct Decoded {
+        Mix_Chunk* chunk = nullptr;
+        std::uint64_t lastUse = 0;
+    };
+
+    /// Null for a sound that cannot be had, which is tried only once.
+    Mix_Chunk* effectSound(const std::string& path) {
+        if (path.empty() || !open()) return nullptr;
+        const auto [entry, isNew] = m_chunks.try_emplace(path);
+        entry->second.lastUse = ++m_uses;
+        if (!isNew) return entry->second.chunk;
+        Mix_Chunk* chunk = entry->second.chunk = Mix_LoadWAV(files::assetPath(path).c_str());
+        if (!chunk) {
+            Log::error("cannot load the sound {}: {}", path, Mix_GetError());
+            return nullptr;
+        }
+        m_effectBytes += chunk->alen;
+        letGoOfEffects();
+        return chunk;
+    }
+
+    /// Frees the effects played longest ago, and not playing now, until the rest fit.
+    void letGoOfEffects() {
+        while (m_effectBytes > m_keptEffectBytes) {
+            auto oldest = m_chunks.end();
+            for (auto each = m_chunks.begin(); each != m_chunks.end(); ++each) {
+                const Mix_Chunk* chunk = each->second.chunk;
+                if (!chunk || each->second.lastUse == m_uses ||
+                    m_effects.plays(reinterpret_cast<const std::int16_t*>(chunk->abuf))) {
+                    continue;
+                }
+                if (oldest == m_chunks.end() || each->second.lastUse < oldest->second.lastUse) oldest = each;
+            }
+            if (oldest == m_chunks.end()) return;
+            m_effectBytes -= oldest->second.chunk->alen;
+            Mix_FreeChunk(oldest->second.chunk);
+            m_chunks.erase(oldest);
+        }
+    }
 
     static std::span<std::int16_t> samplesAt(Uint8* bytes, std::size_t length) {
         return {reinterpret_cast<std::int16_t*>(bytes), length / sizeof(std::int16_t)};
@@ -103,13 +145,12 @@ private:
         return *m_opened;
     }
 
-    /// Null for a sound that cannot be had, which is tried only once.
-    template <class Sound>
-    Sound* load(std::unordered_map<std::string, Sound*>& loaded, const std::string& path, Sound* (*read)(const char*)) {
+    /// Null for a tune that cannot be had, which is tried only once.
+    Mix_Music* tune(const std::string& path) {
         if (path.empty() || !open()) return nullptr;
-        const auto [entry, isNew] = loaded.try_emplace(path);
+        const auto [entry, isNew] = m_tunes.try_emplace(path);
         if (isNew) {
-            entry->second = read(files::assetPath(path).c_str());
+            entry->second = Mix_LoadMUS(files::assetPath(path).c_str());
             if (!entry->second) Log::error("cannot load the sound {}: {}", path, Mix_GetError());
         }
         return entry->second;
@@ -117,7 +158,10 @@ private:
 
     /// Unset until the device is first needed.
     std::optional<bool> m_opened;
-    std::unordered_map<std::string, Mix_Chunk*> m_chunks;
+    std::unordered_map<std::string, Decoded> m_chunks;
+    std::uint64_t m_uses = 0;
+    std::size_t m_effectBytes = 0;
+    std::size_t m_keptEffectBytes;
     std::unordered_map<std::string, Mix_Music*> m_tunes;
     EffectMixer m_effects;
     float m_musicVolume = 1;
@@ -125,8 +169,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Audio> createSdlAudio() {
-    return std::make_unique<SdlAudio>();
+std::unique_ptr<Audio> createSdlAudio(std::size_t keptEffectBytes) {
+    return std::make_unique<SdlAudio>(keptEffectBytes);
 }
 
 }  // namespace engine

@@ -1,8 +1,9 @@
 #include "engine/graphics/gl/GlTextures.h"
 
 #include <algorithm>
-#include <chrono>
 
+#include "base/Clock.h"
+#include "base/Memory.h"
 #include "engine/graphics/DrawList.h"
 #include "engine/graphics/Texture.h"
 
@@ -12,7 +13,7 @@ namespace {
 /// Beyond this, the textures drawn longest ago make way. They are decoded again when they are next drawn.
 constexpr size_t kBudgetBytes = 32u << 20;
 /// A texture from a file that no frame has drawn for this long belongs to a screen that has gone, and makes way too.
-constexpr auto kUnusedTime = std::chrono::seconds(3);
+constexpr std::int64_t kUnusedMillis = 3000;
 
 std::vector<std::uint16_t> packTo4444(const Color* pixels, size_t count) {
     const auto nibble = [](int channel) { return (channel + 8) / 17; };
@@ -24,11 +25,33 @@ std::vector<std::uint16_t> packTo4444(const Color* pixels, size_t count) {
     return packed;
 }
 
+/// Luminance and alpha, both the alpha of premultiplied white, which the sampler reads as that white.
+std::vector<std::uint8_t> packCoverage(const Color* pixels, size_t count) {
+    std::vector<std::uint8_t> packed;
+    packed.reserve(2 * count);
+    for (const Color* pixel = pixels; pixel != pixels + count; ++pixel) {
+        packed.push_back(pixel->a);
+        packed.push_back(pixel->a);
+    }
+    return packed;
+}
+
+GLenum layoutOf(Texture::Format format) {
+    return format == Texture::Format::Coverage ? GL_LUMINANCE_ALPHA : GL_RGBA;
+}
+
+GLenum typeOf(Texture::Format format) {
+    return format == Texture::Format::Rgba4444 ? GL_UNSIGNED_SHORT_4_4_4_4 : GL_UNSIGNED_BYTE;
+}
+
 /// Overwrites rows of the bound texture.
 Texture::Band sendRows(int width, Texture::Format format) {
     return [width, format](int first, int count, const Color* pixels) {
         glPixelStorei(GL_UNPACK_ALIGNMENT, 2);
-        if (format == Texture::Format::Rgba4444) {
+        if (format == Texture::Format::Coverage) {
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, width, count, GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE,
+                            packCoverage(pixels, static_cast<size_t>(width) * count).data());
+        } else if (format == Texture::Format::Rgba4444) {
             glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, width, count, GL_RGBA, GL_UNSIGNED_SHORT_4_4_4_4,
                             packTo4444(pixels, static_cast<size_t>(width) * count).data());
         } else {
@@ -39,10 +62,10 @@ Texture::Band sendRows(int width, Texture::Format format) {
 
 /// Gives the bound texture its pixels, a band at a time, so that only the driver's copy is ever whole.
 void upload(const Texture& texture) {
-    const GLenum type = texture.format() == Texture::Format::Rgba4444 ? GL_UNSIGNED_SHORT_4_4_4_4 : GL_UNSIGNED_BYTE;
+    const GLenum layout = layoutOf(texture.format());
     const int width = texture.pixelWidth();
     const int height = texture.pixelHeight();
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, type, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, layout, width, height, 0, layout, typeOf(texture.format()), nullptr);
     if (texture.holdsPixels()) {
         texture.heldRows({0, height}, sendRows(width, texture.format()));
     } else if (!texture.decode(sendRows(width, texture.format()))) {
@@ -53,7 +76,7 @@ void upload(const Texture& texture) {
 }
 
 size_t bytesOf(const Texture& texture) {
-    const size_t bytesPerPixel = texture.format() == Texture::Format::Rgba4444 ? 2 : 4;
+    const size_t bytesPerPixel = texture.format() == Texture::Format::Rgba8888 ? 4 : 2;
     return bytesPerPixel * texture.pixelWidth() * texture.pixelHeight();
 }
 
@@ -76,7 +99,7 @@ GLuint GlTextures::create() {
 
 void GlTextures::beginFrame(const DrawList& list) {
     ++m_frame;
-    const Clock::time_point now = Clock::now();
+    const std::int64_t now = Clock::nowMillis();
     for (const Batch& batch : list.batches) {
         for (int slot = 0; slot < batch.textureCount; ++slot) {
             if (Copy* copy = find(batch.textures[slot])) {
@@ -85,27 +108,32 @@ void GlTextures::beginFrame(const DrawList& list) {
             }
         }
     }
+    const size_t before = m_copies.size();
     std::erase_if(m_copies, [&](const Copy& copy) {
         const std::shared_ptr<Texture> texture = copy.texture.lock();
         // Only a texture that can be decoded again from its file may go while it lives.
-        const bool unused = texture && !texture->holdsPixels() && now - copy.lastDrawn > kUnusedTime;
+        // A clock set back counts as a long wait: the copy is made again when next drawn.
+        const std::int64_t waited = now - copy.lastDrawn;
+        const bool unused = texture && !texture->holdsPixels() && (waited > kUnusedMillis || waited < 0);
         if (texture && !unused) return false;
         glDeleteTextures(1, &copy.name);
         return true;
     });
+    // A screen that has gone gives its pictures' memory back to the system.
+    if (m_copies.size() < before) releaseFreeMemory();
 }
 
 void GlTextures::bind(const std::shared_ptr<Texture>& texture) {
     const Texture::Rows changed = texture->takeChangedRows();
     if (Copy* copy = find(texture)) {
         copy->lastFrame = m_frame;
-        copy->lastDrawn = Clock::now();
+        copy->lastDrawn = Clock::nowMillis();
         glBindTexture(GL_TEXTURE_2D, copy->name);
         texture->heldRows(changed, sendRows(texture->pixelWidth(), texture->format()));
         return;
     }
     makeRoom(bytesOf(*texture));
-    m_copies.push_back({texture, create(), bytesOf(*texture), m_frame, Clock::now()});
+    m_copies.push_back({texture, create(), bytesOf(*texture), m_frame, Clock::nowMillis()});
     upload(*texture);
 }
 

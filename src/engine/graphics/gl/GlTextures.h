@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -13,7 +12,8 @@ class Texture;
 struct DrawList;
 
 /// The GL copies of textures: made on first use, and dropped when their texture is gone, when memory is short, or,
-/// for a texture that can be read again from its file, when no frame has drawn it for some seconds.
+/// for a texture that can be read again from its file, when no frame has drawn it for some seconds of the game's
+/// clock, which runs with the frames also where it is not the system's.
 class GlTextures {
 public:
     GlTextures() = default;
@@ -30,14 +30,13 @@ public:
     static GLuint create();
 
 private:
-    using Clock = std::chrono::steady_clock;
-
     struct Copy {
         std::weak_ptr<Texture> texture;
         GLuint name = 0;
         size_t bytes = 0;
         std::uint64_t lastFrame = 0;
-        Clock::time_point lastDrawn;
+        /// Milliseconds on the game's clock.
+        std::int64_t lastDrawn = 0;
     };
 
     Copy* find(const std::shared_ptr<Texture>& texture);

@@ -18,6 +18,7 @@ enum Depth { kGround, kCells, kMarks, kResting, kStars, kMoving };
 constexpr char kTrayRow[] = "blocks_bgTiao";
 constexpr float kTrayInset = 12;
 constexpr float kLipDepth = 10;
+constexpr Cell kBelow{0, -1};
 constexpr float kStarScale = 0.3f;
 
 constexpr float kLiftSeconds = 0.11f;
@@ -71,17 +72,20 @@ void BoardView::addBgKuang() {
     const Cells& outline = m_puzzle.level().outline;
     for (const Cell cell : outline) {
         const Rect box = m_layout.boxOf(cell);
-        addGround(look.platePicture, box.center(), {0.5f, 0.5f}, isFlipped(m_layout, cell));
+        // A square plate is opaque, so the lip under one that has a plate below it cannot be seen and is not drawn.
+        const bool lipHidden = m_puzzle.level().lattice() == Lattice::Square && holds(outline, cell + kBelow);
+        addGround(look.platePicture, box.center(), {0.5f, 0.5f}, isFlipped(m_layout, cell), !lipHidden);
         for (const FramePiece& piece : look.frame) {
             if (holds(outline, cell + piece.missing) || holds(outline, cell + piece.alsoMissing)) continue;
             const Vec2 corner = box.origin() + Vec2(piece.x, piece.y) * m_layout.boardScale();
-            addGround(RuntimeParam::getSkinParamByName(piece.row).frame, corner, {0, 0}, false);
+            addGround(RuntimeParam::getSkinParamByName(piece.row).frame, corner, {0, 0}, false, true);
         }
     }
 }
 
-void BoardView::addGround(const std::string& picture, Vec2 position, Vec2 anchor, bool flipped) {
+void BoardView::addGround(const std::string& picture, Vec2 position, Vec2 anchor, bool flipped, bool withLip) {
     for (Node* layer : {m_lip, m_ground}) {
+        if (layer == m_lip && !withLip) continue;
         engine::Sprite* sprite = layer->addChild(engine::Sprite::create(picture));
         sprite->setAnchor(anchor);
         sprite->setPosition(position);

@@ -32,7 +32,7 @@ public:
 private:
     void addTray();
     void addBgKuang();
-    void addGround(const std::string& picture, Vec2 position, Vec2 anchor, bool flipped);
+    void addGround(const std::string& picture, Vec2 position, Vec2 anchor, bool flipped, bool withLip);
     void addPieces();
 
     void settle(PieceId piece);

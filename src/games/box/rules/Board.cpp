@@ -3,18 +3,17 @@
 #include <algorithm>
 #include <array>
 
+#include "base/GridCells.h"
 namespace box {
 
 int neighbour(int columns, int rows, int cell, Direction direction) {
-    const int row = cell / columns;
-    const int column = cell % columns;
     switch (direction) {
-        case Direction::Up: return row + 1 < rows ? cell + columns : -1;
-        case Direction::Down: return row > 0 ? cell - columns : -1;
-        case Direction::Left: return column > 0 ? cell - 1 : -1;
-        case Direction::Right: return column + 1 < columns ? cell + 1 : -1;
+        case Direction::Up: return cellBeside(columns, rows, cell, 0, 1);
+        case Direction::Down: return cellBeside(columns, rows, cell, 0, -1);
+        case Direction::Left: return cellBeside(columns, rows, cell, -1, 0);
+        case Direction::Right: break;
     }
-    return -1;
+    return cellBeside(columns, rows, cell, 1, 0);
 }
 
 Direction directionOf(int columns, int from, int to) {

@@ -29,10 +29,6 @@ const BoardFacts& factsOf(BoardKind kind) {
     return kBoards[static_cast<std::size_t>(kind)];
 }
 
-std::span<const BoardFacts> allBoards() {
-    return kBoards;
-}
-
 bool isLesson(BoardKind kind, int levelId) {
     return std::ranges::count(factsOf(kind).lessons, levelId) > 0;
 }

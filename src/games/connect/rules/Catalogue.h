@@ -22,7 +22,6 @@ struct BoardFacts {
 
 /// By BoardKind.
 const BoardFacts& factsOf(BoardKind kind);
-std::span<const BoardFacts> allBoards();
 
 /// Whether a level of a board is played as a tutorial.
 bool isLesson(BoardKind kind, int levelId);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/GridCells.h"
 #include "base/NumberList.h"
 #include "games/fill/rules/Puzzle.h"
 
@@ -70,10 +71,13 @@ Status readJumps(Level& level, std::string_view text) {
 }  // namespace
 
 int Level::neighbour(int cell, Direction way) const {
-    const int r = row(cell) + (way == Direction::Up ? 1 : way == Direction::Down ? -1 : 0);
-    const int c = column(cell) + (way == Direction::Right ? 1 : way == Direction::Left ? -1 : 0);
-    if (r < 0 || c < 0 || r >= rows || c >= columns) return -1;
-    return r * columns + c;
+    return cellBeside(columns, rows, cell,
+                      way == Direction::Right  ? 1
+                      : way == Direction::Left ? -1
+                                               : 0,
+                      way == Direction::Up     ? 1
+                      : way == Direction::Down ? -1
+                                               : 0);
 }
 
 int Level::partner(int cell) const {

@@ -1,5 +1,6 @@
 #include "games/pipes/rules/Level.h"
 
+#include "base/GridCells.h"
 #include "base/NumberList.h"
 #include "games/pipes/rules/Puzzle.h"
 
@@ -111,10 +112,13 @@ Openings Piece::openings(int rotation) const {
 }
 
 int Level::neighbour(int cell, Side towards) const {
-    const int r = row(cell) + (towards == Up ? 1 : towards == Down ? -1 : 0);
-    const int c = column(cell) + (towards == Right ? 1 : towards == Left ? -1 : 0);
-    if (r < 0 || c < 0 || r >= side || c >= side) return -1;
-    return r * side + c;
+    return cellBeside(side, side, cell,
+                      towards == Right  ? 1
+                      : towards == Left ? -1
+                                        : 0,
+                      towards == Up     ? 1
+                      : towards == Down ? -1
+                                        : 0);
 }
 
 Result<Level> Level::parse(const LevelRow& row) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include "base/GridCells.h"
 // Both boards count rows from the bottom: a cell's index is row * columns + column.
 
 namespace regions {
@@ -39,10 +40,9 @@ struct Grid {
     /// The cell beside `cell` in `direction`, unless that lies off the board.
     std::optional<int> neighbour(int cell, Direction direction) const {
         const Step step = stepOf(direction);
-        const int column = columnOf(cell) + step.column;
-        const int row = rowOf(cell) + step.row;
-        if (column < 0 || column >= columns || row < 0 || row >= rows) return std::nullopt;
-        return cellAt(column, row);
+        const int beside = cellBeside(columns, rows, cell, step.column, step.row);
+        if (beside < 0) return std::nullopt;
+        return beside;
     }
 
     /// The direction from `from` to the cell beside it, or nothing when the two do not share a side.

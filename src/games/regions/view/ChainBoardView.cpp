@@ -44,10 +44,6 @@ constexpr Color kLight[] = {
 
 }  // namespace
 
-Color chainColour(int number) {
-    return kDark[number % 10];
-}
-
 /// One cell: its ground, covered or empty, and for a number its disc, its inner disc and its value.
 class ChainCell : public engine::Node {
 public:

@@ -57,7 +57,4 @@ private:
     std::vector<ChainCell*> m_cells;
 };
 
-/// The dark colour of a number and its arms; ten, repeating.
-Color chainColour(int number);
-
 }  // namespace regions

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <deque>
 
+#include "base/GridCells.h"
 #include "base/NumberList.h"
 
 namespace sliding {
@@ -75,15 +76,13 @@ Direction opposite(Direction direction) {
 }
 
 int SokobanLevel::neighbour(int cell, Direction direction) const {
-    const int row = rowOf(cell);
-    const int column = columnOf(cell);
     switch (direction) {
-        case Direction::Up: return row + 1 < rows ? cell + columns : -1;
-        case Direction::Down: return row > 0 ? cell - columns : -1;
-        case Direction::Left: return column > 0 ? cell - 1 : -1;
-        case Direction::Right: return column + 1 < columns ? cell + 1 : -1;
+        case Direction::Up: return cellBeside(columns, rows, cell, 0, 1);
+        case Direction::Down: return cellBeside(columns, rows, cell, 0, -1);
+        case Direction::Left: return cellBeside(columns, rows, cell, -1, 0);
+        case Direction::Right: break;
     }
-    return -1;
+    return cellBeside(columns, rows, cell, 1, 0);
 }
 
 Result<SokobanLevel> SokobanLevel::parse(const SokobanRow& row) {

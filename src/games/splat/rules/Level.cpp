@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/GridCells.h"
 #include "base/NumberList.h"
 #include "games/splat/rules/Puzzle.h"
 
@@ -19,10 +20,7 @@ Step stepOf(Direction direction) {
 
 int Level::neighbour(int cell, Direction direction) const {
     const Step step = stepOf(direction);
-    const int toRow = row(cell) + step.rows;
-    const int toColumn = column(cell) + step.columns;
-    if (toRow < 0 || toRow >= rows || toColumn < 0 || toColumn >= columns) return -1;
-    return cellAt(toRow, toColumn);
+    return cellBeside(columns, rows, cell, step.columns, step.rows);
 }
 
 Result<Level> Level::parse(const LevelRow& row) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "base/GridCells.h"
 #include "base/NumberList.h"
 
 namespace unroll {
@@ -82,10 +83,13 @@ int joining(Side a, Side b) {
 }
 
 int Level::neighbour(int cell, Side towards) const {
-    const int r = row(cell) + (towards == Side::Up ? 1 : towards == Side::Down ? -1 : 0);
-    const int c = column(cell) + (towards == Side::Right ? 1 : towards == Side::Left ? -1 : 0);
-    if (r < 0 || c < 0 || r >= side || c >= side) return -1;
-    return r * side + c;
+    return cellBeside(side, side, cell,
+                      towards == Side::Right  ? 1
+                      : towards == Side::Left ? -1
+                                              : 0,
+                      towards == Side::Up     ? 1
+                      : towards == Side::Down ? -1
+                                              : 0);
 }
 
 Side Level::sideOf(int from, int to) const {

@@ -70,7 +70,8 @@ const ScreenList kScreens{
     {"hub-host", [](Driver& game) { openGame(game, minigames::k1010Color); }},
     {"hub-pause", openGameAndTap({"SubGameLayer/set/1"})},
     {"hub-help", openGameAndTap({"SubGameLayer/set/1", "SubPauseLayer/help"}), 2.5f},
-    {"hub-revive", openRevive, 1},
+    // The way out comes 1.5 s after the offer.
+    {"hub-revive", openRevive, 2},
     {"hub-game-over", openGameOver},
     {"hub-daily", openOverHome<SubDaily>},
     {"hub-continue", openContinue},
