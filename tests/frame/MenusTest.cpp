@@ -1,6 +1,9 @@
+#include <tuple>
+
 #include "base/FileIO.h"
 #include "core/sound/SoundManager.h"
 #include "core/state/RuntimeParam.h"
+#include "engine/animation/Skeleton.h"
 #include "engine/graphics/Capture.h"
 #include "engine/scene/Notifications.h"
 #include "engine/scene/Stage.h"
@@ -211,6 +214,33 @@ TEST_F(Menus, AChangeOfThemeReachesThePuzzleOnceAndLeavesNoDecorationBehind) {
     }
     EXPECT_EQ(tiny()->themeChanges, 3);
     EXPECT_EQ(game().find("set/yx_icon")->color(), global().getThemeColor(12));
+}
+
+/// How often a button's skeleton starts `animation` within `seconds`.
+int playsWithin(drive::Driver& game, const engine::Skeleton& spine, std::string_view animation, float seconds) {
+    int plays = 0;
+    bool was = false;
+    for (float waited = 0; waited < seconds; waited += 0.25f) {
+        game.wait(0.25f);
+        const bool playing = spine.isPlaying() && spine.animation() == animation;
+        plays += playing && !was;
+        was = playing;
+    }
+    return plays;
+}
+
+TEST_F(Menus, TheAskAndHintButtonsCallOnceOnABoardLeftAloneAndAgainAfterATouch) {
+    for (const auto& [button, animation, first, between] :
+         {std::tuple{"ask/1/spine", "standby", 31.f, 31.f}, {"hit/1/spine", "hint", 40.f, 60.f}}) {
+        SCOPED_TRACE(button);
+        play(0, 0, 1);
+        const auto* spine = game().find<engine::Skeleton>(button);
+        ASSERT_NE(spine, nullptr);
+        EXPECT_EQ(playsWithin(game(), *spine, animation, first), 1);
+        EXPECT_EQ(playsWithin(game(), *spine, animation, 3 * between), 0);
+        game().drag({{100, 1000}, {101, 1001}});
+        EXPECT_EQ(playsWithin(game(), *spine, animation, between), 1);
+    }
 }
 
 TEST_F(Menus, AskingAFriendAndSharingEachHandOverAPicture) {

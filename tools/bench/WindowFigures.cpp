@@ -40,10 +40,16 @@ constexpr const char* kGames[] = {
 #undef ZN_GAME_NAME
 };
 
-/// A screen's first moments decode its pictures and play its entrance and the first rounds of its loops; it is at
-/// rest once it has drawn nothing for a second, or after this long at most.
-constexpr double kSettleSeconds = 10;
-constexpr double kStillSeconds = 1;
+/// A screen's first moments decode its pictures and play its entrance, the first rounds of its loops, the home screen's
+/// gift, which first rocks ten seconds after the screen arrives, and a board's calls to a player who may be stuck: the
+/// reminder to ask a friend thirty seconds after the board arrives and the hint button's shine twenty to forty seconds
+/// after, each again later only if the screen was touched since. They play out on the virtual clock, as the screen is
+/// opened and left alone. In the window, a screen is at rest, as a player would leave it, once it has drawn nothing for
+/// `kStillSeconds`, since some demonstrations hold still for a second or two between their moves; one that still draws
+/// after `kSettleSeconds` is measured as it goes on.
+constexpr float kArrivalSeconds = 42;
+constexpr double kSettleSeconds = 30;
+constexpr double kStillSeconds = 3;
 /// A board is dragged once its pictures are in.
 constexpr double kBoardSettleSeconds = 1.5;
 constexpr double kRestSeconds = 2;
@@ -87,27 +93,44 @@ struct Worst {
 struct Share {
     double percent = 0;
     double switchesPerSecond = 0;
+    /// What the window drew meanwhile: frames, and the pixels that they showed, a second.
+    double framesPerSecond = 0;
+    double pixelsPerSecond = 0;
 };
 
 Share runAndMeasure(engine::StageWindow& window, double settle, double seconds,
                     const std::function<void(int tick)>& input = {}) {
+    // One pass of the loop for both, since a loop that starts draws a frame.
     const Clock::time_point start = Clock::now();
     Clock::time_point lastFrame = start;
     int frames = window.framesDrawn();
-    window.run([&] {
-        if (std::exchange(frames, window.framesDrawn()) != frames) lastFrame = Clock::now();
-        return secondsSince(start) >= settle || (!input && secondsSince(lastFrame) >= kStillSeconds);
-    });
-    const Usage before = Usage::now();
-    const Clock::time_point measured = Clock::now();
+    std::optional<Clock::time_point> measured;
+    Usage before;
+    std::int64_t pixelsBefore = 0;
     int tick = 0;
     window.run([&] {
-        if (input) input(tick++);
-        return secondsSince(measured) >= seconds;
+        if (measured) {
+            if (input) input(tick++);
+            return secondsSince(*measured) >= seconds;
+        }
+        if (std::exchange(frames, window.framesDrawn()) != frames) lastFrame = Clock::now();
+        if (secondsSince(start) < settle && (input || secondsSince(lastFrame) < kStillSeconds)) return false;
+        if (!input) {
+            const double drawn = std::chrono::duration<double>(lastFrame - start).count();
+            if (secondsSince(start) >= settle)
+                Log::info("still drawing {:.0f} s after it opened", settle);
+            else
+                Log::info("last drew {:.1f} s after it opened", drawn);
+        }
+        before = Usage::now();
+        pixelsBefore = window.pixelsShown();
+        measured = Clock::now();
+        return false;
     });
     const Usage after = Usage::now();
-    const double took = secondsSince(measured);
-    return {100 * (after.processorSeconds - before.processorSeconds) / took, (after.switches - before.switches) / took};
+    const double took = secondsSince(*measured);
+    return {100 * (after.processorSeconds - before.processorSeconds) / took, (after.switches - before.switches) / took,
+            (window.framesDrawn() - frames) / took, double(window.pixelsShown() - pixelsBefore) / took};
 }
 
 /// Runs the bare window beside the game, and reads its two figures.
@@ -197,16 +220,20 @@ Status measureWindow() {
     Worst idle;
     Worst wakes;
     int screen = 0;
+    int quiet = 0;
     const char* only = std::getenv("ZEPHYRNOOK_WINDOW_SCREENS");
     for (const drive::Screen& shown : drive::allScreens()) {
         if (only && shown.name.find(only) == std::string::npos) continue;
         driver.startAfresh({.dataDir = folder / fmt::format("screen-{}", screen++)});
         if (!driver.open(shown.name)) return fail("the screen {} did not open", shown.name);
+        driver.wait(kArrivalSeconds);
         const Share share = runAndMeasure(window, kSettleSeconds, kRestSeconds);
         idle.add(share.percent, shown.name);
         wakes.add(share.switchesPerSecond, shown.name);
-        Log::info("{} at rest: {:.2f} % of a core, {:.0f} switches a second", shown.name, share.percent,
-                  share.switchesPerSecond);
+        if (share.percent < 1) ++quiet;
+        Log::info("{} at rest: {:.2f} % of a core, {:.0f} switches, {:.1f} frames and {:.0f} thousand pixels a second",
+                  shown.name, share.percent, share.switchesPerSecond, share.framesPerSecond,
+                  share.pixelsPerSecond / 1000);
     }
 
     // The home screen in every theme, for the memory that their pictures take.
@@ -241,8 +268,8 @@ Status measureWindow() {
     report("home_ready_ms", homeMs, "ms");
     report("level_ready_ms", levelMs, "ms");
     report("idle_cpu_percent", idle.value, "%");
-    Log::info("idle_cpu_percent is worst on {}; the most switches, {:.0f} a second, on {}", idle.where, wakes.value,
-              wakes.where);
+    Log::info("idle_cpu_percent is worst on {}; {} of {} screens under 1 %; the most switches, {:.0f} a second, on {}",
+              idle.where, quiet, screen, wakes.value, wakes.where);
     report("drag_cpu_percent", drag.value, "%");
     Log::info("drag_cpu_percent is worst on {}", drag.where);
     report("floor_cpu_percent", floorCpu, "%");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -37,6 +38,8 @@ public:
     void pushMouse(Vec2 point, MouseStep step);
     /// The frames drawn so far; one in which nothing changed is not drawn.
     int framesDrawn() const;
+    /// The pixels shown so far, over every frame drawn.
+    std::int64_t pixelsShown() const;
 
 private:
     struct Parts;

@@ -1,5 +1,7 @@
 #include "frame/hud/AskFriendButton.h"
 
+#include <utility>
+
 #include "engine/animation/Skeleton.h"
 #include "frame/Analytics.h"
 #include "frame/IGameBase.h"
@@ -16,6 +18,7 @@ constexpr float kCaptureSeconds = 1;
 
 AskFriendButton::AskFriendButton(engine::Node& screen, engine::Node& button)
     : m_screen(screen), m_pAskSpine(button.get<engine::Skeleton>("spine")) {
+    game_ui::watchTouches(button, [this] { m_touched = true; });
     rest();
 }
 
@@ -34,6 +37,7 @@ void AskFriendButton::update(float seconds) {
     m_askIdleTime -= seconds;
     if (m_askIdleTime > 0) return;
     rest();
+    if (!std::exchange(m_touched, false)) return;
     m_pAskSpine.play("standby");
     m_pAskSpine.queue("static");
 }

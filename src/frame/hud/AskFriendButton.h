@@ -9,7 +9,9 @@ class Skeleton;
 
 namespace frame {
 
-/// Sends a picture of the puzzle to a friend, and now and then reminds the player that it can.
+/// Sends a picture of the puzzle to a friend, and now and then reminds the player that it can: once, a while after the
+/// board arrives, and again only after the screen has been touched since the last reminder, so that a board left
+/// alone rests.
 class AskFriendButton {
 public:
     AskFriendButton(engine::Node& screen, engine::Node& button);
@@ -24,6 +26,7 @@ private:
     engine::Node& m_screen;
     engine::Skeleton& m_pAskSpine;
     float m_askIdleTime = 0;
+    bool m_touched = true;
 };
 
 }  // namespace frame

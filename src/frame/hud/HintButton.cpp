@@ -1,5 +1,7 @@
 #include "frame/hud/HintButton.h"
 
+#include <utility>
+
 #include <fmt/core.h>
 
 #include "base/Random.h"
@@ -7,6 +9,7 @@
 #include "engine/animation/Skeleton.h"
 #include "engine/graphics/Label.h"
 #include "game_ui/common/LanguageSkins.h"
+#include "game_ui/common/Taps.h"
 
 namespace frame {
 namespace {
@@ -28,6 +31,7 @@ HintButton::HintButton(engine::Node& button)
     // An offer that ended before this screen was built is no news to it.
     globalData().m_ifHintOffEnded = false;
     setHitSkin(globalData().m_ifHintOffRunning);
+    game_ui::watchTouches(button, [this] { m_touched = true; });
 }
 
 int HintButton::price() {
@@ -48,7 +52,7 @@ void HintButton::hitJump() {
 void HintButton::update(float seconds) {
     m_hintIdleTime -= seconds;
     if (m_hintIdleTime <= 0 && m_ifHintUsable) {
-        m_hintAnim.play("hint");
+        if (std::exchange(m_touched, false)) m_hintAnim.play("hint");
         m_hintIdleTime = Random::shared().between(30, 59);
     }
     if (std::exchange(globalData().m_ifHintOffEnded, false)) setHitSkin(false);

@@ -8,7 +8,9 @@ class Skeleton;
 
 namespace frame {
 
-/// The hint button's look: its price, whether it can be used, and the ways in which it draws attention.
+/// The hint button's look: its price, whether it can be used, and the ways in which it draws attention. Now and then it
+/// shines: once, a while after the board arrives, and again only after the screen has been touched since it last
+/// shone, so that a board left alone rests.
 class HintButton {
 public:
     explicit HintButton(engine::Node& button);
@@ -29,6 +31,7 @@ private:
     engine::Label& m_hintOffTime;
     bool m_ifHintUsable = true;
     float m_hintIdleTime;
+    bool m_touched = true;
 };
 
 }  // namespace frame

@@ -2,12 +2,15 @@
 
 #include "core/sound/SoundManager.h"
 #include "core/state/UIGlobalData.h"
+#include "engine/scene/Node.h"
 #include "engine/widgets/Widget.h"
 
 namespace game_ui {
 namespace {
 
 constexpr char kHoldTimer[] = "m_ifClick";
+/// In front of everything in the scene, where touches are heard first. The watch draws nothing.
+constexpr int kWatchZ = 1000;
 
 }  // namespace
 
@@ -30,6 +33,15 @@ void holdClicks(engine::Node& owner, float seconds) {
 
 void dropClickHold(engine::Node& owner) {
     owner.cancel(kHoldTimer);
+}
+
+void watchTouches(engine::Node& owner, std::function<void()> touched) {
+    engine::Node* watch = owner.addChild(engine::make<engine::Node>());
+    watch->setGlobalZ(kWatchZ);
+    watch->listenForTouches({.began = [touched = std::move(touched)](const engine::Touch&) {
+        touched();
+        return false;
+    }});
 }
 
 }  // namespace game_ui

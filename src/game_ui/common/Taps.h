@@ -32,4 +32,8 @@ void holdClicks(engine::Node& owner, float seconds);
 /// Ends `owner`'s hold without setting `m_ifClick`, when something else takes the flag over.
 void dropClickHold(engine::Node& owner);
 
+/// Calls `touched` as each touch on the screen begins, before anything else hears of it, for as long as `owner` is in
+/// the scene. The touch goes on to the others as if nothing had heard it.
+void watchTouches(engine::Node& owner, std::function<void()> touched);
+
 }  // namespace game_ui

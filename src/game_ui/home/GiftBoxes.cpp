@@ -1,6 +1,7 @@
 #include "game_ui/home/GiftBoxes.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/Clock.h"
 #include "base/Random.h"
@@ -18,6 +19,7 @@
 #include "game_ui/common/LanguageSkins.h"
 #include "game_ui/common/MainLayer.h"
 #include "game_ui/common/ShellButtons.h"
+#include "game_ui/common/Taps.h"
 #include "game_ui/common/WhileAlive.h"
 #include "game_ui/home/TopLayer.h"
 #include "game_ui/home/rules/TopBarRules.h"
@@ -87,6 +89,9 @@ void CountDownBox::openOffer(const engine::Ref<PackOffer>& offer, int z) {
 
 void FreeGiftBox::start() {
     setPresent("animation/gift.skel").play("static");
+    // The present rocks once soon after the screen arrives, and later only for a player who is about: a screen left
+    // alone rests.
+    watchTouches(*this, [this] { m_touched = true; });
     rockAfter(kFirstRockSeconds);
 }
 
@@ -105,7 +110,7 @@ void FreeGiftBox::setGiftBoxState() {
 
 void FreeGiftBox::rockAfter(float seconds) {
     after(seconds, [this] {
-        m_present->play("rock");
+        if (std::exchange(m_touched, false)) m_present->play("rock");
         rockAfter(Random::shared().between(10, 29));
     });
 }

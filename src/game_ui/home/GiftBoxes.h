@@ -53,9 +53,12 @@ private:
     void onTapped() override;
 
     void setGiftBoxState();
+    /// After `seconds`, rocks the present if the screen was touched since it last rocked, and waits again.
     void rockAfter(float seconds);
     void onClaimed();
     static void setNextNotifyPush();
+
+    bool m_touched = true;
 };
 
 /// The starter pack, for as long as it is on offer.

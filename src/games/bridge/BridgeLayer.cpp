@@ -11,6 +11,7 @@
 #include "frame/LevelRef.h"
 #include "frame/TutorialHand.h"
 #include "frame/skin/SkinRows.h"
+#include "game_ui/common/Dressing.h"
 #include "games/bridge/rules/Catalogue.h"
 
 using namespace bridge;
@@ -363,7 +364,12 @@ void BridgeLayer::celebrate() {
 
 void BridgeLayer::tutorial() {
     m_pTutorialHand->stop();
-    if (m_level == Catalogue::kLessons[1] && m_pTutorialText) m_pTutorialText->setVisible(false);
+    if (m_pTutorialText && m_level == Catalogue::kLessons[1]) {
+        // The second lesson shows its own words beside the board.
+        m_pTutorialText->setVisible(false);
+    } else if (m_pTutorialText) {
+        game_ui::setTextKey(*m_pTutorialText, "bridge_lesson_drag");
+    }
     const LessonStep* step = lessonStep();
     if (!step) return;
     runtime().setIfTutorialStart(m_tutorialStep == 0);

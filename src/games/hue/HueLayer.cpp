@@ -5,9 +5,11 @@
 #include "base/Random.h"
 #include "core/data/LevelTables.h"
 #include "core/state/RuntimeParam.h"
+#include "engine/graphics/Label.h"
 #include "engine/graphics/NineSlice.h"
 #include "frame/TutorialHand.h"
 #include "frame/skin/SkinRows.h"
+#include "game_ui/common/Dressing.h"
 #include "game_ui/common/SafeArea.h"
 #include "games/hue/HueItem.h"
 
@@ -311,6 +313,7 @@ void HueLayer::tutorial() {
     const auto lesson = m_puzzle->lesson();
     if (!lesson || m_puzzle->solved()) return;
     runtime().setIfTutorialStart(m_tutorialStep == 0);
+    if (m_pTutorialText) game_ui::setTextKey(*m_pTutorialText, "help_hue_1");
     addAnalyticsByTutorial(m_tutorialStep == 0 ? "Start" : fmt::format("Step_{}", m_tutorialStep));
     m_pTutorialHand->drag(homeOf(m_puzzle->cellOf(lesson->first)), homeOf(m_puzzle->cellOf(lesson->second)),
                           kHandSeconds);

@@ -321,4 +321,26 @@ TEST_F(Home, TheWayFromHomeToALevelOrItsPackagesShowsNoEmptyPaper) {
     }
 }
 
+TEST_F(Home, TheGiftRocksSoonAfterTheScreenArrivesAndLaterOnlyForAPlayerWhoIsAbout) {
+    boot(game());
+    const auto* present = game().find<engine::Skeleton>("zy_freegift/present/Skeleton");
+    ASSERT_NE(present, nullptr);
+    const auto rocksWithin = [&](float seconds) {
+        int rocks = 0;
+        bool was = false;
+        for (float waited = 0; waited < seconds; waited += 0.25f) {
+            game().wait(0.25f);
+            const bool rocking = present->isPlaying() && present->animation() == "rock";
+            rocks += rocking && !was;
+            was = rocking;
+        }
+        return rocks;
+    };
+    EXPECT_EQ(rocksWithin(12), 1);
+    EXPECT_EQ(rocksWithin(60), 0);
+    game().drag({{540, 900}, {540, 1000}});
+    EXPECT_EQ(rocksWithin(30), 1);
+    EXPECT_TRUE(game().shows(kHome));
+}
+
 }  // namespace

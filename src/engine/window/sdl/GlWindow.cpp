@@ -153,6 +153,7 @@ void GlWindow::present(const DrawList& list, const PixelBox& viewport) {
     if (m_showing == Showing::Whole) {
         m_device->drawToWindow(list, viewport.left, viewport.bottom);
         SDL_GL_SwapWindow(m_window);
+        m_pixelsShown += std::int64_t{all.width()} * all.height();
         return;
     }
     const int age = m_showing == Showing::BufferAge ? m_presenter->bufferAge() : 1;
@@ -161,6 +162,7 @@ void GlWindow::present(const DrawList& list, const PixelBox& viewport) {
     const bool showAll = std::exchange(m_showAll, false) || !changed;
     const std::vector<PixelBox> shown = showAll ? std::vector{all} : *changed;
     if (shown.empty()) return;
+    for (const PixelBox& box : shown) m_pixelsShown += std::int64_t{box.width()} * box.height();
 
     if (m_showing == Showing::CopiedRegions) {
         glFlush();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/graphics/Device.h"
@@ -41,6 +42,8 @@ public:
     void exposed() { m_showAll = true; }
     /// The buffer lost its picture, as on a resize: the next frame is painted and shown whole.
     void forgetPicture();
+    /// The pixels shown so far, over every frame: the rectangles copied or swapped, or the whole window.
+    std::int64_t pixelsShown() const { return m_pixelsShown; }
 
 private:
     struct Presenter;
@@ -55,6 +58,7 @@ private:
     std::unique_ptr<Presenter> m_presenter;
     Showing m_showing = Showing::Whole;
     bool m_showAll = true;
+    std::int64_t m_pixelsShown = 0;
 };
 
 }  // namespace engine

@@ -226,6 +226,10 @@ int StageWindow::framesDrawn() const {
     return m_parts->host->framesDrawn();
 }
 
+std::int64_t StageWindow::pixelsShown() const {
+    return m_parts->window->pixelsShown();
+}
+
 void StageWindow::pushMouse(Vec2 point, MouseStep step) {
     m_parts->host->pushMouse(point, step);
 }

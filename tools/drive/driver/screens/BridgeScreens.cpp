@@ -16,6 +16,11 @@ auto halfSolved(int mode, int package, int index) {
     };
 }
 
+/// The first lesson, with the hand dragging from one island to the other.
+void firstLesson(Driver& driver) {
+    openLevel(driver, kClassicMode, 0, 0);
+}
+
 /// The second lesson, with the hand over the double bridge that it takes away.
 void lesson(Driver& driver) {
     openLevel(driver, kClassicMode, 0, 2);
@@ -42,6 +47,7 @@ void tooMany(Driver& driver) {
 }
 
 const ScreenList kScreens{
+    {"bridge-lesson-first", firstLesson},
     {"bridge-lesson", lesson},
     {"bridge-classic", halfSolved(kClassicMode, 6, 20)},
     {"bridge-islands", halfSolved(kExtensionMode, 2, 140), 2},
