@@ -157,11 +157,12 @@ void spoilSomeValues(Random& random) {
     }
 }
 
-/// The identity check and the tracking notice insist on an answer. The next two count on an opener that they lack
-/// here. The free gift's boxes are shown only in the gallery, with no entry in the open-layer list.
+/// The identity check and the tracking notice insist on an answer. The next three count on an opener that they lack
+/// here: the hub's game-over is shown without the host's answers to its buttons. The free gift's boxes are shown only
+/// in the gallery, with no entry in the open-layer list.
 bool hasAWayOut(const drive::Screen& screen) {
-    constexpr std::string_view kDeadEnds[] = {"dialogs-identity", "dialogs-tracking", "dialogs-ranking",
-                                              "rewards-video-tip", "rewards-free-gift"};
+    constexpr std::string_view kDeadEnds[] = {"dialogs-identity",  "dialogs-tracking",  "dialogs-ranking",
+                                              "rewards-video-tip", "rewards-free-gift", "hub-game-over"};
     const auto isIt = [&](std::string_view name) { return screen.name.starts_with(name); };
     return !screen.beforeHome && std::ranges::none_of(kDeadEnds, isIt);
 }
