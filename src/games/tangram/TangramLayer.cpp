@@ -296,6 +296,7 @@ bool TangramLayer::onTouchBegan(const engine::Touch& touch) {
     view.setZOrder(kHeld);
     view.setScale(1);
     view.setPosition(m_held->corner);
+    keepBoardStill(true);
     runtime().playEffectBlocksChoose();
     showPreview();
     return true;
@@ -330,9 +331,15 @@ void TangramLayer::showPreview() {
     }
 }
 
+void TangramLayer::keepBoardStill(bool still) {
+    // While a piece is held, all beneath the preview holds still and is painted from one kept picture.
+    if (m_preview) m_preview->setKeepsBackdrop(still);
+}
+
 void TangramLayer::onTouchEnded(const engine::Touch& /*touch*/) {
     const std::optional<Held> held = std::exchange(m_held, std::nullopt);
     if (!held) return;
+    keepBoardStill(false);
     const Vec2 cells = (held->corner - m_origin) / m_cell;
     const Drop drop = m_puzzle->drop(held->piece, cells.x, cells.y, kDropMargin / m_cell);
     if (m_ifTutorial) {
@@ -361,6 +368,7 @@ void TangramLayer::onTouchCancelled(const engine::Touch& /*touch*/) {
 
 void TangramLayer::endMove() {
     if (!std::exchange(m_held, std::nullopt)) return;
+    keepBoardStill(false);
     show();
     if (m_ifTutorial) tutorial();
 }

@@ -183,6 +183,8 @@ void UnicursalLayer::show() {
 }
 
 void UnicursalLayer::drawFinger(Vec2 at) {
+    // While the finger draws, the lines and the ground beneath it hold still and are painted from one picture.
+    m_finger->setKeepsBackdrop(true);
     m_finger->clear();
     if (!m_puzzle->started()) return;
     m_finger->drawSegment(centreOf(m_puzzle->stroke().current), at, m_spacing * kUsedLineWidth,
@@ -193,6 +195,7 @@ void UnicursalLayer::drawFinger(Vec2 at) {
 
 void UnicursalLayer::clearBeyondLine() {
     if (!m_finger) return;
+    m_finger->setKeepsBackdrop(false);
     m_finger->clear();
     m_fingerMark->setVisible(false);
 }
