@@ -75,6 +75,9 @@ public:
     /// Where the board lies in this node's own space, for its picture: by default the square that the HUD leaves
     /// free in the middle.
     virtual Rect pictureArea() const;
+    /// What the picture is taken of, in this node's own space: by default the board as it is now. A puzzle whose
+    /// solved board shows nothing of the level draws another here.
+    virtual engine::Node& pictureSource() { return *this; }
 
     // The probe: what the tools and tests may read of any puzzle. None of it changes the puzzle.
 
