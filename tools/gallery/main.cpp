@@ -17,6 +17,8 @@
 #include "drive/driver/screens/Screens.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/graphics/Label.h"
+#include "engine/scene/Stage.h"
+#include "engine/widgets/Widget.h"
 #include "gallery/ContactSheet.h"
 
 namespace {
@@ -42,11 +44,44 @@ float seenSize(const engine::Label& label) {
     return label.shownFontSize() * scale;
 }
 
+/// Words keep at least this far from the edges of the screen, in design units.
+constexpr float kEdgeMargin = 16;
+/// A line's box holds its leading too; the letters take about its middle half.
+constexpr float kLeadingShare = 0.25f;
+
+/// Where the letters of a label lie on the screen.
+Rect lettersOf(const engine::Label& label) {
+    Rect letters = label.textBounds();
+    const float leading = kLeadingShare * label.shownFontSize();
+    letters.y += leading;
+    letters.height = std::max(0.0f, letters.height - 2 * leading);
+    return label.worldTransform().apply(letters);
+}
+
+/// A list or page that clips what it holds may hold words that reach past the screen; they show only inside it.
+bool isClipped(const engine::Node& node) {
+    for (const engine::Node* up = node.parent(); up; up = up->parent()) {
+        if (const auto* widget = dynamic_cast<const engine::Widget*>(up); widget && widget->clipsChildren())
+            return true;
+    }
+    return false;
+}
+
 void checkTexts() {
+    const Size screen = engine::Stage::get().size();
+    const Rect whole{0, 0, screen.width, screen.height};
+    const Rect inside = whole.grown(-kEdgeMargin);
     for (const engine::Node* node : drive::shownNodes()) {
         const auto* label = dynamic_cast<const engine::Label*>(node);
         if (!label || label->text().empty() || label->text() == " ") continue;
         if (label->overflows()) Log::error("\"{}\" overflows {}", label->text(), drive::pathOf(*label));
+        // Words wholly off the screen, such as those of a bar that has slid away, are not seen.
+        if (const Rect letters = lettersOf(*label); letters.intersects(whole) && !isClipped(*label) &&
+                                                    (letters.x < inside.x || letters.right() > inside.right() ||
+                                                     letters.y < inside.y || letters.top() > inside.top())) {
+            Log::error("\"{}\" comes within {} of the screen's edge at {}", label->text(), kEdgeMargin,
+                       drive::pathOf(*label));
+        }
         if (label->shownFontSize() < label->fontSize() - 0.5f && seenSize(*label) < kSmallestText - 0.5f) {
             Log::error("\"{}\" is only {:.0f} high at {}", label->text(), seenSize(*label), drive::pathOf(*label));
         }
@@ -56,7 +91,6 @@ void checkTexts() {
 /// The parts of the hand's picture that it fills, as its finger, palm and cuff, from the picture's bottom left.
 constexpr Rect kHandParts[] = {{44, 88, 32, 104}, {20, 40, 130, 85}, {54, 6, 88, 30}};
 constexpr float kHandPointStep = 6;
-constexpr float kLeadingShare = 0.25f;
 /// A hand fainter than this is coming or going, and may pass over words.
 constexpr float kFaintest = 0.3f;
 /// A how-to-play page's hand is followed through this much of its loop, at most, in steps of kHandStep.
@@ -118,7 +152,6 @@ void checkHelpHand(drive::Driver& driver) {
             // The numbers and marks inside the picture are the hand's to touch.
             if (!label || label->text().empty() || !isWithin(*label, *page, "ok") || isInside(*label, *demonstration))
                 continue;
-            // A line's box holds its leading too; the letters take about its middle half.
             const Rect words =
                 label->worldTransform().apply(label->textBounds().grown(-kLeadingShare * label->shownFontSize()));
             for (engine::Node* hand : drive::shownNodes(*page)) {
