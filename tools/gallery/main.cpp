@@ -224,8 +224,8 @@ Status run(const Request& request) {
 int main(int argc, char** argv) {
     Request request;
     CLI::App cli(
-        "Takes a picture of every screen and dialog. Fails on a missing asset, node or text, on overflow, and on a "
-        "how-to-play hand that covers its words.");
+        "Takes a picture of every screen and dialog. Fails on a missing asset, node or text, on overflow, on words at "
+        "the screen's edge, and on a how-to-play hand that covers its words.");
     cli.failure_message([](const CLI::App*, const CLI::Error& error) { return std::string(error.what()) + "\n"; });
     cli.add_option("DIR", request.folder, "Where the pictures and contact sheets go")->required();
     cli.add_option("--theme", request.theme)->check(CLI::Range(0, kThemeCount - 1));
