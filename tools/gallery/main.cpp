@@ -44,10 +44,21 @@ float seenSize(const engine::Label& label) {
     return label.shownFontSize() * scale;
 }
 
+/// Words or a hand fainter than this are coming or going: such words may pass the screen's edge, such a hand words.
+constexpr float kFaintest = 0.3f;
 /// Words keep at least this far from the edges of the screen, in design units.
 constexpr float kEdgeMargin = 16;
 /// A line's box holds its leading too; the letters take about its middle half.
 constexpr float kLeadingShare = 0.25f;
+
+/// How much of a node shows through the fading of its ancestors, from 0 to 1.
+float seenOpacity(const engine::Node& node) {
+    float seen = static_cast<float>(node.opacity()) / 255;
+    for (const engine::Node* up = node.parent(); up && up->cascadesOpacity(); up = up->parent()) {
+        seen *= static_cast<float>(up->opacity()) / 255;
+    }
+    return seen;
+}
 
 /// Where the letters of a label lie on the screen.
 Rect lettersOf(const engine::Label& label) {
@@ -75,8 +86,9 @@ void checkTexts() {
         const auto* label = dynamic_cast<const engine::Label*>(node);
         if (!label || label->text().empty() || label->text() == " ") continue;
         if (label->overflows()) Log::error("\"{}\" overflows {}", label->text(), drive::pathOf(*label));
-        // Words wholly off the screen, such as those of a bar that has slid away, are not seen.
+        // Words wholly off the screen or faded out, such as those of a bar that has slid away, are not seen.
         if (const Rect letters = lettersOf(*label); letters.intersects(whole) && !isClipped(*label) &&
+                                                    seenOpacity(*label) >= kFaintest &&
                                                     (letters.x < inside.x || letters.right() > inside.right() ||
                                                      letters.y < inside.y || letters.top() > inside.top())) {
             Log::error("\"{}\" comes within {} of the screen's edge at {}", label->text(), kEdgeMargin,
@@ -91,8 +103,6 @@ void checkTexts() {
 /// The parts of the hand's picture that it fills, as its finger, palm and cuff, from the picture's bottom left.
 constexpr Rect kHandParts[] = {{44, 88, 32, 104}, {20, 40, 130, 85}, {54, 6, 88, 30}};
 constexpr float kHandPointStep = 6;
-/// A hand fainter than this is coming or going, and may pass over words.
-constexpr float kFaintest = 0.3f;
 /// A how-to-play page's hand is followed through this much of its loop, at most, in steps of kHandStep.
 constexpr float kLongestLoop = 12;
 constexpr float kHandStep = 0.1f;
@@ -110,15 +120,6 @@ bool isInside(const engine::Node& node, const engine::Node& root) {
         if (up == &root) return true;
     }
     return false;
-}
-
-/// How much of a node shows through the fading of its ancestors, from 0 to 1.
-float seenOpacity(const engine::Node& node) {
-    float seen = static_cast<float>(node.opacity()) / 255;
-    for (const engine::Node* up = node.parent(); up && up->cascadesOpacity(); up = up->parent()) {
-        seen *= static_cast<float>(up->opacity()) / 255;
-    }
-    return seen;
 }
 
 /// How far into that part of the screen the hand reaches from above, or 0 if no point of it lies there.
