@@ -1,8 +1,12 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <string_view>
 
+#include "core/state/UIGlobalData.h"
+#include "core/theme/Theme.h"
 #include "engine/graphics/Capture.h"
+#include "frame/hud/Hud.h"
 #include "frame/result/ResultPictures.h"
 #include "games/blocks/BlocksLayer.h"
 #include "games/blocks/view/Look.h"
@@ -21,9 +25,9 @@ struct Case {
     std::function<Color(IGameBase&)> pieceColor;
 };
 
-/// The share of the card's well, which holds the board, that has `color`.
-float shareOf(engine::Node& card, Color color) {
-    const engine::Node& well = card.get("board");
+/// The share of the card's well, which holds the board, or of another of its nodes, that has `color`.
+float shareOf(engine::Node& card, Color color, std::string_view node = "board") {
+    const engine::Node& well = card.get(node);
     const Result<engine::Image> image = engine::capture(card, well.bounds());
     if (!image) return 0;
     const auto near = [color](Color pixel) {
@@ -60,6 +64,19 @@ TEST_F(ShareCard, ShowsTheBoardJustSolvedWithItsOwnPieces) {
         EXPECT_GT(after, 0.01f);
         EXPECT_GT(after, before * 1.5f);
         game().home();
+    }
+}
+
+TEST_F(ShareCard, LaysTheBoardOnItsOwnGroundInEveryTheme) {
+    // One Line draws its points light on the dark themes' ground; on the card's white well they would not show.
+    ASSERT_TRUE(game().home());
+    ASSERT_TRUE(game().level("UNICURSAL", 0, 0, 12));
+    ASSERT_TRUE(game().solve());
+    for (int theme = 0; theme < kThemeCount; ++theme) {
+        game().useTheme(theme);
+        const Color ground = game_ui::globalData().getThemeColor(frame::Hud::kGroundColor);
+        const engine::Ref<engine::Node> card = frame::createSharePng(theme % frame::kShareDesigns, true);
+        EXPECT_GT(shareOf(*card, ground, "ground"), 0.5f) << "theme " << theme;
     }
 }
 

@@ -57,6 +57,7 @@ engine::Ref<engine::Node> createSharePng(int design, bool forButton) {
     const int highest = game_ui::globalData().getLastGamePassedLevelIndex(level.game, level.mode, level.package) + 1;
 
     const engine::Ref<engine::Node> card = engine::loadLayout(fmt::format("gameUI/share_card_{}.csb", design));
+    game_ui::applyTheme(*card);
     game_ui::setTextKey(card->get("title"), forButton ? "js_share" : "js_join");
     card->get("icon").setVisible(forButton);
     game_ui::setTextKey(card->get("game"), level.gameTitle());

@@ -426,7 +426,7 @@ void TangramLayer::tutorial() {
         for (const Vec2& point : triangle) placed.push_back(point + home);
         marks->fillPolygon(placed, Color::rgb(tone.r, tone.g, tone.b, 110));
     }
-    marks->run(act::forever(act::sequence({act::fadeTo(kBlinkSeconds, 80), act::fadeTo(kBlinkSeconds, 255)})));
+    marks->run(act::blink(kBlinkSeconds, 80));
     addChild(marks, kLesson);
     m_tutorialSprites.push_back(marks);
 

@@ -52,6 +52,13 @@ const ScreenList kScreens{
     {"box-hint", played(kClassicMode, 3, 12, 1, true), 2},
     {"box-no-moves", outOfMoves, 1.5f},
     {"box-help", helpPageOf(kGame, kClassicMode, 1)},
+    {"box-complete",
+     [](Driver& driver) {
+         if (!driver.level(kGame, kClassicMode, 3, 12)) return;
+         driver.solve();
+         driver.waitFor("GameOverLayer");
+     },
+     2.5f},
 };
 
 }  // namespace
