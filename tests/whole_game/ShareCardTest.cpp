@@ -67,6 +67,28 @@ TEST_F(ShareCard, ShowsTheBoardJustSolvedWithItsOwnPieces) {
     }
 }
 
+TEST_F(ShareCard, ShowsABoxBoardAsItStartedOnceItsBoxesAreGone) {
+    const auto wellOf = [] {
+        const engine::Ref<engine::Node> card = frame::createSharePng(0, true);
+        return engine::capture(*card, card->get("board").bounds());
+    };
+    ASSERT_TRUE(game().home());
+    ASSERT_TRUE(game().level("VEDIRIZ", 0, 3, 12));
+    const Result<engine::Image> start = wellOf();
+    ASSERT_TRUE(game().solve());
+    ASSERT_TRUE(game().waitFor("GameOverLayer"));
+    const Result<engine::Image> solved = wellOf();
+    ASSERT_TRUE(start && solved);
+    ASSERT_EQ(start->pixels().size(), solved->pixels().size());
+    const auto differs = [](Color a, Color b) {
+        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 24;
+    };
+    std::size_t changed = 0;
+    for (std::size_t i = 0; i < start->pixels().size(); ++i)
+        changed += differs(start->pixels()[i], solved->pixels()[i]);
+    EXPECT_LT(static_cast<float>(changed) / static_cast<float>(start->pixels().size()), 0.02f);
+}
+
 TEST_F(ShareCard, LaysTheBoardOnItsOwnGroundInEveryTheme) {
     // One Line draws its points light on the dark themes' ground; on the card's white well they would not show.
     ASSERT_TRUE(game().home());

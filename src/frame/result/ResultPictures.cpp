@@ -36,7 +36,7 @@ engine::Ref<engine::Node> boardPicture(float side) {
         puzzle->clearBeyondLine();
         const Rect area = puzzle->pictureArea();
         const float across = std::max(area.width, area.height);
-        if (Result<engine::Image> image = engine::capture(*puzzle, area, kBoardPixels / across)) {
+        if (Result<engine::Image> image = engine::capture(puzzle->pictureSource(), area, kBoardPixels / across)) {
             const auto texture = engine::Texture::fromImage(std::move(*image), kBoardPixels / across);
             engine::Ref<engine::Node> picture = engine::Sprite::create(engine::SpriteFrame::whole(texture));
             picture->setScale(side / across);
