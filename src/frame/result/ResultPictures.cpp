@@ -25,8 +25,9 @@ using game_ui::setFixedText;
 
 namespace {
 
-/// Pixels across the drawn board; the card shows it at about 400 units, and a shared picture is seen on a phone.
-constexpr float kBoardPixels = 480;
+/// Pixels across the drawn board: the card shows it 400 units across, and a shared picture is drawn at a pixel a unit,
+/// so more would only be thrown away when it is drawn.
+constexpr float kBoardPixels = 400;
 
 }  // namespace
 
