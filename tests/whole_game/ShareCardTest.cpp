@@ -6,6 +6,8 @@
 #include "core/state/UIGlobalData.h"
 #include "core/theme/Theme.h"
 #include "engine/graphics/Capture.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/graphics/Texture.h"
 #include "frame/hud/Hud.h"
 #include "frame/result/ResultPictures.h"
 #include "games/blocks/BlocksLayer.h"
@@ -65,6 +67,42 @@ TEST_F(ShareCard, ShowsTheBoardJustSolvedWithItsOwnPieces) {
         EXPECT_GT(after, before * 1.5f);
         game().home();
     }
+}
+
+TEST_F(ShareCard, KeepsNoMoreOfTheBoardThanTheSharedPictureShows) {
+    ASSERT_TRUE(game().home());
+    ASSERT_TRUE(game().level("FLOW", 0, 2, 7));
+    ASSERT_TRUE(game().solve());
+    const engine::Ref<engine::Node> card = frame::createSharePng(0, false);
+    const engine::Node& well = card->get("board");
+    ASSERT_EQ(well.children().size(), 1u);
+    const auto* board = dynamic_cast<const engine::Sprite*>(well.children().front().get());
+    ASSERT_TRUE(board && board->frame().texture);
+    const auto& texture = *board->frame().texture;
+    // Shared, the card is drawn at a pixel a unit.
+    EXPECT_EQ(std::max(texture.pixelWidth(), texture.pixelHeight()), static_cast<int>(well.size().width));
+}
+
+TEST_F(ShareCard, ShowsABoxBoardAsItStartedOnceItsBoxesAreGone) {
+    const auto wellOf = [] {
+        const engine::Ref<engine::Node> card = frame::createSharePng(0, true);
+        return engine::capture(*card, card->get("board").bounds());
+    };
+    ASSERT_TRUE(game().home());
+    ASSERT_TRUE(game().level("VEDIRIZ", 0, 3, 12));
+    const Result<engine::Image> start = wellOf();
+    ASSERT_TRUE(game().solve());
+    ASSERT_TRUE(game().waitFor("GameOverLayer"));
+    const Result<engine::Image> solved = wellOf();
+    ASSERT_TRUE(start && solved);
+    ASSERT_EQ(start->pixels().size(), solved->pixels().size());
+    const auto differs = [](Color a, Color b) {
+        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 24;
+    };
+    std::size_t changed = 0;
+    for (std::size_t i = 0; i < start->pixels().size(); ++i)
+        changed += differs(start->pixels()[i], solved->pixels()[i]);
+    EXPECT_LT(static_cast<float>(changed) / static_cast<float>(start->pixels().size()), 0.02f);
 }
 
 TEST_F(ShareCard, LaysTheBoardOnItsOwnGroundInEveryTheme) {

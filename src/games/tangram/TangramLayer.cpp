@@ -28,8 +28,6 @@ constexpr int kTutorialLevel = 0;
 /// tray's own layout has them, to leave room for the lesson's title above the board.
 constexpr float kBoardRaise = 200;
 constexpr float kLower = 100;
-/// The HUD leaves this much free above the banner.
-constexpr float kFreeAboveBanner = 220;
 /// How far outside the board a piece may hang and still be dropped on it.
 constexpr float kDropMargin = 60;
 /// A lifted piece's lower edge stays this far above the finger.

@@ -12,8 +12,10 @@
 #include "engine/scene/Stage.h"
 #include "frame/TutorialHand.h"
 #include "frame/skin/SkinRows.h"
+#include "game_ui/common/SafeArea.h"
 #include "games/tangram/Palette.h"
 #include "games/tangram/PieceView.h"
+#include "games/tangram/rules/Tray.h"
 
 using namespace tangram;
 
@@ -42,6 +44,8 @@ constexpr float kSayingBelow = 150;
 /// the silhouette.
 constexpr float kBandMargin = 40;
 constexpr float kBandClearance = 24;
+/// A start layout raised over a banner keeps this far below the silhouette.
+constexpr float kRaisedClearance = 40;
 
 constexpr char kSilhouetteRow[] = "tangram_figure";
 constexpr char kBandRow[] = "tangram_bgTiao";
@@ -94,6 +98,7 @@ Status TangramLayer_Master::load() {
 }
 
 void TangramLayer_Master::build() {
+    raiseOverBanner();
     addBand();
     m_silhouette = addChild(engine::Canvas::create(), kSilhouette);
     m_silhouette->setName("silhouette");
@@ -107,6 +112,26 @@ void TangramLayer_Master::build() {
         place(piece, false);
     }
     drawSilhouette();
+}
+
+void TangramLayer_Master::raiseOverBanner() {
+    // A banner pushes the bottom bar up, and the start layout rises with its band, as far as the silhouette allows.
+    float low = 1e6f;
+    float high = -1e6f;
+    for (int piece = 0; piece < m_puzzle->pieces(); ++piece) {
+        for (const Vec2& p : m_puzzle->outlineAt(piece, m_puzzle->level().shapes[piece].start)) {
+            low = std::min(low, p.y);
+            high = std::max(high, p.y);
+        }
+    }
+    float silhouette = 1e6f;
+    for (const Target& target : m_puzzle->targets()) {
+        for (const Vec2& p : target.outline) silhouette = std::min(silhouette, p.y);
+    }
+    const float lowest = game_ui::bannerHeight() + kFreeAboveBanner - m_offsetPosY;
+    const float wanted = lowest - (m_base.y + low - kBandMargin);
+    const float room = silhouette - kRaisedClearance - high;
+    if (const float lift = std::min(wanted, room); lift > 0) m_puzzle->raiseStarts(lift);
 }
 
 void TangramLayer_Master::addBand() {
