@@ -47,6 +47,8 @@ constexpr char kHintRow[] = "VediRiz_Hint";
 constexpr char kFontRow[] = "VediRiz_font";
 constexpr char kLineRow[] = "VediRiz_bgcolor";
 constexpr char kTextRow[] = "VediRiz_text";
+/// The word before the counter keeps this far from the screen's left edge.
+constexpr float kTurnMargin = 40;
 
 bool lessonLevel() {
     return teaches(runtime().getBoxLevel(), runtime().getIfEnterExpandModel());
@@ -142,6 +144,8 @@ void BoxLayer::buildLabels() {
     m_turn = addChild(engine::Label::create(localized("vedirizTurn"), 100), kLabels);
     m_turn->setAnchor({1, 0.5f});
     m_turn->setPosition(m_visibleSize.width / 2 - 25, y);
+    // A long word, such as the Spanish one, shrinks rather than run off the left edge.
+    m_turn->setMaxWidth(m_visibleSize.width / 2 - 25 - kTurnMargin);
     m_noMoves = addChild(engine::Label::create(localized("vedirizNoMove"), 50), kLabels);
     m_noMoves->setBox({m_visibleSize.width - 200, 300});
     m_noMoves->setPosition(m_visibleSize.width / 2, m_visibleSize.height / 2 + 610);

@@ -38,7 +38,11 @@ constexpr int kHintPatternOpacity = 100;
 constexpr float kHintPatternScale = 0.25f;
 constexpr Color kLessonGreen = Color::rgb(60, 190, 90);
 constexpr float kSayingSize = 50;
-constexpr float kSayingBelow = 150;
+/// The lesson's hand hangs this far below its fingertip. Its words stand centred under the hand and the tray band,
+/// this far below the lower of the two, where neither the tap nor the drag reaches.
+constexpr float kHandReach = 210;
+constexpr float kSayingGap = 40;
+constexpr float kSayingMargin = 40;
 
 /// The tray band reaches this far past the start layout's lowest and highest corners, and stops this far short of
 /// the silhouette.
@@ -357,9 +361,11 @@ void TangramLayer_Master::tutorial() {
         say->setTextColor(m_pTutorialText->textColor());
         say->setColor(m_pTutorialText->color());
     }
-    say->setMaxWidth(m_visibleSize.width - 80);
-    const float half = say->size().width / 2;
-    say->setPosition(std::clamp(grip.x, half + 40, m_visibleSize.width - half - 40), grip.y - kSayingBelow);
+    say->setMaxWidth(m_visibleSize.width - 2 * kSayingMargin);
+    float above = grip.y - kHandReach;
+    if (m_band) above = std::min(above, m_band->bounds().y);
+    const float half = say->size().height / 2;
+    say->setPosition(m_visibleSize.width / 2, std::max(above - kSayingGap - half, half + kSayingMargin));
     addChild(say, kSaying);
     m_tutorialSprites.push_back(say);
     if (turns) {
