@@ -7,6 +7,7 @@
 #include <span>
 
 #include "base/Log.h"
+#include "engine/graphics/Texture.h"
 #include "engine/graphics/gl/GlProgram.h"
 #include "engine/graphics/gl/GlTextures.h"
 
@@ -205,6 +206,29 @@ private:
         if (list.backdropBatches == 0 && m_backdrop.framebuffer != 0) release(m_backdrop);
     }
 
+    /// Whether `shown` is the backdrop of `list` as it stands, which spares comparing their triangles one by one.
+    static bool showsBackdropOf(const DrawList& shown, const DrawList& list) {
+        const auto batches = std::span(list.batches).first(list.backdropBatches);
+        if (shown.width != list.width || shown.height != list.height || shown.background != list.background ||
+            !shown.masks.empty() || !list.masks.empty() || !std::ranges::equal(shown.batches, batches, sameBatch)) {
+            return false;
+        }
+        const Batch& last = batches.back();
+        const size_t end = static_cast<size_t>(last.firstVertex + last.vertexCount);
+        return shown.vertices.size() >= end && list.vertices.size() >= end &&
+               std::equal(list.vertices.begin(), list.vertices.begin() + static_cast<std::ptrdiff_t>(end),
+                          shown.vertices.begin()) &&
+               std::ranges::none_of(batches, [](const Batch& batch) {
+                   return std::any_of(batch.textures.begin(), batch.textures.begin() + batch.textureCount,
+                                      [](const auto& texture) { return texture && texture->hasChangedRows(); });
+               });
+    }
+
+    static bool sameBatch(const Batch& a, const Batch& b) {
+        return a.textures == b.textures && a.textureCount == b.textureCount && a.clip == b.clip &&
+               a.firstVertex == b.firstVertex && a.vertexCount == b.vertexCount;
+    }
+
     /// Brings the kept picture of the backdrop of `list` up to date, and leaves `framebuffer` bound. False when the
     /// driver cannot keep it.
     bool updateBackdrop(const DrawList& list, GLuint framebuffer) {
@@ -216,6 +240,8 @@ private:
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
             glBindTexture(GL_TEXTURE_2D, 0);
         }
+        // Most frames of a drag leave the backdrop as it was.
+        if (showsBackdropOf(m_backdrop.shown, list)) return true;
         glBindFramebuffer(GL_FRAMEBUFFER, m_backdrop.framebuffer);
         const bool kept = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
         if (kept) {
