@@ -17,6 +17,8 @@
 #include "drive/driver/screens/Screens.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/graphics/Label.h"
+#include "engine/scene/Stage.h"
+#include "engine/widgets/Widget.h"
 #include "gallery/ContactSheet.h"
 
 namespace {
@@ -42,11 +44,56 @@ float seenSize(const engine::Label& label) {
     return label.shownFontSize() * scale;
 }
 
+/// Words or a hand fainter than this are coming or going: such words may pass the screen's edge, such a hand words.
+constexpr float kFaintest = 0.3f;
+/// Words keep at least this far from the edges of the screen, in design units.
+constexpr float kEdgeMargin = 16;
+/// A line's box holds its leading too; the letters take about its middle half.
+constexpr float kLeadingShare = 0.25f;
+
+/// How much of a node shows through the fading of its ancestors, from 0 to 1.
+float seenOpacity(const engine::Node& node) {
+    float seen = static_cast<float>(node.opacity()) / 255;
+    for (const engine::Node* up = node.parent(); up && up->cascadesOpacity(); up = up->parent()) {
+        seen *= static_cast<float>(up->opacity()) / 255;
+    }
+    return seen;
+}
+
+/// Where the letters of a label lie on the screen.
+Rect lettersOf(const engine::Label& label) {
+    Rect letters = label.textBounds();
+    const float leading = kLeadingShare * label.shownFontSize();
+    letters.y += leading;
+    letters.height = std::max(0.0f, letters.height - 2 * leading);
+    return label.worldTransform().apply(letters);
+}
+
+/// A list or page that clips what it holds may hold words that reach past the screen; they show only inside it.
+bool isClipped(const engine::Node& node) {
+    for (const engine::Node* up = node.parent(); up; up = up->parent()) {
+        if (const auto* widget = dynamic_cast<const engine::Widget*>(up); widget && widget->clipsChildren())
+            return true;
+    }
+    return false;
+}
+
 void checkTexts() {
+    const Size screen = engine::Stage::get().size();
+    const Rect whole{0, 0, screen.width, screen.height};
+    const Rect inside = whole.grown(-kEdgeMargin);
     for (const engine::Node* node : drive::shownNodes()) {
         const auto* label = dynamic_cast<const engine::Label*>(node);
         if (!label || label->text().empty() || label->text() == " ") continue;
         if (label->overflows()) Log::error("\"{}\" overflows {}", label->text(), drive::pathOf(*label));
+        // Words wholly off the screen or faded out, such as those of a bar that has slid away, are not seen.
+        if (const Rect letters = lettersOf(*label); letters.intersects(whole) && !isClipped(*label) &&
+                                                    seenOpacity(*label) >= kFaintest &&
+                                                    (letters.x < inside.x || letters.right() > inside.right() ||
+                                                     letters.y < inside.y || letters.top() > inside.top())) {
+            Log::error("\"{}\" comes within {} of the screen's edge at {}", label->text(), kEdgeMargin,
+                       drive::pathOf(*label));
+        }
         if (label->shownFontSize() < label->fontSize() - 0.5f && seenSize(*label) < kSmallestText - 0.5f) {
             Log::error("\"{}\" is only {:.0f} high at {}", label->text(), seenSize(*label), drive::pathOf(*label));
         }
@@ -56,9 +103,6 @@ void checkTexts() {
 /// The parts of the hand's picture that it fills, as its finger, palm and cuff, from the picture's bottom left.
 constexpr Rect kHandParts[] = {{44, 88, 32, 104}, {20, 40, 130, 85}, {54, 6, 88, 30}};
 constexpr float kHandPointStep = 6;
-constexpr float kLeadingShare = 0.25f;
-/// A hand fainter than this is coming or going, and may pass over words.
-constexpr float kFaintest = 0.3f;
 /// A how-to-play page's hand is followed through this much of its loop, at most, in steps of kHandStep.
 constexpr float kLongestLoop = 12;
 constexpr float kHandStep = 0.1f;
@@ -76,15 +120,6 @@ bool isInside(const engine::Node& node, const engine::Node& root) {
         if (up == &root) return true;
     }
     return false;
-}
-
-/// How much of a node shows through the fading of its ancestors, from 0 to 1.
-float seenOpacity(const engine::Node& node) {
-    float seen = static_cast<float>(node.opacity()) / 255;
-    for (const engine::Node* up = node.parent(); up && up->cascadesOpacity(); up = up->parent()) {
-        seen *= static_cast<float>(up->opacity()) / 255;
-    }
-    return seen;
 }
 
 /// How far into that part of the screen the hand reaches from above, or 0 if no point of it lies there.
@@ -118,7 +153,6 @@ void checkHelpHand(drive::Driver& driver) {
             // The numbers and marks inside the picture are the hand's to touch.
             if (!label || label->text().empty() || !isWithin(*label, *page, "ok") || isInside(*label, *demonstration))
                 continue;
-            // A line's box holds its leading too; the letters take about its middle half.
             const Rect words =
                 label->worldTransform().apply(label->textBounds().grown(-kLeadingShare * label->shownFontSize()));
             for (engine::Node* hand : drive::shownNodes(*page)) {
@@ -191,8 +225,8 @@ Status run(const Request& request) {
 int main(int argc, char** argv) {
     Request request;
     CLI::App cli(
-        "Takes a picture of every screen and dialog. Fails on a missing asset, node or text, on overflow, and on a "
-        "how-to-play hand that covers its words.");
+        "Takes a picture of every screen and dialog. Fails on a missing asset, node or text, on overflow, on words at "
+        "the screen's edge, and on a how-to-play hand that covers its words.");
     cli.failure_message([](const CLI::App*, const CLI::Error& error) { return std::string(error.what()) + "\n"; });
     cli.add_option("DIR", request.folder, "Where the pictures and contact sheets go")->required();
     cli.add_option("--theme", request.theme)->check(CLI::Range(0, kThemeCount - 1));

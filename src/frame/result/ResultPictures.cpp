@@ -25,8 +25,9 @@ using game_ui::setFixedText;
 
 namespace {
 
-/// Pixels across the drawn board; the card shows it at about 400 units, and a shared picture is seen on a phone.
-constexpr float kBoardPixels = 480;
+/// Pixels across the drawn board: the card shows it 400 units across, and a shared picture is drawn at a pixel a unit,
+/// so more would only be thrown away when it is drawn.
+constexpr float kBoardPixels = 400;
 
 }  // namespace
 
@@ -36,7 +37,7 @@ engine::Ref<engine::Node> boardPicture(float side) {
         puzzle->clearBeyondLine();
         const Rect area = puzzle->pictureArea();
         const float across = std::max(area.width, area.height);
-        if (Result<engine::Image> image = engine::capture(*puzzle, area, kBoardPixels / across)) {
+        if (Result<engine::Image> image = engine::capture(puzzle->pictureSource(), area, kBoardPixels / across)) {
             const auto texture = engine::Texture::fromImage(std::move(*image), kBoardPixels / across);
             engine::Ref<engine::Node> picture = engine::Sprite::create(engine::SpriteFrame::whole(texture));
             picture->setScale(side / across);
@@ -57,6 +58,7 @@ engine::Ref<engine::Node> createSharePng(int design, bool forButton) {
     const int highest = game_ui::globalData().getLastGamePassedLevelIndex(level.game, level.mode, level.package) + 1;
 
     const engine::Ref<engine::Node> card = engine::loadLayout(fmt::format("gameUI/share_card_{}.csb", design));
+    game_ui::applyTheme(*card);
     game_ui::setTextKey(card->get("title"), forButton ? "js_share" : "js_join");
     card->get("icon").setVisible(forButton);
     game_ui::setTextKey(card->get("game"), level.gameTitle());

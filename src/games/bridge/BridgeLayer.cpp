@@ -28,7 +28,7 @@ constexpr float kNumberSize = 100;
 constexpr float kMessageDrop = 640;
 constexpr float kMessageSize = 40;
 constexpr Size kMessageBox{600, 250};
-constexpr Color kMessageColor = Color::rgb(176, 173, 166);
+constexpr char kMessageRow[] = "bridgeMessage";
 constexpr int kDragSteps = 8;
 
 enum Depth { kPlates = 0, kInner = 1, kBridges = 2, kIslands = 3, kNumbers = 4, kTexts = 99 };
@@ -121,7 +121,7 @@ void BridgeLayer::buildMessages() {
         label->setName(key);
         label->setBox(kMessageBox);
         label->setPosition(m_visibleSize.width / 2, m_visibleSize.height / 2 - kMessageDrop);
-        label->setColor(kMessageColor);
+        label->setColor(frame::skinColor(kMessageRow));
         label->setVisible(false);
         return label;
     };

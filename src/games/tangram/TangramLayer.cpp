@@ -28,8 +28,6 @@ constexpr int kTutorialLevel = 0;
 /// tray's own layout has them, to leave room for the lesson's title above the board.
 constexpr float kBoardRaise = 200;
 constexpr float kLower = 100;
-/// The HUD leaves this much free above the banner.
-constexpr float kFreeAboveBanner = 220;
 /// How far outside the board a piece may hang and still be dropped on it.
 constexpr float kDropMargin = 60;
 /// A lifted piece's lower edge stays this far above the finger.
@@ -426,7 +424,7 @@ void TangramLayer::tutorial() {
         for (const Vec2& point : triangle) placed.push_back(point + home);
         marks->fillPolygon(placed, Color::rgb(tone.r, tone.g, tone.b, 110));
     }
-    marks->run(act::forever(act::sequence({act::fadeTo(kBlinkSeconds, 80), act::fadeTo(kBlinkSeconds, 255)})));
+    marks->run(act::blink(kBlinkSeconds, 80));
     addChild(marks, kLesson);
     m_tutorialSprites.push_back(marks);
 

@@ -31,6 +31,8 @@ constexpr float kReach = 0.42f;
 constexpr float kLineWidth = 0.075f;
 constexpr float kUsedLineWidth = 0.05f;
 constexpr float kUndoHeight = 340;
+/// The undo tab runs off the right edge; this much of it stays off, so that its longest words keep clear of the edge.
+constexpr float kUndoBeyondEdge = 33;
 /// The undo tab's arrow nods this often.
 constexpr float kAttentionSeconds = 17;
 
@@ -111,7 +113,7 @@ void UnicursalLayer::build() {
 
 void UnicursalLayer::buildUndoButton() {
     m_undoButton = addChild(engine::make<UnicursalUndo>(), kTexts);
-    m_undoButton->setPosition(m_visibleSize.width - 150, kUndoHeight);
+    m_undoButton->setPosition(m_visibleSize.width + kUndoBeyondEdge - UnicursalUndo::kSize.width / 2, kUndoHeight);
     m_undoButton->slideIn();
 }
 

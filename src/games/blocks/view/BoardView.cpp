@@ -209,7 +209,7 @@ engine::Ref<engine::Node> BoardView::addTargetMarks(PieceId id) {
         mark->setColor(layered ? Color::white() : colorOf(level, id));
         mark->setOpacity(255);
     }
-    marks->run(act::forever(act::sequence({act::fadeOut(1), act::fadeIn(1)})));
+    marks->run(act::blink(1));
     addChild(marks, layered ? kStars : kMarks);
     return marks;
 }
