@@ -20,6 +20,7 @@
 #include "engine/graphics/Sprite.h"
 #include "engine/scene/Stage.h"
 #include "engine/widgets/Widget.h"
+#include "frame/IGameBase.h"
 #include "frame/TutorialHand.h"
 #include "gallery/ContactSheet.h"
 
@@ -234,8 +235,10 @@ bool pressesWordsOf(const frame::TutorialHand& hand, const engine::Label& label)
            area.contains(hand.fingertip());
 }
 
-/// Whether the tree holds a lesson's hand, shown or waiting for its move.
+/// Whether the tree holds a lesson's hand, shown or waiting for its move. A hint's hand is not followed: it shows a
+/// move anywhere on a board in play, and on Box Match's bottom row it must cover the counter under the board.
 bool holdsLessonHand(const engine::Node& node) {
+    if (const auto* game = dynamic_cast<const IGameBase*>(&node); game && !game->isInTutorial()) return false;
     if (dynamic_cast<const frame::TutorialHand*>(&node)) return true;
     return std::ranges::any_of(node.children(),
                                [](const engine::Ref<engine::Node>& child) { return holdsLessonHand(*child); });
@@ -327,7 +330,7 @@ int main(int argc, char** argv) {
     Request request;
     CLI::App cli(
         "Takes a picture of every screen and dialog. Fails on a missing asset, node or text, on overflow, on words at "
-        "the screen's edge, and on a how-to-play hand that covers its words.");
+        "the screen's edge, and on a how-to-play or lesson hand that covers words.");
     cli.failure_message([](const CLI::App*, const CLI::Error& error) { return std::string(error.what()) + "\n"; });
     cli.add_option("DIR", request.folder, "Where the pictures and contact sheets go")->required();
     cli.add_option("--theme", request.theme)->check(CLI::Range(0, kThemeCount - 1));
