@@ -97,6 +97,7 @@ void BridgeLayer::build() {
 void BridgeLayer::buildPlates() {
     const Vec2 centre = m_origin + Vec2(Board::kSide / 2);
     m_outerPlate = addChild(frame::skinSprite(kOuterRow, centre, {kOuterPlate, kOuterPlate}), kPlates);
+    m_outerPlate->setName("plate");
     m_innerPlate = addChild(frame::skinSprite(kInnerRow, centre, {kInnerPlate, kInnerPlate}), kInner);
 }
 
@@ -136,6 +137,14 @@ void BridgeLayer::showWood() {
     for (engine::Label* number : m_numbers) {
         number->setShadow(wood ? Color::black() : Color::rgb(0, 0, 0, 0), {0, wood ? -3.0f : 0.0f});
     }
+}
+
+void BridgeLayer::liftLessonLine() {
+    // The words and the layer share one space. The wood theme's plank is the widest rim, and a theme may change while
+    // the lesson runs, so the box of the words' line rests on that rim in any theme.
+    const float rim = m_origin.y + Board::kSide / 2 + std::max(kWoodSide, kOuterPlate) / 2;
+    const float missing = rim - m_pTutorialText->bounds().y;
+    if (missing > 0) m_pTutorialText->setPosition(m_pTutorialText->position() + Vec2(0, missing));
 }
 
 void BridgeLayer::refreshSkin() {
@@ -369,6 +378,7 @@ void BridgeLayer::tutorial() {
         m_pTutorialText->setVisible(false);
     } else if (m_pTutorialText) {
         game_ui::setTextKey(*m_pTutorialText, "bridge_lesson_drag");
+        liftLessonLine();
     }
     const LessonStep* step = lessonStep();
     if (!step) return;
