@@ -41,8 +41,8 @@ constexpr float kLipDepth = 12;
 constexpr float kThinLine = 2;
 constexpr float kThickLine = 4;
 /// The tutorial's title and its line for each step stand under the keys, where the bottom bar is during play.
-constexpr float kTitleBelowKeys = 50;
-constexpr float kTipBelowKeys = 135;
+constexpr float kTitleBelowKeys = 66;
+constexpr float kTipBelowKeys = 151;
 /// Under the wood skin the keys lie scattered in one row, each turned a little.
 constexpr float kWoodKeyStep = 110;
 constexpr float kWoodKeyRotations[kSide] = {5, -2, -5, 3, 5, -5, 5, 4, 0};
