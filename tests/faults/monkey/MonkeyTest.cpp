@@ -78,8 +78,10 @@ public:
 private:
     void expectSound() {
         Log::info("going home");
+        // A deletion of the player's data ends the game a moment later, and its question takes no touches till then.
+        m_game.wait(2);
+        if (engine::Stage::get().quitRequested()) return;
         ASSERT_TRUE(m_game.home());
-        // A deletion of the player's data ends the game a moment later.
         m_game.wait(2);
         if (engine::Stage::get().quitRequested()) return;
         ASSERT_TRUE(m_game.home());
