@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/graphics/Capture.h"
+#include "engine/graphics/Particles.h"
 #include "frame/result/ResultPictures.h"
 #include "games/blocks/BlocksLayer.h"
 #include "games/blocks/view/Look.h"
@@ -61,6 +62,30 @@ TEST_F(ShareCard, ShowsTheBoardJustSolvedWithItsOwnPieces) {
         EXPECT_GT(after, before * 1.5f);
         game().home();
     }
+}
+
+/// Particles still alive anywhere in the puzzle.
+int livingParticles(IGameBase& puzzle) {
+    int count = 0;
+    puzzle.forEachNode([&count](engine::Node& node) {
+        if (auto* particles = dynamic_cast<engine::Particles*>(&node)) count += particles->count();
+    });
+    return count;
+}
+
+TEST_F(ShareCard, LeavesOutTheSparksOfTheLastMove) {
+    ASSERT_TRUE(game().home());
+    // Box Match's last move clears the board in a burst of stars, which fly on while the card is made.
+    ASSERT_TRUE(game().level("VEDIRIZ", 0, 5, 0));
+    ASSERT_TRUE(game().solve());
+    ASSERT_GT(livingParticles(*game().puzzle()), 0);
+    const engine::Ref<engine::Node> flying = frame::boardPicture(400);
+    ASSERT_TRUE(game().waitUntil("the stars to die", [&] { return livingParticles(*game().puzzle()) == 0; }));
+    const engine::Ref<engine::Node> settled = frame::boardPicture(400);
+    const Result<engine::Image> before = engine::capture(*flying, flying->localBounds());
+    const Result<engine::Image> after = engine::capture(*settled, settled->localBounds());
+    ASSERT_TRUE(before && after);
+    EXPECT_TRUE(before->pixels() == after->pixels());
 }
 
 }  // namespace

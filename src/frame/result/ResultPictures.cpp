@@ -1,6 +1,7 @@
 #include "frame/result/ResultPictures.h"
 
 #include <algorithm>
+#include <vector>
 
 #include <fmt/core.h>
 
@@ -9,6 +10,7 @@
 #include "core/state/UIGlobalData.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/graphics/Capture.h"
+#include "engine/graphics/Particles.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/Texture.h"
 #include "engine/layout/Layout.h"
@@ -28,6 +30,18 @@ namespace {
 /// Pixels across the drawn board; the card shows it at about 400 units, and a shared picture is seen on a phone.
 constexpr float kBoardPixels = 480;
 
+/// The board without the sparks and flecks still flying from the last move: frozen on the card they read as dirt.
+Result<engine::Image> captureBoard(IGameBase& puzzle, const Rect& area, float pixelsPerUnit) {
+    std::vector<engine::Node*> hidden;
+    puzzle.forEachNode([&hidden](engine::Node& node) {
+        if (dynamic_cast<engine::Particles*>(&node) && node.isVisible()) hidden.push_back(&node);
+    });
+    for (engine::Node* node : hidden) node->setVisible(false);
+    Result<engine::Image> image = engine::capture(puzzle, area, pixelsPerUnit);
+    for (engine::Node* node : hidden) node->setVisible(true);
+    return image;
+}
+
 }  // namespace
 
 engine::Ref<engine::Node> boardPicture(float side) {
@@ -36,7 +50,7 @@ engine::Ref<engine::Node> boardPicture(float side) {
         puzzle->clearBeyondLine();
         const Rect area = puzzle->pictureArea();
         const float across = std::max(area.width, area.height);
-        if (Result<engine::Image> image = engine::capture(*puzzle, area, kBoardPixels / across)) {
+        if (Result<engine::Image> image = captureBoard(*puzzle, area, kBoardPixels / across)) {
             const auto texture = engine::Texture::fromImage(std::move(*image), kBoardPixels / across);
             engine::Ref<engine::Node> picture = engine::Sprite::create(engine::SpriteFrame::whole(texture));
             picture->setScale(side / across);
