@@ -36,12 +36,6 @@ std::tm Clock::local(std::time_t time) {
     return parts;
 }
 
-std::tm Clock::utc(std::time_t time) {
-    std::tm parts{};
-    gmtime_r(&time, &parts);
-    return parts;
-}
-
 int Clock::localDay(std::time_t time) {
     using namespace std::chrono;
     const std::tm parts = local(time);

@@ -17,7 +17,6 @@ public:
     static void advance(double seconds);
 
     static std::tm local(std::time_t time);
-    static std::tm utc(std::time_t time);
     /// Days from 1970 to the local date of `time`; equal for two times on one local day.
     static int localDay(std::time_t time);
 

@@ -32,6 +32,16 @@ Result<int> parseCount(std::string_view text, int largest) {
     return *number;
 }
 
+Result<BoardSize> readBoardSize(std::string_view text, int smallest, int largest) {
+    const auto sides = parseNumbers(text);
+    if (!sides || sides->size() != 2) return fail("the size \"{}\" is not columns^rows", text);
+    const BoardSize size{(*sides)[0], (*sides)[1]};
+    if (size.columns < smallest || size.columns > largest || size.rows < smallest || size.rows > largest) {
+        return fail("the size {}x{} is not {} to {} a side", size.columns, size.rows, smallest, largest);
+    }
+    return size;
+}
+
 std::vector<std::string_view> splitFields(std::string_view text, char separator) {
     std::vector<std::string_view> fields;
     for (std::size_t start = 0;;) {

@@ -20,6 +20,15 @@ Result<int> parseCount(std::string_view text, int largest);
 /// The pieces between the separators, empty ones kept: "a,,b" has three.
 std::vector<std::string_view> splitFields(std::string_view text, char separator);
 
+/// The columns and rows of a board.
+struct BoardSize {
+    int columns = 0;
+    int rows = 0;
+};
+
+/// Reads "columns^rows", each side from `smallest` to `largest`.
+Result<BoardSize> readBoardSize(std::string_view text, int smallest, int largest);
+
 /// Reads "1^2^3". Fails on a piece that is not a number.
 Result<Numbers> parseNumbers(std::string_view text);
 

@@ -1,5 +1,6 @@
 #include "frame/IGameBase.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/state/Messages.h"
@@ -91,9 +92,14 @@ void IGameBase::initTutorial() {
         game_ui::applyTheme(*title);
         game_ui::applyTexts(*title);
         m_pTutorialText = &title->get<engine::Label>("title");
+        m_tutorialTextWidth = m_pTutorialText->box().width;
         m_pTutorialHand = addChild(engine::make<frame::TutorialHand>(), kTutorialZ);
     }
     tutorial();
+}
+
+void IGameBase::fitTutorialText(float width) {
+    if (m_pTutorialText) m_pTutorialText->setBox({std::min(width, m_tutorialTextWidth), m_pTutorialText->box().height});
 }
 
 bool IGameBase::addLessonHand() {

@@ -72,9 +72,15 @@ public:
     virtual engine::Ref<engine::Node> background() { return nullptr; }
     /// Hides whatever follows the finger, before a picture is taken.
     virtual void clearBeyondLine() {}
+    /// Keeps the lesson's line, which a hint may bring back, within that width in the middle, where the bars leave
+    /// room for it; it shrinks to fit.
+    void fitTutorialText(float width);
     /// Where the board lies in this node's own space, for its picture: by default the square that the HUD leaves
     /// free in the middle.
     virtual Rect pictureArea() const;
+    /// What the picture is taken of, in this node's own space: by default the board as it is now. A puzzle whose
+    /// solved board shows nothing of the level draws another here.
+    virtual engine::Node& pictureSource() { return *this; }
 
     // The probe: what the tools and tests may read of any puzzle. None of it changes the puzzle.
 
@@ -168,6 +174,8 @@ protected:
     int m_tutorialStep = 0;
     frame::TutorialHand* m_pTutorialHand = nullptr;
     engine::Label* m_pTutorialText = nullptr;
+    /// The width that the lesson's line has from its layout.
+    float m_tutorialTextWidth = 0;
     /// Any further pictures, texts and drawings of the tutorial, which go when it closes.
     std::vector<engine::Ref<engine::Node>> m_tutorialSprites;
 

@@ -162,6 +162,7 @@ void InGameLayer::update(float seconds) {
     m_parts->hint.update(seconds);
     m_parts->ask.update(seconds);
     m_parts->offers.update();
+    if (IGameBase* shown = puzzle()) shown->fitTutorialText(m_parts->offers.clearWidth());
 }
 
 // Not in the destructor, which may run after the next play screen has been built.

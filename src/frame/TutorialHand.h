@@ -36,7 +36,7 @@ public:
     engine::Action press();
     engine::Action release();
 
-    /// Where the fingertip is, in the parent's space.
+    /// Where the fingertip is on the screen.
     Vec2 fingertip() const;
 
     /// Whether it waits, still, where the move starts.

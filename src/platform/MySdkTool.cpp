@@ -437,10 +437,6 @@ void MySdkTool::myopenUrl(const std::string& url) {
     sdk::openUrl(url);
 }
 
-std::string MySdkTool::privacyPolicyUrl() {
-    return account::kPrivacyPolicy.get();
-}
-
 // Leaderboards
 
 void MySdkTool::mySubmitScore(int score, int board) {

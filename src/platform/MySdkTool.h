@@ -276,7 +276,6 @@ public:
     /// Opens a page in the browser.
     void myopenUrl(const std::string& url);
     /// The address of the privacy policy.
-    std::string privacyPolicyUrl();
 
     // Leaderboards
 

@@ -1,9 +1,14 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <string_view>
 
+#include "core/state/UIGlobalData.h"
+#include "core/theme/Theme.h"
 #include "engine/graphics/Capture.h"
-#include "engine/graphics/Particles.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/graphics/Texture.h"
+#include "frame/hud/Hud.h"
 #include "frame/result/ResultPictures.h"
 #include "games/blocks/BlocksLayer.h"
 #include "games/blocks/view/Look.h"
@@ -22,9 +27,9 @@ struct Case {
     std::function<Color(IGameBase&)> pieceColor;
 };
 
-/// The share of the card's well, which holds the board, that has `color`.
-float shareOf(engine::Node& card, Color color) {
-    const engine::Node& well = card.get("board");
+/// The share of the card's well, which holds the board, or of another of its nodes, that has `color`.
+float shareOf(engine::Node& card, Color color, std::string_view node = "board") {
+    const engine::Node& well = card.get(node);
     const Result<engine::Image> image = engine::capture(card, well.bounds());
     if (!image) return 0;
     const auto near = [color](Color pixel) {
@@ -64,28 +69,53 @@ TEST_F(ShareCard, ShowsTheBoardJustSolvedWithItsOwnPieces) {
     }
 }
 
-/// Particles still alive anywhere in the puzzle.
-int livingParticles(IGameBase& puzzle) {
-    int count = 0;
-    puzzle.forEachNode([&count](engine::Node& node) {
-        if (auto* particles = dynamic_cast<engine::Particles*>(&node)) count += particles->count();
-    });
-    return count;
+TEST_F(ShareCard, KeepsNoMoreOfTheBoardThanTheSharedPictureShows) {
+    ASSERT_TRUE(game().home());
+    ASSERT_TRUE(game().level("FLOW", 0, 2, 7));
+    ASSERT_TRUE(game().solve());
+    const engine::Ref<engine::Node> card = frame::createSharePng(0, false);
+    const engine::Node& well = card->get("board");
+    ASSERT_EQ(well.children().size(), 1u);
+    const auto* board = dynamic_cast<const engine::Sprite*>(well.children().front().get());
+    ASSERT_TRUE(board && board->frame().texture);
+    const auto& texture = *board->frame().texture;
+    // Shared, the card is drawn at a pixel a unit.
+    EXPECT_EQ(std::max(texture.pixelWidth(), texture.pixelHeight()), static_cast<int>(well.size().width));
 }
 
-TEST_F(ShareCard, LeavesOutTheSparksOfTheLastMove) {
+TEST_F(ShareCard, ShowsABoxBoardAsItStartedOnceItsBoxesAreGone) {
+    const auto wellOf = [] {
+        const engine::Ref<engine::Node> card = frame::createSharePng(0, true);
+        return engine::capture(*card, card->get("board").bounds());
+    };
     ASSERT_TRUE(game().home());
-    // Box Match's last move clears the board in a burst of stars, which fly on while the card is made.
-    ASSERT_TRUE(game().level("VEDIRIZ", 0, 5, 0));
+    ASSERT_TRUE(game().level("VEDIRIZ", 0, 3, 12));
+    const Result<engine::Image> start = wellOf();
     ASSERT_TRUE(game().solve());
-    ASSERT_GT(livingParticles(*game().puzzle()), 0);
-    const engine::Ref<engine::Node> flying = frame::boardPicture(400);
-    ASSERT_TRUE(game().waitUntil("the stars to die", [&] { return livingParticles(*game().puzzle()) == 0; }));
-    const engine::Ref<engine::Node> settled = frame::boardPicture(400);
-    const Result<engine::Image> before = engine::capture(*flying, flying->localBounds());
-    const Result<engine::Image> after = engine::capture(*settled, settled->localBounds());
-    ASSERT_TRUE(before && after);
-    EXPECT_TRUE(before->pixels() == after->pixels());
+    ASSERT_TRUE(game().waitFor("GameOverLayer"));
+    const Result<engine::Image> solved = wellOf();
+    ASSERT_TRUE(start && solved);
+    ASSERT_EQ(start->pixels().size(), solved->pixels().size());
+    const auto differs = [](Color a, Color b) {
+        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 24;
+    };
+    std::size_t changed = 0;
+    for (std::size_t i = 0; i < start->pixels().size(); ++i)
+        changed += differs(start->pixels()[i], solved->pixels()[i]);
+    EXPECT_LT(static_cast<float>(changed) / static_cast<float>(start->pixels().size()), 0.02f);
+}
+
+TEST_F(ShareCard, LaysTheBoardOnItsOwnGroundInEveryTheme) {
+    // One Line draws its points light on the dark themes' ground; on the card's white well they would not show.
+    ASSERT_TRUE(game().home());
+    ASSERT_TRUE(game().level("UNICURSAL", 0, 0, 12));
+    ASSERT_TRUE(game().solve());
+    for (int theme = 0; theme < kThemeCount; ++theme) {
+        game().useTheme(theme);
+        const Color ground = game_ui::globalData().getThemeColor(frame::Hud::kGroundColor);
+        const engine::Ref<engine::Node> card = frame::createSharePng(theme % frame::kShareDesigns, true);
+        EXPECT_GT(shareOf(*card, ground, "ground"), 0.5f) << "theme " << theme;
+    }
 }
 
 }  // namespace

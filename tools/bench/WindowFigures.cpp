@@ -245,7 +245,9 @@ Status measureWindow() {
     }
 
     Worst drag;
+    const char* games = std::getenv("ZEPHYRNOOK_WINDOW_GAMES");
     for (const char* game : kGames) {
+        if (games && std::string_view(games).find(game) == std::string_view::npos) continue;
         driver.startAfresh({.dataDir = folder / fmt::format("drag-{}", game)});
         const int package = findGameInfo(game)->classicPackages - 1;
         if (!driver.level(game, kClassicMode, package, kLevelsPerClassicPackage - 1)) {
@@ -256,7 +258,8 @@ Status measureWindow() {
         window.pushMouse(engine::Stage::get().size().center(), engine::MouseStep::Up);
         window.run([] { return true; });
         drag.add(share.percent, game);
-        Log::info("{} dragged: {:.1f} % of a core", game, share.percent);
+        Log::info("{} dragged: {:.1f} % of a core, {:.0f} switches, {:.1f} frames and {:.0f} thousand pixels a second",
+                  game, share.percent, share.switchesPerSecond, share.framesPerSecond, share.pixelsPerSecond / 1000);
     }
     const double rss = peakMegabytes();
 

@@ -17,6 +17,11 @@
 #include "drive/driver/screens/Screens.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/graphics/Label.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/scene/Stage.h"
+#include "engine/widgets/Widget.h"
+#include "frame/IGameBase.h"
+#include "frame/TutorialHand.h"
 #include "gallery/ContactSheet.h"
 
 namespace {
@@ -42,11 +47,56 @@ float seenSize(const engine::Label& label) {
     return label.shownFontSize() * scale;
 }
 
+/// Words or a hand fainter than this are coming or going: such words may pass the screen's edge, such a hand words.
+constexpr float kFaintest = 0.3f;
+/// Words keep at least this far from the edges of the screen, in design units.
+constexpr float kEdgeMargin = 16;
+/// A line's box holds its leading too; the letters take about its middle half.
+constexpr float kLeadingShare = 0.25f;
+
+/// How much of a node shows through the fading of its ancestors, from 0 to 1.
+float seenOpacity(const engine::Node& node) {
+    float seen = static_cast<float>(node.opacity()) / 255;
+    for (const engine::Node* up = node.parent(); up && up->cascadesOpacity(); up = up->parent()) {
+        seen *= static_cast<float>(up->opacity()) / 255;
+    }
+    return seen;
+}
+
+/// Where the letters of a label lie on the screen.
+Rect lettersOf(const engine::Label& label) {
+    Rect letters = label.textBounds();
+    const float leading = kLeadingShare * label.shownFontSize();
+    letters.y += leading;
+    letters.height = std::max(0.0f, letters.height - 2 * leading);
+    return label.worldTransform().apply(letters);
+}
+
+/// A list or page that clips what it holds may hold words that reach past the screen; they show only inside it.
+bool isClipped(const engine::Node& node) {
+    for (const engine::Node* up = node.parent(); up; up = up->parent()) {
+        if (const auto* widget = dynamic_cast<const engine::Widget*>(up); widget && widget->clipsChildren())
+            return true;
+    }
+    return false;
+}
+
 void checkTexts() {
+    const Size screen = engine::Stage::get().size();
+    const Rect whole{0, 0, screen.width, screen.height};
+    const Rect inside = whole.grown(-kEdgeMargin);
     for (const engine::Node* node : drive::shownNodes()) {
         const auto* label = dynamic_cast<const engine::Label*>(node);
         if (!label || label->text().empty() || label->text() == " ") continue;
         if (label->overflows()) Log::error("\"{}\" overflows {}", label->text(), drive::pathOf(*label));
+        // Words wholly off the screen or faded out, such as those of a bar that has slid away, are not seen.
+        if (const Rect letters = lettersOf(*label); letters.intersects(whole) && !isClipped(*label) &&
+                                                    seenOpacity(*label) >= kFaintest &&
+                                                    (letters.x < inside.x || letters.right() > inside.right() ||
+                                                     letters.y < inside.y || letters.top() > inside.top())) {
+            Log::error("\"{}\" comes within {} of the screen's edge at {}", label->text(), kEdgeMargin,
+                       drive::pathOf(*label));
+        }
         if (label->shownFontSize() < label->fontSize() - 0.5f && seenSize(*label) < kSmallestText - 0.5f) {
             Log::error("\"{}\" is only {:.0f} high at {}", label->text(), seenSize(*label), drive::pathOf(*label));
         }
@@ -56,9 +106,6 @@ void checkTexts() {
 /// The parts of the hand's picture that it fills, as its finger, palm and cuff, from the picture's bottom left.
 constexpr Rect kHandParts[] = {{44, 88, 32, 104}, {20, 40, 130, 85}, {54, 6, 88, 30}};
 constexpr float kHandPointStep = 6;
-constexpr float kLeadingShare = 0.25f;
-/// A hand fainter than this is coming or going, and may pass over words.
-constexpr float kFaintest = 0.3f;
 /// A how-to-play page's hand is followed through this much of its loop, at most, in steps of kHandStep.
 constexpr float kLongestLoop = 12;
 constexpr float kHandStep = 0.1f;
@@ -78,26 +125,45 @@ bool isInside(const engine::Node& node, const engine::Node& root) {
     return false;
 }
 
-/// How much of a node shows through the fading of its ancestors, from 0 to 1.
-float seenOpacity(const engine::Node& node) {
-    float seen = static_cast<float>(node.opacity()) / 255;
-    for (const engine::Node* up = node.parent(); up && up->cascadesOpacity(); up = up->parent()) {
-        seen *= static_cast<float>(up->opacity()) / 255;
+/// The points that the help pages' hand fills in its picture, from the picture's bottom left.
+std::vector<Vec2> handPoints() {
+    std::vector<Vec2> points;
+    for (const Rect& part : kHandParts) {
+        for (float x = part.x; x <= part.right(); x += kHandPointStep) {
+            for (float y = part.y; y <= part.top(); y += kHandPointStep) points.emplace_back(x, y);
+        }
     }
-    return seen;
+    return points;
+}
+
+/// The same points in a lesson's hand, whose picture holds that hand turned by 38 degrees and 1.7 times as large, its
+/// fingertip near the top left corner.
+std::vector<Vec2> lessonHandPoints() {
+    constexpr float kHelpHeight = 200;
+    constexpr Vec2 kHelpFingertip{60, 8};
+    constexpr float kTurn = -38 * 3.14159265f / 180;
+    constexpr float kZoom = 1.7f;
+    constexpr Vec2 kFingertip{16, 16};
+    constexpr float kHeight = 320;
+    std::vector<Vec2> points;
+    for (const Vec2& point : handPoints()) {
+        // Both pictures are drawn with y going down.
+        const Vec2 from = (Vec2(point.x, kHelpHeight - point.y) - kHelpFingertip) * kZoom;
+        const Vec2 turned{from.x * std::cos(kTurn) - from.y * std::sin(kTurn),
+                          from.x * std::sin(kTurn) + from.y * std::cos(kTurn)};
+        const Vec2 at = turned + kFingertip;
+        points.emplace_back(at.x, kHeight - at.y);
+    }
+    return points;
 }
 
 /// How far into that part of the screen the hand reaches from above, or 0 if no point of it lies there.
-float depthInto(const engine::Node& hand, const Rect& area) {
+float depthInto(const engine::Node& hand, const Rect& area, const std::vector<Vec2>& points) {
     const Affine world = hand.worldTransform();
     float depth = 0;
-    for (const Rect& part : kHandParts) {
-        for (float x = part.x; x <= part.right(); x += kHandPointStep) {
-            for (float y = part.y; y <= part.top(); y += kHandPointStep) {
-                const Vec2 point = world.apply(Vec2(x, y));
-                if (area.contains(point)) depth = std::max(depth, area.top() - point.y);
-            }
-        }
+    for (const Vec2& point : points) {
+        const Vec2 seen = world.apply(point);
+        if (area.contains(seen)) depth = std::max(depth, area.top() - seen.y);
     }
     return depth;
 }
@@ -109,6 +175,7 @@ void checkHelpHand(drive::Driver& driver) {
     const auto* demonstration = driver.find<engine::Skeleton>("HelpLayer/game/Skeleton");
     if (!page || !demonstration) return;
     const float loop = std::min(kLongestLoop, demonstration->duration(demonstration->animation()));
+    static const std::vector<Vec2> points = handPoints();
     float worst = 0;
     std::string covered;
     for (float played = 0; played < loop; played += kHandStep) {
@@ -118,12 +185,11 @@ void checkHelpHand(drive::Driver& driver) {
             // The numbers and marks inside the picture are the hand's to touch.
             if (!label || label->text().empty() || !isWithin(*label, *page, "ok") || isInside(*label, *demonstration))
                 continue;
-            // A line's box holds its leading too; the letters take about its middle half.
             const Rect words =
                 label->worldTransform().apply(label->textBounds().grown(-kLeadingShare * label->shownFontSize()));
             for (engine::Node* hand : drive::shownNodes(*page)) {
                 if (hand->name() != "hand" || seenOpacity(*hand) < kFaintest) continue;
-                if (const float depth = depthInto(*hand, words); depth > worst) {
+                if (const float depth = depthInto(*hand, words, points); depth > worst) {
                     worst = depth;
                     covered = label->text();
                 }
@@ -131,6 +197,77 @@ void checkHelpHand(drive::Driver& driver) {
         }
     }
     if (worst > 0) Log::error("the hand reaches {:.0f} into \"{}\"", worst, covered);
+}
+
+/// A lesson's hand is followed this long, which holds a few rounds of its move.
+constexpr float kLessonWatch = 6;
+
+/// Whether a text holds words rather than a number or a mark, which a hand may touch.
+bool isWords(std::string_view text) {
+    const auto letters = std::ranges::count_if(text, [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte >= 0x80 || std::isalpha(byte);
+    });
+    return letters >= 2;
+}
+
+/// The lesson's hand that shows now, if one does, and its picture.
+std::pair<const frame::TutorialHand*, const engine::Sprite*> lessonHand(const std::vector<engine::Node*>& shown) {
+    for (const engine::Node* node : shown) {
+        const auto* sprite = dynamic_cast<const engine::Sprite*>(node);
+        if (!sprite || !sprite->picture().starts_with("animation/hand") || seenOpacity(*sprite) < kFaintest) continue;
+        for (const engine::Node* up = sprite->parent(); up; up = up->parent()) {
+            if (const auto* hand = dynamic_cast<const frame::TutorialHand*>(up)) return {hand, sprite};
+        }
+    }
+    return {};
+}
+
+/// A control no larger than this, such as a button, may have its words covered by the hand that presses it.
+constexpr Size kLargestControl{600, 300};
+
+/// Whether the hand points at the control that holds these words.
+bool pressesWordsOf(const frame::TutorialHand& hand, const engine::Label& label) {
+    const engine::Node* control = label.parent();
+    if (!control) return false;
+    const Rect area = control->worldBounds();
+    return area.width <= kLargestControl.width && area.height <= kLargestControl.height &&
+           area.contains(hand.fingertip());
+}
+
+/// Whether the tree holds a lesson's hand, shown or waiting for its move. A hint's hand is not followed: it shows a
+/// move anywhere on a board in play, and on Box Match's bottom row it must cover the counter under the board.
+bool holdsLessonHand(const engine::Node& node) {
+    if (const auto* game = dynamic_cast<const IGameBase*>(&node); game && !game->isInTutorial()) return false;
+    if (dynamic_cast<const frame::TutorialHand*>(&node)) return true;
+    return std::ranges::any_of(node.children(),
+                               [](const engine::Ref<engine::Node>& child) { return holdsLessonHand(*child); });
+}
+
+/// Reports a lesson whose hand covers words on the screen at any moment while it shows its move, with how far it
+/// reaches into them at worst.
+void checkLessonHand(drive::Driver& driver) {
+    const engine::Node* scene = engine::Stage::get().scene();
+    if (!scene || !holdsLessonHand(*scene)) return;
+    static const std::vector<Vec2> points = lessonHandPoints();
+    float worst = 0;
+    std::string covered;
+    for (float watched = 0; watched < kLessonWatch; watched += kHandStep) {
+        driver.wait(kHandStep);
+        const std::vector<engine::Node*> shown = drive::shownNodes();
+        const auto [hand, picture] = lessonHand(shown);
+        if (!hand) continue;
+        for (const engine::Node* node : shown) {
+            const auto* label = dynamic_cast<const engine::Label*>(node);
+            if (!label || !isWords(label->text()) || seenOpacity(*label) < kFaintest || pressesWordsOf(*hand, *label))
+                continue;
+            if (const float depth = depthInto(*picture, lettersOf(*label), points); depth > worst) {
+                worst = depth;
+                covered = label->text();
+            }
+        }
+    }
+    if (worst > 0) Log::error("the lesson's hand reaches {:.0f} into \"{}\"", worst, covered);
 }
 
 /// Starts the game as a new player and takes the screen's picture.
@@ -152,6 +289,7 @@ bool show(const drive::Screen& screen, const Request& request) {
         checkTexts();
         if (!request.noPictures) driver.shot(fmt::format("{}/{}.png", request.folder, screen.name));
         checkHelpHand(driver);
+        checkLessonHand(driver);
     }
     return Log::errorCount() == 0;
 }
@@ -191,8 +329,8 @@ Status run(const Request& request) {
 int main(int argc, char** argv) {
     Request request;
     CLI::App cli(
-        "Takes a picture of every screen and dialog. Fails on a missing asset, node or text, on overflow, and on a "
-        "how-to-play hand that covers its words.");
+        "Takes a picture of every screen and dialog. Fails on a missing asset, node or text, on overflow, on words at "
+        "the screen's edge, and on a how-to-play or lesson hand that covers words.");
     cli.failure_message([](const CLI::App*, const CLI::Error& error) { return std::string(error.what()) + "\n"; });
     cli.add_option("DIR", request.folder, "Where the pictures and contact sheets go")->required();
     cli.add_option("--theme", request.theme)->check(CLI::Range(0, kThemeCount - 1));

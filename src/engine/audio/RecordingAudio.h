@@ -19,8 +19,6 @@ public:
     void clearPlayed() { m_played.clear(); }
     /// The music that is playing or paused; empty when there is none.
     const std::string& music() const { return m_music; }
-    float musicVolume() const { return m_musicVolume; }
-    float effectsVolume() const { return m_effectsVolume; }
     /// Logs an error for each sound that is not among the assets, as a real device does.
     void setChecksFiles(bool checks) { m_checksFiles = checks; }
 
@@ -34,14 +32,14 @@ public:
     bool seekEffect(EffectId, float) override { return false; }
     Effect effect(EffectId id) const override { return m_loops.contains(id) ? m_loops.at(id) : Effect{}; }
     void setEffectVolume(EffectId id, float volume) override;
-    void setEffectsVolume(float volume) override { m_effectsVolume = volume; }
+    void setEffectsVolume(float) override {}
 
     void preloadMusic(const std::string& path) override { playable(path); }
     void playMusic(const std::string& path, bool loop) override;
     void stopMusic() override { m_music.clear(); }
     void setMusicPaused(bool paused) override { m_musicPaused = paused; }
     State musicState() const override;
-    void setMusicVolume(float volume) override { m_musicVolume = volume; }
+    void setMusicVolume(float) override {}
 
 private:
     bool playable(const std::string& path) const;
@@ -53,8 +51,6 @@ private:
     std::string m_music;
     bool m_musicPaused = false;
     bool m_checksFiles = false;
-    float m_musicVolume = 1;
-    float m_effectsVolume = 1;
 };
 
 }  // namespace engine

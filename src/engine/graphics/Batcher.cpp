@@ -83,7 +83,8 @@ void appendToShape(const Primitive& primitive, std::span<const Vertex> own, Draw
 
 }  // namespace
 
-void Batcher::pack(std::span<const Primitive> primitives, std::span<const Vertex> vertices, DrawList& list) {
+void Batcher::pack(std::span<const Primitive> primitives, std::span<const Vertex> vertices, DrawList& list,
+                   size_t backdropEnd) {
     m_cellSize = std::max(list.width, list.height) / kGridRows + 1;
     m_columns = list.width / m_cellSize + 1;
     m_callCost = static_cast<std::int64_t>(kCallCostInTargets * list.width * list.height);
@@ -92,8 +93,12 @@ void Batcher::pack(std::span<const Primitive> primitives, std::span<const Vertex
     m_placements.clear();
     list.batches.clear();
 
-    for (const Primitive& primitive : primitives) {
-        m_placements.push_back(primitive.shapeOf == kNoMask ? place(primitive, list.batches) : Placement{});
+    list.backdropBatches = 0;
+    for (size_t i = 0; i < primitives.size(); ++i) {
+        if (i == backdropEnd && i > 0) list.backdropBatches = static_cast<int>(list.batches.size());
+        const Primitive& primitive = primitives[i];
+        m_placements.push_back(primitive.shapeOf == kNoMask ? place(primitive, list.batches, list.backdropBatches)
+                                                            : Placement{});
     }
     int total = 0;
     for (Batch& batch : list.batches) {
@@ -114,9 +119,9 @@ void Batcher::pack(std::span<const Primitive> primitives, std::span<const Vertex
     }
 }
 
-Batcher::Placement Batcher::place(const Primitive& primitive, std::vector<Batch>& batches) {
+Batcher::Placement Batcher::place(const Primitive& primitive, std::vector<Batch>& batches, int earliest) {
     const PixelBox cells = cellsUnder(primitive.bounds);
-    const int index = cheapestBatch(primitive, topBatchIn(cells), batches);
+    const int index = cheapestBatch(primitive, std::max(topBatchIn(cells), earliest), batches);
     if (index == static_cast<int>(batches.size())) {
         batches.emplace_back().clip = primitive.clip;
         m_batchPixels.push_back(0);

@@ -25,8 +25,10 @@ struct Primitive {
 /// it jumps over nothing that it overlaps. A list of cards thus takes as many calls as one card.
 class Batcher {
 public:
-    /// Fills the vertices, batches and mask shapes of `list` from primitives in painter's order.
-    void pack(std::span<const Primitive> primitives, std::span<const Vertex> vertices, DrawList& list);
+    /// Fills the vertices, batches and mask shapes of `list` from primitives in painter's order. The primitives from
+    /// `backdropEnd` on share no batch with those before, whose batches the list counts as its backdrop.
+    void pack(std::span<const Primitive> primitives, std::span<const Vertex> vertices, DrawList& list,
+              size_t backdropEnd = 0);
 
 private:
     struct Placement {
@@ -38,7 +40,7 @@ private:
     int topBatchIn(const PixelBox& cells) const;
     void cover(const PixelBox& cells, int batch);
     int cheapestBatch(const Primitive& primitive, int earliest, const std::vector<Batch>& batches) const;
-    Placement place(const Primitive& primitive, std::vector<Batch>& batches);
+    Placement place(const Primitive& primitive, std::vector<Batch>& batches, int earliest);
 
     int m_cellSize = 1;
     int m_columns = 0;

@@ -74,6 +74,9 @@ struct DrawList {
     std::vector<Vertex> vertices;
     std::vector<Batch> batches;
     std::vector<Mask> masks;
+    /// The first this many batches paint the backdrop, everything beneath a node that keeps one. A device may keep
+    /// their picture apart, update it where they change, and paint it in one opaque copy.
+    int backdropBatches = 0;
 
     /// The batches and the stencil shapes together.
     int drawCalls() const;

@@ -76,6 +76,7 @@ void Renderer::begin(const Rect& area, int width, int height, Color background) 
     m_clips.assign(1, {.clip = {.box = {0, 0, width, height}}});
     m_vertices.clear();
     m_primitives.clear();
+    m_backdropEnd.reset();
     shapeAtlas().trim();
 }
 
@@ -83,8 +84,11 @@ void Renderer::drawLayer(Node& root, const Affine& world) {
     const size_t first = m_primitives.size();
     visit(root, world, {});
     const auto layer = std::span(m_primitives).subspan(first);
-    if (!std::ranges::is_sorted(layer, {}, &Primitive::globalZ))
+    if (!std::ranges::is_sorted(layer, {}, &Primitive::globalZ)) {
         std::ranges::stable_sort(layer, {}, &Primitive::globalZ);
+        // The order changed, so what was painted before the node that keeps the backdrop may not be any more.
+        if (m_backdropEnd >= first) m_backdropEnd.reset();
+    }
 }
 
 const DrawList& Renderer::finish() {
@@ -95,7 +99,8 @@ const DrawList& Renderer::finish() {
          ++ground) {
         m_list.background = m_vertices[m_primitives[ground].firstVertex].color;
     }
-    m_batcher.pack(std::span(m_primitives).subspan(ground), m_vertices, m_list);
+    const size_t backdropEnd = m_backdropEnd > ground ? *m_backdropEnd - ground : 0;
+    m_batcher.pack(std::span(m_primitives).subspan(ground), m_vertices, m_list, backdropEnd);
     return m_list;
 }
 
@@ -109,6 +114,7 @@ void Renderer::visit(Node& node, const Affine& world, Inherited inherited) {
     const Color handedDown = node.cascadesColor() ? own.tint : Color::white();
     const Inherited below{handedDown.withAlpha(node.cascadesOpacity() ? own.tint.a : 255), own.globalZ};
 
+    if (node.keepsBackdrop() && !m_backdropEnd && m_shapeOf == kNoMask) m_backdropEnd = m_primitives.size();
     node.beginDraw(*this, world);
     if (!m_clips.back().clip.box.empty()) {
         const std::vector<Ref<Node>>& children = node.children();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -83,6 +84,8 @@ private:
     std::vector<ClipLevel> m_clips;
     std::vector<Vertex> m_vertices;
     std::vector<Primitive> m_primitives;
+    /// Where the primitives of the first node that keeps a backdrop begin.
+    std::optional<size_t> m_backdropEnd;
     Batcher m_batcher;
     DrawList m_list;
 };

@@ -126,6 +126,10 @@ Action fadeTo(float seconds, int opacity, Ease ease) {
     });
 }
 
+Action blink(float seconds, int lowest) {
+    return forever(sequence({fadeTo(seconds, lowest), fadeTo(seconds, 255)}));
+}
+
 Action fadeIn(float seconds) {
     return fadeTo(seconds, 255);
 }

@@ -65,6 +65,8 @@ Action repeat(Action action, int times);
 /// Repeats it, but like every loop it rests at the end of a round once it has played for `kLoopRestSeconds`, so that
 /// a screen left alone stops drawing. A move that must wait for the player starts again when the player acts.
 Action forever(Action action);
+/// Fades to `lowest` and back to full, `seconds` each way, over and over: a mark that asks to be looked at.
+Action blink(float seconds, int lowest = 0);
 
 /// How long an endless motion plays before it rests.
 inline constexpr double kLoopRestSeconds = 4;

@@ -50,22 +50,17 @@ float bounce(float t) {
 enum class Side { AsIs, Mirrored, Both };
 
 struct Row {
-    std::string_view name;
     Curve curve;
     Side side;
 };
 
 // In the order of Ease.
 constexpr Row kRows[] = {
-    {"linear", linear, Side::AsIs},      {"sineIn", sine, Side::AsIs},
-    {"sineOut", sine, Side::Mirrored},   {"sineInOut", sine, Side::Both},
-    {"quadIn", quad, Side::AsIs},        {"quadOut", quad, Side::Mirrored},
-    {"quadInOut", quad, Side::Both},     {"cubicIn", cubic, Side::AsIs},
-    {"cubicOut", cubic, Side::Mirrored}, {"cubicInOut", cubic, Side::Both},
-    {"expoIn", expo, Side::AsIs},        {"expoOut", expo, Side::Mirrored},
-    {"backIn", back, Side::AsIs},        {"backOut", back, Side::Mirrored},
-    {"backInOut", back, Side::Both},     {"elasticOut", elastic, Side::Mirrored},
-    {"bounceOut", bounce, Side::AsIs},   {"hold", hold, Side::AsIs},
+    {linear, Side::AsIs},    {sine, Side::AsIs},     {sine, Side::Mirrored}, {sine, Side::Both},
+    {quad, Side::AsIs},      {quad, Side::Mirrored}, {quad, Side::Both},     {cubic, Side::AsIs},
+    {cubic, Side::Mirrored}, {cubic, Side::Both},    {expo, Side::AsIs},     {expo, Side::Mirrored},
+    {back, Side::AsIs},      {back, Side::Mirrored}, {back, Side::Both},     {elastic, Side::Mirrored},
+    {bounce, Side::AsIs},    {hold, Side::AsIs},
 };
 static_assert(std::size(kRows) == static_cast<int>(Ease::Hold) + 1);
 
@@ -78,13 +73,6 @@ float eased(Ease ease, float t) {
     if (row.side == Side::AsIs) return row.curve(t);
     if (row.side == Side::Mirrored) return 1 - row.curve(1 - t);
     return t < 0.5f ? row.curve(2 * t) / 2 : 1 - row.curve(2 - 2 * t) / 2;
-}
-
-std::optional<Ease> easeNamed(std::string_view name) {
-    for (const Row& row : kRows) {
-        if (row.name == name) return static_cast<Ease>(&row - kRows);
-    }
-    return std::nullopt;
 }
 
 }  // namespace engine

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <optional>
-#include <string_view>
-
 namespace engine {
 
 enum class Ease {
@@ -29,8 +26,5 @@ enum class Ease {
 
 /// The progress at time `t` of 0 to 1. It starts at exactly 0 and ends at exactly 1, and may overshoot between.
 float eased(Ease ease, float t);
-
-/// From a name such as "backOut".
-std::optional<Ease> easeNamed(std::string_view name);
 
 }  // namespace engine

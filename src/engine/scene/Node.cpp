@@ -252,6 +252,10 @@ void Node::setOpacity(int opacity) {
     if (std::exchange(m_opacity, opacity) != opacity) markChanged();
 }
 
+void Node::setKeepsBackdrop(bool keeps) {
+    if (std::exchange(m_keepsBackdrop, keeps) != keeps) markChanged();
+}
+
 void Node::setCascadeColor(bool cascade) {
     if (std::exchange(m_cascadesColor, cascade) != cascade) markChanged();
 }

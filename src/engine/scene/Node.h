@@ -148,6 +148,11 @@ public:
     void setCascadeOpacity(bool cascade);
     /// The tint and, as alpha, the opacity, with what the ancestors hand down.
     Color displayedColor() const;
+    /// While on, everything painted before this node is kept as one picture, which the device updates where it
+    /// changes, so that a change drawn over it repaints that picture in one opaque copy and not each of its layers.
+    /// For what moves over a still scene, as a dragged piece does; the picture is the same either way.
+    bool keepsBackdrop() const { return m_keepsBackdrop; }
+    void setKeepsBackdrop(bool keeps);
 
     // Time. It passes for nodes in the scene, hidden or not. Nothing runs before the next tick.
 
@@ -247,6 +252,7 @@ private:
     bool m_visible = true;
     bool m_cascadesColor = false;
     bool m_cascadesOpacity = true;
+    bool m_keepsBackdrop = false;
     bool m_inScene = false;
     mutable bool m_transformStale = false;
     mutable bool m_orderStale = false;

@@ -36,6 +36,9 @@ public:
     /// Whether a touch at this point of the screen would be taken, unless something in front takes it first.
     bool takesTouchAt(Vec2 world) const;
 
+    /// Whether what lies below it shows only inside its own rectangle.
+    virtual bool clipsChildren() const { return false; }
+
 protected:
     /// The widget's own answer to a touch, before its handler hears of it.
     virtual void touched(TouchPhase /*phase*/, const Touch& /*touch*/) {}
@@ -45,7 +48,6 @@ protected:
     virtual bool drag(TouchPhase /*phase*/, const Touch& /*touch*/) { return false; }
     /// Returns true when it has used the wheel, turned over this widget or one below it.
     virtual bool turnWheel(float /*notches*/) { return false; }
-    virtual bool clipsChildren() const { return false; }
 
     /// Whether this widget itself, and none below it, took the touch that `drag` is shown.
     bool isFollowing(const Touch& touch) const { return m_following && touch.id == m_touch.id; }

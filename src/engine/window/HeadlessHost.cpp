@@ -72,6 +72,13 @@ bool HeadlessHost::waitUntil(const std::function<bool()>& condition, float timeo
     return true;
 }
 
+bool HeadlessHost::finishHeldWork(float wallSeconds) {
+    // A task hands its answer to the stage before it lets go of the clock.
+    Task::waitWhileClockHeld(
+        Stopwatch::now() + std::chrono::duration_cast<Stopwatch::duration>(std::chrono::duration<float>(wallSeconds)));
+    return !Task::clockHeld();
+}
+
 void HeadlessHost::tap(Vec2 point) {
     drag({point});
 }

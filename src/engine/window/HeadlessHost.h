@@ -54,6 +54,10 @@ public:
     void wait(float seconds);
     /// Ticks until `condition` holds; false when it does not within the time.
     bool waitUntil(const std::function<bool()>& condition, float timeoutSeconds = 10);
+    /// Waits on the wall clock, with no tick, until no task holds the clock; false if one still does after
+    /// `wallSeconds`. Their answers then come with the next tick, at the same moment of the virtual clock however long
+    /// the work took on this machine, so that what follows looks the same from run to run.
+    bool finishHeldWork(float wallSeconds = 120);
 
     /// Touches down and lifts, with a tick after each. Points are in design units.
     void tap(Vec2 point);

@@ -1,11 +1,14 @@
 #include "frame/hud/OfferBoxes.h"
 
+#include <algorithm>
+
 #include "core/state/Messages.h"
 #include "core/state/UIGlobalData.h"
 #include "core/store/Keys.h"
 #include "core/store/UserFileData.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/graphics/Label.h"
+#include "engine/scene/Stage.h"
 #include "frame/hud/Purse.h"
 #include "game_ui/common/LanguageSkins.h"
 #include "game_ui/common/WhileAlive.h"
@@ -53,6 +56,24 @@ void OfferBoxes::otherCallBackFunc() {
 
 void OfferBoxes::update() {
     if (m_pNewBox.isVisible()) m_pGiftCountDown.setText(game_ui::globalData().m_newPlayerBoxCountDownText);
+}
+
+float OfferBoxes::clearWidth() const {
+    constexpr float kGap = 16;
+    const float middle = engine::Stage::get().size().width / 2;
+    float half = middle;
+    for (const engine::Node* box : {&m_pNewBox, &m_pOtherBox}) {
+        if (!box->isShown()) continue;
+        Rect bounds = box->worldBounds();
+        for (const auto& child : box->children()) {
+            const Rect part = child->worldBounds();
+            const float right = std::max(bounds.right(), part.right());
+            bounds.x = std::min(bounds.x, part.x);
+            bounds.width = right - bounds.x;
+        }
+        half = std::min(half, bounds.right() < middle ? middle - bounds.right() : bounds.x - middle);
+    }
+    return 2 * std::max(half - kGap, 0.f);
 }
 
 void OfferBoxes::openOffer(const engine::Ref<game_ui::PackOffer>& offer, engine::Node& box, int z) {

@@ -22,6 +22,9 @@ public:
     void newplayCallBackFunc();
     void otherCallBackFunc();
     void update();
+    /// How wide a line in the middle of the screen may be and keep clear of the boxes that show, their times
+    /// included: the whole width when none does.
+    float clearWidth() const;
 
 private:
     void openOffer(const engine::Ref<game_ui::PackOffer>& offer, engine::Node& box, int z);

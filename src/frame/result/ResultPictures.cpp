@@ -1,7 +1,6 @@
 #include "frame/result/ResultPictures.h"
 
 #include <algorithm>
-#include <vector>
 
 #include <fmt/core.h>
 
@@ -10,7 +9,6 @@
 #include "core/state/UIGlobalData.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/graphics/Capture.h"
-#include "engine/graphics/Particles.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/Texture.h"
 #include "engine/layout/Layout.h"
@@ -27,20 +25,9 @@ using game_ui::setFixedText;
 
 namespace {
 
-/// Pixels across the drawn board; the card shows it at about 400 units, and a shared picture is seen on a phone.
-constexpr float kBoardPixels = 480;
-
-/// The board without the sparks and flecks still flying from the last move: frozen on the card they read as dirt.
-Result<engine::Image> captureBoard(IGameBase& puzzle, const Rect& area, float pixelsPerUnit) {
-    std::vector<engine::Node*> hidden;
-    puzzle.forEachNode([&hidden](engine::Node& node) {
-        if (dynamic_cast<engine::Particles*>(&node) && node.isVisible()) hidden.push_back(&node);
-    });
-    for (engine::Node* node : hidden) node->setVisible(false);
-    Result<engine::Image> image = engine::capture(puzzle, area, pixelsPerUnit);
-    for (engine::Node* node : hidden) node->setVisible(true);
-    return image;
-}
+/// Pixels across the drawn board: the card shows it 400 units across, and a shared picture is drawn at a pixel a unit,
+/// so more would only be thrown away when it is drawn.
+constexpr float kBoardPixels = 400;
 
 }  // namespace
 
@@ -50,7 +37,7 @@ engine::Ref<engine::Node> boardPicture(float side) {
         puzzle->clearBeyondLine();
         const Rect area = puzzle->pictureArea();
         const float across = std::max(area.width, area.height);
-        if (Result<engine::Image> image = captureBoard(*puzzle, area, kBoardPixels / across)) {
+        if (Result<engine::Image> image = engine::capture(puzzle->pictureSource(), area, kBoardPixels / across)) {
             const auto texture = engine::Texture::fromImage(std::move(*image), kBoardPixels / across);
             engine::Ref<engine::Node> picture = engine::Sprite::create(engine::SpriteFrame::whole(texture));
             picture->setScale(side / across);
@@ -71,6 +58,7 @@ engine::Ref<engine::Node> createSharePng(int design, bool forButton) {
     const int highest = game_ui::globalData().getLastGamePassedLevelIndex(level.game, level.mode, level.package) + 1;
 
     const engine::Ref<engine::Node> card = engine::loadLayout(fmt::format("gameUI/share_card_{}.csb", design));
+    game_ui::applyTheme(*card);
     game_ui::setTextKey(card->get("title"), forButton ? "js_share" : "js_join");
     card->get("icon").setVisible(forButton);
     game_ui::setTextKey(card->get("game"), level.gameTitle());

@@ -11,7 +11,7 @@ namespace frame {
 
 /// The sheet of pictures that every puzzle may show, loaded with whichever is played.
 inline constexpr char kPuzzleSheet[] = "frame/puzzle.plist";
-/// Marks what a hint has solved. It is on the puzzle sheet.
+/// Marks what a hint has solved. It has a small sheet of its own, which loads by itself.
 inline constexpr char kHintStarPicture[] = "hintStar.png";
 /// The ground under a board in the wood theme. It is on the puzzle sheet.
 inline constexpr char kWoodPicture[] = "bridgebg_wood.png";

@@ -8,6 +8,7 @@ bool WoodGround::show(engine::Node& parent, int z, const Rect& area, std::string
     const bool wood = isWoodTheme();
     if (wood && !m_sprite) {
         m_sprite = parent.addChild(engine::Sprite::create(std::string(picture)), z);
+        m_sprite->setName("wood");
         m_sprite->setPosition(area.center());
         m_sprite->setSize(area.size());
     }

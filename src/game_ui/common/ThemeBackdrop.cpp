@@ -118,8 +118,7 @@ void ThemeBackdrop::addNightSky() {
     stars->setAnchor({0.5f, 1});
     stars->setPosition(size().width / 2, size().height);
     stars->setScale(size().width / kStarsWidth);
-    stars->run(
-        act::forever(act::sequence({act::fadeTo(kTwinkleSeconds, kDimStars), act::fadeTo(kTwinkleSeconds, 255)})));
+    stars->run(act::blink(kTwinkleSeconds, kDimStars));
     engine::Node* moon = addChild(engine::Sprite::create("theme/night/moon.png"));
     moon->setName("moon");
     moon->setPosition(Vec2(size().width / 2, size().height - notchHeight()) + kMoonFromTop);

@@ -6,6 +6,7 @@
 #include "core/state/UIGlobalData.h"
 #include "core/store/Keys.h"
 #include "core/store/UserFileData.h"
+#include "engine/graphics/Label.h"
 #include "game_ui/common/Dressing.h"
 #include "game_ui/shop/Prices.h"
 #include "platform/MySdkTool.h"
@@ -89,7 +90,10 @@ bool NewPlayerBoxLayer::init() {
 }
 
 void NewPlayerBoxLayer::update(float /*seconds*/) {
-    setFixedText(get("time"), globalData().m_newPlayerBoxCountDownText);
+    // Drawn again only when the time shown changes.
+    auto& time = get<engine::Label>("time");
+    const std::string& left = globalData().m_newPlayerBoxCountDownText;
+    if (time.text() != left) setFixedText(time, left);
 }
 
 bool ChristmasTip::init() {

@@ -6,6 +6,7 @@
 #include "core/store/Keys.h"
 #include "core/store/UserFileData.h"
 #include "engine/animation/Skeleton.h"
+#include "engine/graphics/Label.h"
 #include "engine/layout/Layout.h"
 #include "game_ui/common/Dressing.h"
 #include "game_ui/common/LanguageSkins.h"
@@ -50,10 +51,13 @@ void dressPresent(engine::Node& row, float speed) {
     present.setTimeScale(speed);
 }
 
-void followStarterCountDown(engine::Node& text) {
-    const auto show = [&text] { setFixedText(text, globalData().m_newPlayerBoxCountDownText); };
-    show();
-    text.every(0, "countDown", show);
+/// The text changes, and the row is drawn again, only when the time shown does: once a second.
+void followStarterCountDown(engine::Label& text) {
+    setFixedText(text, globalData().m_newPlayerBoxCountDownText);
+    text.every(0, "countDown", [&text] {
+        const std::string& left = globalData().m_newPlayerBoxCountDownText;
+        if (text.text() != left) text.setText(left);
+    });
 }
 
 }  // namespace
@@ -68,7 +72,7 @@ engine::Ref<engine::Node> createShopRow(const shop::ShopItem& item) {
     if (item.kind == ChristmasPack || item.kind == HalloweenPack) dressPresent(*row, 0.5f);
     if (item.kind == StarterPack) {
         dressPresent(*row, 1);
-        followStarterCountDown(row->get("textcoins"));
+        followStarterCountDown(row->get<engine::Label>("textcoins"));
     }
     return row;
 }

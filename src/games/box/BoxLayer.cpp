@@ -47,6 +47,8 @@ constexpr char kHintRow[] = "VediRiz_Hint";
 constexpr char kFontRow[] = "VediRiz_font";
 constexpr char kLineRow[] = "VediRiz_bgcolor";
 constexpr char kTextRow[] = "VediRiz_text";
+/// The word before the counter keeps this far from the screen's left edge.
+constexpr float kTurnMargin = 40;
 
 bool lessonLevel() {
     return teaches(runtime().getBoxLevel(), runtime().getIfEnterExpandModel());
@@ -120,7 +122,7 @@ std::optional<int> BoxLayer::boxAt(Vec2 point) const {
 
 void BoxLayer::build() {
     m_lines = addChild(engine::Canvas::create(), kLines);
-    drawLines();
+    drawLines(*m_lines);
     buildLabels();
     for (engine::Sprite*& square : m_highlights) {
         auto sprite = engine::Sprite::create(RuntimeParam::getSkinParamByName(kHintRow).frame);
@@ -142,6 +144,8 @@ void BoxLayer::buildLabels() {
     m_turn = addChild(engine::Label::create(localized("vedirizTurn"), 100), kLabels);
     m_turn->setAnchor({1, 0.5f});
     m_turn->setPosition(m_visibleSize.width / 2 - 25, y);
+    // A long word, such as the Spanish one, shrinks rather than run off the left edge.
+    m_turn->setMaxWidth(m_visibleSize.width / 2 - 25 - kTurnMargin);
     m_noMoves = addChild(engine::Label::create(localized("vedirizNoMove"), 50), kLabels);
     m_noMoves->setBox({m_visibleSize.width - 200, 300});
     m_noMoves->setPosition(m_visibleSize.width / 2, m_visibleSize.height / 2 + 610);
@@ -153,41 +157,48 @@ void BoxLayer::buildBoxes() {
     for (BoxItem* item : m_boxes) {
         if (item) item->removeFromParent();
     }
-    m_boxes.assign(m_puzzle->board().pieces().size(), nullptr);
-    const auto& pieces = m_puzzle->board().pieces();
-    for (std::size_t box = 0; box < pieces.size(); ++box) {
-        if (!pieces[box].alive) continue;
-        BoxItem* item = addChild(engine::make<BoxItem>(pieces[box].kind, kCell), kBoxes);
-        item->setPosition(cornerOf(pieces[box].cell));
-        item->setZOrder(10 - pieces[box].cell / m_puzzle->level().columns);
-        m_boxes[box] = item;
+    const Board& board = m_puzzle->board();
+    m_boxes.assign(board.pieces().size(), nullptr);
+    for (std::size_t box = 0; box < board.pieces().size(); ++box) {
+        if (board.pieces()[box].alive) m_boxes[box] = addBox(*this, board, box);
     }
 }
 
-void BoxLayer::drawLines() {
+BoxItem* BoxLayer::addBox(engine::Node& parent, const Board& board, std::size_t box) const {
+    const Board::Piece& piece = board.pieces()[box];
+    BoxItem* item = parent.addChild(engine::make<BoxItem>(piece.kind, kCell), kBoxes);
+    item->setPosition(cornerOf(piece.cell));
+    item->setZOrder(10 - piece.cell / m_puzzle->level().columns);
+    return item;
+}
+
+void BoxLayer::drawLines(engine::Canvas& lines) const {
     const Level& level = m_puzzle->level();
     const Color color = frame::skinColor(kLineRow);
     const float right = m_origin.x + static_cast<float>(level.columns) * kCell;
     const float top = m_origin.y + static_cast<float>(level.rows) * kRowStep;
-    m_lines->clear();
+    lines.clear();
     for (int row = 0; row <= level.rows; ++row) {
         const float y = m_origin.y + static_cast<float>(row) * kRowStep;
-        m_lines->drawSegment({m_origin.x, y}, {right, y}, 2, color);
+        lines.drawSegment({m_origin.x, y}, {right, y}, 2, color);
     }
     for (int column = 0; column <= level.columns; ++column) {
         const float x = m_origin.x + static_cast<float>(column) * kCell;
-        m_lines->drawSegment({x, m_origin.y}, {x, top}, 2, color);
+        lines.drawSegment({x, m_origin.y}, {x, top}, 2, color);
     }
+}
+
+Rect BoxLayer::woodArea() const {
+    const Level& level = m_puzzle->level();
+    const Size board{static_cast<float>(level.columns) * kCell, static_cast<float>(level.rows) * kRowStep};
+    return Rect::around(m_origin + board.center(), {board.width + kWoodMargin, board.height + kWoodMarginUp});
 }
 
 void BoxLayer::showWood() {
     const bool wood = frame::isWoodTheme();
     m_turn->setTextColor(wood ? Color::white() : frame::skinColor(kTextRow));
     m_noMoves->setTextColor(wood ? Color::white() : frame::skinColor(kTextRow));
-    const Level& level = m_puzzle->level();
-    const Size board{static_cast<float>(level.columns) * kCell, static_cast<float>(level.rows) * kRowStep};
-    m_wood.show(*this, kBehind,
-                Rect::around(m_origin + board.center(), {board.width + kWoodMargin, board.height + kWoodMarginUp}));
+    m_wood.show(*this, kBehind, woodArea());
 }
 
 void BoxLayer::showCounter() {
@@ -203,7 +214,7 @@ void BoxLayer::refreshSkin() {
     for (BoxItem* item : m_boxes) {
         if (item) item->refreshSkin();
     }
-    drawLines();
+    drawLines(*m_lines);
     showWood();
     showCounter();
 }
@@ -459,4 +470,16 @@ Rect BoxLayer::pictureArea() const {
     const Size size{static_cast<float>(level.columns) * kCell + kWoodMargin,
                     static_cast<float>(level.rows) * kRowStep + kWoodMarginUp};
     return Rect::around(m_origin + Vec2(size.width - kWoodMargin, size.height - kWoodMarginUp) / 2.f, size);
+}
+
+engine::Node& BoxLayer::pictureSource() {
+    if (!m_lines || std::ranges::any_of(m_puzzle->board().pieces(), &Board::Piece::alive)) return *this;
+    // A player who sees an empty grid sees no level: the picture shows the boxes as they stood at the start.
+    m_startPicture = engine::make<engine::Node>();
+    m_startPicture->setSize(size());
+    drawLines(*m_startPicture->addChild(engine::Canvas::create(), kLines));
+    frame::WoodGround().show(*m_startPicture, kBehind, woodArea());
+    const Board start = boardAfter(m_puzzle->level(), 0);
+    for (std::size_t box = 0; box < start.pieces().size(); ++box) addBox(*m_startPicture, start, box);
+    return *m_startPicture;
 }

@@ -34,6 +34,8 @@ public:
     std::optional<Vec2> whereIs(std::string_view thing) const override;
     int marksShown(std::string_view kind) const override;
     Rect pictureArea() const override;
+    /// The solved grid is empty: the picture shows the level as it started.
+    engine::Node& pictureSource() override;
 
     const box::Puzzle& puzzle() const { return *m_puzzle; }
     /// The bottom-left corner of a cell, in this node's space. Rows overlap by 7.5.
@@ -66,7 +68,10 @@ protected:
 private:
     void buildLabels();
     void buildBoxes();
-    void drawLines();
+    /// A box of the board at its cell, on `parent`.
+    BoxItem* addBox(engine::Node& parent, const box::Board& board, std::size_t box) const;
+    void drawLines(engine::Canvas& lines) const;
+    Rect woodArea() const;
     void showWood();
     void showCounter();
     /// Plays the beats of a cascade from `phase` on, then lets touches in again.
@@ -93,5 +98,7 @@ private:
     engine::Label* m_turn = nullptr;
     engine::Label* m_noMoves = nullptr;
     frame::WoodGround m_wood;
+    /// The start of the level, drawn for the picture once the board is clear.
+    engine::Ref<engine::Node> m_startPicture;
     engine::Sprite* m_highlights[2] = {nullptr, nullptr};
 };

@@ -28,7 +28,7 @@ constexpr float kNumberSize = 100;
 constexpr float kMessageDrop = 640;
 constexpr float kMessageSize = 40;
 constexpr Size kMessageBox{600, 250};
-constexpr Color kMessageColor = Color::rgb(176, 173, 166);
+constexpr char kMessageRow[] = "bridgeMessage";
 constexpr int kDragSteps = 8;
 
 enum Depth { kPlates = 0, kInner = 1, kBridges = 2, kIslands = 3, kNumbers = 4, kTexts = 99 };
@@ -97,6 +97,7 @@ void BridgeLayer::build() {
 void BridgeLayer::buildPlates() {
     const Vec2 centre = m_origin + Vec2(Board::kSide / 2);
     m_outerPlate = addChild(frame::skinSprite(kOuterRow, centre, {kOuterPlate, kOuterPlate}), kPlates);
+    m_outerPlate->setName("plate");
     m_innerPlate = addChild(frame::skinSprite(kInnerRow, centre, {kInnerPlate, kInnerPlate}), kInner);
 }
 
@@ -120,7 +121,7 @@ void BridgeLayer::buildMessages() {
         label->setName(key);
         label->setBox(kMessageBox);
         label->setPosition(m_visibleSize.width / 2, m_visibleSize.height / 2 - kMessageDrop);
-        label->setColor(kMessageColor);
+        label->setColor(frame::skinColor(kMessageRow));
         label->setVisible(false);
         return label;
     };
@@ -136,6 +137,14 @@ void BridgeLayer::showWood() {
     for (engine::Label* number : m_numbers) {
         number->setShadow(wood ? Color::black() : Color::rgb(0, 0, 0, 0), {0, wood ? -3.0f : 0.0f});
     }
+}
+
+void BridgeLayer::liftLessonLine() {
+    // The words and the layer share one space. The wood theme's plank is the widest rim, and a theme may change while
+    // the lesson runs, so the box of the words' line rests on that rim in any theme.
+    const float rim = m_origin.y + Board::kSide / 2 + std::max(kWoodSide, kOuterPlate) / 2;
+    const float missing = rim - m_pTutorialText->bounds().y;
+    if (missing > 0) m_pTutorialText->setPosition(m_pTutorialText->position() + Vec2(0, missing));
 }
 
 void BridgeLayer::refreshSkin() {
@@ -369,6 +378,7 @@ void BridgeLayer::tutorial() {
         m_pTutorialText->setVisible(false);
     } else if (m_pTutorialText) {
         game_ui::setTextKey(*m_pTutorialText, "bridge_lesson_drag");
+        liftLessonLine();
     }
     const LessonStep* step = lessonStep();
     if (!step) return;

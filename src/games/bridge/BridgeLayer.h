@@ -59,6 +59,8 @@ private:
     void buildIslands();
     void buildMessages();
     void showWood();
+    /// Raises the lesson's words clear of the board's rim.
+    void liftLessonLine();
     void showIsland(int island);
     void drawBridges();
     void showPreview(Vec2 to);

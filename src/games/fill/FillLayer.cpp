@@ -27,7 +27,8 @@ constexpr char kWoodPicture[] = "fillbg_wood.png";
 /// In the wood theme a visited jump cell shows a wooden bead of its pair, untinted.
 constexpr const char* kWoodJumpPictures[] = {"fillcircle_wood2.png", "fillciecle_wood1.png"};
 
-enum Depth { kGround = 0, kCells = 2, kCrosses = 3, kStroke = 4, kRings = 5, kDots = 10 };
+/// The wood theme's plank lies under the ring that marks the start, or it would hide it.
+enum Depth { kWoodGround = -1, kGround = 0, kCells = 2, kCrosses = 3, kStroke = 4, kRings = 5, kDots = 10 };
 
 constexpr char kVisitedRow[] = "fillciecle";
 constexpr char kUnvisitedRow[] = "fillciecle_no";
@@ -76,6 +77,7 @@ void FillLayer::build() {
     m_viewBuilt = true;
     m_headMarker =
         addChild(frame::skinSprite(kHeadRow, centreOf(m_board->start), {kCell * 1.5f, kCell * 1.5f}), kGround);
+    m_headMarker->setName("head");
     m_crosses = addChild(engine::Canvas::create(), kCrosses);
     m_stroke = addChild(engine::Canvas::create(), kStroke);
     m_stroke->setName("stroke");
@@ -104,7 +106,7 @@ void FillLayer::buildCells() {
 
 void FillLayer::showWood() {
     const float side = (kCell + kGap + 10) * static_cast<float>(std::max(m_board->columns, m_board->rows));
-    m_wood.show(*this, kGround, Rect::around(m_visibleSize.center(), {side, side}), kWoodPicture);
+    m_wood.show(*this, kWoodGround, Rect::around(m_visibleSize.center(), {side, side}), kWoodPicture);
 }
 
 void FillLayer::refreshSkin() {

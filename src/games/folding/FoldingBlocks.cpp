@@ -165,9 +165,13 @@ engine::Ref<engine::Node> FoldingBlocks::background() {
     return m_background;
 }
 
+frame::BoardGrid FoldingBlocks::grid() const {
+    const Level& level = m_puzzle->level();
+    return {m_origin, kCell, level.columns, level.rows};
+}
+
 Vec2 FoldingBlocks::centreOf(int cell) const {
-    const int columns = m_puzzle->level().columns;
-    return m_origin + (Vec2(cell % columns, cell / columns) + Vec2(0.5f)) * kCell;
+    return grid().centreOf(cell);
 }
 
 Vec2 FoldingBlocks::shownAt(Vec2 point, float height) const {
@@ -195,10 +199,7 @@ std::optional<Vec2> FoldingBlocks::boardAt(Vec2 point, float height) const {
 std::optional<int> FoldingBlocks::cellAt(Vec2 point, float height) const {
     const auto onBoard = boardAt(point, height);
     if (!onBoard) return std::nullopt;
-    const Level& level = m_puzzle->level();
-    const Vec2 place = (*onBoard - m_origin) / kCell;
-    if (place.x < 0 || place.y < 0 || place.x >= level.columns || place.y >= level.rows) return std::nullopt;
-    return static_cast<int>(place.y) * level.columns + static_cast<int>(place.x);
+    return grid().cellAt(*onBoard);
 }
 
 std::optional<int> FoldingBlocks::pieceCellAt(Vec2 point) const {

@@ -7,6 +7,7 @@
 #include "engine/graphics/ColorRect.h"
 #include "engine/graphics/Perspective.h"
 #include "frame/PuzzleCore.h"
+#include "frame/rules/BoardGrid.h"
 #include "games/folding/rules/Puzzle.h"
 
 namespace folding {
@@ -44,7 +45,6 @@ public:
     const folding::Puzzle& puzzle() const { return *m_puzzle; }
     /// The middle of a cell on the board's plane, in this node's space.
     Vec2 centreOf(int cell) const;
-    /// The board cell under a point, if any.
     /// The board cell seen at a point of the screen, on the level `height` above the board.
     std::optional<int> cellAt(Vec2 point, float height) const;
     /// The cell of the piece block seen at a point: its top, or its near side.
@@ -79,6 +79,7 @@ protected:
     void onTouchEnded(const engine::Touch& touch) override;
 
 private:
+    frame::BoardGrid grid() const;
     /// A fold turning over, one step a frame: an allowed one all the way, a refused one half-way and back.
     struct Turning {
         int piece = 0;

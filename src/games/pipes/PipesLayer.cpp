@@ -106,7 +106,7 @@ void PipesLayer::buildBoard() {
     frame::paintAs(*m_ground, kBoardRow);
 
     for (int cell = 0; cell < m_board->cellCount(); ++cell) {
-        const Vec2 corner = m_origin + Vec2(m_board->column(cell), m_board->row(cell)) * m_cellSize;
+        const Vec2 corner = grid().cornerOf(cell);
         engine::Sprite* background =
             addChild(frame::skinSprite(kCellRow, corner + Vec2(m_cellSize / 2), {m_cellSize, m_cellSize}), kGround);
         background->setTag(cell);
@@ -117,7 +117,7 @@ void PipesLayer::buildBoard() {
         const bool upper = each.kind == CellKind::Crossing && m_board->piecesOf[each.cell].back() == piece;
         PipesItem* item = addChild(engine::make<PipesItem>(each, m_puzzle->rotation(piece), m_cellSize),
                                    upper ? kUpperPieces : kPieces);
-        item->setPosition(m_origin + Vec2(m_board->column(each.cell), m_board->row(each.cell)) * m_cellSize);
+        item->setPosition(grid().cornerOf(each.cell));
         item->setTag(each.cell);
         item->setName(fmt::format("piece{}", piece));
         m_items.push_back(item);
@@ -161,14 +161,16 @@ void PipesLayer::refreshSkin() {
     showWood();
 }
 
+frame::BoardGrid PipesLayer::grid() const {
+    return {m_origin, m_cellSize, m_board->side, m_board->side};
+}
+
 Vec2 PipesLayer::centreOf(int cell) const {
-    return m_origin + (Vec2(m_board->column(cell), m_board->row(cell)) + Vec2(0.5f)) * m_cellSize;
+    return grid().centreOf(cell);
 }
 
 std::optional<int> PipesLayer::cellAt(Vec2 point) const {
-    const Vec2 place = (point - m_origin) / m_cellSize;
-    if (place.x < 0 || place.y < 0 || place.x >= m_board->side || place.y >= m_board->side) return std::nullopt;
-    return static_cast<int>(place.y) * m_board->side + static_cast<int>(place.x);
+    return grid().cellAt(point);
 }
 
 bool PipesLayer::onTouchBegan(const engine::Touch& touch) {
@@ -277,7 +279,7 @@ void PipesLayer::showMismatches(const std::vector<int>& sinks) {
         engine::Sprite* mark = addChild(
             frame::skinSprite(kMarkRow, centreOf(m_board->pieces[sink].cell), {m_cellSize, m_cellSize}), kMarks);
         mark->setName("mismatch");
-        mark->run(act::forever(act::sequence({act::fadeOut(kBlinkSeconds), act::fadeIn(kBlinkSeconds)})));
+        mark->run(act::blink(kBlinkSeconds));
         m_marks.push_back(mark);
     }
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "frame/PuzzleCore.h"
+#include "frame/rules/BoardGrid.h"
 #include "frame/skin/WoodGround.h"
 #include "games/pipes/rules/Puzzle.h"
 
@@ -53,6 +54,7 @@ protected:
     bool onTouchBegan(const engine::Touch& touch) override;
 
 private:
+    frame::BoardGrid grid() const;
     void buildBoard();
     void buildLegend();
     void buildMessages();

@@ -61,7 +61,7 @@ void RaycastBg::ShowPreviewByTutorial(bool shown) {
     m_marker->stopAllActions();
     m_marker->setVisible(shown);
     m_marker->setOpacity(255);
-    if (shown) m_marker->run(act::forever(act::sequence({act::fadeOut(kBlinkSeconds), act::fadeIn(kBlinkSeconds)})));
+    if (shown) m_marker->run(act::blink(kBlinkSeconds));
 }
 
 void RaycastBg::refreshSkin() {

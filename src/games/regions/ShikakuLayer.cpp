@@ -71,7 +71,7 @@ void ShikakuLayer::build() {
     m_notFilled->setName("notFilled");
     m_notFilled->setBox({600, 250});
     m_notFilled->setPosition(m_visibleSize.width / 2, m_visibleSize.height / 2 + kNotFilledRise);
-    m_notFilled->setColor(Color::rgb(176, 173, 166));
+    m_notFilled->setColor(frame::skinColor("shikakuNotFilled"));
     m_notFilled->setVisible(false);
     if (m_level == 0 && m_ifTutorial) addAnalyticsByTutorial("Start");
     show();

@@ -41,8 +41,8 @@ constexpr float kLipDepth = 12;
 constexpr float kThinLine = 2;
 constexpr float kThickLine = 4;
 /// The tutorial's title and its line for each step stand under the keys, where the bottom bar is during play.
-constexpr float kTitleBelowKeys = 50;
-constexpr float kTipBelowKeys = 135;
+constexpr float kTitleBelowKeys = 66;
+constexpr float kTipBelowKeys = 151;
 /// Under the wood skin the keys lie scattered in one row, each turned a little.
 constexpr float kWoodKeyStep = 110;
 constexpr float kWoodKeyRotations[kSide] = {5, -2, -5, 3, 5, -5, 5, 4, 0};
@@ -118,7 +118,7 @@ void SudokuLayer::build() {
 
     for (int cell = 0; cell < kCells; ++cell) {
         SudokuItem* item = addChild(engine::make<SudokuItem>(m_cellSide), kCellDepth);
-        item->setPosition(m_origin + Vec2(columnOf(cell), rowOf(cell)) * m_cellSide);
+        item->setPosition(grid().cornerOf(cell));
         item->setTag(cell);
         m_cells.push_back(item);
     }
@@ -231,8 +231,12 @@ Rect SudokuLayer::pictureArea() const {
     return Rect::around(m_origin + Vec2(m_boardSide / 2), {side, side});
 }
 
+frame::BoardGrid SudokuLayer::grid() const {
+    return {m_origin, m_cellSide, kSide, kSide};
+}
+
 Vec2 SudokuLayer::centreOf(int cell) const {
-    return m_origin + (Vec2(columnOf(cell), rowOf(cell)) + Vec2(0.5f)) * m_cellSide;
+    return grid().centreOf(cell);
 }
 
 Vec2 SudokuLayer::keyCentre(int digit) const {
@@ -241,9 +245,7 @@ Vec2 SudokuLayer::keyCentre(int digit) const {
 }
 
 std::optional<int> SudokuLayer::cellAt(Vec2 point) const {
-    const Vec2 place = (point - m_origin) / m_cellSide;
-    if (place.x < 0 || place.y < 0 || place.x >= kSide || place.y >= kSide) return std::nullopt;
-    return static_cast<int>(place.y) * kSide + static_cast<int>(place.x);
+    return grid().cellAt(point);
 }
 
 /// The key whose square holds the point; a turned wooden key takes it within the square it was turned from.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "frame/PuzzleCore.h"
+#include "frame/rules/BoardGrid.h"
 #include "games/sudoku/rules/Puzzle.h"
 
 class SudokuItem;
@@ -54,6 +55,7 @@ protected:
 
 private:
     void placeBoard();
+    frame::BoardGrid grid() const;
     std::optional<int> cellAt(Vec2 point) const;
     SudokuTouchItem* keyAt(Vec2 point) const;
     void tapCell(int cell);

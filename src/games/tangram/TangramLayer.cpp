@@ -28,8 +28,6 @@ constexpr int kTutorialLevel = 0;
 /// tray's own layout has them, to leave room for the lesson's title above the board.
 constexpr float kBoardRaise = 200;
 constexpr float kLower = 100;
-/// The HUD leaves this much free above the banner.
-constexpr float kFreeAboveBanner = 220;
 /// How far outside the board a piece may hang and still be dropped on it.
 constexpr float kDropMargin = 60;
 /// A lifted piece's lower edge stays this far above the finger.
@@ -296,6 +294,7 @@ bool TangramLayer::onTouchBegan(const engine::Touch& touch) {
     view.setZOrder(kHeld);
     view.setScale(1);
     view.setPosition(m_held->corner);
+    keepBoardStill(true);
     runtime().playEffectBlocksChoose();
     showPreview();
     return true;
@@ -330,9 +329,15 @@ void TangramLayer::showPreview() {
     }
 }
 
+void TangramLayer::keepBoardStill(bool still) {
+    // While a piece is held, all beneath the preview holds still and is painted from one kept picture.
+    if (m_preview) m_preview->setKeepsBackdrop(still);
+}
+
 void TangramLayer::onTouchEnded(const engine::Touch& /*touch*/) {
     const std::optional<Held> held = std::exchange(m_held, std::nullopt);
     if (!held) return;
+    keepBoardStill(false);
     const Vec2 cells = (held->corner - m_origin) / m_cell;
     const Drop drop = m_puzzle->drop(held->piece, cells.x, cells.y, kDropMargin / m_cell);
     if (m_ifTutorial) {
@@ -361,6 +366,7 @@ void TangramLayer::onTouchCancelled(const engine::Touch& /*touch*/) {
 
 void TangramLayer::endMove() {
     if (!std::exchange(m_held, std::nullopt)) return;
+    keepBoardStill(false);
     show();
     if (m_ifTutorial) tutorial();
 }
@@ -426,7 +432,7 @@ void TangramLayer::tutorial() {
         for (const Vec2& point : triangle) placed.push_back(point + home);
         marks->fillPolygon(placed, Color::rgb(tone.r, tone.g, tone.b, 110));
     }
-    marks->run(act::forever(act::sequence({act::fadeTo(kBlinkSeconds, 80), act::fadeTo(kBlinkSeconds, 255)})));
+    marks->run(act::blink(kBlinkSeconds, 80));
     addChild(marks, kLesson);
     m_tutorialSprites.push_back(marks);
 

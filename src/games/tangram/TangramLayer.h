@@ -85,6 +85,8 @@ private:
     Vec2 cellCorner(tangram::Corner at) const;
     std::optional<tangram::Corner> slotUnder(const Held& held) const;
     void showPreview();
+    /// Whether the board beneath the preview is kept as one picture, as it is while a piece is held.
+    void keepBoardStill(bool still);
     void showWood();
     void paintPiece(int piece);
     std::vector<std::vector<Vec2>> polygonsOf(int piece) const;

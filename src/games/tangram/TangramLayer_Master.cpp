@@ -12,8 +12,10 @@
 #include "engine/scene/Stage.h"
 #include "frame/TutorialHand.h"
 #include "frame/skin/SkinRows.h"
+#include "game_ui/common/SafeArea.h"
 #include "games/tangram/Palette.h"
 #include "games/tangram/PieceView.h"
+#include "games/tangram/rules/Tray.h"
 
 using namespace tangram;
 
@@ -36,12 +38,18 @@ constexpr int kHintPatternOpacity = 100;
 constexpr float kHintPatternScale = 0.25f;
 constexpr Color kLessonGreen = Color::rgb(60, 190, 90);
 constexpr float kSayingSize = 50;
-constexpr float kSayingBelow = 150;
+/// The lesson's hand hangs this far below its fingertip. Its words stand centred under the hand and the tray band,
+/// this far below the lower of the two, where neither the tap nor the drag reaches.
+constexpr float kHandReach = 210;
+constexpr float kSayingGap = 40;
+constexpr float kSayingMargin = 40;
 
 /// The tray band reaches this far past the start layout's lowest and highest corners, and stops this far short of
 /// the silhouette.
 constexpr float kBandMargin = 40;
 constexpr float kBandClearance = 24;
+/// A start layout raised over a banner keeps this far below the silhouette.
+constexpr float kRaisedClearance = 40;
 
 constexpr char kSilhouetteRow[] = "tangram_figure";
 constexpr char kBandRow[] = "tangram_bgTiao";
@@ -94,6 +102,7 @@ Status TangramLayer_Master::load() {
 }
 
 void TangramLayer_Master::build() {
+    raiseOverBanner();
     addBand();
     m_silhouette = addChild(engine::Canvas::create(), kSilhouette);
     m_silhouette->setName("silhouette");
@@ -107,6 +116,26 @@ void TangramLayer_Master::build() {
         place(piece, false);
     }
     drawSilhouette();
+}
+
+void TangramLayer_Master::raiseOverBanner() {
+    // A banner pushes the bottom bar up, and the start layout rises with its band, as far as the silhouette allows.
+    float low = 1e6f;
+    float high = -1e6f;
+    for (int piece = 0; piece < m_puzzle->pieces(); ++piece) {
+        for (const Vec2& p : m_puzzle->outlineAt(piece, m_puzzle->level().shapes[piece].start)) {
+            low = std::min(low, p.y);
+            high = std::max(high, p.y);
+        }
+    }
+    float silhouette = 1e6f;
+    for (const Target& target : m_puzzle->targets()) {
+        for (const Vec2& p : target.outline) silhouette = std::min(silhouette, p.y);
+    }
+    const float lowest = game_ui::bannerHeight() + kFreeAboveBanner - m_offsetPosY;
+    const float wanted = lowest - (m_base.y + low - kBandMargin);
+    const float room = silhouette - kRaisedClearance - high;
+    if (const float lift = std::min(wanted, room); lift > 0) m_puzzle->raiseStarts(lift);
 }
 
 void TangramLayer_Master::addBand() {
@@ -332,9 +361,11 @@ void TangramLayer_Master::tutorial() {
         say->setTextColor(m_pTutorialText->textColor());
         say->setColor(m_pTutorialText->color());
     }
-    say->setMaxWidth(m_visibleSize.width - 80);
-    const float half = say->size().width / 2;
-    say->setPosition(std::clamp(grip.x, half + 40, m_visibleSize.width - half - 40), grip.y - kSayingBelow);
+    say->setMaxWidth(m_visibleSize.width - 2 * kSayingMargin);
+    float above = grip.y - kHandReach;
+    if (m_band) above = std::min(above, m_band->bounds().y);
+    const float half = say->size().height / 2;
+    say->setPosition(m_visibleSize.width / 2, std::max(above - kSayingGap - half, half + kSayingMargin));
     addChild(say, kSaying);
     m_tutorialSprites.push_back(say);
     if (turns) {

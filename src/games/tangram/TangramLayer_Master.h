@@ -73,6 +73,7 @@ private:
     bool atSolution(int piece) const;
     bool showsSolutionTurn(int piece) const;
     /// The band under the start layout, like the other boards' trays, clear of the silhouette.
+    void raiseOverBanner();
     void addBand();
     void drawSilhouette();
     void drawPiece(int piece);

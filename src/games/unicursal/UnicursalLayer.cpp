@@ -31,6 +31,8 @@ constexpr float kReach = 0.42f;
 constexpr float kLineWidth = 0.075f;
 constexpr float kUsedLineWidth = 0.05f;
 constexpr float kUndoHeight = 340;
+/// The undo tab runs off the right edge; this much of it stays off, so that its longest words keep clear of the edge.
+constexpr float kUndoBeyondEdge = 33;
 /// The undo tab's arrow nods this often.
 constexpr float kAttentionSeconds = 17;
 
@@ -111,7 +113,7 @@ void UnicursalLayer::build() {
 
 void UnicursalLayer::buildUndoButton() {
     m_undoButton = addChild(engine::make<UnicursalUndo>(), kTexts);
-    m_undoButton->setPosition(m_visibleSize.width - 150, kUndoHeight);
+    m_undoButton->setPosition(m_visibleSize.width + kUndoBeyondEdge - UnicursalUndo::kSize.width / 2, kUndoHeight);
     m_undoButton->slideIn();
 }
 
@@ -183,6 +185,8 @@ void UnicursalLayer::show() {
 }
 
 void UnicursalLayer::drawFinger(Vec2 at) {
+    // While the finger draws, the lines and the ground beneath it hold still and are painted from one picture.
+    m_finger->setKeepsBackdrop(true);
     m_finger->clear();
     if (!m_puzzle->started()) return;
     m_finger->drawSegment(centreOf(m_puzzle->stroke().current), at, m_spacing * kUsedLineWidth,
@@ -193,6 +197,7 @@ void UnicursalLayer::drawFinger(Vec2 at) {
 
 void UnicursalLayer::clearBeyondLine() {
     if (!m_finger) return;
+    m_finger->setKeepsBackdrop(false);
     m_finger->clear();
     m_fingerMark->setVisible(false);
 }

@@ -49,8 +49,7 @@ void UnicursalPoint::setIfFinalPoint(bool current) {
     m_currentRing->setOpacity(255);
     m_currentRing->setVisible(current);
     if (current) {
-        m_currentRing->run(
-            act::forever(act::sequence({act::fadeTo(kPulseSeconds, 60), act::fadeTo(kPulseSeconds, 255)})));
+        m_currentRing->run(act::blink(kPulseSeconds, 60));
     }
 }
 

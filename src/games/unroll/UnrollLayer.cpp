@@ -80,18 +80,20 @@ Status UnrollLayer::load() {
     return {};
 }
 
+frame::BoardGrid UnrollLayer::grid() const {
+    return {m_origin, m_cellSize, m_board->side, m_board->side};
+}
+
 Vec2 UnrollLayer::cornerOf(int cell) const {
-    return m_origin + Vec2(m_board->column(cell), m_board->row(cell)) * m_cellSize;
+    return grid().cornerOf(cell);
 }
 
 Vec2 UnrollLayer::centreOf(int cell) const {
-    return cornerOf(cell) + Vec2(m_cellSize / 2);
+    return grid().centreOf(cell);
 }
 
 std::optional<int> UnrollLayer::cellAt(Vec2 point) const {
-    const Vec2 place = (point - m_origin) / m_cellSize;
-    if (place.x < 0 || place.y < 0 || place.x >= m_board->side || place.y >= m_board->side) return std::nullopt;
-    return static_cast<int>(place.y) * m_board->side + static_cast<int>(place.x);
+    return grid().cellAt(point);
 }
 
 void UnrollLayer::build() {
@@ -252,7 +254,7 @@ void UnrollLayer::showHintTrack() {
         mark->setSize({m_cellSize - 5, m_cellSize - 5});
         mark->setName("hintTrack");
         frame::paintAs(*mark, kHintRow);
-        mark->run(act::forever(act::sequence({act::fadeTo(kBlinkSeconds, kDimmed), act::fadeTo(kBlinkSeconds, 255)})));
+        mark->run(act::blink(kBlinkSeconds, kDimmed));
         m_hintMarks.push_back(mark);
     }
 }

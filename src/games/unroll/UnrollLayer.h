@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "frame/PuzzleCore.h"
+#include "frame/rules/BoardGrid.h"
 #include "frame/skin/WoodGround.h"
 #include "games/unroll/rules/Puzzle.h"
 
@@ -54,6 +55,7 @@ protected:
     void onTouchEnded(const engine::Touch& touch) override;
 
 private:
+    frame::BoardGrid grid() const;
     std::optional<int> cellAt(Vec2 point) const;
     Vec2 cornerOf(int cell) const;
     /// The slide that a drag from the held tile's cell asks for, if the rules allow it.

@@ -27,6 +27,8 @@ constexpr int kUndoZ = 99;
 constexpr Size kUndoSize{406.5f, 141};
 /// How far the undo button slides in from beyond the right edge.
 constexpr float kUndoSlide = 300;
+/// This much of the tab stays beyond the right edge, so that its longest words keep clear of the edge.
+constexpr float kUndoBeyondEdge = 33;
 /// The undo button stands beside the preview; that of the mirror and two-rope boards a little higher.
 constexpr float kUndoAboveBoard = 630;
 constexpr float kUndoAboveBoardOfTwo = 660;
@@ -120,7 +122,7 @@ void WeaveLayer::addUndoButton() {
     auto button = engine::Node::create();
     button->setSize(kUndoSize);
     button->setAnchor({0.5f, 0.5f});
-    button->setPosition(m_visibleSize.width - 150 + kUndoSlide, height);
+    button->setPosition(m_visibleSize.width + kUndoBeyondEdge - kUndoSize.width / 2 + kUndoSlide, height);
     auto tab = engine::Sprite::create("ropeUndoTab.png");
     tab->setAnchor({0, 0});
     tab->setSize(kUndoSize);

@@ -1,5 +1,7 @@
 #include "minigames/base/SubGameBase.h"
 
+#include <charconv>
+
 #include "core/state/Messages.h"
 #include "core/store/UserFileData.h"
 #include "engine/scene/Notifications.h"
@@ -34,6 +36,18 @@ GameOverParts splitGameOverText(std::string_view text) {
     const std::size_t comma = text.find(',');
     if (comma == std::string_view::npos) return {};
     return {std::string(text.substr(0, comma)), std::string(text.substr(comma + 1))};
+}
+
+std::string bestAfterRun(const GameOverParts& parts) {
+    const auto number = [](const std::string& text) -> std::optional<long long> {
+        long long value = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+        return value;
+    };
+    const auto score = number(parts.score);
+    const auto best = number(parts.best);
+    return score && best && *score > *best ? parts.score : parts.best;
 }
 
 }  // namespace minigames

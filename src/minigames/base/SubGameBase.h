@@ -52,4 +52,8 @@ struct GameOverParts {
 };
 GameOverParts splitGameOverText(std::string_view text);
 
+/// The best score as it stands once the run has ended, for the game-over screen: the run's own score when it beat the
+/// best from before. The hub's tile shows the same.
+std::string bestAfterRun(const GameOverParts& parts);
+
 }  // namespace minigames

@@ -199,7 +199,7 @@ void SubGameLayer::ShowGameOverLayer(const std::string& gameOver) {
     const engine::Ref<SubscribeGameOverLayer> over = SubscribeGameOverLayer::create();
     if (!over) return ReplayGame();
     over->SetReplayFunc([this] { ReplayGame(); }, [this] { HomeCallfunc(); });
-    over->SetScore(parts.score, parts.best);
+    over->SetScore(parts.score, minigames::bestAfterRun(parts));
     addChild(over, kDialogZ);
 }
 

@@ -1,16 +1,22 @@
 #include "minigames/host/SubGameReviveLayer.h"
 
+#include <algorithm>
+
+#include <fmt/core.h>
+
 #include "core/sound/SoundManager.h"
 #include "core/state/Messages.h"
 #include "core/store/Keys.h"
 #include "core/store/UserFileData.h"
 #include "core/text/Localization.h"
+#include "engine/animation/NodeBuilder.h"
 #include "engine/graphics/RadialProgress.h"
 #include "engine/scene/Notifications.h"
 #include "engine/widgets/Widget.h"
 #include "game_ui/common/Dressing.h"
 #include "game_ui/common/FloatingTip.h"
 #include "minigames/base/HubState.h"
+#include "minigames/base/MiniGames.h"
 
 namespace game_ui {
 namespace {
@@ -45,6 +51,8 @@ bool SubGameReviveLayer::init() {
     m_countdownRing->setPercent(100);
     m_countdownRing->setColor(Color::rgb(255, 219, 75));
     setFixedText(get("title"), localized("sub_revive") + "?");
+    const int game = std::clamp(hub().m_curGameIndex, 0, static_cast<int>(minigames::miniGames().size()) - 1);
+    engine::setPicture(get("pross/heart"), fmt::format("subRes/revive_board_{}.png", game));
     return true;
 }
 

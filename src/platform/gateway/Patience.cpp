@@ -58,8 +58,4 @@ Patience::Arrival Patience::answered(Awaited what) {
     }
 }
 
-bool Patience::isWaiting(Awaited what) const {
-    return m_states[static_cast<int>(what)] == State::Waiting;
-}
-
 }  // namespace platform

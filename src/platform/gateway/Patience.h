@@ -23,7 +23,6 @@ public:
     /// An answer came, and ends the wait. `Late` when the last wait for it had been given up; only the first answer
     /// after that is late.
     Arrival answered(Awaited what);
-    bool isWaiting(Awaited what) const;
 
 private:
     enum class State { Idle, Waiting, GaveUp };

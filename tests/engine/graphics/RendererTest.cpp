@@ -346,6 +346,66 @@ TEST_F(RendererTest, APieceThatMovesIntoAnotherBatchRepaintsOnlyItsOwnBoxes) {
     EXPECT_TRUE(painted.pixels() == m_shot.pixels());
 }
 
+TEST_F(RendererTest, AKeptBackdropPaintsAsAWholeRepaintAndFollowsWhatChangesInIt) {
+    add(cover(kGreen));
+    const SpriteFrame red = plain(kRed), blue = plain(kBlue);
+    Sprite* picture = add(Sprite::create(SpriteFrame::whole(Texture::fromImage(quarters(40)))), {90, 90});
+    picture->setScale(3);
+    Sprite* glass = add(Sprite::create(blue), {60, 70});
+    glass->setScale(6);
+    // Of the piece's picture and clear of it, so that the piece could join its call if nothing kept them apart.
+    add(Sprite::create(red), {150, 100})->setScale(2);
+    Sprite* piece = add(Sprite::create(red), {40, 40});
+    piece->setScale(4);
+    Sprite* above = add(Sprite::create(blue), {160, 40});
+    above->setScale(3);
+    Label* label = add(Label::create("7", 20), {150, 160});
+
+    const std::function<void()> steps[] = {
+        [] {},
+        [&] { piece->setPosition(55, 47.5f); },
+        [&] { glass->setOpacity(120); },
+        [&] { picture->setPosition(70, 80); },
+        [&] { label->setText("789"); },
+        [&] { above->setPosition(60, 60); },
+        [&] { glass->setVisible(false); },
+        [&] { piece->setRotation(20); },
+    };
+    const auto reset = [&] {
+        piece->setPosition(40, 40);
+        piece->setRotation(0);
+        glass->setOpacity(255);
+        glass->setVisible(true);
+        picture->setPosition(90, 90);
+        above->setPosition(160, 40);
+        label->setText("7");
+    };
+    // The pictures of whole repaints, without a backdrop.
+    std::vector<Image> whole;
+    for (const auto& step : steps) {
+        step();
+        shoot();
+        whole.push_back(m_shot);
+    }
+
+    reset();
+    piece->setKeepsBackdrop(true);
+    const DrawList& kept = Renderer().record(Stage::get(), kSide, kSide);
+    ASSERT_GT(kept.backdropBatches, 0);
+    // The piece, whose corner is the only one at (20, 20), is painted over the backdrop and not in it.
+    const Batch& lastKept = kept.batches[kept.backdropBatches - 1];
+    EXPECT_TRUE(std::none_of(kept.vertices.begin(), kept.vertices.begin() + lastKept.firstVertex + lastKept.vertexCount,
+                             [](const Vertex& v) { return v.x == 20 && v.y == 20; }));
+    (*device())->releaseOffscreen();
+    for (size_t index = 0; index < std::size(steps); ++index) {
+        SCOPED_TRACE(index);
+        steps[index]();
+        Stage::get().requestRedraw();
+        ASSERT_TRUE(m_host.drawFrame());
+        EXPECT_TRUE((*device())->readOffscreen().pixels() == whole[index].pixels());
+    }
+}
+
 TEST(ChangedBoxes, NearOrOverlappingOnesAreJoinedAndNoMoreThanTheMostAreKept) {
     std::vector<PixelBox> boxes;
     addBox(boxes, {0, 0, 10, 10});

@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include <SDL.h>
 #include <gmock/gmock.h>
@@ -158,6 +159,29 @@ TEST(HeadlessHostTest, AWorkerThatHoldsTheClockAnswersBeforeAVirtualTimeLimit) {
     const auto start = std::chrono::steady_clock::now();
     host.wait(60);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
+}
+
+// A picture taken after a worker's answer must not depend on how long the worker took on a busy machine.
+TEST(HeadlessHostTest, HeldWorkFinishedFirstAnswersOnTheNextTickHoweverLongItTook) {
+    std::vector<double> answeredAfter;
+    for (const int milliseconds : {0, 250}) {
+        HeadlessHost host;
+        Stage::get().setScene(Node::create());
+        const double start = Stage::get().time();
+        std::optional<double> answeredAt;
+        const Task solver = Task::start(
+            [milliseconds](const std::stop_token&) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+                return 0;
+            },
+            [&](int) { answeredAt = Stage::get().time(); }, {.holdsClock = true});
+        ASSERT_TRUE(host.finishHeldWork());
+        EXPECT_FALSE(answeredAt) << "the answer waits for a tick";
+        host.tick();
+        ASSERT_TRUE(answeredAt) << "after " << milliseconds << " ms";
+        answeredAfter.push_back(*answeredAt - start);
+    }
+    EXPECT_EQ(answeredAfter[0], answeredAfter[1]);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/config/Setting.h"
+#include "engine/graphics/SpriteFrameCache.h"
 #include "engine/widgets/LoadingBar.h"
 #include "frame/IGameBase.h"
 #include "game_ui/rewards/EveryDayCoins.h"
@@ -107,6 +108,24 @@ TEST_F(Rewards, AnAbandonedVideoStillDoublesTheDay) {
     EXPECT_FALSE(game().shows("EveryDayCoins/video"));
     claim(game());
     EXPECT_EQ(game().coins(), before + 60);
+}
+
+// The prizes fill a sheet of their own, which the screens that every player sees do without.
+TEST_F(Rewards, ThePrizesSheetLoadsOnlyWithAScreenThatShowsAPrize) {
+    constexpr char kPrizes[] = "plist/prizes.plist";
+    ASSERT_TRUE(game().home());
+    game().wait(1);
+    EXPECT_TRUE(engine::spriteFrames().hasSheet("plist/kit.plist"));
+    EXPECT_FALSE(engine::spriteFrames().hasSheet(kPrizes));
+    ASSERT_TRUE(game().level("FLOW", kClassicMode, 0, 0));
+    game().wait(1);
+    EXPECT_FALSE(engine::spriteFrames().hasSheet(kPrizes));
+
+    ASSERT_TRUE(game().home());
+    openCalendar(2);
+    reachClaim(game());
+    EXPECT_TRUE(engine::spriteFrames().hasSheet(kPrizes));
+    EXPECT_TRUE(game().shows("day7/pile"));
 }
 
 TEST_F(Rewards, TheDayLabelIsNoFormat) {

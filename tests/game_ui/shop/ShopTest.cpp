@@ -1,4 +1,6 @@
 #include <climits>
+#include <string>
+#include <utility>
 
 #include <gmock/gmock.h>
 
@@ -6,6 +8,7 @@
 #include "core/state/Messages.h"
 #include "core/state/RuntimeParam.h"
 #include "engine/scene/Notifications.h"
+#include "engine/scene/Stage.h"
 #include "game_ui/progression/rules/Locks.h"
 #include "game_ui/shop/PackOffer.h"
 #include "game_ui/shop/ShopLayer.h"
@@ -261,6 +264,37 @@ TEST_F(Shop, TheStarterPackComesWithTheFifteenthLevelAndGoesAfterTwoDays) {
     game().wait(120);
     EXPECT_FALSE(game().shows("TopLayer/newplayerbox"));
     EXPECT_FALSE(store().get(key::kNewPlayerBoxOnOffer));
+}
+
+TEST_F(Shop, AStarterPackLeftAloneDrawsOnlyWhenItsCountdownShowsAnotherSecond) {
+    engine::Stage& stage = engine::Stage::get();
+    const std::pair<std::string, std::string> screens[] = {
+        {"shop-offers", row(ItemKind::StarterPack) + "/textcoins"},
+        {"shop-starter-pack", "NewPlayerBoxLayer/time"},
+    };
+    for (const auto& [screen, countdown] : screens) {
+        game().startAfresh({.dataDir = folder / screen});
+        ASSERT_TRUE(game().open(screen));
+        // Its entrance and the first rounds of its loops.
+        game().wait(42);
+        stage.markDrawn();
+        std::string shown = game().text(countdown);
+        int seconds = 0;
+        int frames = 0;
+        game().host().afterEachTick([&] {
+            const std::string now = game().text(countdown);
+            const bool changed = std::exchange(shown, now) != now;
+            seconds += changed;
+            if (!stage.needsRedraw()) return;
+            stage.markDrawn();
+            ++frames;
+            EXPECT_TRUE(changed) << screen << " drew at " << now << " with nothing new to show";
+        });
+        game().wait(5);
+        game().host().afterEachTick({});
+        EXPECT_GE(seconds, 4) << screen;
+        EXPECT_EQ(frames, seconds) << screen;
+    }
 }
 
 TEST_F(Shop, AStarterPackIsPaidOnceThoughTheGameDiesUnderTheCoinsPopup) {

@@ -1,13 +1,17 @@
 #include <gmock/gmock.h>
 
+#include "base/ColorDistance.h"
 #include "base/FileIO.h"
 #include "core/data/LevelTables.h"
 #include "core/state/Messages.h"
 #include "core/state/UIGlobalData.h"
+#include "engine/graphics/Label.h"
 #include "engine/scene/Notifications.h"
+#include "frame/skin/SkinRows.h"
 #include "games/bridge/BridgeLayer.h"
 #include "support/LogCapture.h"
 #include "support/game/GameTest.h"
+#include "support/game/PictureColour.h"
 #include "support/game/PlayerSteps.h"
 
 namespace {
@@ -205,6 +209,30 @@ TEST_F(Bridges, EveryThemeRecoloursTheIslandsAndWoodSwapsThePlates) {
     engine::notify(msg::kThemeChange);
     EXPECT_NE(colour(), before);
     EXPECT_EQ(screen().marksShown("wood"), 1);
+}
+
+TEST_F(Bridges, InEveryThemeALaidBridgeStandsOutFromTheBoard) {
+    openLevel(game(), kGame, kPlain);
+    for (int theme = 0; theme < kThemeCount; ++theme) {
+        game().useTheme(theme);
+        engine::notify(msg::kThemeChange);
+        const Color ground = screen().marksShown("wood") ? pictureColour(frame::kWoodPicture, {0.5f, 0.5f})
+                                                         : frame::skinColor("NumberLingbg1");
+        EXPECT_GE(colors::contrast(frame::skinColor("bridgeLine"), ground), colors::kPieceContrast)
+            << "theme " << theme;
+    }
+}
+
+TEST_F(Bridges, TheFirstLessonsWordsStandClearAboveTheRimInEveryTheme) {
+    for (const Theme theme : {Theme::Normal, Theme::Wood}) {
+        game().useTheme(static_cast<int>(theme));
+        openLevel(game(), kGame, kFirstLesson);
+        const auto* words = game().find<engine::Label>("puzzle/title");
+        ASSERT_NE(words, nullptr);
+        const engine::Node* rim = game().find<engine::Node>(theme == Theme::Wood ? "puzzle/wood" : "puzzle/plate");
+        ASSERT_NE(rim, nullptr);
+        EXPECT_GE(words->worldBounds().y, rim->worldBounds().top()) << static_cast<int>(theme);
+    }
 }
 
 TEST_F(Bridges, ABadLevelIsLoggedAndCostsNothing) {

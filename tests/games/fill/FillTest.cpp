@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "base/ColorDistance.h"
 #include "base/FileIO.h"
 #include "core/data/LevelTables.h"
 #include "core/state/Messages.h"
@@ -10,6 +11,7 @@
 #include "games/fill/FillLayer.h"
 #include "support/LogCapture.h"
 #include "support/game/GameTest.h"
+#include "support/game/PictureColour.h"
 #include "support/game/PlayerSteps.h"
 
 namespace {
@@ -139,6 +141,21 @@ TEST_F(Fills, EveryThemeRecoloursTheDotsAndWoodAddsItsBoard) {
     game().useTheme(static_cast<int>(Theme::Dark));
     engine::notify(msg::kThemeChange);
     EXPECT_EQ(screen().marksShown("wood"), 0);
+}
+
+TEST_F(Fills, OnWoodTheRingAroundTheStartShowsClearlyOverThePlank) {
+    game().useTheme(static_cast<int>(Theme::Wood));
+    openLevel(game(), kGame, kPlain);
+    const auto* head = game().find<engine::Sprite>("puzzle/head");
+    ASSERT_NE(head, nullptr);
+    const auto& layers = game().find<engine::Node>("puzzle")->children();
+    const auto placeOf = [&](std::string_view name) {
+        return std::ranges::find_if(layers, [&](const auto& node) { return node->name() == name; }) - layers.begin();
+    };
+    EXPECT_GT(placeOf("head"), placeOf("wood")) << "drawn after the plank";
+    const Color plank = pictureColour("fillbg_wood.png", {0.5f, 0.5f});
+    const Color ring = over(Color::rgb(head->color().r, head->color().g, head->color().b, head->opacity()), plank);
+    EXPECT_TRUE(colors::tellApart(ring, plank)) << colors::deltaE(ring, plank);
 }
 
 TEST_F(Fills, OnWoodAVisitedJumpCellShowsTheWoodenBeadOfItsPair) {

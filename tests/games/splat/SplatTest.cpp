@@ -121,7 +121,7 @@ TEST_F(Splat, ContinuingStartsTheMazeAfresh) {
 TEST_F(Splat, ABadLevelIsLoggedAndCostsNothing) {
     const std::pair<SplatData, const char*> cases[] = {
         {{3, "4^4", "1^1^1", "0", "0"}, "3 cells for a board of 16"},
-        {{3, "30^4", kRing.cells, "0", "0"}, "outside 1 to 25"},
+        {{3, "30^4", kRing.cells, "0", "0"}, "30x4 is not 1 to 25 a side"},
         {{3, "4^4", kRing.cells, "5", "5"}, "on a wall"},
         {{3, "4^4", kRing.cells, "0", "0^12^15"}, "unpainted"},
         {{3, "4^4", kRing.cells, "0", "0^8"}, "does not stop"},

@@ -3,6 +3,7 @@
 #include "base/FileIO.h"
 #include "core/config/Setting.h"
 #include "core/data/LevelTables.h"
+#include "core/progress/GameInfo.h"
 #include "core/state/Messages.h"
 #include "core/state/RuntimeParam.h"
 #include "core/state/UIGlobalData.h"
@@ -10,8 +11,10 @@
 #include "engine/scene/Input.h"
 #include "engine/scene/Notifications.h"
 #include "engine/scene/Stage.h"
+#include "frame/LevelRef.h"
 #include "games/tangram/TangramLayer.h"
 #include "games/tangram/TangramLayer_Master.h"
+#include "platform/MySdkTool.h"
 #include "support/LogCapture.h"
 #include "support/game/ChangedLevel.h"
 #include "support/game/GameTest.h"
@@ -285,6 +288,42 @@ TEST_F(Tangram, EachTouchOfTheClassicProbeLandsWellInsideItsPiece) {
         }
     }
     EXPECT_TRUE(screen.isSolved());
+}
+
+TEST_F(Tangram, OverABannerEveryLevelKeepsItsLoosePiecesAndTheirBandClearOfTheBottomBar) {
+    core::overrideSetting("ads", "on");
+    sdkTool().mySetGDPRResult(1);
+    ASSERT_TRUE(game().home());
+    const int tangram = game_ui::globalData().getGameIndexByName(std::string(kGame));
+    const GameInfo* info = findGameInfo(kGame);
+    ASSERT_TRUE(info);
+    int levels = 0;
+    for (int mode = 0; mode < info->modes(); ++mode) {
+        const int packages = mode == kClassicMode ? info->classicPackages : info->extensionPackages;
+        for (int package = 0; package < packages; ++package) {
+            const int count = frame::LevelRef{tangram, mode, package, 0}.levelCount();
+            // The lessons hide the bottom bar.
+            for (int index = 1; index < count; ++index, ++levels) {
+                const std::string where = fmt::format("{}-{}-{}", mode, package, index);
+                ASSERT_TRUE(game().level(kGame, mode, package, index)) << where;
+                float bar = 0;
+                for (const char* button : {"home/1", "set/1", "replay/1", "video/1", "hit/1"}) {
+                    const engine::Node* shown = game().find(fmt::format("InGameLayer/{}", button));
+                    if (shown && shown->isShown()) bar = std::max(bar, shown->worldBounds().top());
+                }
+                ASSERT_GT(bar, 0) << where;
+                for (int piece = 0; const engine::Node* view = game().find(fmt::format("puzzle/piece{}", piece));
+                     ++piece) {
+                    EXPECT_GT(view->worldBounds().y, bar) << where << " piece " << piece;
+                }
+                // The classic board's band fits its start layout; the picture board's is the tray's own.
+                if (dynamic_cast<const TangramLayer_Master*>(game().puzzle())) {
+                    EXPECT_GE(game().find("tangramTray")->worldBounds().y, bar) << where << " band";
+                }
+            }
+        }
+    }
+    EXPECT_GT(levels, 1500);
 }
 
 TEST_F(Tangram, APieceThatReachesUnderTheBottomBarOverTheBannerIsTouchedWhereTheBoardTakesIt) {

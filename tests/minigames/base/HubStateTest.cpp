@@ -51,6 +51,17 @@ TEST(HubState, TheGameOverTextSplitsBackIntoItsNumbers) {
     EXPECT_EQ(splitGameOverText("12").score, "");
 }
 
+TEST(HubState, TheBestAfterARunCountsTheRunItself) {
+    struct Case {
+        std::string_view text;
+        std::string best;
+    };
+    for (const Case& each :
+         {Case{"501,0", "501"}, Case{"120,800", "800"}, Case{"800,800", "800"}, Case{"9,x", "x"}, Case{"", ""}}) {
+        EXPECT_EQ(bestAfterRun(splitGameOverText(each.text)), each.best) << each.text;
+    }
+}
+
 /// Ends runs as every game does.
 class Ending : public GameTest, public SubGameBase {
 protected:

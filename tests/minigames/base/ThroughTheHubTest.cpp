@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -141,7 +142,7 @@ TEST_F(ThroughTheHub, ARevivePaysAHundredCoinsToEmptyTheCentreAndTheNextEndShows
     ASSERT_TRUE(game().waitFor("SubscribeGameOverLayer"));
     const int score = layer->rules().score();
     EXPECT_EQ(game().text("SubscribeGameOverLayer/curscore"), std::to_string(score));
-    EXPECT_EQ(game().text("SubscribeGameOverLayer/bestscore"), "501");
+    EXPECT_EQ(game().text("SubscribeGameOverLayer/bestscore"), std::to_string(std::max(score, 501)));
     EXPECT_EQ(core::store().get(key::k1010Best), score);
     ASSERT_TRUE(game().tap("SubscribeGameOverLayer/replay"));
     game().wait(1);

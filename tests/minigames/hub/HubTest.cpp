@@ -1,3 +1,6 @@
+#include <set>
+#include <string>
+
 #include <gmock/gmock.h>
 
 #include "core/sound/SoundManager.h"
@@ -7,6 +10,7 @@
 #include "core/store/StoredDate.h"
 #include "core/store/UserFileData.h"
 #include "engine/animation/Skeleton.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Notifications.h"
 #include "engine/scene/Stage.h"
@@ -15,6 +19,7 @@
 #include "minigames/base/MiniGames.h"
 #include "minigames/blocks/Game1010Layer.h"
 #include "minigames/host/SubGameLayer.h"
+#include "minigames/host/SubGameReviveLayer.h"
 #include "minigames/hub/SubMainLayer.h"
 #include "platform/MySdkTool.h"
 #include "support/LogCapture.h"
@@ -301,7 +306,7 @@ TEST_F(Hub, ARunEndingOffersOneReviveAndThenTheGameOverScreen) {
     };
     ASSERT_TRUE(endAndDecline(40));
     EXPECT_EQ(game().text("SubscribeGameOverLayer/curscore"), "40");
-    EXPECT_EQ(game().text("SubscribeGameOverLayer/bestscore"), "0");
+    EXPECT_EQ(game().text("SubscribeGameOverLayer/bestscore"), "40") << "a first run is the best so far";
     EXPECT_EQ(store().get(key::k1010Best), 40);
 
     game().back();  // The back key plays again.
@@ -314,6 +319,19 @@ TEST_F(Hub, ARunEndingOffersOneReviveAndThenTheGameOverScreen) {
     EXPECT_EQ(counting.replays, 2);
     game().wait(1);
     ASSERT_TRUE(endAndDecline(12)) << "the offer is back after a run without one";
+    EXPECT_EQ(game().text("SubscribeGameOverLayer/bestscore"), "40");
+}
+
+TEST_F(Hub, EachGamesReviveOfferShowsItsOwnBoard) {
+    boot();
+    std::set<std::string> pictures;
+    for (int index = 0; index < static_cast<int>(minigames::miniGames().size()); ++index) {
+        hub().m_curGameIndex = index;
+        const engine::Ref<game_ui::SubGameReviveLayer> offer = game_ui::SubGameReviveLayer::create();
+        ASSERT_TRUE(offer);
+        pictures.insert(offer->get<engine::Sprite>("pross/heart").picture());
+    }
+    EXPECT_EQ(pictures.size(), minigames::miniGames().size());
 }
 
 TEST_F(Hub, AReviveCostsAHundredCoinsAndWithFewerTheOfferRunsOut) {
@@ -511,7 +529,7 @@ TEST_F(HubWithBlocks, ADeclinedReviveShowsTheScoreAndReplayAndHomeShowTheNewBest
     game().back();
     ASSERT_TRUE(game().waitFor("SubscribeGameOverLayer"));
     EXPECT_EQ(game().text("SubscribeGameOverLayer/curscore"), "501");
-    EXPECT_EQ(game().text("SubscribeGameOverLayer/bestscore"), "0");
+    EXPECT_EQ(game().text("SubscribeGameOverLayer/bestscore"), "501") << "the first run is the best so far";
     ASSERT_TRUE(game().tap("SubscribeGameOverLayer/replay"));
     game().wait(0.5f);
     EXPECT_EQ(layer->rules().score(), 0);

@@ -14,6 +14,7 @@ namespace {
 using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 const std::string kTextHeader = "key,en,ja,it,fr,es,pt,cn,hk,de,ko,ru\n";
 
@@ -177,6 +178,29 @@ TEST(AssetArt, FramesComeBackFromTheirPagesWithoutBleeding) {
         EXPECT_EQ(image->at(0, 0), corner) << name;
         EXPECT_EQ(image->at(63, 63), corner) << name;
         EXPECT_EQ(image->at(32, 32), middle) << name;
+    }
+}
+
+TEST(AssetArt, AFrameThatNamesASheetFillsThatSheetAlone) {
+    AssetProject project;
+    project.write("art/more.xml", R"svg(<art sheet="base.plist">
+        <frame name="plain.png" size="8"><rect width="$w" height="$h" fill="#00f"/></frame>
+        <for look="red,f00 green,0f0">
+          <frame name="look_$(look.0).png" size="8" sheet="looks_$(look.0).plist">
+            <rect width="$w" height="$h" fill="#$(look.1)"/>
+          </frame>
+        </for>
+    </art>)svg");
+    project.build();
+
+    EXPECT_THAT(project.built("base.plist"), AllOf(HasSubstr("plain.png"), Not(HasSubstr("look_"))));
+    EXPECT_THAT(project.built("looks_red.plist"), AllOf(HasSubstr("look_red.png"), Not(HasSubstr("look_green"))));
+    EXPECT_THAT(project.built("sheets.index"), HasSubstr("look_green.png looks_green.plist"));
+    const engine::HeadlessHost host;
+    for (const auto& [name, colour] : {std::pair{"look_red.png", 0xff0000}, {"look_green.png", 0x00ff00}}) {
+        const auto image = engine::capture(*engine::Sprite::create(name), {0, 0, 8, 8});
+        ASSERT_TRUE(image) << image.error();
+        EXPECT_EQ(image->at(4, 4), Color::hex(colour)) << name;
     }
 }
 

@@ -118,7 +118,11 @@ void Art::readCollection(const XmlNode& root, const SvgExpander& expander, const
         if (node.tag == "picture") {
             m_pictures.push_back(readFrame(node, root, expander, scope));
         } else if (node.tag == "frame") {
-            m_sheets.at(root.required("sheet").text()).frames.push_back(readFrame(node, root, expander, scope));
+            // A frame may fill a sheet of its own, which its file's loops may name.
+            const Value& own = node.attributes["sheet"];
+            const Value name = own.given() ? scope.substitute(own) : root.required("sheet");
+            m_sheets.try_emplace(name.text(), Sheet{node.where, {}})
+                .first->second.frames.push_back(readFrame(node, root, expander, scope));
         } else if (node.tag != "part" && node.tag != "defs") {
             throw Fault(node.where, "expected <frame>, <picture>, <part> or <defs>");
         }

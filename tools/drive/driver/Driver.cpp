@@ -98,6 +98,10 @@ bool Driver::waitUntil(std::string_view what, const std::function<bool()>& condi
     return m_host.waitUntil(condition, timeoutSeconds) || failed("waited in vain for {}; open: {}", what, layers());
 }
 
+bool Driver::finishHeldWork() {
+    return m_host.finishHeldWork() || failed("a worker still holds the clock; open: {}", layers());
+}
+
 bool Driver::ready() {
     return waitUntil("the game to take touches", takesInput);
 }

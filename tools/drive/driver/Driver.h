@@ -51,6 +51,9 @@ public:
     void wait(float seconds) { m_host.wait(seconds); }
     /// `what` names the condition in the error.
     bool waitUntil(std::string_view what, const std::function<bool()>& condition, float timeoutSeconds = 20);
+    /// Lets a worker that holds the clock, such as a hint's solver, finish before the next tick, so that its answer
+    /// comes at the same moment however busy the machine is.
+    bool finishHeldWork();
     /// Waits until buttons and the back key act.
     bool ready();
     /// Waits until `layer` is the last of the open layers and ready.

@@ -1,10 +1,13 @@
 #include "engine/graphics/gl/GlDevice.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <optional>
+#include <span>
 
 #include "base/Log.h"
+#include "engine/graphics/Texture.h"
 #include "engine/graphics/gl/GlProgram.h"
 #include "engine/graphics/gl/GlTextures.h"
 
@@ -30,6 +33,7 @@ public:
     ~GlDevice() override {
         GlDevice::releaseOffscreen();
         release(m_canvas);
+        release(m_backdrop);
         glDeleteBuffers(1, &m_vertexBuffer);
         for (const auto& variants : m_programs) {
             for (const auto& program : variants) glDeleteProgram(program ? program->name : 0);
@@ -56,6 +60,7 @@ public:
     // The picture is kept in a target of its own, since a window's buffer is not kept from one frame to the next,
     // and only what changed is drawn again before it is copied to the window.
     void drawToWindow(const DrawList& list, int x, int y) override {
+        keepBackdropOnlyFor(list);
         if (list.width != m_canvas.width || list.height != m_canvas.height) create(m_canvas, list.width, list.height);
         glBindFramebuffer(GL_FRAMEBUFFER, m_canvas.framebuffer);
         const bool kept = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
@@ -68,6 +73,7 @@ public:
     }
 
     std::optional<std::vector<PixelBox>> drawIntoWindow(const DrawList& list, int x, int y, int age) override {
+        keepBackdropOnlyFor(list);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         if (x != m_windowLeft || y != m_windowBottom) forgetWindow();
         m_windowLeft = x;
@@ -95,6 +101,7 @@ public:
     }
 
     Status drawOffscreen(const DrawList& list) override {
+        keepBackdropOnlyFor(list);
         if (list.width != m_offscreen.width || list.height != m_offscreen.height)
             create(m_offscreen, list.width, list.height);
         glBindFramebuffer(GL_FRAMEBUFFER, m_offscreen.framebuffer);
@@ -160,8 +167,8 @@ private:
         target.shown = list;
     }
 
-    /// Copies the picture of `target` to the bound framebuffer with its bottom left corner at (x, y).
-    void copyToWindow(const Target& target, int x, int y) {
+    /// Two triangles that show all of a target's picture over as many pixels.
+    static std::array<Vertex, 6> wholeQuad(const Target& target) {
         const auto corner = [&](int right, int up) {
             return Vertex{.x = static_cast<float>(right * target.width),
                           .y = static_cast<float>(up * target.height),
@@ -170,9 +177,11 @@ private:
                           .color = {255, 255, 255, 255},
                           .source = {255, 0}};
         };
-        const Vertex quad[] = {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 0), corner(1, 1), corner(0, 1)};
-        glViewport(x, y, target.width, target.height);
-        glBufferData(GL_ARRAY_BUFFER, sizeof quad, quad, GL_STREAM_DRAW);
+        return {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 0), corner(1, 1), corner(0, 1)};
+    }
+
+    /// Paints the picture of `target`, opaque, from the vertices at `firstVertex`, which `wholeQuad` gave.
+    void paintPicture(const Target& target, int firstVertex) {
         glDisable(GL_STENCIL_TEST);
         glDisable(GL_BLEND);
         const GlProgram& shader = program(1, false);
@@ -180,26 +189,109 @@ private:
         glUniform2f(shader.pixelSize, 2.f / target.width, 2.f / target.height);
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, target.color);
-        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(std::size(quad)));
+        glDrawArrays(GL_TRIANGLES, firstVertex, 6);
         glEnable(GL_BLEND);
+    }
+
+    /// Copies the picture of `target` to the bound framebuffer with its bottom left corner at (x, y).
+    void copyToWindow(const Target& target, int x, int y) {
+        const std::array<Vertex, 6> quad = wholeQuad(target);
+        glViewport(x, y, target.width, target.height);
+        glBufferData(GL_ARRAY_BUFFER, sizeof quad, quad.data(), GL_STREAM_DRAW);
+        paintPicture(target, 0);
+    }
+
+    /// The backdrop's picture is kept only while the lists drawn have one.
+    void keepBackdropOnlyFor(const DrawList& list) {
+        if (list.backdropBatches == 0 && m_backdrop.framebuffer != 0) release(m_backdrop);
+    }
+
+    /// Whether `shown` is the backdrop of `list` as it stands, which spares comparing their triangles one by one.
+    static bool showsBackdropOf(const DrawList& shown, const DrawList& list) {
+        const auto batches = std::span(list.batches).first(list.backdropBatches);
+        if (shown.width != list.width || shown.height != list.height || shown.background != list.background ||
+            !shown.masks.empty() || !list.masks.empty() || !std::ranges::equal(shown.batches, batches, sameBatch)) {
+            return false;
+        }
+        const Batch& last = batches.back();
+        const size_t end = static_cast<size_t>(last.firstVertex + last.vertexCount);
+        return shown.vertices.size() >= end && list.vertices.size() >= end &&
+               std::equal(list.vertices.begin(), list.vertices.begin() + static_cast<std::ptrdiff_t>(end),
+                          shown.vertices.begin()) &&
+               std::ranges::none_of(batches, [](const Batch& batch) {
+                   return std::any_of(batch.textures.begin(), batch.textures.begin() + batch.textureCount,
+                                      [](const auto& texture) { return texture && texture->hasChangedRows(); });
+               });
+    }
+
+    static bool sameBatch(const Batch& a, const Batch& b) {
+        return a.textures == b.textures && a.textureCount == b.textureCount && a.clip == b.clip &&
+               a.firstVertex == b.firstVertex && a.vertexCount == b.vertexCount;
+    }
+
+    /// Brings the kept picture of the backdrop of `list` up to date, and leaves `framebuffer` bound. False when the
+    /// driver cannot keep it.
+    bool updateBackdrop(const DrawList& list, GLuint framebuffer) {
+        if (list.width != m_backdrop.width || list.height != m_backdrop.height) {
+            create(m_backdrop, list.width, list.height);
+            // It is painted pixel for pixel, so the nearest texel is the exact one, and the cheapest to read.
+            glBindTexture(GL_TEXTURE_2D, m_backdrop.color);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+            glBindTexture(GL_TEXTURE_2D, 0);
+        }
+        // Most frames of a drag leave the backdrop as it was.
+        if (showsBackdropOf(m_backdrop.shown, list)) return true;
+        glBindFramebuffer(GL_FRAMEBUFFER, m_backdrop.framebuffer);
+        const bool kept = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+        if (kept) {
+            m_backdropList.width = list.width;
+            m_backdropList.height = list.height;
+            m_backdropList.background = list.background;
+            m_backdropList.vertices = list.vertices;
+            m_backdropList.batches.assign(list.batches.begin(), list.batches.begin() + list.backdropBatches);
+            m_backdropList.masks = list.masks;
+            drawChanges(m_backdrop, m_backdropList);
+        } else {
+            release(m_backdrop);
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        return kept;
     }
 
     /// Draws the parts `areas` of `list` into the bound target, with the list's bottom left corner at (x, y). Each
     /// area is painted afresh, so areas may overlap.
     void draw(const DrawList& list, const std::vector<PixelBox>& areas, int x = 0, int y = 0) {
         if (areas.empty()) return;
+        // The backdrop is painted from its own picture, which is updated first where it changed.
+        GLint bound = 0;
+        if (list.backdropBatches > 0) glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+        const bool backdrop = list.backdropBatches > 0 && updateBackdrop(list, static_cast<GLuint>(bound));
         m_textures.beginFrame(list);
         glViewport(x, y, list.width, list.height);
         glEnable(GL_SCISSOR_TEST);
         const auto scissor = [&](const PixelBox& box) {
             glScissor(x + box.left, y + box.bottom, std::max(box.width(), 0), std::max(box.height(), 0));
         };
-        glBufferData(GL_ARRAY_BUFFER, list.vertices.size() * sizeof(Vertex), list.vertices.data(), GL_STREAM_DRAW);
+        const auto vertexBytes = static_cast<GLsizeiptr>(list.vertices.size() * sizeof(Vertex));
+        if (backdrop) {
+            const std::array<Vertex, 6> quad = wholeQuad(m_backdrop);
+            glBufferData(GL_ARRAY_BUFFER, vertexBytes + static_cast<GLsizeiptr>(sizeof quad), nullptr, GL_STREAM_DRAW);
+            glBufferSubData(GL_ARRAY_BUFFER, 0, vertexBytes, list.vertices.data());
+            glBufferSubData(GL_ARRAY_BUFFER, vertexBytes, sizeof quad, quad.data());
+        } else {
+            glBufferData(GL_ARRAY_BUFFER, vertexBytes, list.vertices.data(), GL_STREAM_DRAW);
+        }
+        const auto batches = std::span(list.batches).subspan(backdrop ? list.backdropBatches : 0);
         for (const PixelBox& area : areas) {
             scissor(area);
-            clearTo(list.background);
+            if (backdrop) {
+                paintPicture(m_backdrop, static_cast<int>(list.vertices.size()));
+            } else {
+                clearTo(list.background);
+            }
             int stencilled = kNoMask;
-            for (const Batch& batch : list.batches) {
+            for (const Batch& batch : batches) {
                 const PixelBox box = batch.clip.box.intersection(area);
                 if (box.empty()) continue;
                 const int mask = batch.clip.mask;
@@ -266,6 +358,9 @@ private:
     Target m_offscreen;
     /// The window's picture, for a window whose buffer is not kept.
     Target m_canvas;
+    /// The picture of the backdrop of the lists drawn, while they have one, and its list.
+    Target m_backdrop;
+    DrawList m_backdropList;
     /// For a window whose buffer is kept: what it shows, where, and what changed in its last frames.
     DrawList m_windowShown;
     int m_windowLeft = 0;

@@ -37,11 +37,12 @@ varying vec2 weights;
 
 void main() {
     vec4 texel = vec4(1.0);
+    // Each triangle reads one texture or none, and a software rasteriser skips the reads of a branch not taken.
 #if TEXTURES > 0
-    texel = mix(texel, texture2D(first, uv), weights.x);
+    if (weights.x > 0.5) texel = texture2D(first, uv);
 #endif
 #if TEXTURES > 1
-    texel = mix(texel, texture2D(second, uv), weights.y);
+    if (weights.y > 0.5) texel = texture2D(second, uv);
 #endif
     gl_FragColor = texel * color;
 #if CUTS

@@ -10,11 +10,10 @@ namespace {
 constexpr int kLongestSide = 32;
 
 Status readSize(Level& level, std::string_view text) {
-    const auto size = parseNumbers(text);
-    const auto isSide = [](int side) { return side >= 1 && side <= kLongestSide; };
-    if (!size || size->size() != 2 || !std::ranges::all_of(*size, isSide)) return fail("\"{}\" is no size", text);
-    level.columns = (*size)[0];
-    level.rows = (*size)[1];
+    const auto size = readBoardSize(text, 1, kLongestSide);
+    if (!size) return size.failure();
+    level.columns = size->columns;
+    level.rows = size->rows;
     return {};
 }
 

@@ -13,7 +13,7 @@ namespace {
 namespace act = engine::act;
 using engine::Ease;
 
-enum Depth { kGround, kCells, kMarks, kResting, kStars, kMoving };
+enum Depth { kGround, kCells, kPreviews, kMarks, kResting, kPreviewsOverPieces, kStars, kMoving };
 
 constexpr char kTrayRow[] = "blocks_bgTiao";
 constexpr float kTrayInset = 12;
@@ -40,8 +40,13 @@ BoardView::BoardView(const Puzzle& puzzle, const Layout& layout) : m_puzzle(puzz
 bool BoardView::init() {
     addTray();
     addBgKuang();
+    // The previews change as a piece is carried, so they lie above every cell, where the board's still layers beneath
+    // them can be kept as one picture. Only square cells stand apart; the edges of triangles and hexagons touch their
+    // neighbours', where the order of painting shows.
+    if (m_puzzle.level().lattice() == Lattice::Square) m_previews = addChild(Node::create(), kPreviews);
     for (const Cell cell : m_puzzle.level().outline) {
         m_cells.push_back(addChild(engine::make<bgItemByBlocks>(m_layout, cell), kCells));
+        if (m_previews) m_cells.back()->placePreviewIn(*m_previews);
     }
     addPieces();
     m_stars = addChild(Node::create(), kStars);
@@ -117,6 +122,7 @@ void BoardView::lift(const Grip& grip, bool translucent) {
     PieceView& raised = piece(grip.piece);
     raised.cancel("landing");
     raised.setZOrder(kMoving);
+    keepBoardStill(true);
     raised.setRaised(true);
     raised.glideTo(grip.carried, kLiftSeconds, Ease::CubicOut);
     for (BlocksItem* item : raised.items()) item->setIfTouming(translucent);
@@ -128,6 +134,15 @@ void BoardView::carry(PieceId id, Vec2 delta) {
     piece(id).blockItemMovePosition(delta);
     const Place place = m_layout.snap(id, piece(id).target());
     showPreview(place ? m_puzzle.preview(id, *place) : Cells{}, colorOf(m_puzzle.level(), id));
+}
+
+void BoardView::keepBoardStill(bool still) {
+    if (!m_previews) return;
+    // The board beneath the previews holds still while a piece moves over it. Where no preview can lie under a piece
+    // or a mark, the resting pieces are kept with it.
+    const bool overPieces = still && m_puzzle.level().rules().layers == 1 && !child("marks");
+    m_previews->setZOrder(overPieces ? kPreviewsOverPieces : kPreviews);
+    m_previews->setKeepsBackdrop(still);
 }
 
 void BoardView::showPuzzle() {
@@ -148,7 +163,10 @@ void BoardView::settle(PieceId id) {
     moved.setRaised(false);
     moved.setZOrder(kMoving);
     moved.glideTo(pose, seconds, Ease::CubicOut);
-    moved.after(seconds, "landing", [&moved] { moved.setZOrder(kResting); });
+    moved.after(seconds, "landing", [this, &moved] {
+        moved.setZOrder(kResting);
+        if (!m_raised) keepBoardStill(false);
+    });
     if (!place) return;
     for (BlocksItem* item : moved.items()) item->flash(seconds);
 }
@@ -209,7 +227,7 @@ engine::Ref<engine::Node> BoardView::addTargetMarks(PieceId id) {
         mark->setColor(layered ? Color::white() : colorOf(level, id));
         mark->setOpacity(255);
     }
-    marks->run(act::forever(act::sequence({act::fadeOut(1), act::fadeIn(1)})));
+    marks->run(act::blink(1));
     addChild(marks, layered ? kStars : kMarks);
     return marks;
 }

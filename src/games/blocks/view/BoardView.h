@@ -35,6 +35,8 @@ private:
     void addGround(const std::string& picture, Vec2 position, Vec2 anchor, bool flipped, bool withLip);
     void addPieces();
 
+    /// Whether the board beneath the previews is kept as one picture, as it is while a piece is carried.
+    void keepBoardStill(bool still);
     void settle(PieceId piece);
     void showTranslucency();
     void showPreview(const Cells& cells, Color color);
@@ -47,6 +49,8 @@ private:
     engine::Node* m_ground = nullptr;
     engine::Node* m_lip = nullptr;
     engine::Node* m_stars = nullptr;
+    /// Of every square cell, drawn above them all; none on other boards, whose cells hold their own.
+    engine::Node* m_previews = nullptr;
     std::vector<bgItemByBlocks*> m_cells;
     std::vector<PieceView*> m_pieces;
     std::vector<PieceId> m_starred;

@@ -49,6 +49,13 @@ bgItemByBlocks::bgItemByBlocks(const Layout& layout, Cell cell) : m_cell(cell) {
     m_preview->setOpacity(0);
 }
 
+void bgItemByBlocks::placePreviewIn(engine::Node& layer) {
+    const engine::Ref<engine::Sprite> preview(m_preview);
+    preview->removeFromParent();
+    preview->setPosition(position() + preview->position());
+    layer.addChild(preview);
+}
+
 void bgItemByBlocks::setPreview(bool previewed) {
     if (std::exchange(m_previewed, previewed) == previewed) return;
     m_preview->stopAllActions();

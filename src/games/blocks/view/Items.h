@@ -24,6 +24,8 @@ public:
     /// Shows that a piece would land here.
     void setPreview(bool previewed);
     void setPreviewColor(Color color) { m_preview->setColor(color); }
+    /// Moves the preview into `layer`, which lies where the cell's parent does and is drawn above all cells.
+    void placePreviewIn(engine::Node& layer);
     void refreshSkin();
 
 private:

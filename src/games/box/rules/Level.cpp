@@ -6,18 +6,6 @@
 namespace box {
 namespace {
 
-Result<std::pair<int, int>> readSize(std::string_view text) {
-    const auto size = parseNumbers(text);
-    if (!size) return fail("size: {}", size.error());
-    if (size->size() != 2) return fail("the size needs columns and rows");
-    const int columns = (*size)[0];
-    const int rows = (*size)[1];
-    if (columns < kLeastSide || columns > kMostSide || rows < kLeastSide || rows > kMostSide) {
-        return fail("the size {}x{} is out of range", columns, rows);
-    }
-    return std::pair{columns, rows};
-}
-
 Result<std::vector<Step>> readSolution(std::string_view text, int columns, int rows) {
     if (text.empty()) return fail("there is no solution");
     std::vector<Step> steps;
@@ -43,11 +31,11 @@ Result<std::vector<Step>> readSolution(std::string_view text, int columns, int r
 }  // namespace
 
 Result<Level> Level::parse(const LevelRow& row) {
-    const auto size = readSize(row.size);
+    const auto size = readBoardSize(row.size, kLeastSide, kMostSide);
     if (!size) return size.failure();
     Level level;
-    level.columns = size->first;
-    level.rows = size->second;
+    level.columns = size->columns;
+    level.rows = size->rows;
     const auto cells = parseNumbers(row.boxes);
     if (!cells) return fail("boxes: {}", cells.error());
     const auto kinds = parseNumbers(row.kinds);

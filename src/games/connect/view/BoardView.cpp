@@ -106,6 +106,8 @@ void BoardView::showPuzzle() {
     }
     addDiban();
     showCrossings();
+    // While a path is drawn, the ground and the floor beneath the paths hold still and are painted from one picture.
+    m_shadows->setKeepsBackdrop(m_puzzle.isDrawing());
 
     if (m_fingerShown == m_puzzle.isDrawing()) return;
     m_fingerShown = m_puzzle.isDrawing();

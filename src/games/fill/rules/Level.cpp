@@ -10,14 +10,10 @@ namespace fill {
 namespace {
 
 Status readSize(Level& level, std::string_view text) {
-    const auto size = parseNumbers(text);
-    if (!size) return fail("size: {}", size.error());
-    if (size->size() != 2) return fail("the size is not columns and rows");
-    level.columns = (*size)[0];
-    level.rows = (*size)[1];
-    for (const int side : *size) {
-        if (side < Level::kSmallestSide || side > Level::kLargestSide) return fail("the side {} is out of range", side);
-    }
+    const auto size = readBoardSize(text, Level::kSmallestSide, Level::kLargestSide);
+    if (!size) return size.failure();
+    level.columns = size->columns;
+    level.rows = size->rows;
     return {};
 }
 

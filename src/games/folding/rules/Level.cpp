@@ -24,15 +24,11 @@ Cells Level::region(int value) const {
 }
 
 Result<Level> Level::parse(const LevelRow& row) {
-    const auto size = parseNumbers(row.size);
-    if (!size) return fail("size: {}", size.error());
-    if (size->size() != 2) return fail("the size needs columns and rows");
+    const auto size = readBoardSize(row.size, kLeastSide, kMostSide);
+    if (!size) return size.failure();
     Level level;
-    level.columns = (*size)[0];
-    level.rows = (*size)[1];
-    if (level.columns < kLeastSide || level.columns > kMostSide || level.rows < kLeastSide || level.rows > kMostSide) {
-        return fail("the size {}x{} is out of range", level.columns, level.rows);
-    }
+    level.columns = size->columns;
+    level.rows = size->rows;
     auto values = parseNumbers(row.cells);
     if (!values) return fail("cells: {}", values.error());
     if (static_cast<int>(values->size()) != level.cells()) {

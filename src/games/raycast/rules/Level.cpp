@@ -57,11 +57,10 @@ Status readKind(std::string_view text, Kind& kind) {
 }
 
 Status readBoard(Level& level, const LevelRow& row) {
-    const auto size = parseNumbers(row.size);
-    const auto fits = [](int side) { return side >= 1 && side <= kLongestSide; };
-    if (!size || size->size() != 2 || !std::ranges::all_of(*size, fits)) return fail("\"{}\" is no size", row.size);
-    level.columns = (*size)[0];
-    level.rows = (*size)[1];
+    const auto size = readBoardSize(row.size, 1, kLongestSide);
+    if (!size) return size.failure();
+    level.columns = size->columns;
+    level.rows = size->rows;
     const auto cells = parseNumbers(row.cells);
     if (!cells) return cells.failure();
     if (std::ssize(*cells) != level.cellCount())

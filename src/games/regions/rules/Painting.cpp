@@ -12,14 +12,9 @@ namespace {
 constexpr int kSavedWhite = 15;
 
 Result<Grid> gridOf(std::string_view size) {
-    const auto numbers = parseNumbers(size);
-    if (!numbers) return numbers.failure();
-    if (numbers->size() != 2) return fail("size \"{}\" is not columns^rows", size);
-    const Grid grid{(*numbers)[0], (*numbers)[1]};
-    if (grid.columns < 1 || grid.columns > kLargestSide || grid.rows < 1 || grid.rows > kLargestSide) {
-        return fail("size {}x{} is not 1 to {} a side", grid.columns, grid.rows, kLargestSide);
-    }
-    return grid;
+    const auto sides = readBoardSize(size, 1, kLargestSide);
+    if (!sides) return sides.failure();
+    return Grid{sides->columns, sides->rows};
 }
 
 }  // namespace

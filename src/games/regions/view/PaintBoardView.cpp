@@ -178,21 +178,20 @@ PaintGeometry::PaintGeometry(const Grid& board, Size screen) : grid(board) {
     origin = Vec2(screen.width - cell * grid.columns, screen.height - cell * grid.rows) / 2.f;
 }
 
+frame::BoardGrid PaintGeometry::squares() const {
+    return {origin, cell, grid.columns, grid.rows};
+}
+
 Vec2 PaintGeometry::cornerOf(int index) const {
-    return origin + Vec2(cell * grid.columnOf(index), cell * grid.rowOf(index));
+    return squares().cornerOf(index);
 }
 
 Vec2 PaintGeometry::centreOf(int index) const {
-    return cornerOf(index) + Vec2(cell / 2, cell / 2);
+    return squares().centreOf(index);
 }
 
 std::optional<int> PaintGeometry::cellAt(Vec2 point) const {
-    const Vec2 inside = point - origin;
-    if (inside.x < 0 || inside.y < 0) return std::nullopt;
-    const int column = static_cast<int>(inside.x / cell);
-    const int row = static_cast<int>(inside.y / cell);
-    if (column >= grid.columns || row >= grid.rows) return std::nullopt;
-    return grid.cellAt(column, row);
+    return squares().cellAt(point);
 }
 
 PaintBoardView::PaintBoardView(const Painting& painting, const PaintGeometry& geometry)

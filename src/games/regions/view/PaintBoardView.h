@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/Node.h"
+#include "frame/rules/BoardGrid.h"
 #include "frame/skin/WoodGround.h"
 #include "games/regions/rules/Painting.h"
 
@@ -29,6 +30,9 @@ struct PaintGeometry {
     /// The cell under a point, if any.
     std::optional<int> cellAt(Vec2 point) const;
     Size boardSize() const { return {cell * grid.columns, cell * grid.rows}; }
+
+private:
+    frame::BoardGrid squares() const;
 };
 
 /// Draws a painting: the frame and grid, a square for every cell in its colour, the clues and their marks, and stars

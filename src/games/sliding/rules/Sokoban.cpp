@@ -86,14 +86,11 @@ int SokobanLevel::neighbour(int cell, Direction direction) const {
 }
 
 Result<SokobanLevel> SokobanLevel::parse(const SokobanRow& row) {
-    const auto size = parseNumbers(row.size);
-    if (!size || size->size() != 2) return fail("size \"{}\" is not columns^rows", row.size);
+    const auto size = readBoardSize(row.size, 3, kLargestSide);
+    if (!size) return size.failure();
     SokobanLevel level;
-    level.columns = (*size)[0];
-    level.rows = (*size)[1];
-    if (level.columns < 3 || level.rows < 3 || level.columns > kLargestSide || level.rows > kLargestSide) {
-        return fail("a grid of {} by {} is not from 3 to {} a side", level.columns, level.rows, kLargestSide);
-    }
+    level.columns = size->columns;
+    level.rows = size->rows;
     const auto kinds = parseNumbers(row.cells);
     if (!kinds) return fail("cells: {}", kinds.error());
     if (std::ssize(*kinds) != level.cellCount()) {

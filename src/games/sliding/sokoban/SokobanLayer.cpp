@@ -31,6 +31,9 @@ constexpr float kSwipeLength = 120;     ///< Of a probe's swipe.
 constexpr int kOverlayZ = 101;
 constexpr int kUndoZ = 99;
 constexpr Size kUndoSize{380, 120};
+/// The lesson's line stands this far under the board, below the undo button and the hand that presses it.
+constexpr float kTipBelowBoard = 335;
+constexpr float kUndoPressAbove = 35;
 constexpr char kBack[] = "back";
 constexpr char kHintTimer[] = "hint";
 constexpr char kReplayTimer[] = "replay";
@@ -414,10 +417,11 @@ void SokobanLayer::tutorial() {
     tip->setBox({900, 110});
     tip->setWrapping(true);
     tip->setTextColor(m_pTutorialText->textColor());
-    tip->setPosition(m_visibleSize.width / 2, m_board->geometry().origin.y - 275);
+    tip->setPosition(m_visibleSize.width / 2, m_board->geometry().origin.y - kTipBelowBoard);
     m_tutorialSprites.push_back(addChild(tip, kUndoZ));
     if (step == kBack) {
-        m_pTutorialHand->tap(m_undoButton->position(), 2);
+        // Pressed near its top edge, the hand hangs over the button and stops short of the line below.
+        m_pTutorialHand->tap(m_undoButton->position() + Vec2(0, kUndoPressAbove), 2);
         return;
     }
     Direction direction{};

@@ -24,15 +24,11 @@ int Level::neighbour(int cell, Direction direction) const {
 }
 
 Result<Level> Level::parse(const LevelRow& row) {
-    const auto size = parseNumbers(row.size);
-    if (!size) return fail("size: {}", size.error());
-    if (size->size() != 2) return fail("the size \"{}\" is not columns^rows", row.size);
+    const auto size = readBoardSize(row.size, 1, kLargestSide);
+    if (!size) return size.failure();
     Level level;
-    level.columns = (*size)[0];
-    level.rows = (*size)[1];
-    if (level.columns < 1 || level.rows < 1 || level.columns > kLargestSide || level.rows > kLargestSide) {
-        return fail("a board of {} by {} is outside 1 to {}", level.columns, level.rows, kLargestSide);
-    }
+    level.columns = size->columns;
+    level.rows = size->rows;
 
     const auto cells = parseNumbers(row.cells);
     if (!cells) return fail("cells: {}", cells.error());

@@ -264,6 +264,15 @@ Classic::Classic(ClassicLevel level) : m_level(std::move(level)) {
     updateSolved();
 }
 
+void Classic::raiseStarts(float by) {
+    for (int piece = 0; piece < pieces(); ++piece) {
+        Pose& start = m_level.shapes[piece].start;
+        const bool atStart = m_poses[piece].centre == start.centre;
+        start.centre.y += by / kClassicScale;
+        if (atStart) m_poses[piece].centre = start.centre;
+    }
+}
+
 Outline Classic::outlineAt(int piece, Pose pose) const {
     const Shape& shape = m_level.shapes[piece];
     return outlineOf(shape.kind, shape.size * kClassicScale, pose.turn, pose.centre * kClassicScale);

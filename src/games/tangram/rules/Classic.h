@@ -106,6 +106,8 @@ public:
     std::vector<int> hintable() const;
     /// Puts the piece in its solution pose and locks it; pieces in its way go back to their start, keeping their turn.
     bool layHint(int piece);
+    /// Moves the start layout up by that many design units, and with it every piece that still stands at its start.
+    void raiseStarts(float by);
 
     /// The resume payload after the level id: x, y, turn and 1 if hinted, a piece.
     std::string position() const;

@@ -11,6 +11,8 @@ namespace tangram {
 inline constexpr float kBoardSide = 850;  ///< The board's side in design units.
 inline constexpr float kTrayBottom = 325;
 inline constexpr float kTrayHeight = 350;
+/// The bottom bar leaves this much free above a banner, which pushes it up; the loose pieces rise with it.
+inline constexpr float kFreeAboveBanner = 220;
 inline constexpr float kTrayGap = 100;          ///< Between pieces, before scaling.
 inline constexpr float kTrayPadSide = 150;      ///< The padded touch box of a tray piece, before scaling.
 inline constexpr float kTrayPadVertical = 300;  ///< Below and above.

@@ -210,7 +210,15 @@ void BoardView::addCircles(int line) {
     }
 }
 
+void BoardView::keepGroundStill(bool still) {
+    // The first rope drawn is the first thing that moves: all beneath it is painted from one kept picture.
+    for (engine::Canvas* rope : m_ropes) {
+        if (rope) rope->setKeepsBackdrop(still);
+    }
+}
+
 void BoardView::lift(const std::vector<int>& lines) {
+    keepGroundStill(true);
     m_circles->removeAllChildren();
     for (const int line : lines) addCircles(line);
 }
@@ -233,6 +241,7 @@ void BoardView::bend(const std::vector<Bend>& bends, const std::vector<Vec2>& ma
 }
 
 void BoardView::letGo() {
+    keepGroundStill(false);
     for (auto* marker : m_markers) marker->setVisible(false);
     m_highlight->setVisible(false);
     m_marks->removeAllChildren();

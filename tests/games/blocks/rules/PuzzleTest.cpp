@@ -12,9 +12,9 @@ using enum BoardKind;
 
 TEST(BlocksLevel, ABadRowIsRefusedWithItsReason) {
     const std::pair<LevelRow, const char*> cases[] = {
-        {{Square, "2", "1^1", "1"}, "no size"},
-        {{Square, "2^0", "", "1"}, "no size"},
-        {{Square, "70000^70000", "1", "1"}, "no size"},
+        {{Square, "2", "1^1", "1"}, "is not columns^rows"},
+        {{Square, "2^0", "", "1"}, "2x0 is not 1 to 32 a side"},
+        {{Square, "70000^70000", "1", "1"}, "70000x70000 is not 1 to 32 a side"},
         {{Square, "2^1", "1^1^1", "1"}, "3 cells for a grid of 2"},
         {{Square, "2^1", "1^x", "1"}, "not a number"},
         {{Square, "2^1", "0^0", ""}, "empty"},

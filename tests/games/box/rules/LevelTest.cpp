@@ -31,8 +31,8 @@ TEST_P(BadRows, AreRefusedWithTheirReason) {
 
 INSTANTIATE_TEST_SUITE_P(
     Box, BadRows,
-    testing::Values(BadRow{"NoSize", {"", "0", "1", "0^1"}, "columns and rows"},
-                    BadRow{"Oversize", {"11^2", "0", "1", "0^1"}, "out of range"},
+    testing::Values(BadRow{"NoSize", {"", "0", "1", "0^1"}, "is not columns^rows"},
+                    BadRow{"Oversize", {"11^2", "0", "1", "0^1"}, "11x2 is not 2 to 10 a side"},
                     BadRow{"NotANumber", {"3^2", "0^x", "1^1", "0^1"}, "boxes"},
                     BadRow{"OffTheBoard", {"3^2", "0^6", "1^1", "0^1"}, "off the board"},
                     BadRow{"Repeated", {"3^2", "0^0", "1^1", "0^1"}, "two boxes"},

@@ -33,8 +33,8 @@ TEST(FillLevel, ABadRowIsRefusedWithItsReason) {
         return row;
     };
     const std::pair<LevelRow, const char*> rows[] = {
-        {with(kSnake, [](LevelRow& r) { r.size = "3"; }), "not columns and rows"},
-        {with(kSnake, [](LevelRow& r) { r.size = "9^3"; }), "side 9"},
+        {with(kSnake, [](LevelRow& r) { r.size = "3"; }), "not columns^rows"},
+        {with(kSnake, [](LevelRow& r) { r.size = "9^3"; }), "9x3 is not 2 to 8 a side"},
         {with(kSnake, [](LevelRow& r) { r.cells = "1^1^1"; }), "3 cells for a grid of 9"},
         {with(kSnake, [](LevelRow& r) { r.cells = "1^1^1^1^a^1^1^1^1"; }), "not a number"},
         {with(kSnake, [](LevelRow& r) { r.solution = "0^1^2^5^4^3^6^7^9"; }), "off the grid"},

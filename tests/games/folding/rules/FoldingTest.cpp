@@ -106,7 +106,7 @@ TEST_P(BadRows, AreRefusedWithTheirReason) {
 
 INSTANTIATE_TEST_SUITE_P(
     Folding, BadRows,
-    testing::Values(BadRow{"Oversize", {"11^2", "1", "0"}, "out of range"},
+    testing::Values(BadRow{"Oversize", {"11^2", "1", "0"}, "11x2 is not 2 to 10 a side"},
                     BadRow{"ShortCells", {"2^2", "1^1^1", "0"}, "3 cells for a board of 4"},
                     BadRow{"NotANumber", {"2^2", "1^1^x^1", "0"}, "cells"},
                     BadRow{"PieceOnAHole", {"2^2", "0^1^1^1", "0"}, "no board cell"},
@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BadRow{"TooManyRegions",
                            {"7^2", "1^2^3^4^5^6^7^8^9^10^11^12^13^14", "0|1|2|3|4|5|6|7|8|9|10|11|12|13"},
                            "14 regions"},
-                    BadRow{"OneRow", {"3^1", "1^1^1", "0"}, "out of range"},
+                    BadRow{"OneRow", {"3^1", "1^1^1", "0"}, "3x1 is not 2 to 10 a side"},
                     BadRow{"CannotFoldIntoThree", {"3^2", "1^1^1^0^0^0", "0"}, "cannot fold"}),
     [](const auto& info) { return info.param.name; });
 

@@ -32,8 +32,8 @@ TEST(RaycastLevel, ABadRowIsRefusedWithItsReason) {
         return row;
     };
     const std::pair<LevelRow, const char*> cases[] = {
-        {change(&LevelRow::size, "3"), "no size"},
-        {change(&LevelRow::size, "0^3"), "no size"},
+        {change(&LevelRow::size, "3"), "is not columns^rows"},
+        {change(&LevelRow::size, "0^3"), "0x3 is not 1 to 10 a side"},
         {change(&LevelRow::cells, "1^1^1"), "3 cells for a board of 9"},
         {change(&LevelRow::blocks, "4"), "not a cell and a kind"},
         {change(&LevelRow::blocks, "9^1"), "cell 9 is off the board"},

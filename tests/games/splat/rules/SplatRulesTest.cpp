@@ -26,7 +26,7 @@ Level ring(std::string_view solution = "0^12^15^3^0") {
 TEST(SplatLevel, ABadRowIsRefusedWithItsReason) {
     const std::pair<LevelRow, const char*> cases[] = {
         {{"4", kRing, "0", "0^12"}, "not columns^rows"},
-        {{"26^4", kRing, "0", "0^12"}, "outside 1 to 25"},
+        {{"26^4", kRing, "0", "0^12"}, "26x4 is not 1 to 25 a side"},
         {{"4^4", "1^1^1", "0", "0^12"}, "3 cells for a board of 16"},
         {{"4^4", kRing, "", "0^12"}, "start"},
         {{"4^4", kRing, "5", "5^12"}, "on a wall"},

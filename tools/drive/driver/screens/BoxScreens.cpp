@@ -50,8 +50,21 @@ const ScreenList kScreens{
     {"box-large", played(kClassicMode, 4, 40, 0)},
     {"box-stacks", played(kExtensionMode, 1, 100, 1), 2},
     {"box-hint", played(kClassicMode, 3, 12, 1, true), 2},
+    {"box-hint-offers",
+     [](Driver& driver) {
+         offerPacks();
+         played(kClassicMode, 3, 12, 0, true)(driver);
+     },
+     2},
     {"box-no-moves", outOfMoves, 1.5f},
     {"box-help", helpPageOf(kGame, kClassicMode, 1)},
+    {"box-complete",
+     [](Driver& driver) {
+         if (!driver.level(kGame, kClassicMode, 3, 12)) return;
+         driver.solve();
+         driver.waitFor("GameOverLayer");
+     },
+     2.5f},
 };
 
 }  // namespace

@@ -25,7 +25,11 @@ auto partlyPlayed(int mode, int package, int index, int moves) {
 auto hinted(int package, int index) {
     return [=](Driver& driver) {
         if (!driver.level(kGame, kClassicMode, package, index)) return;
-        if (IGameBase* board = driver.puzzle()) board->showHint();
+        IGameBase* board = driver.puzzle();
+        if (!board) return;
+        board->showHint();
+        // The solver's answer, and so the step the arrow has reached, would otherwise come later on a busy machine.
+        if (!driver.finishHeldWork()) return;
         driver.wait(1);
     };
 }

@@ -36,10 +36,8 @@ std::function<void(Driver&)> warn(Warning type) {
 }
 
 void playWithOffers(Driver& game) {
-    core::store().set(key::kNewPlayerBoxOnOffer, true);
-    core::store().set(key::kChristmasState, key::kEventShown);
+    offerPacks();
     core::store().SetBoolForKey("id_78", true);
-    globalData().m_newPlayerBoxCountDownText = "47:59:12";
     globalData().m_ifHintOffRunning = true;
     globalData().m_hintOffCountDown = 1500;
     play(game);

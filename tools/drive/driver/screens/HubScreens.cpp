@@ -46,11 +46,14 @@ std::function<void(Driver&)> openGameAndTap(std::vector<std::string> buttons) {
     };
 }
 
-void openRevive(Driver& game) {
-    openGame(game, minigames::k1010);
-    const engine::Ref<SubGameReviveLayer> offer = SubGameReviveLayer::create();
-    offer->SetReviveFunc("340,1280", {}, {});
-    game.mainLayer().find("SubGameLayer")->addChild(offer, kDialogZ);
+/// The revive offer over a game, which shows that game's board.
+auto openRevive(const char* name) {
+    return [name](Driver& game) {
+        openGame(game, name);
+        const engine::Ref<SubGameReviveLayer> offer = SubGameReviveLayer::create();
+        offer->SetReviveFunc("340,1280", {}, {});
+        game.mainLayer().find("SubGameLayer")->addChild(offer, kDialogZ);
+    };
 }
 
 void openGameOver(Driver& game) {
@@ -71,7 +74,9 @@ const ScreenList kScreens{
     {"hub-pause", openGameAndTap({"SubGameLayer/set/1"})},
     {"hub-help", openGameAndTap({"SubGameLayer/set/1", "SubPauseLayer/help"}), 2.5f},
     // The way out comes 1.5 s after the offer.
-    {"hub-revive", openRevive, 2},
+    {"hub-revive", openRevive(minigames::k1010), 2},
+    {"hub-revive-colours", openRevive(minigames::k1010Color), 2},
+    {"hub-revive-slices", openRevive(minigames::kSlices), 2},
     {"hub-game-over", openGameOver},
     {"hub-daily", openOverHome<SubDaily>},
     {"hub-continue", openContinue},

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "core/state/UIGlobalData.h"
+#include "core/store/Keys.h"
+#include "core/store/UserFileData.h"
 #include "frame/IGameBase.h"
 
 namespace drive {
@@ -28,6 +31,12 @@ IGameBase* openHalfSolved(Driver& driver, std::string_view game, int mode, int p
         if (plays(stroke.part)) driver.play(stroke);
     }
     return puzzle;
+}
+
+void offerPacks() {
+    core::store().set(key::kNewPlayerBoxOnOffer, true);
+    core::store().set(key::kChristmasState, key::kEventShown);
+    game_ui::globalData().m_newPlayerBoxCountDownText = "47:59:12";
 }
 
 std::function<void(Driver&)> helpPageOf(std::string_view game, int mode, int package) {

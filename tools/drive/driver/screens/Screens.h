@@ -38,6 +38,9 @@ void openOverHome(Driver& game) {
 IGameBase* openHalfSolved(Driver& driver, std::string_view game, int mode, int package, int index,
                           const std::function<bool(int part)>& plays);
 
+/// Puts the starter pack, with its two days to run, and the Christmas pack on offer, as the top bars show them.
+void offerPacks();
+
 /// The `open` of a package's how-to-play page.
 std::function<void(Driver&)> helpPageOf(std::string_view game, int mode, int package);
 

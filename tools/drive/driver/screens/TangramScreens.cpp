@@ -1,8 +1,10 @@
+#include "core/config/Setting.h"
 #include "core/progress/GameInfo.h"
 #include "drive/driver/screens/Screens.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Stage.h"
 #include "games/tangram/TangramLayer.h"
+#include "platform/MySdkTool.h"
 
 namespace drive {
 namespace {
@@ -60,6 +62,12 @@ const ScreenList kScreens{
     {"tangram-rectangles", halfSolved(kExtensionMode, kRectanglesB, 60)},
     {"tangram-classic-lesson", opening(kExtensionMode, kFigures)},
     {"tangram-classic", halfSolved(kExtensionMode, kFigures, 40)},
+    {"tangram-classic-banner",
+     [](Driver& driver) {
+         core::overrideSetting("ads", "on");
+         sdkTool().mySetGDPRResult(1);
+         driver.level("TANGRAM", kExtensionMode, kFigures, 149);
+     }},
     {"tangram-help", helpPageOf("TANGRAM", kClassicMode, 0)},
     {"tangram-help-rect", helpPageOf("TANGRAM", kExtensionMode, kRectanglesA)},
     {"tangram-help-classic", helpPageOf("TANGRAM", kExtensionMode, kFigures)},

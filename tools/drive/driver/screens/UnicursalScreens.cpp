@@ -50,6 +50,13 @@ const ScreenList kScreens{
     {"unicursal-hint", partway(3, 10, true, 0.3f)},
     {"unicursal-master", partway(4, 40, false, 0.5f)},
     {"unicursal-help", helpPageOf("UNICURSAL", kClassicMode, 0)},
+    {"unicursal-complete",
+     [](Driver& driver) {
+         if (!openLevel(driver, 0, 12)) return;
+         driver.solve();
+         driver.waitFor("GameOverLayer");
+     },
+     2.5f},
 };
 
 }  // namespace

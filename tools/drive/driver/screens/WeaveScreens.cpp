@@ -44,6 +44,11 @@ const ScreenList kScreens{
     {"weave-plain", midway(1, 30)},
     {"weave-mirror", midway(2, 40)},
     {"weave-two", midway(4, 45)},
+    {"weave-hint-offers",
+     [](Driver& driver) {
+         offerPacks();
+         if (WeaveLayer* screen = openLevel(driver, 1, 30)) screen->showHint();
+     }},
     {"weave-help", helpPageOf("ROPE", kClassicMode, 0)},
     {"weave-help-mirror", helpPageOf("ROPE", kClassicMode, 6)},
     {"weave-help-two", helpPageOf("ROPE", kClassicMode, 3)},
