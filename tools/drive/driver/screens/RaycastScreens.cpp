@@ -20,11 +20,19 @@ auto lesson(int index) {
     return [=](Driver& driver) { driver.level("RARUZU", kClassicMode, 0, index); };
 }
 
+/// The first level of a package that brings in a kind of block, with its note.
+auto noted(int package) {
+    return [=](Driver& driver) { driver.level("RARUZU", kClassicMode, package, 0); };
+}
+
 const ScreenList kScreens{
     {"raycast-lesson", lesson(0)},
     {"raycast-lesson-second", lesson(1)},
     {"raycast-black", halfSolved(kClassicMode, 0, 24)},
     {"raycast-note", lesson(24)},
+    {"raycast-note-glass", noted(5)},
+    {"raycast-note-portals", noted(1)},
+    {"raycast-note-prisms", noted(6)},
     {"raycast-glass", hinted(kClassicMode, 5, 20)},
     {"raycast-portals", hinted(kClassicMode, 1, 30)},
     {"raycast-prisms", hinted(kClassicMode, 6, 33)},
