@@ -4,17 +4,15 @@
 
 #include "core/data/LevelTables.h"
 #include "core/state/RuntimeParam.h"
-#include "core/state/UIGlobalData.h"
 #include "core/text/Localization.h"
 #include "engine/graphics/Label.h"
 #include "frame/TutorialHand.h"
-#include "games/sliding/rules/HintMark.h"
 #include "games/sliding/solvers/EscapeSolver.h"
-#include "games/sliding/view/SolvingOverlay.h"
 
 namespace {
 
-constexpr int kOverlayZ = 101;
+/// The lesson's line stands under the dimming of the hint's search.
+constexpr int kTipZ = 99;
 constexpr float kEscapeShare = 0.25f;  ///< Of a cell: how far the key is pulled towards a clear exit before it goes.
 constexpr int kLessonLevel = 0;
 constexpr int kLessonBlock = 1;
@@ -22,17 +20,10 @@ constexpr int kLessonBlock = 1;
 }  // namespace
 
 UnblockLayer::UnblockLayer()
-    : PuzzleCore({.gameName = "Escape", .table = "UnblockData", .resumeSeparator = '^', .countsHints = false},
-                 runtime().getUnblockLevel(), runtime().getUnblockLevel() == kLessonLevel) {}
+    : BoughtHintCore({.gameName = "Escape", .table = "UnblockData", .resumeSeparator = '^', .countsHints = false},
+                     runtime().getUnblockLevel(), runtime().getUnblockLevel() == kLessonLevel) {}
 
-UnblockLayer::~UnblockLayer() {
-    // The task stops its search and waits for it; the buttons must not stay dead behind it.
-    if (m_solving) game_ui::globalData().m_ifClick = true;
-    if (m_overlay) {
-        m_overlay->stopSpineAction();
-        m_overlay->removeFromParent();
-    }
-}
+UnblockLayer::~UnblockLayer() = default;
 
 Status UnblockLayer::load() {
     const auto record = findLevel(g_mapUnblockData, m_level);
@@ -50,7 +41,7 @@ Status UnblockLayer::load() {
 
 void UnblockLayer::build() {
     m_board = addChild(engine::make<escape::EscapeBoard>(*m_game, escape::geometryOf(m_game->side(), m_visibleSize)));
-    if (std::exchange(m_hintOnBuild, false)) startSolve();
+    startPendingHint();
 }
 
 void UnblockLayer::show() {
@@ -138,53 +129,13 @@ void UnblockLayer::celebrate() {
     if (m_level == kLessonLevel && m_teaches) addAnalyticsByTutorial("Complete");
 }
 
-std::string UnblockLayer::position() const {
-    const std::string text = m_game->resumeText(m_level);
-    return text.substr(text.find('^') + 1) + std::string(m_hintBought ? sliding::kHintBoughtMark : "");
-}
-
-Status UnblockLayer::restore(std::string_view text) {
-    const sliding::MarkedText marked = sliding::splitHintMark(text);
-    if (const Status restored = m_game->restore(fmt::format("{}^{}", m_level, marked.position), m_level); !restored) {
-        return restored;
-    }
-    // A hint bought before the game was closed goes on from here, and is not paid for again.
-    if (marked.hintBought) layHint(0);
-    return {};
-}
-
 // The hint: the solver's way out from here, shown one block at a time. The key's last slide is left to the player.
 
-std::optional<int> UnblockLayer::nextHint() const {
-    if (m_hintBought) return std::nullopt;
-    return 0;
-}
-
-std::vector<int> UnblockLayer::hints() const {
-    if (m_hintBought) return {0};
-    return {};
-}
-
-void UnblockLayer::layHint(int hint) {
-    if (hint != 0 || m_hintBought) return;
-    m_hintBought = true;
-    m_hitFunc(false, false);
-    if (m_board) {
-        startSolve();
-    } else {
-        m_hintOnBuild = true;
-    }
-}
-
-void UnblockLayer::startSolve() {
+void UnblockLayer::startHint() {
     release();
-    if (!m_overlay && parent()) {
-        m_overlay = parent()->addChild(engine::make<sliding::solveLoadingLayer>(m_visibleSize), kOverlayZ);
-    }
-    if (m_overlay) m_overlay->showOverlay();
-    game_ui::globalData().m_ifClick = false;
+    showSolving();
     m_solving = true;
-    m_solve = engine::Task::start(
+    solveAside(
         [text = m_game->solverText(), side = m_game->side()](std::stop_token stop) {
             const sliding::Solve solve(sliding::Board(text, side), stop);
             std::vector<sliding::Slide> slides;
@@ -193,14 +144,12 @@ void UnblockLayer::startSolve() {
         },
         [this](std::pair<bool, std::vector<sliding::Slide>> answer) {
             answered(answer.first, std::move(answer.second));
-        },
-        {.holdsClock = true});
+        });
 }
 
 void UnblockLayer::answered(bool found, std::vector<sliding::Slide> slides) {
     m_solving = false;
-    game_ui::globalData().m_ifClick = true;
-    if (m_overlay) m_overlay->hideOverlay();
+    hideSolving();
     if (!found || slides.empty()) return;
     slides.pop_back();
     m_steps = m_game->hintSteps(slides);
@@ -277,7 +226,7 @@ void UnblockLayer::tutorial() {
     tip->setWrapping(true);
     tip->setTextColor(m_pTutorialText->textColor());
     tip->setPosition(m_visibleSize.width / 2, m_board->geometry().origin.y - 110);
-    m_tutorialSprites.push_back(addChild(tip, kOverlayZ - 2));
+    m_tutorialSprites.push_back(addChild(tip, kTipZ));
     runtime().setIfTutorialStart(m_tutorialStep == 0);
     addAnalyticsByTutorial(m_tutorialStep == 0 ? "Start" : fmt::format("Step_{}", m_tutorialStep));
     const float cell = m_board->geometry().cell;
@@ -340,7 +289,7 @@ std::optional<Vec2> UnblockLayer::whereIs(std::string_view thing) const {
 }
 
 int UnblockLayer::marksShown(std::string_view kind) const {
-    if (kind == "hint") return m_hintBought ? 1 : 0;
+    if (kind == "hint") return hintBought() ? 1 : 0;
     if (kind == "solving") return m_solving ? 1 : 0;
     if (kind == "steps") return static_cast<int>(m_steps.size() - std::min(m_step, m_steps.size()));
     return 0;

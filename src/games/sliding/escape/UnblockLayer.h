@@ -3,18 +3,13 @@
 #include <optional>
 #include <vector>
 
-#include "engine/scene/Task.h"
-#include "frame/PuzzleCore.h"
 #include "games/sliding/escape/EscapeView.h"
 #include "games/sliding/rules/Escape.h"
-
-namespace sliding {
-class solveLoadingLayer;
-}
+#include "games/sliding/view/BoughtHintCore.h"
 
 /// The screen of the escape: blocks are dragged along their lines until the key can leave on the right. Its hint
 /// asks the solver for a way out from where the blocks stand, and then guides the player one block at a time.
-class UnblockLayer : public frame::PuzzleCore {
+class UnblockLayer : public sliding::BoughtHintCore {
 public:
     UnblockLayer();
     ~UnblockLayer() override;
@@ -40,12 +35,11 @@ protected:
     void build() override;
     void show() override;
     bool solved() const override { return m_game->solved(); }
-    std::optional<int> nextHint() const override;
-    void layHint(int hint) override;
-    std::vector<int> hints() const override;
     bool undo() override { return false; }
-    std::string position() const override;
-    Status restore(std::string_view text) override;
+    std::string resumeText() const override { return m_game->resumeText(m_level); }
+    Status restoreResume(std::string_view text) override { return m_game->restore(text, m_level); }
+    bool boardBuilt() const override { return m_board != nullptr; }
+    void startHint() override;
     void endMove() override;
     bool isMoving() const override { return m_held.has_value(); }
     void celebrate() override;
@@ -57,7 +51,6 @@ private:
     void release();
     void leave();
 
-    void startSolve();
     void answered(bool found, std::vector<sliding::Slide> slides);
     void showStep();
     void checkStep(int block);
@@ -67,18 +60,14 @@ private:
 
     std::optional<sliding::Escape> m_game;
     escape::EscapeBoard* m_board = nullptr;
-    sliding::solveLoadingLayer* m_overlay = nullptr;
 
     std::optional<int> m_held;
     Vec2 m_touchStart;
     float m_offset = 0;
     bool m_leaving = false;
 
-    bool m_hintBought = false;
-    bool m_hintOnBuild = false;
     bool m_solving = false;
     std::vector<sliding::HintStep> m_steps;
     std::size_t m_step = 0;
     std::optional<sliding::Block> m_target;
-    engine::Task m_solve;
 };

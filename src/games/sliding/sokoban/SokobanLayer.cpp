@@ -12,9 +12,7 @@
 #include "frame/ErrorLayer.h"
 #include "frame/TutorialHand.h"
 #include "frame/skin/SkinRows.h"
-#include "games/sliding/rules/HintMark.h"
 #include "games/sliding/solvers/SokobanSolver.h"
-#include "games/sliding/view/SolvingOverlay.h"
 
 using sliding::Direction;
 using sliding::MoveKind;
@@ -28,7 +26,6 @@ constexpr float kSolverSeconds = 10;    ///< Of frame time; then the stored solu
 constexpr float kLetterSeconds = 0.2f;  ///< Between two moves of a replay.
 constexpr float kSwipeThreshold = 10;   ///< Design units, on either axis.
 constexpr float kSwipeLength = 120;     ///< Of a probe's swipe.
-constexpr int kOverlayZ = 101;
 constexpr int kUndoZ = 99;
 constexpr Size kUndoSize{380, 120};
 /// The lesson's line stands this far under the board, below the undo button and the hand that presses it.
@@ -62,19 +59,13 @@ std::string lowered(std::string letters) {
 }  // namespace
 
 SokobanLayer::SokobanLayer()
-    : PuzzleCore({.gameName = "Sokoban", .table = "SokobanData", .resumeSeparator = '^', .countsHints = false},
-                 keyOf(runtime().getSokobanLevel()), keyOf(runtime().getSokobanLevel()) <= 1) {
+    : BoughtHintCore({.gameName = "Sokoban", .table = "SokobanData", .resumeSeparator = '^', .countsHints = false},
+                     keyOf(runtime().getSokobanLevel()), keyOf(runtime().getSokobanLevel()) <= 1) {
     runtime().m_nHintState = RuntimeParam::kNoHint;
 }
 
 SokobanLayer::~SokobanLayer() {
-    // The task stops its search and waits for it; the buttons must not stay dead behind it.
-    if (m_phase == HintPhase::Solving || m_phase == HintPhase::Pausing) game_ui::globalData().m_ifClick = true;
     runtime().m_nHintState = RuntimeParam::kNoHint;
-    if (m_overlay) {
-        m_overlay->stopSpineAction();
-        m_overlay->removeFromParent();
-    }
 }
 
 Status SokobanLayer::load() {
@@ -118,7 +109,7 @@ void SokobanLayer::build() {
 
     observe(msg::kSokobanHint, [this] { showHint(); });
     setUpdating(true);
-    if (std::exchange(m_hintOnBuild, false)) startHint();
+    startPendingHint();
 }
 
 void SokobanLayer::show() {
@@ -136,7 +127,7 @@ void SokobanLayer::update(float /*seconds*/) {
 // Swipes.
 
 bool SokobanLayer::onTouchBegan(const engine::Touch& touch) {
-    if (m_hintBought || !m_board) return false;
+    if (hintBought() || !m_board) return false;
     if (undoButtonHolds(touch.position)) {
         if (m_ifTutorial && tutorialStep() != kBack) return false;
         m_undoPressed = true;
@@ -148,7 +139,7 @@ bool SokobanLayer::onTouchBegan(const engine::Touch& touch) {
 }
 
 void SokobanLayer::onTouchMoved(const engine::Touch& touch) {
-    if (!m_swipeStart || m_hintBought) return;
+    if (!m_swipeStart || hintBought()) return;
     const Vec2 shift = touch.position - *m_swipeStart;
     if (std::abs(shift.x) < kSwipeThreshold && std::abs(shift.y) < kSwipeThreshold) return;
     m_swipeStart.reset();
@@ -190,7 +181,7 @@ void SokobanLayer::step(Direction direction) {
 }
 
 void SokobanLayer::pressUndo() {
-    if (m_hintBought || m_ifSuccess) return;
+    if (hintBought() || m_ifSuccess) return;
     runtime().playEffectSokobanUndo();
     if (m_ifTutorial) {
         // The lesson's undo is the one step it asked for; it is not saved, as lessons are not.
@@ -202,7 +193,7 @@ void SokobanLayer::pressUndo() {
 }
 
 bool SokobanLayer::undo() {
-    if (m_hintBought || !m_game->undo()) return false;
+    if (hintBought() || !m_game->undo()) return false;
     // Saved at once, so that continuing later does not bring the move back.
     saveLastStr();
     return true;
@@ -219,79 +210,38 @@ void SokobanLayer::celebrate() {
     if (m_teaches && m_level <= 1) addAnalyticsByTutorial("Complete");
 }
 
-// The resume text: the hero's row and column, then each crate's.
-
-std::string SokobanLayer::position() const {
-    const std::string text = m_game->resumeText(m_level);
-    return text.substr(text.find('^') + 1) + std::string(m_hintBought ? sliding::kHintBoughtMark : "");
-}
-
-Status SokobanLayer::restore(std::string_view text) {
-    const sliding::MarkedText marked = sliding::splitHintMark(text);
-    if (const Status restored = m_game->restore(fmt::format("{}^{}", m_level, marked.position), m_level); !restored) {
-        return restored;
-    }
-    // A hint bought before the game was closed goes on from here, and is not paid for again.
-    if (marked.hintBought) layHint(0);
-    return {};
-}
-
 // The hint.
 
-std::optional<int> SokobanLayer::nextHint() const {
-    if (m_hintBought) return std::nullopt;
-    return 0;
-}
-
-std::vector<int> SokobanLayer::hints() const {
-    if (m_hintBought) return {0};
-    return {};
-}
-
-void SokobanLayer::layHint(int hint) {
-    if (hint != 0 || m_hintBought) return;
-    m_hintBought = true;
-    m_hitFunc(false, false);
+void SokobanLayer::onHintBought() {
     if (m_ifTutorial) closeTutorial();
-    if (m_board) {
-        startHint();
-    } else {
-        m_hintOnBuild = true;
-    }
 }
 
 void SokobanLayer::startHint() {
     endMove();
     runtime().m_nHintState = RuntimeParam::kHintAsked;
-    if (!m_overlay && parent()) {
-        m_overlay = parent()->addChild(engine::make<sliding::solveLoadingLayer>(m_visibleSize), kOverlayZ);
-    }
-    if (m_overlay) m_overlay->showOverlay();
-    game_ui::globalData().m_ifClick = false;
+    showSolving();
 
     // The record's start, not the undo list, tells whether the player has moved: a resumed board has no undo list.
     if (m_game->atStart()) {
         m_phase = HintPhase::Pausing;
         after(kPauseSeconds, kHintTimer, [this] {
-            game_ui::globalData().m_ifClick = true;
-            if (m_overlay) m_overlay->hideOverlay();
+            hideSolving();
             replay(m_game->level().solution);
         });
         return;
     }
     m_phase = HintPhase::Solving;
     const sliding::Sokoban& game = *m_game;
-    m_solve = engine::Task::start(
+    solveAside(
         [map = game.mapText(), column = game.level().columnOf(game.hero()), row = game.heroRowFromTop(),
          width = game.level().columns, height = game.level().rows](std::stop_token stop) {
             std::string letters;
             const bool solved = sliding::startSolve(map, column, row, width, height, letters, stop);
             return std::pair{solved, letters};
         },
-        [this](std::pair<bool, std::string> answer) { solverAnswered(answer.first, std::move(answer.second)); },
-        {.holdsClock = true});
+        [this](std::pair<bool, std::string> answer) { solverAnswered(answer.first, std::move(answer.second)); });
     after(kSolverSeconds, kHintTimer, [this] {
-        m_solve.cancel();
+        cancelSolve();
         fallBack();
     });
 }
@@ -300,16 +250,14 @@ void SokobanLayer::solverAnswered(bool solved, std::string letters) {
     if (m_phase != HintPhase::Solving) return;
     cancel(kHintTimer);
     if (!solved) return fallBack();
-    game_ui::globalData().m_ifClick = true;
-    if (m_overlay) m_overlay->hideOverlay();
+    hideSolving();
     replay(lowered(std::move(letters)));
 }
 
 // From a position that cannot be solved, or when the solver is too slow: the board goes back to its start and the
 // stored solution plays.
 void SokobanLayer::fallBack() {
-    game_ui::globalData().m_ifClick = true;
-    if (m_overlay) m_overlay->hideOverlay();
+    hideSolving();
     m_game->reset();
     m_board->settle();
     saveLastStr();
@@ -368,8 +316,7 @@ void SokobanLayer::followInterruption() {
     }
     if (runtime().m_nHintState != RuntimeParam::kHintResumed) return;
     runtime().m_nHintState = RuntimeParam::kNoHint;
-    if (m_overlay) m_overlay->hideOverlay();
-    game_ui::globalData().m_ifClick = true;
+    hideSolving();
     m_game->reset();
     for (const char letter : m_game->level().solution) {
         Direction direction{};
@@ -439,7 +386,7 @@ void SokobanLayer::tutorial() {
 // The probe.
 
 std::vector<frame::ProbeStroke> SokobanLayer::solvingStrokes() const {
-    if (m_ifSuccess || m_hintBought || !m_board) return {};
+    if (m_ifSuccess || hintBought() || !m_board) return {};
     std::vector<std::string> steps;
     if (m_ifTutorial) {
         steps.assign(m_tutorialSteps.begin() + std::min<std::ptrdiff_t>(m_tutorialStep, std::ssize(m_tutorialSteps)),
@@ -487,7 +434,7 @@ std::optional<Vec2> SokobanLayer::whereIs(std::string_view thing) const {
 }
 
 int SokobanLayer::marksShown(std::string_view kind) const {
-    if (kind == "hint") return m_hintBought ? 1 : 0;
+    if (kind == "hint") return hintBought() ? 1 : 0;
     if (kind == "solving") return m_phase == HintPhase::Solving ? 1 : 0;
     if (kind == "home") {
         return static_cast<int>(

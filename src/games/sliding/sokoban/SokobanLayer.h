@@ -3,18 +3,13 @@
 #include <optional>
 #include <string>
 
-#include "engine/scene/Task.h"
-#include "frame/PuzzleCore.h"
 #include "games/sliding/rules/Sokoban.h"
 #include "games/sliding/sokoban/SokobanView.h"
-
-namespace sliding {
-class solveLoadingLayer;
-}
+#include "games/sliding/view/BoughtHintCore.h"
 
 /// The screen of Sokoban: swipes walk the hero, who pushes crates onto goals. Its hint plays a whole solution: the
 /// stored one from the level's start, or the solver's from where the player stands.
-class SokobanLayer : public frame::PuzzleCore {
+class SokobanLayer : public sliding::BoughtHintCore {
 public:
     SokobanLayer();
     ~SokobanLayer() override;
@@ -41,12 +36,12 @@ protected:
     void build() override;
     void show() override;
     bool solved() const override { return m_game->solved(); }
-    std::optional<int> nextHint() const override;
-    void layHint(int hint) override;
-    std::vector<int> hints() const override;
     bool undo() override;
-    std::string position() const override;
-    Status restore(std::string_view text) override;
+    std::string resumeText() const override { return m_game->resumeText(m_level); }
+    Status restoreResume(std::string_view text) override { return m_game->restore(text, m_level); }
+    bool boardBuilt() const override { return m_board != nullptr; }
+    void startHint() override;
+    void onHintBought() override;
     void endMove() override;
     void celebrate() override;
 
@@ -57,7 +52,6 @@ private:
     void pressUndo();
     bool undoButtonHolds(Vec2 point) const;
 
-    void startHint();
     void solverAnswered(bool solved, std::string letters);
     void fallBack();
     void replay(std::string letters);
@@ -74,15 +68,11 @@ private:
     std::vector<std::string> m_tutorialSteps;
     sokoban::SokobanBoard* m_board = nullptr;
     engine::Node* m_undoButton = nullptr;
-    sliding::solveLoadingLayer* m_overlay = nullptr;
 
     std::optional<Vec2> m_swipeStart;
     bool m_undoPressed = false;
 
-    bool m_hintBought = false;
-    bool m_hintOnBuild = false;
     HintPhase m_phase = HintPhase::None;
     std::string m_replay;
     std::size_t m_replayAt = 0;
-    engine::Task m_solve;
 };
