@@ -175,12 +175,13 @@ void UnicursalLayer::show() {
     if (m_points.empty()) return;
     drawLines();
     const Stroke& stroke = m_puzzle->stroke();
-    // The point that the answer leads to pulses; otherwise the one the stroke stands on.
+    // The point that the answer leads to pulses; otherwise the one the stroke stands on. A solved board rests.
     const std::optional<int> led = m_puzzle->expected();
+    const bool solved = m_puzzle->solved();
     for (UnicursalPoint* point : m_points) {
         const int cell = point->tag();
         point->setIfStart(cell == stroke.start);
-        point->setIfFinalPoint(led ? cell == *led : cell == stroke.current);
+        point->setIfFinalPoint(!solved && (led ? cell == *led : cell == stroke.current));
     }
 }
 

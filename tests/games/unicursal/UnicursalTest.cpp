@@ -9,6 +9,7 @@
 #include "engine/scene/Notifications.h"
 #include "engine/scene/Stage.h"
 #include "games/unicursal/UnicursalLayer.h"
+#include "games/unicursal/UnicursalPoint.h"
 #include "support/LogCapture.h"
 #include "support/game/GameTest.h"
 #include "support/game/PlayerSteps.h"
@@ -85,6 +86,23 @@ TEST_F(Unicursal, ALevelOfEveryPackageIsWonByStrokes) {
         ASSERT_TRUE(game().solve()) << package;
         EXPECT_TRUE(game().waitUntil("the result", [&] { return game().isOpen("GameOverLayer"); })) << package;
     }
+}
+
+TEST_F(Unicursal, ASolvedBoardStopsPulsingUnderTheResult) {
+    open(game(), kFirst + 1);
+    const auto pulsing = [&] {
+        int count = 0;
+        screen().forEachNode([&count](engine::Node& node) {
+            if (const auto* point = dynamic_cast<UnicursalPoint*>(&node); point && point->isCurrent()) ++count;
+        });
+        return count;
+    };
+    game().tap(at(puzzle().level().answer[0]));
+    game().wait(0.1f);
+    EXPECT_EQ(pulsing(), 1) << "the point that the stroke stands on pulses";
+    ASSERT_TRUE(game().solve());
+    ASSERT_TRUE(game().waitUntil("the result", [&] { return game().isOpen("GameOverLayer"); }));
+    EXPECT_EQ(pulsing(), 0) << "the board under the result rests";
 }
 
 TEST_F(Unicursal, EveryKindWorksAndUndoTakesBackAJumpAndASwitch) {
