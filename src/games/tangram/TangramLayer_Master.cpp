@@ -118,20 +118,23 @@ void TangramLayer_Master::build() {
     drawSilhouette();
 }
 
-void TangramLayer_Master::raiseOverBanner() {
-    // A banner pushes the bottom bar up, and the start layout rises with its band, as far as the silhouette allows.
-    float low = 1e6f;
-    float high = -1e6f;
+TangramLayer_Master::StartExtent TangramLayer_Master::startExtent() const {
+    StartExtent extent;
     for (int piece = 0; piece < m_puzzle->pieces(); ++piece) {
         for (const Vec2& p : m_puzzle->outlineAt(piece, m_puzzle->level().shapes[piece].start)) {
-            low = std::min(low, p.y);
-            high = std::max(high, p.y);
+            extent.low = std::min(extent.low, p.y);
+            extent.high = std::max(extent.high, p.y);
         }
     }
-    float silhouette = 1e6f;
     for (const Target& target : m_puzzle->targets()) {
-        for (const Vec2& p : target.outline) silhouette = std::min(silhouette, p.y);
+        for (const Vec2& p : target.outline) extent.silhouette = std::min(extent.silhouette, p.y);
     }
+    return extent;
+}
+
+void TangramLayer_Master::raiseOverBanner() {
+    // A banner pushes the bottom bar up, and the start layout rises with its band, as far as the silhouette allows.
+    const auto [low, high, silhouette] = startExtent();
     const float lowest = game_ui::bannerHeight() + kFreeAboveBanner - m_offsetPosY;
     const float wanted = lowest - (m_base.y + low - kBandMargin);
     const float room = silhouette - kRaisedClearance - high;
@@ -139,18 +142,7 @@ void TangramLayer_Master::raiseOverBanner() {
 }
 
 void TangramLayer_Master::addBand() {
-    float low = 1e6f;
-    float high = -1e6f;
-    for (int piece = 0; piece < m_puzzle->pieces(); ++piece) {
-        for (const Vec2& p : m_puzzle->outlineAt(piece, m_puzzle->level().shapes[piece].start)) {
-            low = std::min(low, p.y);
-            high = std::max(high, p.y);
-        }
-    }
-    float silhouette = 1e6f;
-    for (const Target& target : m_puzzle->targets()) {
-        for (const Vec2& p : target.outline) silhouette = std::min(silhouette, p.y);
-    }
+    const auto [low, high, silhouette] = startExtent();
     const float bottom = m_base.y + low - kBandMargin;
     const float top = m_base.y + std::min(high + kBandMargin, silhouette - kBandClearance);
     m_band = addChild(

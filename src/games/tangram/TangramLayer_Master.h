@@ -73,6 +73,13 @@ private:
     bool atSolution(int piece) const;
     bool showsSolutionTurn(int piece) const;
     /// The band under the start layout, like the other boards' trays, clear of the silhouette.
+    /// How high the start layout reaches, in the board's own units, and where the silhouette begins above it.
+    struct StartExtent {
+        float low = 1e6f;
+        float high = -1e6f;
+        float silhouette = 1e6f;
+    };
+    StartExtent startExtent() const;
     void raiseOverBanner();
     void addBand();
     void drawSilhouette();
