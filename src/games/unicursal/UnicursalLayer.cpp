@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/data/LevelTables.h"
 #include "core/state/RuntimeParam.h"
@@ -10,6 +11,7 @@
 #include "engine/graphics/Label.h"
 #include "frame/TutorialHand.h"
 #include "frame/skin/SkinRows.h"
+#include "game_ui/common/Taps.h"
 #include "games/unicursal/UnicursalPoint.h"
 #include "games/unicursal/UnicursalUndo.h"
 #include "games/unicursal/rules/Catalogue.h"
@@ -107,6 +109,7 @@ void UnicursalLayer::build() {
     showWood();
     if (m_ifTutorial) m_puzzle->follow(Guide::Lesson);
     if (m_puzzle->guide() == Guide::Hint) m_hitFunc(false, false);
+    game_ui::watchTouches(*this, [this] { m_touchedSinceNod = true; });
     setUpdating(true);
     show();
 }
@@ -296,7 +299,7 @@ void UnicursalLayer::update(float seconds) {
     m_attentionClock -= seconds;
     if (m_attentionClock > 0) return;
     m_attentionClock = kAttentionSeconds;
-    m_undoButton->nod();
+    if (std::exchange(m_touchedSinceNod, false) && !m_puzzle->solved()) m_undoButton->nod();
 }
 
 // The hint: the board starts afresh and the answer leads it, one pulsing point at a time. One a level.

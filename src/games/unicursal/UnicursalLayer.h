@@ -87,6 +87,8 @@ private:
     /// Picks the tone of each new connection.
     int m_connections = 0;
     float m_attentionClock = 0;
+    /// Whether the screen was touched since the undo tab last nodded: a board left alone rests.
+    bool m_touchedSinceNod = true;
 
     std::vector<UnicursalPoint*> m_points;
     std::vector<engine::Sprite*> m_arrows;

@@ -5,11 +5,13 @@
 #include "core/state/Messages.h"
 #include "core/state/RuntimeParam.h"
 #include "core/state/UIGlobalData.h"
+#include "engine/animation/Skeleton.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Notifications.h"
 #include "engine/scene/Stage.h"
 #include "games/unicursal/UnicursalLayer.h"
 #include "games/unicursal/UnicursalPoint.h"
+#include "games/unicursal/UnicursalUndo.h"
 #include "support/LogCapture.h"
 #include "support/game/GameTest.h"
 #include "support/game/PlayerSteps.h"
@@ -103,6 +105,21 @@ TEST_F(Unicursal, ASolvedBoardStopsPulsingUnderTheResult) {
     ASSERT_TRUE(game().solve());
     ASSERT_TRUE(game().waitUntil("the result", [&] { return game().isOpen("GameOverLayer"); }));
     EXPECT_EQ(pulsing(), 0) << "the board under the result rests";
+}
+
+TEST_F(Unicursal, TheUndoTabNodsAgainOnlyForAPlayerWhoTouchedTheScreen) {
+    open(game(), kFirst + 1);
+    engine::Skeleton* icon = nullptr;
+    screen().forEachNode([&icon](engine::Node& node) {
+        if (dynamic_cast<UnicursalUndo*>(&node)) icon = node.child<engine::Skeleton>("icon");
+    });
+    ASSERT_NE(icon, nullptr);
+    const auto nodding = [icon] { return icon->isPlaying(); };
+    ASSERT_TRUE(game().waitUntil(
+        "the first nod to end", [&] { return !nodding(); }, 20));
+    EXPECT_FALSE(game().host().waitUntil(nodding, 40)) << "a board left alone rests";
+    game().tap(at(puzzle().level().answer[0]));
+    EXPECT_TRUE(game().waitUntil("a nod", nodding, 20)) << "a touch earns the next nod";
 }
 
 TEST_F(Unicursal, EveryKindWorksAndUndoTakesBackAJumpAndASwitch) {
