@@ -1,6 +1,9 @@
 #include "engine/animation/Skeleton.h"
+#include "engine/graphics/Label.h"
+#include "engine/graphics/Sprite.h"
 #include "frame/FrameTest.h"
 #include "game_ui/progression/rules/MissionLogic.h"
+#include "support/game/PictureColour.h"
 #include "support/standin/StandInDriver.h"
 
 namespace {
@@ -199,6 +202,25 @@ TEST_F(Coins, WithoutMissionsTheChestShowsWhenTenLevelsHaveFilledIt) {
     EXPECT_FALSE(game().shows("box/finger/Sprite"));
     play(0, 0, 1);
     EXPECT_FALSE(game().shows("giftroot/box")) << "this level is passed";
+}
+
+TEST_F(Coins, TheChestsHandKeepsAboveTheBarsRuleAndOffTheTitle) {
+    core::overrideSetting("remote.mission", "0");
+    bootWith({});
+    core::store().set(key::kInGameBoxSteps, 10);
+    play(0, 0, 1);
+    game().wait(1);
+    const auto* hand = game().find<engine::Sprite>("box/finger/Sprite");
+    const auto* title = game().find<engine::Label>("InGameLayer/title/level");
+    const engine::Node* rule = game().find("InGameLayer/top_menu/line");
+    ASSERT_TRUE(hand && title && rule);
+    const Rect letters = title->worldTransform().apply(title->textBounds());
+    const std::vector<Vec2> ink = inkOf(*hand);
+    ASSERT_FALSE(ink.empty());
+    for (const Vec2& point : ink) {
+        EXPECT_FALSE(letters.contains(point)) << point.x << ", " << point.y;
+        EXPECT_GT(point.y, rule->worldBounds().top()) << point.x << ", " << point.y;
+    }
 }
 
 TEST_F(Coins, WithMissionsTheChestOpensThem) {
