@@ -1,3 +1,4 @@
+#include "core/theme/Theme.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/graphics/Label.h"
 #include "engine/graphics/Sprite.h"
@@ -220,6 +221,27 @@ TEST_F(Coins, TheChestsHandKeepsAboveTheBarsRuleAndOffTheTitle) {
     for (const Vec2& point : ink) {
         EXPECT_FALSE(letters.contains(point)) << point.x << ", " << point.y;
         EXPECT_GT(point.y, rule->worldBounds().top()) << point.x << ", " << point.y;
+    }
+}
+
+TEST_F(Coins, TheNightsMoonStandsClearOfTheChestAndTheTopBarsButtons) {
+    bootWith({});
+    core::store().SetBoolForKey("id_78", true);
+    game().useTheme(static_cast<int>(Theme::Dark));
+    play(0, 0, 1);
+    game().wait(1);
+    const auto* moon = game().find<engine::Sprite>("InGameLayer/moon");
+    ASSERT_TRUE(moon && game().shows("giftroot/box"));
+    // The moon's own disc, without the faint glow around it.
+    const std::vector<Vec2> ink = inkOf(*moon, 16, 128);
+    ASSERT_FALSE(ink.empty());
+    for (const char* beside :
+         {"giftroot/box", "InGameLayer/ask/1/ask", "InGameLayer/ask/1/friend", "InGameLayer/money/panel"}) {
+        const engine::Node* other = game().find(beside);
+        ASSERT_TRUE(other) << beside;
+        const auto* words = dynamic_cast<const engine::Label*>(other);
+        const Rect bounds = words ? words->worldTransform().apply(words->textBounds()) : other->worldBounds();
+        EXPECT_TRUE(std::ranges::none_of(ink, [&](Vec2 point) { return bounds.contains(point); })) << beside;
     }
 }
 

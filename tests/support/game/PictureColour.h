@@ -14,8 +14,8 @@ class Sprite;
 /// straight alpha: what a sprite of it, untinted, shows there.
 Color pictureColour(const std::string& frame, Vec2 share);
 
-/// Where on the screen a sprite's picture is not see-through, sampled on a grid of `grid` by `grid` points.
-std::vector<Vec2> inkOf(const engine::Sprite& sprite, int grid = 16);
+/// Where on the screen a sprite's picture is at least `alpha` opaque, sampled on a grid of `grid` by `grid` points.
+std::vector<Vec2> inkOf(const engine::Sprite& sprite, int grid = 16, int alpha = 1);
 
 /// `top` laid over `ground` at the opacity of its alpha.
 Color over(Color top, Color ground);
