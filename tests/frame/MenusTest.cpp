@@ -243,6 +243,16 @@ TEST_F(Menus, TheAskAndHintButtonsCallOnceOnABoardLeftAloneAndAgainAfterATouch) 
     }
 }
 
+TEST_F(Menus, AHintButtonThatJumpedAtAMistakeShinesAgainOnlyAfterATouch) {
+    play(0, 0, 1);
+    const auto* spine = game().find<engine::Skeleton>("hit/1/spine");
+    ASSERT_NE(spine, nullptr);
+    tiny()->m_showBtnActionFunc();
+    EXPECT_EQ(playsWithin(game(), *spine, "hint", 3 * 60), 0) << "a board left alone after the jump rests";
+    game().drag({{100, 1000}, {101, 1001}});
+    EXPECT_EQ(playsWithin(game(), *spine, "hint", 60), 1);
+}
+
 TEST_F(Menus, AskingAFriendAndSharingEachHandOverAPicture) {
     play(0, 0, 1);
     game().tap("ask/1");

@@ -35,6 +35,7 @@ public:
     using IGameBase::m_hideSkipBtFunc;
     using IGameBase::m_hitFunc;
     using IGameBase::m_replayActionFunc1;
+    using IGameBase::m_showBtnActionFunc;
 
     int steps = 0;
     int themeChanges = 0;

@@ -273,7 +273,7 @@ Color Node::displayedColor() const {
 }
 
 void Node::markChanged() const {
-    if (m_inScene && !Stage::get().needsRedraw() && isShown()) Stage::get().requestRedraw();
+    if (m_inScene && !Stage::get().needsRedraw() && isShown()) Stage::get().noteChange(*this);
 }
 
 Schedule& Node::schedule() {

@@ -37,6 +37,9 @@ public:
 
     /// Runs `work` on the engine's thread at the start of the next tick, in the order of posting. Safe on any thread.
     void post(std::function<void()> work);
+    /// Called, on the posting thread, after each `post`: a host that sleeps between ticks wakes for the work. Safe on
+    /// any thread; an empty function stops it.
+    void setWakeOnPost(std::function<void()> wake);
 
     /// Posted work, actions, updates, timers and the scene change, in that order.
     void tick(float seconds = kTickSeconds);
@@ -57,6 +60,14 @@ public:
     bool needsRedraw() const { return m_needsRedraw; }
     void requestRedraw() { m_needsRedraw = true; }
     void markDrawn() { m_needsRedraw = false; }
+    /// A shown node changed: the next frame is drawn.
+    void noteChange(const Node& node) {
+        m_needsRedraw = true;
+        if (m_changeWatcher) m_changeWatcher(node);
+    }
+    /// Hears of the node whose change asks for the next frame, each time one does, for a tool that follows what
+    /// keeps a screen drawing. Empty stops it.
+    void watchChanges(std::function<void(const Node&)> watcher) { m_changeWatcher = std::move(watcher); }
 
 private:
     struct Mailbox;
@@ -82,6 +93,7 @@ private:
     std::unique_ptr<Mailbox> m_mailbox;
     double m_time = 0;
     bool m_needsRedraw = true;
+    std::function<void(const Node&)> m_changeWatcher;
     bool m_quitRequested = false;
 };
 

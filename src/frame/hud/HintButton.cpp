@@ -44,6 +44,8 @@ void HintButton::setUsable(bool usable) {
 }
 
 void HintButton::hitJump() {
+    // The jump is the call; the shine that follows its rest waits, as the first one did, for a touch after it.
+    m_touched = false;
     m_hintIdleTime = kRestAfterJump;
     m_hintAnim.play("tips");
     m_hintAnim.queue(m_ifHintUsable ? "static" : "nohint");

@@ -33,6 +33,8 @@ void openShopWithOffers(Driver& game) {
     core::store().set(key::kChristmasState, key::kEventShown);
     core::store().set(key::kHalloweenState, key::kEventShown);
     offerStarterPack();
+    // No videos are left today, so the row says to come back tomorrow, and the day's check keeps it so.
+    core::store().set(key::kVideosLeftToday, 0);
     globalData().m_ifVideoBtAllowed = false;
     openShop(game);
 }
