@@ -40,6 +40,8 @@ constexpr Key<int> kHintsBought{"id_140"};
 
 constexpr int kTopBarZ = 1;
 constexpr int kBottomBarZ = 3;
+/// Above the puzzle, which the in-game screen holds at 2.
+constexpr int kOverPuzzleZ = 3;
 constexpr int kHelpZ = 3;
 constexpr int kPopupZ = 20;
 constexpr int kCurtainZ = 30;
@@ -82,7 +84,7 @@ struct InGameLayer::Parts {
           video(screen, layouts.bottom.get("video/1"), purse),
           ask(screen, layouts.topBox.get("ask/1")),
           shop(screen, purse, video),
-          offers(screen, layouts.topBox.get("gift"), purse),
+          offers(screen, layouts.topBox.get("gift"), purse, kOverPuzzleZ),
           gift(screen, layouts.topBox.get("box"), purse, [&screen] { screen.homeFunc(); }),
           host(screen, [&screen](IGameBase& puzzle) { screen.wire(puzzle); }) {}
 

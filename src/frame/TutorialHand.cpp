@@ -12,6 +12,8 @@ constexpr float kBeat = 0.25f;
 constexpr float kFade = 0.12f;
 constexpr float kHandScale = 0.66f;
 constexpr float kTrailRadius = 14;
+/// Clockwise, about the fingertip.
+constexpr float kFromAboveTurn = -90;
 
 }  // namespace
 
@@ -87,6 +89,10 @@ void TutorialHand::demonstrate() {
         setVisible(true);
     };
     run(act::sequence({act::repeat(*m_round, act::roundsBeforeRest(*m_round)), act::call(rest)}));
+}
+
+void TutorialHand::reachFromAbove(bool above) {
+    m_picture->setRotation(above ? kFromAboveTurn : 0);
 }
 
 void TutorialHand::stop() {

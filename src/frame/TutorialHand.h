@@ -29,6 +29,9 @@ public:
     void tap(Vec2 point, int times = 1);
     /// Appears at `start`, does `gesture` and vanishes. For moves made of `press`, `release` and other actions.
     void perform(Vec2 start, std::vector<engine::Action> gesture);
+    /// Turns the hand a quarter to the left, so that it reaches down to the fingertip from the upper right rather than
+    /// up to it from below: for moves that have words just under them.
+    void reachFromAbove(bool above);
     /// Hides the hand until the next move.
     void stop();
 

@@ -1,6 +1,10 @@
+#include "core/theme/Theme.h"
 #include "engine/animation/Skeleton.h"
+#include "engine/graphics/Label.h"
+#include "engine/graphics/Sprite.h"
 #include "frame/FrameTest.h"
 #include "game_ui/progression/rules/MissionLogic.h"
+#include "support/game/PictureColour.h"
 #include "support/standin/StandInDriver.h"
 
 namespace {
@@ -199,6 +203,46 @@ TEST_F(Coins, WithoutMissionsTheChestShowsWhenTenLevelsHaveFilledIt) {
     EXPECT_FALSE(game().shows("box/finger/Sprite"));
     play(0, 0, 1);
     EXPECT_FALSE(game().shows("giftroot/box")) << "this level is passed";
+}
+
+TEST_F(Coins, TheChestsHandKeepsAboveTheBarsRuleAndOffTheTitle) {
+    core::overrideSetting("remote.mission", "0");
+    bootWith({});
+    core::store().set(key::kInGameBoxSteps, 10);
+    play(0, 0, 1);
+    game().wait(1);
+    const auto* hand = game().find<engine::Sprite>("box/finger/Sprite");
+    const auto* title = game().find<engine::Label>("InGameLayer/title/level");
+    const engine::Node* rule = game().find("InGameLayer/top_menu/line");
+    ASSERT_TRUE(hand && title && rule);
+    const Rect letters = title->worldTransform().apply(title->textBounds());
+    const std::vector<Vec2> ink = inkOf(*hand);
+    ASSERT_FALSE(ink.empty());
+    for (const Vec2& point : ink) {
+        EXPECT_FALSE(letters.contains(point)) << point.x << ", " << point.y;
+        EXPECT_GT(point.y, rule->worldBounds().top()) << point.x << ", " << point.y;
+    }
+}
+
+TEST_F(Coins, TheNightsMoonStandsClearOfTheChestAndTheTopBarsButtons) {
+    bootWith({});
+    core::store().SetBoolForKey("id_78", true);
+    game().useTheme(static_cast<int>(Theme::Dark));
+    play(0, 0, 1);
+    game().wait(1);
+    const auto* moon = game().find<engine::Sprite>("InGameLayer/moon");
+    ASSERT_TRUE(moon && game().shows("giftroot/box"));
+    // The moon's own disc, without the faint glow around it.
+    const std::vector<Vec2> ink = inkOf(*moon, 16, 128);
+    ASSERT_FALSE(ink.empty());
+    for (const char* beside :
+         {"giftroot/box", "InGameLayer/ask/1/ask", "InGameLayer/ask/1/friend", "InGameLayer/money/panel"}) {
+        const engine::Node* other = game().find(beside);
+        ASSERT_TRUE(other) << beside;
+        const auto* words = dynamic_cast<const engine::Label*>(other);
+        const Rect bounds = words ? words->worldTransform().apply(words->textBounds()) : other->worldBounds();
+        EXPECT_TRUE(std::ranges::none_of(ink, [&](Vec2 point) { return bounds.contains(point); })) << beside;
+    }
 }
 
 TEST_F(Coins, WithMissionsTheChestOpensThem) {

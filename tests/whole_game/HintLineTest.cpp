@@ -36,7 +36,7 @@ TEST_F(HintLine, ALessonLineThatAHintBringsBackKeepsClearOfTheOffersInEveryLangu
             ASSERT_TRUE(line) << where;
             const Rect words = line->worldTransform().apply(line->textBounds());
             EXPECT_GE(line->shownFontSize(), 36) << where;
-            for (const char* offer : {"newbox", "newbox/time", "otherbox"}) {
+            for (const char* offer : {"newbox", "timePlate", "otherbox"}) {
                 const engine::Node* shown = game().find(fmt::format("InGameLayer/{}", offer));
                 ASSERT_TRUE(shown) << where << ": no " << offer;
                 EXPECT_FALSE(words.intersects(shown->worldBounds())) << where << " over " << offer;

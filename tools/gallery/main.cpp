@@ -397,7 +397,7 @@ bool pressesWordsOf(const frame::TutorialHand& hand, const engine::Label& label)
 }
 
 /// Whether the tree holds a lesson's hand, shown or waiting for its move. A hint's hand is not followed: it shows a
-/// move anywhere on a board in play, and on Box Match's bottom row it must cover the counter under the board.
+/// move anywhere on a board in play.
 bool holdsLessonHand(const engine::Node& node) {
     if (const auto* game = dynamic_cast<const IGameBase*>(&node); game && !game->isInTutorial()) return false;
     if (dynamic_cast<const frame::TutorialHand*>(&node)) return true;

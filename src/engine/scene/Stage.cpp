@@ -12,6 +12,7 @@ namespace engine {
 struct Stage::Mailbox {
     std::mutex mutex;
     std::vector<std::function<void()>> work;
+    std::function<void()> wake;
 
     std::vector<std::function<void()>> take() {
         const std::lock_guard lock(mutex);
@@ -48,6 +49,12 @@ void Stage::setScene(Ref<Node> scene, float fadeSeconds, Color through) {
 void Stage::post(std::function<void()> work) {
     const std::lock_guard lock(m_mailbox->mutex);
     m_mailbox->work.push_back(std::move(work));
+    if (m_mailbox->wake) m_mailbox->wake();
+}
+
+void Stage::setWakeOnPost(std::function<void()> wake) {
+    const std::lock_guard lock(m_mailbox->mutex);
+    m_mailbox->wake = std::move(wake);
 }
 
 void Stage::tick(float seconds) {

@@ -37,6 +37,9 @@ public:
 
     /// Runs `work` on the engine's thread at the start of the next tick, in the order of posting. Safe on any thread.
     void post(std::function<void()> work);
+    /// Called, on the posting thread, after each `post`: a host that sleeps between ticks wakes for the work. Safe on
+    /// any thread; an empty function stops it.
+    void setWakeOnPost(std::function<void()> wake);
 
     /// Posted work, actions, updates, timers and the scene change, in that order.
     void tick(float seconds = kTickSeconds);

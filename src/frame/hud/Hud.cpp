@@ -18,6 +18,8 @@ using game_ui::globalData;
 
 constexpr float kTallScreenFoot = 50;
 constexpr int kHopTag = 1;
+/// The chest stands in the top bar where the moon would, so the moon keeps between it and the ask-a-friend button.
+constexpr float kMoonShift = -210;
 
 }  // namespace
 
@@ -75,6 +77,7 @@ void Hud::setThemeSkin(bool ownBackground) {
     if (auto* backdrop = m_screen.addChild(game_ui::ThemeBackdrop::create())) {
         m_backdrop = backdrop;
         backdrop->slideTreeIn();
+        backdrop->moveMoon(kMoonShift);
         if (auto* boards = backdrop->child("halloweenBg")) boards->setVisible(!ownBackground);
     }
     // Over the backdrop and under the puzzle, so that no flake or leaf lands on a piece. They come in with the ground.

@@ -1,6 +1,8 @@
 #include "frame/hud/OfferBoxes.h"
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include "core/state/Messages.h"
 #include "core/state/UIGlobalData.h"
@@ -20,6 +22,15 @@ namespace {
 constexpr int kStarterPackZ = 30;
 constexpr int kHolidayPackZ = 40;
 
+/// How much of `node` shows through the fading of its ancestors below `screen`, from 0 to 255.
+int opacityWithin(const engine::Node& node, const engine::Node& screen) {
+    float seen = static_cast<float>(node.opacity()) / 255;
+    for (const engine::Node* up = node.parent(); up && up != &screen && up->cascadesOpacity(); up = up->parent()) {
+        seen *= static_cast<float>(up->opacity()) / 255;
+    }
+    return static_cast<int>(std::lround(seen * 255));
+}
+
 void showBox(engine::Node& box, bool shown) {
     box.setVisible(shown);
     auto& present = box.get<engine::Skeleton>("spine");
@@ -30,12 +41,18 @@ void showBox(engine::Node& box, bool shown) {
 
 }  // namespace
 
-OfferBoxes::OfferBoxes(engine::Node& screen, engine::Node& group, Purse& purse)
+OfferBoxes::OfferBoxes(engine::Node& screen, engine::Node& group, Purse& purse, int timeZ)
     : m_screen(screen),
       m_pNewBox(group.get("newbox")),
       m_pOtherBox(group.get("otherbox")),
       m_pGiftCountDown(m_pNewBox.get<engine::Label>("time")),
       m_purse(purse) {
+    // A tall board may reach up under the box, so its time, on a plate, is drawn above the board where it stands.
+    if (engine::Node* plate = m_pNewBox.child("timePlate")) {
+        m_timeSpot = plate->position();
+        m_pTimePlate = screen.addChild(plate->detach(), timeZ);
+        placeTimePlate();
+    }
     const auto checkGameGift = [this] { showBox(m_pNewBox, core::store().get(key::kNewPlayerBoxOnOffer)); };
     checkGameGift();
     showBox(m_pOtherBox, core::store().get(key::kChristmasState) == key::kEventShown);
@@ -56,6 +73,17 @@ void OfferBoxes::otherCallBackFunc() {
 
 void OfferBoxes::update() {
     if (m_pNewBox.isVisible()) m_pGiftCountDown.setText(game_ui::globalData().m_newPlayerBoxCountDownText);
+    placeTimePlate();
+}
+
+void OfferBoxes::placeTimePlate() {
+    if (!m_pTimePlate) return;
+    const bool shown = m_pNewBox.isShown();
+    m_pTimePlate->setVisible(shown);
+    if (!shown) return;
+    m_pTimePlate->setPosition(m_screen.toLocal(m_pNewBox.toWorld(m_timeSpot)));
+    m_pTimePlate->setScale(m_pNewBox.scale());
+    m_pTimePlate->setOpacity(opacityWithin(m_pNewBox, m_screen));
 }
 
 float OfferBoxes::clearWidth() const {
@@ -65,8 +93,11 @@ float OfferBoxes::clearWidth() const {
     for (const engine::Node* box : {&m_pNewBox, &m_pOtherBox}) {
         if (!box->isShown()) continue;
         Rect bounds = box->worldBounds();
-        for (const auto& child : box->children()) {
-            const Rect part = child->worldBounds();
+        std::vector<const engine::Node*> parts;
+        for (const auto& child : box->children()) parts.push_back(child.get());
+        if (box == &m_pNewBox && m_pTimePlate) parts.push_back(m_pTimePlate);
+        for (const engine::Node* each : parts) {
+            const Rect part = each->worldBounds();
             const float right = std::max(bounds.right(), part.right());
             bounds.x = std::min(bounds.x, part.x);
             bounds.width = right - bounds.x;

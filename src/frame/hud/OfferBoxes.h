@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Geometry.h"
 #include "engine/scene/Ref.h"
 
 namespace engine {
@@ -17,7 +18,8 @@ class Purse;
 /// The starter pack's and the holiday pack's boxes, each shown while its offer runs.
 class OfferBoxes {
 public:
-    OfferBoxes(engine::Node& screen, engine::Node& group, Purse& purse);
+    /// A time on a plate of its own, "timePlate", is drawn on `screen` at `timeZ`, under the box wherever the box is.
+    OfferBoxes(engine::Node& screen, engine::Node& group, Purse& purse, int timeZ);
 
     void newplayCallBackFunc();
     void otherCallBackFunc();
@@ -27,12 +29,15 @@ public:
     float clearWidth() const;
 
 private:
+    void placeTimePlate();
     void openOffer(const engine::Ref<game_ui::PackOffer>& offer, engine::Node& box, int z);
 
     engine::Node& m_screen;
     engine::Node& m_pNewBox;
     engine::Node& m_pOtherBox;
     engine::Label& m_pGiftCountDown;
+    engine::Node* m_pTimePlate = nullptr;
+    Vec2 m_timeSpot;
     Purse& m_purse;
 };
 

@@ -92,6 +92,10 @@ void ThemeBackdrop::slideTreeOut() {
     m_tree->run(act::moveTo(kTreeMoveSeconds, size().corner() + kTreeAway, engine::Ease::BackOut));
 }
 
+void ThemeBackdrop::moveMoon(float dx) {
+    if (m_moon) m_moon->setPositionX(m_moon->position().x + dx);
+}
+
 void ThemeBackdrop::addLandscape(const char* picture) {
     Node* landscape = addChild(engine::Sprite::create(picture));
     landscape->setAnchor({0.5f, 0});
@@ -110,6 +114,7 @@ void ThemeBackdrop::addHalloweenNight() {
     engine::Skeleton* sky = addChild(engine::Skeleton::create("animation/skin/xingxing.skel"));
     sky->setPosition(size().width / 2 + 100, size().height - 250);
     sky->play("animation", true);
+    m_moon = sky;
 }
 
 void ThemeBackdrop::addNightSky() {
@@ -122,6 +127,7 @@ void ThemeBackdrop::addNightSky() {
     engine::Node* moon = addChild(engine::Sprite::create("theme/night/moon.png"));
     moon->setName("moon");
     moon->setPosition(Vec2(size().width / 2, size().height - notchHeight()) + kMoonFromTop);
+    m_moon = moon;
 }
 
 void ThemeBackdrop::addBoards() {

@@ -28,6 +28,10 @@ public:
     /// Slides the tree out, also one that is on its way in.
     void slideTreeOut();
 
+    /// Moves the night's moon, and Halloween's starry sky with its moon, this far to the right (to the left when
+    /// negative), for a bar that holds something where the moon would stand.
+    void moveMoon(float dx);
+
 private:
     void addLandscape(const char* picture);
     void addHalloweenNight();
@@ -36,6 +40,7 @@ private:
     void addBoards();
 
     Node* m_tree = nullptr;
+    Node* m_moon = nullptr;
 };
 
 }  // namespace game_ui

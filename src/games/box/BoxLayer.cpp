@@ -402,6 +402,9 @@ void BoxLayer::guide() {
     m_highlights[1]->setPosition(centreOf(step->to));
     for (engine::Sprite* square : m_highlights) square->setVisible(true);
     m_pTutorialHand->setTrailColor(frame::skinColor(kHintRow).withAlpha(120));
+    // From below, the hand would cover the move counter under a move on the floor.
+    const int columns = m_puzzle->level().columns;
+    m_pTutorialHand->reachFromAbove(step->from < columns || step->to < columns);
     m_pTutorialHand->drag(centreOf(step->from), centreOf(step->to), kHandSeconds);
 }
 

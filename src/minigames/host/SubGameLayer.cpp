@@ -80,7 +80,7 @@ bool SubGameLayer::init() {
     m_topTimeline->show(0);
 
     m_purse = std::make_unique<frame::Purse>(*this, m_topNode->get("money/panel"));
-    m_offers = std::make_unique<frame::OfferBoxes>(*this, m_topNode->get("giftroot/gift"), *m_purse);
+    m_offers = std::make_unique<frame::OfferBoxes>(*this, m_topNode->get("giftroot/gift"), *m_purse, kTopBarZ);
     bindButtons();
     setGameTitle();
 

@@ -23,6 +23,17 @@ protected:
         return {low.x, low.y, high.x - low.x, high.y - low.y};
     }
 
+    /// The width of the blank between the first two shapes in the last shot, from left to right.
+    int firstGap() const {
+        std::vector<bool> inked(kSide);
+        for (int x = 0; x < kSide; ++x) {
+            for (int y = 0; y < kSide && !inked[x]; ++y) inked[x] = pixel(x, y).r > 40;
+        }
+        const auto first = std::ranges::find(inked, true);
+        const auto gap = std::find(first, inked.end(), false);
+        return static_cast<int>(std::find(gap, inked.end(), true) - gap);
+    }
+
     /// The lines, joined by '|', when `text` is broken at the width of `fitting`.
     static std::u32string broken(std::string_view text, std::string_view fitting) {
         const Font* font = fonts().get("");
@@ -51,6 +62,20 @@ TEST_F(LabelTest, DrawsEveryScriptWithItsOwnGlyphsInsideItsSize) {
         const Rect ink = inkBounds(), box = label->bounds().grown(1);
         EXPECT_TRUE(box.contains(ink.origin()) && box.contains({ink.right(), ink.top()})) << text;
         EXPECT_GT(ink.width, box.width * 0.85f) << text;
+    }
+}
+
+TEST_F(LabelTest, NoFigureStandsApartFromTheNextInANumber) {
+    Label* label = add(Label::create("", 80), {100, 100});
+    label->setText("00");
+    shoot();
+    const int even = firstGap();
+    ASSERT_GT(even, 0);
+    // The default font's "4" is drawn with wide sides, and its "1" and "5" with one wide side.
+    for (const char* pair : {"44", "14", "40", "15", "11", "70", "08"}) {
+        label->setText(pair);
+        shoot();
+        EXPECT_LE(firstGap(), even * 1.3f + 1) << pair;
     }
 }
 

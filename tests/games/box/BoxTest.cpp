@@ -5,6 +5,8 @@
 #include "core/state/Messages.h"
 #include "core/state/UIGlobalData.h"
 #include "core/theme/Theme.h"
+#include "engine/graphics/Label.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Notifications.h"
 #include "engine/scene/Stage.h"
@@ -122,6 +124,33 @@ TEST_F(Boxes, AHintWaitsForTheCascadeThenReplaysTheAnswerAcrossAContinue) {
     EXPECT_EQ(screen().marksShown("highlight"), 2);
     ASSERT_TRUE(game().solve());
     EXPECT_TRUE(game().waitFor("GameOverLayer"));
+}
+
+TEST_F(Boxes, AHintOnTheFloorKeepsTheHandOffTheMoveCounter) {
+    openLevel(game(), kGame, {0, 3, 12});
+    ASSERT_EQ(screen().showHint(), IGameBase::kHintApplied);
+    const auto step = puzzle().guideStep();
+    const int columns = puzzle().level().columns;
+    ASSERT_TRUE(step && (step->from < columns || step->to < columns)) << "a move on the floor";
+    std::vector<Rect> words;
+    screen().forEachNode([&](engine::Node& node) {
+        const auto* label = dynamic_cast<const engine::Label*>(&node);
+        if (label && label->isShown() && !label->text().empty())
+            words.push_back(label->worldTransform().apply(label->textBounds()));
+    });
+    ASSERT_GE(words.size(), 2u) << "\"Moves\" and the counter";
+    int seen = 0;
+    // The hand shows the move a few times over, then rests where it starts.
+    for (float watched = 0; watched < 12; watched += 0.1f) {
+        game().wait(0.1f);
+        screen().forEachNode([&](engine::Node& node) {
+            const auto* hand = dynamic_cast<const engine::Sprite*>(&node);
+            if (!hand || !hand->isShown() || !hand->picture().starts_with("animation/hand")) return;
+            ++seen;
+            for (const Rect& each : words) EXPECT_FALSE(hand->worldBounds().intersects(each)) << watched << " s";
+        });
+    }
+    EXPECT_GT(seen, 0);
 }
 
 TEST_F(Boxes, ContinuingBringsTheBoardBackAndADamagedLineStartsFresh) {

@@ -5,6 +5,8 @@
 #include "core/state/Messages.h"
 #include "core/state/RuntimeParam.h"
 #include "core/state/UIGlobalData.h"
+#include "drive/driver/screens/Screens.h"
+#include "engine/graphics/Label.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Notifications.h"
 #include "engine/scene/Stage.h"
@@ -174,6 +176,34 @@ TEST_F(Raycast, EveryThemeRecoloursTheBoardAndWoodSwapsItsGround) {
     engine::notify(msg::kThemeChange);
     EXPECT_EQ(screen().marksShown("wood"), 1);
     EXPECT_FALSE(game().shows("raycastBoard"));
+}
+
+/// Whether `top` is painted after `below`, neither holding the other: the tree's order, parents first.
+bool paintedAfter(engine::Node& root, const engine::Node& top, const engine::Node& below) {
+    int index = 0, topIndex = -1, belowIndex = -1;
+    root.forEachNode([&](engine::Node& node) {
+        if (&node == &top) topIndex = index;
+        if (&node == &below) belowIndex = index;
+        ++index;
+    });
+    return topIndex > belowIndex && belowIndex >= 0;
+}
+
+TEST_F(Raycast, TheTallestBoardLeavesTheStarterPacksTimeReadable) {
+    ASSERT_TRUE(game().home());
+    drive::offerPacks();
+    openLevel(game(), kGame, {1, 0, 120});
+    ASSERT_EQ(puzzle().level().rows, 7);
+    const auto* time = game().find<engine::Label>("InGameLayer/time");
+    const engine::Node* board = game().find("raycastBoard");
+    ASSERT_TRUE(time && board && time->isShown());
+    const Rect letters = time->worldTransform().apply(time->textBounds());
+    ASSERT_TRUE(letters.intersects(board->worldBounds())) << "the board reaches up under the time";
+    EXPECT_TRUE(paintedAfter(game().mainLayer(), *time, *board));
+    const engine::Node* plate = time->parent();
+    const Rect ground = plate->worldBounds();
+    EXPECT_TRUE(ground.contains({letters.right(), letters.top()}) && ground.contains({letters.x, letters.y}))
+        << "the time stands on its own plate, not on the board";
 }
 
 TEST_F(Raycast, ABadLevelIsLoggedAndCostsNothing) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpriteFrameCache.h"
 #include "engine/graphics/Texture.h"
 
@@ -29,6 +30,20 @@ Color pictureColour(const std::string& name, Vec2 share) {
         return static_cast<std::uint8_t>(std::lround(255.0 * channel / found.a));
     };
     return Color::rgb(straight(found.r), straight(found.g), straight(found.b), found.a);
+}
+
+std::vector<Vec2> inkOf(const engine::Sprite& sprite, int grid, int alpha) {
+    std::vector<Vec2> ink;
+    const Size size = sprite.size();
+    for (int column = 0; column < grid; ++column) {
+        for (int row = 0; row < grid; ++row) {
+            const Vec2 share{(column + 0.5f) / grid, (row + 0.5f) / grid};
+            if (pictureColour(sprite.picture(), share).a >= alpha) {
+                ink.push_back(sprite.toWorld({share.x * size.width, share.y * size.height}));
+            }
+        }
+    }
+    return ink;
 }
 
 Color over(Color top, Color ground) {

@@ -1,13 +1,21 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "base/Color.h"
 #include "base/Geometry.h"
 
+namespace engine {
+class Sprite;
+}
+
 /// The colour of a loaded picture at a point given as a share of its width and height from its bottom left, with
 /// straight alpha: what a sprite of it, untinted, shows there.
 Color pictureColour(const std::string& frame, Vec2 share);
+
+/// Where on the screen a sprite's picture is at least `alpha` opaque, sampled on a grid of `grid` by `grid` points.
+std::vector<Vec2> inkOf(const engine::Sprite& sprite, int grid = 16, int alpha = 1);
 
 /// `top` laid over `ground` at the opacity of its alpha.
 Color over(Color top, Color ground);

@@ -1,7 +1,9 @@
 #include "engine/graphics/text/Font.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <vector>
 
 #include <fcntl.h>
 #include <freetype/freetype.h>
@@ -25,6 +27,10 @@ FT_Library library() {
     }();
     return instance;
 }
+
+/// A figure's side wider than this many times the usual one is set as the usual one. Such a side, like the open
+/// sides of some fonts' "4", reads as a space inside a number.
+constexpr float kWidestFigureSide = 1.5f;
 
 FT_F26Dot6 toFixed(float pixels) {
     return std::lround(pixels * 64);
@@ -102,7 +108,37 @@ Result<std::unique_ptr<Font>> Font::open(const std::string& path, int faceIndex)
         return fail("cannot read the font {}", path);
     }
     if (!FT_IS_SCALABLE(font->m_face)) return fail("the font {} has no outlines", path);
+    font->measureFigures();
     return font;
+}
+
+void Font::measureFigures() {
+    struct Sides {
+        unsigned glyph = 0;
+        FT_Pos left = 0;
+        FT_Pos right = 0;
+    };
+    std::vector<Sides> figures;
+    std::vector<FT_Pos> sides;
+    for (char32_t figure = U'0'; figure <= U'9'; ++figure) {
+        const unsigned glyph = glyphOf(figure);
+        if (glyph == 0 || FT_Load_Glyph(m_face, glyph, FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING)) continue;
+        const FT_Glyph_Metrics& metrics = m_face->glyph->metrics;
+        if (metrics.width <= 0) continue;
+        const Sides each{glyph, metrics.horiBearingX, metrics.horiAdvance - metrics.horiBearingX - metrics.width};
+        figures.push_back(each);
+        sides.insert(sides.end(), {each.left, each.right});
+    }
+    if (figures.size() < 10) return;
+    std::ranges::nth_element(sides, sides.begin() + sides.size() / 2);
+    const FT_Pos usual = std::max<FT_Pos>(sides[sides.size() / 2], 0);
+    const auto trim = [&](FT_Pos side) {
+        return side > kWidestFigureSide * usual ? static_cast<float>(side - usual) / m_face->units_per_EM : 0.0f;
+    };
+    for (const Sides& each : figures) {
+        const Trim cut{trim(each.left), trim(each.right)};
+        if (cut.left > 0 || cut.right > 0) m_figureTrims[each.glyph] = cut;
+    }
 }
 
 Font::~Font() {
@@ -120,7 +156,9 @@ unsigned Font::glyphOf(char32_t character) const {
 float Font::advance(unsigned glyph) const {
     FT_Fixed units = 0;
     FT_Get_Advance(m_face, glyph, FT_LOAD_NO_SCALE, &units);
-    return static_cast<float>(units) / m_face->units_per_EM;
+    const auto trimmed = m_figureTrims.find(glyph);
+    const float cut = trimmed == m_figureTrims.end() ? 0 : trimmed->second.left + trimmed->second.right;
+    return static_cast<float>(units) / m_face->units_per_EM - cut;
 }
 
 Bitmap Font::rasterize(unsigned glyph, float pixels, float outline) const {
@@ -128,6 +166,11 @@ Bitmap Font::rasterize(unsigned glyph, float pixels, float outline) const {
     if (FT_Set_Char_Size(m_face, 0, toFixed(pixels), 0, 0) ||
         FT_Load_Glyph(m_face, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) || FT_Get_Glyph(m_face->glyph, &shape)) {
         return {};
+    }
+    if (const auto trimmed = m_figureTrims.find(glyph);
+        trimmed != m_figureTrims.end() && shape->format == FT_GLYPH_FORMAT_OUTLINE) {
+        FT_Outline_Translate(&reinterpret_cast<FT_OutlineGlyph>(shape)->outline,
+                             -toFixed(trimmed->second.left * pixels), 0);
     }
     if (m_extraWeight > 0) thicken(shape, m_extraWeight * pixels);
     if (outline > 0) grow(shape, outline);

@@ -9,17 +9,17 @@
 #include "engine/scene/Stage.h"
 #include "engine/window/Letterbox.h"
 #include "engine/window/Lifecycle.h"
+#include "engine/window/TickPacer.h"
 #include "engine/window/Window.h"
 #include "engine/window/sdl/GlWindow.h"
 
 namespace engine {
 namespace {
 
-using Time = std::chrono::steady_clock;
+using Time = TickPacer::Time;
 
-constexpr auto kTick = std::chrono::round<std::chrono::microseconds>(std::chrono::duration<float>(kTickSeconds));
-/// After a longer stall the lost time is given up, so that animations do not leap.
-constexpr int kMostTicksPerFrame = 4;
+static_assert(TickPacer::kTick ==
+              std::chrono::round<std::chrono::microseconds>(std::chrono::duration<float>(kTickSeconds)));
 constexpr int kMouseTouch = 0;
 
 class WindowHost {
@@ -27,9 +27,16 @@ public:
     explicit WindowHost(GlWindow& window) : m_window(window), m_audio(createSdlAudio()) {
         setAudio(m_audio.get());
         setDeviceSource([&window] { return &window.device(); });
+        // Work that another thread hands over wakes a resting loop, as an event does.
+        m_stage.setWakeOnPost([] {
+            SDL_Event wake{};
+            wake.type = SDL_USEREVENT;
+            SDL_PushEvent(&wake);
+        });
     }
 
     ~WindowHost() {
+        m_stage.setWakeOnPost({});
         m_lifecycle.close();
         setDeviceSource({});
         setAudio(nullptr);
@@ -43,7 +50,7 @@ public:
 
     /// Until the stage is asked to quit, or `done` says so after a pass.
     void loop(const std::function<bool()>& done) {
-        m_nextTick = Time::now();
+        m_pacer = TickPacer(Time::now());
         m_stage.requestRedraw();
         while (!m_stage.quitRequested()) {
             if (!m_lifecycle.isInBackground()) {
@@ -86,9 +93,11 @@ public:
 
 private:
     void runDueTicks() {
-        const Time::time_point now = Time::now();
-        m_nextTick = std::max(m_nextTick, now - (kMostTicksPerFrame - 1) * kTick);
-        for (; m_nextTick <= now && !m_stage.quitRequested(); m_nextTick += kTick) m_stage.tick();
+        m_pacer.runDue(Time::now(), [this] {
+            if (m_stage.quitRequested()) return true;
+            m_stage.tick();
+            return m_stage.needsRedraw();
+        });
     }
 
     void draw() {
@@ -96,6 +105,7 @@ private:
         if (box.empty()) return;
         m_window.present(m_renderer.record(m_stage, box.width(), box.height()), box);
         m_stage.markDrawn();
+        m_pacer.drew();
         ++m_framesDrawn;
     }
 
@@ -104,16 +114,19 @@ private:
         if (wanted != static_cast<bool>(SDL_IsTextInputActive())) (wanted ? SDL_StartTextInput : SDL_StopTextInput)();
     }
 
+    /// At rest an event ends the wait at once, so that a touch is answered in the next tick.
     void handleEventsUntilNextTick() {
         SDL_Event event;
+        const Time::time_point wakeAt = m_pacer.wakeAt();
         do {
-            const auto left = std::chrono::ceil<std::chrono::milliseconds>(m_nextTick - Time::now()).count();
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(wakeAt - Time::now()).count();
             const int timeout =
                 m_lifecycle.isInBackground() ? -1 : static_cast<int>(std::max<decltype(+left)>(left, 0));
             if (!SDL_WaitEventTimeout(&event, timeout)) return;
             do handle(event);
             while (SDL_PollEvent(&event));
-        } while (!m_stage.quitRequested() && Time::now() < m_nextTick);
+            m_pacer.woken();
+        } while (!m_stage.quitRequested() && !m_pacer.resting() && Time::now() < wakeAt);
     }
 
     void handle(const SDL_Event& event) {
@@ -190,7 +203,7 @@ private:
     std::unique_ptr<Audio> m_audio;
     Renderer m_renderer;
     Lifecycle m_lifecycle;
-    Time::time_point m_nextTick;
+    TickPacer m_pacer{Time::now()};
     Vec2 m_pointer{};
     int m_framesDrawn = 0;
 };

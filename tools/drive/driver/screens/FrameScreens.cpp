@@ -1,3 +1,4 @@
+#include "core/config/Setting.h"
 #include "core/state/UIGlobalData.h"
 #include "core/store/Keys.h"
 #include "core/store/UserFileData.h"
@@ -43,6 +44,13 @@ void playWithOffers(Driver& game) {
     play(game);
 }
 
+/// The chest of ten solved levels, filled, with the hand that points at it until it is first tapped.
+void playWithChest(Driver& game) {
+    core::overrideSetting("remote.mission", "0");
+    core::store().set(key::kInGameBoxSteps, 10);
+    play(game);
+}
+
 void win(Driver& game) {
     play(game);
     game.solve();
@@ -78,6 +86,7 @@ void showShareCards(Driver& game) {
 const ScreenList kScreens{
     {"play-hud", play},
     {"play-offers", playWithOffers},
+    {"play-chest", playWithChest, 1},
     {"play-pause", playAndTap({"set/1"})},
     {"play-help", playAndTap({"set/1", "help"}), 3},
     {"play-pause-after-help", playAndTap({"set/1", "help", "HelpLayer/ok"}), 2},

@@ -38,6 +38,11 @@ const ScreenList kScreens{
     {"raycast-prisms", hinted(kClassicMode, 6, 33)},
     {"raycast-large", halfSolved(kClassicMode, 4, 40)},
     {"raycast-extension", halfSolved(kExtensionMode, 0, 120)},
+    {"raycast-extension-offers",
+     [](Driver& driver) {
+         offerPacks();
+         halfSolved(kExtensionMode, 0, 120)(driver);
+     }},
     {"raycast-help", helpPageOf("RARUZU", kClassicMode, 1)},
 };
 

@@ -1,0 +1,91 @@
+#include <gmock/gmock.h>
+
+#include "engine/window/TickPacer.h"
+
+namespace engine {
+namespace {
+
+using Time = TickPacer::Time;
+constexpr auto kTick = TickPacer::kTick;
+
+/// A loop that ticks at the pacer's word, on a clock of its own.
+struct Loop {
+    Time::time_point now{};
+    TickPacer pacer{now};
+    int ticks = 0;
+    /// The tick after which something changes, counted from the start.
+    int changeAt = -1;
+
+    /// One pass: the due ticks, then a picture if one of them changed something.
+    int pass() {
+        const int before = ticks;
+        bool changed = false;
+        pacer.runDue(now, [&] {
+            changed = changed || ++ticks == changeAt;
+            return changed;
+        });
+        if (changed) pacer.drew();
+        return ticks - before;
+    }
+    /// Waits as the loop would with no event, then passes.
+    int wakeAndPass() {
+        now = std::max(now, pacer.wakeAt());
+        return pass();
+    }
+};
+
+TEST(TickPacer, AScreenThatDrawsNothingRestsAndStillKeepsItsTicks) {
+    Loop loop;
+    for (int i = 0; i < TickPacer::kTicksBeforeRest; ++i) EXPECT_EQ(loop.wakeAndPass(), 1) << "tick " << i;
+    ASSERT_TRUE(loop.pacer.resting());
+    const Time::time_point rested = loop.now;
+    EXPECT_EQ(loop.pacer.wakeAt() - rested, (TickPacer::kRestTicks - 1) * kTick + kTick);
+    for (int wake = 0; wake < 5; ++wake) EXPECT_EQ(loop.wakeAndPass(), TickPacer::kRestTicks) << "wake " << wake;
+    EXPECT_EQ(loop.ticks, (loop.now - Time::time_point{}) / kTick + 1) << "no time lost while at rest";
+}
+
+TEST(TickPacer, TheTickThatBringsAChangeEndsTheRestAndIsDrawnAtOnce) {
+    Loop loop;
+    while (!loop.pacer.resting()) loop.wakeAndPass();
+    loop.changeAt = loop.ticks + 3;
+    EXPECT_EQ(loop.wakeAndPass(), 3) << "the ticks after the change wait for its picture";
+    EXPECT_FALSE(loop.pacer.resting());
+    EXPECT_EQ(loop.pacer.wakeAt() - loop.now, kTick) << "motion goes on at the usual pace";
+    EXPECT_EQ(loop.wakeAndPass(), 1);
+}
+
+TEST(TickPacer, AnEventAtRestIsAnsweredInTheNextTick) {
+    Loop loop;
+    while (!loop.pacer.resting()) loop.wakeAndPass();
+    loop.now += 2 * kTick;  // a touch wakes the loop early; its handler asked for a picture
+    loop.changeAt = loop.ticks + 1;
+    EXPECT_EQ(loop.pass(), 1);
+    EXPECT_EQ(loop.pacer.wakeAt() - loop.now, kTick);
+}
+
+TEST(TickPacer, WorkHandedOverAtRestRunsInTheNextTickAndLosesNoTime) {
+    Loop loop;
+    while (!loop.pacer.resting()) loop.wakeAndPass();
+    loop.now += kTick / 2;
+    loop.pacer.woken();
+    EXPECT_EQ(loop.pass(), 0) << "no tick is due yet";
+    EXPECT_LT(loop.pacer.wakeAt() - loop.now, kTick) << "but the next one comes at its usual time";
+    loop.now += 3 * kTick;
+    loop.pacer.woken();
+    EXPECT_EQ(loop.pass(), 3);
+    EXPECT_TRUE(loop.pacer.resting()) << "nothing changed";
+    EXPECT_GT(loop.pacer.wakeAt() - loop.now, 2 * kTick);
+    EXPECT_EQ(loop.ticks, (loop.now - Time::time_point{}) / kTick + 1);
+}
+
+TEST(TickPacer, AfterAStallWhileDrawingOnlyTheLastFewTicksAreMadeUp) {
+    Loop loop;
+    loop.changeAt = 1;
+    loop.pass();
+    loop.now += std::chrono::seconds(2);
+    EXPECT_EQ(loop.pass(), TickPacer::kMostTicksPerFrame);
+    EXPECT_EQ(loop.wakeAndPass(), 1);
+}
+
+}  // namespace
+}  // namespace engine
