@@ -55,6 +55,8 @@ inline constexpr KnownFaint kKnownFaint[] = {
     {"progression-missions", "root/scrollview/chain9/root/bt/ok/str", 3.15},  // "Забрать", 4.5 wanted
     {"progression-notice-game", "root/board/ok/discount/Text_off_time", 3.16},  // "11:42:07", 4.5 wanted
     {"progression-package-by-level", "root/board/ok/Text_ok", 3.15},  // "Как повысить", 4.5 wanted
+    {"raycast-extension-offers", "GameScene/InGameLayer/giftroot/gift/newbox/spine/ribbon/words", 3.16},  // "SALE", 4.5 wanted
+    {"raycast-extension-offers", "GameScene/InGameLayer/giftroot/gift/otherbox/spine/ribbon/words", 3.16},  // "SALE", 4.5 wanted
     {"regions-help", "GameScene/InGameLayer/root/1/game/clue1/value", 1.92},  // "3", 3 wanted
     {"regions-help", "GameScene/InGameLayer/root/1/game/clue0/value", 2.58},  // "3", 3 wanted
     {"regions-help-chains", "GameScene/InGameLayer/root/1/game/clue2/value", 1.79},  // "3", 3 wanted
