@@ -32,20 +32,19 @@ PuzzleRow extensionRow(PuzzleRow row, int package, int firstId, std::vector<int>
     return row;
 }
 
-std::vector<PuzzleRow> extensionRows(const PuzzleRow& row, std::span<const int> packages, int packageSize,
+std::vector<PuzzleRow> extensionRows(const PuzzleRow& row, std::span<const int> packages,
                                      const std::vector<int>& firstSkipLevels) {
     std::vector<PuzzleRow> rows;
     for (int order = 0; order < std::ssize(packages); ++order) {
-        rows.push_back(
-            extensionRow(row, packages[order], order * packageSize, order == 0 ? firstSkipLevels : std::vector<int>{}));
+        rows.push_back(extensionRow(row, packages[order], order * kLevelsPerExtensionPackage,
+                                    order == 0 ? firstSkipLevels : std::vector<int>{}));
     }
     return rows;
 }
 
-std::vector<PuzzleRow> tableRows(const PuzzleRow& row, std::span<const int> extensionPackages, int packageSize,
-                                 bool teaches) {
+std::vector<PuzzleRow> tableRows(const PuzzleRow& row, std::span<const int> extensionPackages, bool teaches) {
     if (extensionPackages.empty()) return classicRows(row);
-    return extensionRows(row, extensionPackages, packageSize, teaches ? std::vector<int>{0} : std::vector<int>{});
+    return extensionRows(row, extensionPackages, teaches ? std::vector<int>{0} : std::vector<int>{});
 }
 
 void PuzzleTable::add(PuzzleRow row) {

@@ -82,13 +82,13 @@ std::vector<PuzzleRow> classicRows(PuzzleRow row);
 /// A copy of `row` for one extension package.
 PuzzleRow extensionRow(PuzzleRow row, int package, int firstId, std::vector<int> skipLevels = {});
 /// Copies of `row` for extension packages that read one table one after another: `packages[order]` starts at id
-/// `order * packageSize`, and only the first of them has `firstSkipLevels`.
-std::vector<PuzzleRow> extensionRows(const PuzzleRow& row, std::span<const int> packages, int packageSize,
+/// `order * kLevelsPerExtensionPackage`, the size that every extension package has in `PackageInfo.csv`, and only the
+/// first of them has `firstSkipLevels`.
+std::vector<PuzzleRow> extensionRows(const PuzzleRow& row, std::span<const int> packages,
                                      const std::vector<int>& firstSkipLevels = {});
-/// The rows of one level table: the game's classic packages when `extensionPackages` is empty, else `extensionRows`
-/// with ids `packageSize` apart, where only a table that `teaches` shows a skip button on the first one's level 0.
-std::vector<PuzzleRow> tableRows(const PuzzleRow& row, std::span<const int> extensionPackages, int packageSize,
-                                 bool teaches);
+/// The rows of one level table: the game's classic packages when `extensionPackages` is empty, else `extensionRows`,
+/// where only a table that `teaches` shows a skip button on the first one's level 0.
+std::vector<PuzzleRow> tableRows(const PuzzleRow& row, std::span<const int> extensionPackages, bool teaches);
 
 /// Which puzzle each package plays. Every family adds its rows at start-up; a package without one has no puzzle.
 class PuzzleTable {

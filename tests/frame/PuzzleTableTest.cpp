@@ -43,7 +43,7 @@ TEST(PuzzleTable, ASecondRowForAPackageIsAnErrorAndTheFirstStays) {
 TEST(PuzzleTable, ExtensionPackagesOfOneTableFollowOnAndOnlyTheFirstTeaches) {
     constexpr int kPackages[] = {3, 1, 4};
     const std::vector<frame::PuzzleRow> rows =
-        frame::extensionRows({.game = "FLOW", .skipLevels = {9}}, kPackages, 150, {0, 2});
+        frame::extensionRows({.game = "FLOW", .skipLevels = {9}}, kPackages, {0, 2});
     ASSERT_EQ(rows.size(), 3u);
     for (int order = 0; order < 3; ++order) {
         EXPECT_EQ(rows[order].mode, 1);
@@ -55,7 +55,7 @@ TEST(PuzzleTable, ExtensionPackagesOfOneTableFollowOnAndOnlyTheFirstTeaches) {
 }
 
 TEST(PuzzleTable, ATableReadByNoExtensionPackageGivesTheClassicRows) {
-    const std::vector<frame::PuzzleRow> rows = frame::tableRows({.game = "FLOW"}, {}, 150, false);
+    const std::vector<frame::PuzzleRow> rows = frame::tableRows({.game = "FLOW"}, {}, false);
     ASSERT_EQ(rows.size(), frame::classicRows({.game = "FLOW"}).size());
     EXPECT_EQ(rows.front().mode, 0);
     EXPECT_EQ(rows.front().skipLevels, std::vector<int>{0});
@@ -64,7 +64,7 @@ TEST(PuzzleTable, ATableReadByNoExtensionPackageGivesTheClassicRows) {
 TEST(PuzzleTable, OnlyATeachingTableSkipsTheFirstLevelOfItsFirstExtensionPackage) {
     constexpr int kPackages[] = {2, 0};
     for (const bool teaches : {false, true}) {
-        const std::vector<frame::PuzzleRow> rows = frame::tableRows({.game = "FLOW"}, kPackages, 150, teaches);
+        const std::vector<frame::PuzzleRow> rows = frame::tableRows({.game = "FLOW"}, kPackages, teaches);
         ASSERT_EQ(rows.size(), 2u);
         EXPECT_EQ(rows[0].package, 2);
         EXPECT_EQ(rows[1].firstId, 150);

@@ -1,11 +1,15 @@
 #include <algorithm>
+#include <map>
+#include <ostream>
 
 #include <gmock/gmock.h>
 
 #include "FamilyList.h"
 #include "core/data/ConfigTables.h"
+#include "core/data/LevelTables.h"
 #include "core/progress/GameInfo.h"
 #include "drive/driver/screens/Screens.h"
+#include "engine/animation/Skeleton.h"
 #include "frame/FamilyRow.h"
 #include "frame/PuzzleTable.h"
 #include "fuzz/readers/Readers.h"
@@ -18,6 +22,10 @@ struct Listed {
     std::string folder;
     std::string game;
 };
+
+void PrintTo(const Listed& listed, std::ostream* out) {
+    *out << "games/" << listed.folder << " (" << listed.game << ")";
+}
 
 std::vector<Listed> listedFamilies() {
     return {
@@ -84,6 +92,57 @@ TEST_P(Family, HasARowForEachOfItsPackagesAndNoOther) {
     }
 }
 
+TEST_P(Family, HasTheRowsOfAGameInEveryTableOfGames) {
+    game();
+    EXPECT_NE(findRow(g_mapGameNameIndex, logicName()), nullptr)
+        << logicName() << " has no row in GameNameIndex.csv, which gives each game its number";
+    EXPECT_NE(findRow(g_mapUpdataNewConfig, logicName()), nullptr)
+        << logicName() << " has no row in UpdataNewConfig.csv, which says whether its tile shows \"new\"";
+    EXPECT_TRUE(engine::Skeleton::create("animation/game.skel")->setSkin(logicName()))
+        << logicName() << " has no home-screen icon: a skin and an icon-" << logicName()
+        << " in assets/animations/game.yaml";
+}
+
+/// The number of levels that the game loads from one file into one table.
+std::size_t levelsIn(MapDataName table, const std::string& file) {
+    switch (table) {
+#define ZN_COUNT_LEVELS(name, defaultFile, use) \
+    case MapDataName::name: LoadMap##name(file); return g_map##name.size();
+        ZN_LEVEL_TABLES(ZN_COUNT_LEVELS)
+#undef ZN_COUNT_LEVELS
+    }
+    return 0;
+}
+
+TEST_P(Family, GivesEachPackageAsManyLevelsAsPackageInfoSaysAndSharesNone) {
+    game();
+    struct Range {
+        int first = 0;
+        int end = 0;
+        std::string package;
+    };
+    std::map<std::pair<MapDataName, std::string>, std::vector<Range>> byFile;
+    for (const auto& [key, row] : frame::puzzleTable().rows()) {
+        if (row.game != logicName() || !row.levels) continue;
+        const std::string package = fmt::format("{}_{}_{}", row.game, row.mode, row.package);
+        const PackageInfo* info = findRow(g_mapPackageInfo, package);
+        ASSERT_NE(info, nullptr) << package << " has no row in PackageInfo.csv";
+        byFile[{row.levels->table, row.levels->file}].push_back({row.firstId, row.firstId + info->levelCount, package});
+    }
+    for (auto& [source, ranges] : byFile) {
+        const std::string& file = source.second;
+        std::ranges::sort(ranges, {}, &Range::first);
+        for (std::size_t i = 1; i < ranges.size(); ++i) {
+            EXPECT_LE(ranges[i - 1].end, ranges[i].first)
+                << ranges[i - 1].package << " reads levels " << ranges[i - 1].first << " to " << ranges[i - 1].end - 1
+                << " of " << file << ", and " << ranges[i].package << " starts at " << ranges[i].first;
+        }
+        EXPECT_LE(ranges.back().end, static_cast<int>(levelsIn(source.first, file)))
+            << ranges.back().package << " reads levels " << ranges.back().first << " to " << ranges.back().end - 1
+            << " of " << file << ", which holds " << levelsIn(source.first, file);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryListed, Family, testing::ValuesIn(listedFamilies()),
                          [](const auto& test) { return test.param.folder; });
 
@@ -95,7 +154,7 @@ TEST(Families, PlayEveryGameOnTheHomeScreen) {
             << info.name << " has a GameInfo row but no family plays it, so its tile says it is to come";
         levels += info.levels();
     }
-    EXPECT_EQ(levels, 13'600);
+    EXPECT_EQ(levels, 13'600) << "the collection's figure of levels, which a new game or package changes";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -29,6 +30,11 @@ public:
     virtual Image readOffscreen() = 0;
     /// Gives back the memory of the off-screen target.
     virtual void releaseOffscreen() = 0;
+    /// Lets go of the pictures that no frame has drawn for a while, as a screen at rest, which draws no frames,
+    /// would otherwise keep those of the screens before it.
+    virtual void letGoOfUnused() = 0;
+    /// What the pictures kept for drawing take in the driver, in bytes.
+    virtual std::size_t textureBytes() const = 0;
 };
 
 /// How the running host hands out its device, which it may open only when asked. Empty while no host runs.

@@ -54,7 +54,7 @@ PuzzleRow rowFor(const blocks::TableFacts& facts) {
 
 void addBlocksRows(frame::PuzzleTable& table) {
     for (const blocks::TableFacts& facts : blocks::allTables()) {
-        table.add(frame::tableRows(rowFor(facts), facts.extensionPackages, kLevelsPerExtensionPackage, facts.teaches));
+        table.add(frame::tableRows(rowFor(facts), facts.extensionPackages, facts.teaches));
     }
 }
 

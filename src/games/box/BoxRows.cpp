@@ -30,7 +30,7 @@ void addBoxRows(frame::PuzzleTable& table) {
     table.add(std::move(classic));
     const PuzzleRow stacks = rowFrom(box::kExtensionFile, true);
     constexpr int kPackages[] = {0, 1};
-    table.add(frame::extensionRows(stacks, kPackages, box::kExtensionPackageSize));
+    table.add(frame::extensionRows(stacks, kPackages));
 }
 
 }  // namespace

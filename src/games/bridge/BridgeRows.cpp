@@ -38,7 +38,7 @@ void addBridgeRows(frame::PuzzleTable& table) {
     }
     table.add(std::move(classic));
     const PuzzleRow islands = rowFrom(Catalogue::kExtensionTable, true);
-    table.add(frame::extensionRows(islands, Catalogue::kExtensionPackages, Catalogue::kExtensionPackageSize));
+    table.add(frame::extensionRows(islands, Catalogue::kExtensionPackages));
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ void addFillRows(frame::PuzzleTable& table) {
     }
     table.add(std::move(classic));
     const PuzzleRow mazes = rowFrom(Catalogue::kExtensionTable, true);
-    table.add(frame::extensionRows(mazes, Catalogue::kExtensionPackages, Catalogue::kExtensionPackageSize));
+    table.add(frame::extensionRows(mazes, Catalogue::kExtensionPackages));
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ void addHueRows(frame::PuzzleTable& table) {
     table.add(frame::classicRows(rowFrom("data/HueData.csv", false)));
     const PuzzleRow spectrum = rowFrom("data/expand/HueEXData.csv", true);
     constexpr int kPackages[] = {0, 1, 2};
-    table.add(frame::extensionRows(spectrum, kPackages, 150));
+    table.add(frame::extensionRows(spectrum, kPackages));
 }
 
 }  // namespace

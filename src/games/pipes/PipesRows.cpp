@@ -26,7 +26,7 @@ void addPipesRows(frame::PuzzleTable& table) {
     table.add(frame::classicRows(rowFrom("data/pipes/Normal/PipesData.csv", false)));
     const PuzzleRow networks = rowFrom("data/expand/PipesEXData.csv", true);
     constexpr int kPackages[] = {0, 1, 2, 3};
-    table.add(frame::extensionRows(networks, kPackages, 150));
+    table.add(frame::extensionRows(networks, kPackages));
 }
 
 }  // namespace

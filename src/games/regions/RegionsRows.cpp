@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/progress/GameInfo.h"
 #include "frame/PuzzleTable.h"
 #include "games/regions/ShikakuLayer.h"
 #include "games/regions/ShikakuLayer_Logic.h"
@@ -60,9 +61,9 @@ void addRegionsRows(frame::PuzzleTable& table) {
         extensionRow(chains, 0, 0, {0}),
         extensionRow(paintingFrom("data/expand/ShikakuHardData.csv", true), 1, 0),
         extensionRow(paintingFrom("data/ShikakuHData.csv", true), 2, 0),
-        extensionRow(paintingFrom("data/expand/ShikakuEXData.csv", true), 3, 150),
+        extensionRow(paintingFrom("data/expand/ShikakuEXData.csv", true), 3, kLevelsPerExtensionPackage),
         extensionRow(paintingFrom("data/expand/ShikakuEXData.csv", true), 4, 0),
-        extensionRow(lateChains, 5, 150),
+        extensionRow(lateChains, 5, kLevelsPerExtensionPackage),
     });
 }
 

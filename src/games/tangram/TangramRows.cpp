@@ -54,7 +54,7 @@ PuzzleRow rowFor(const tangram::TableFacts& facts) {
 
 void addTangramRows(frame::PuzzleTable& table) {
     for (const tangram::TableFacts& facts : tangram::allTables()) {
-        table.add(frame::tableRows(rowFor(facts), facts.extensionPackages, kLevelsPerExtensionPackage, facts.teaches));
+        table.add(frame::tableRows(rowFor(facts), facts.extensionPackages, facts.teaches));
     }
 }
 

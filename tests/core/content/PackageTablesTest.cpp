@@ -36,17 +36,20 @@ void checkPackage(const GameInfo& game, int mode, int package) {
     const std::string key = fmt::format("{}_{}_{}", game.name, mode, package);
     SCOPED_TRACE(key);
     const PackageInfo* info = findRow(g_mapPackageInfo, key);
-    ASSERT_TRUE(info);
+    ASSERT_TRUE(info) << "no row in PackageInfo.csv";
+    // The puzzle table's rows count their packages' first levels on by these sizes.
     EXPECT_EQ(info->levelCount, mode == kClassicMode ? kLevelsPerClassicPackage : kLevelsPerExtensionPackage);
     EXPECT_NE(localized(info->nameKey), "");
 
     const GameLockData* lock = core::findLock(game.name, mode, package);
     if (mode == kClassicMode) {
         EXPECT_TRUE(package == 0 || !lock);
-        EXPECT_EQ(info->trial == PackageInfo::kVideoTrial, package > 0 && core::findLock(game.name, kClassicMode, 0));
+        EXPECT_EQ(info->trial == PackageInfo::kVideoTrial, package > 0 && core::findLock(game.name, kClassicMode, 0))
+            << "a video lets the player try a later classic package exactly when the game has a lock of its own in "
+               "GameLockData.csv";
         return;
     }
-    EXPECT_EQ(info->lock != 0, lock != nullptr);
+    EXPECT_EQ(info->lock != 0, lock != nullptr) << "the lock in PackageInfo.csv and the row in GameLockData.csv";
     EXPECT_EQ(info->price, lock ? lock->needValue : 0);
     EXPECT_EQ(info->trial == PackageInfo::kVideoTrial, lock && lock->lockKind == GameLockData::kByCoins);
 }
@@ -54,8 +57,9 @@ void checkPackage(const GameInfo& game, int mode, int package) {
 TEST_F(PackageTables, EveryPackageHasARowThatAgreesWithItsLock) {
     globalData();
     for (const GameInfo& game : allGames()) {
-        EXPECT_EQ(core::gameNameOfLock(core::LockId{game.id}.combined()), game.name);
-        EXPECT_TRUE(findRow(g_mapUpdataNewConfig, game.name));
+        EXPECT_EQ(core::gameNameOfLock(core::LockId{game.id}.combined()), game.name)
+            << game.name << " needs its number " << game.id << " in GameNameIndex.csv";
+        EXPECT_TRUE(findRow(g_mapUpdataNewConfig, game.name)) << game.name << " has no row in UpdataNewConfig.csv";
         for (const int mode : {kClassicMode, kExtensionMode}) {
             for (int package = 0; package < game.packagesIn(mode); ++package) checkPackage(game, mode, package);
         }

@@ -7,6 +7,7 @@
 #include "core/data/ConfigTables.h"
 #include "core/progress/CountDowns.h"
 #include "core/progress/DayCounters.h"
+#include "core/progress/GameInfo.h"
 #include "core/progress/LevelProgress.h"
 #include "core/progress/Migration.h"
 #include "core/progress/NewContent.h"
@@ -99,7 +100,7 @@ TEST_F(Progress, SumsCountOnlyTheEntriesThatNameAPackage) {
 }
 
 TEST_F(Progress, NothingIsStoredForAnIndexOutOfRange) {
-    const int places[][3] = {{-1, 0, 0}, {18, 0, 0}, {kFlow, 2, 0}, {kFlow, 0, 7}, {kFlow, 0, -1}};
+    const int places[][3] = {{-1, 0, 0}, {kGameCount, 0, 0}, {kFlow, 2, 0}, {kFlow, 0, 7}, {kFlow, 0, -1}};
     for (const auto& [game, mode, package] : places) {
         m_levels.setGamePassLevelNew(game, mode, package, 0);
         m_levels.saveMedal(game, mode, package);
@@ -115,7 +116,7 @@ TEST_F(Progress, NothingIsStoredForAnIndexOutOfRange) {
 
 TEST_F(Progress, ADeepLinkUnlocksAndFrontsItsGameWhileProgressFollowsTheName) {
     m_levels.saveMedal(kFlow, 1, 8);
-    for (const int game : {18, kLove}) {
+    for (const int game : {kGameCount, kLove}) {
         store().set(key::kDeepLinkGame, game);
         m_levels.DeepLinkSortGame();
     }

@@ -1,5 +1,6 @@
 #include "base/FileIO.h"
 #include "core/data/ConfigTables.h"
+#include "core/progress/GameInfo.h"
 #include "engine/animation/Skeleton.h"
 #include "frame/IGameBase.h"
 #include "frame/PuzzleTable.h"
@@ -420,7 +421,7 @@ TEST_F(Selection, ALevelThatDoesNotExistIsNotContinued) {
     boot(game());
     const LogCapture log;
     for (const LevelRef level : {LevelRef{-1, 0, 0, 0},
-                                 {18, 0, 0, 0},
+                                 {kGameCount, 0, 0, 0},
                                  {0, -1, 0, 0},
                                  {0, 2, 0, 0},
                                  {0, 0, -1, 0},

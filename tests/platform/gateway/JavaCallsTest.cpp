@@ -1,5 +1,6 @@
 #include <fmt/ranges.h>
 
+#include "core/progress/GameInfo.h"
 #include "core/state/GoodsData.h"
 #include "platform/gateway/GatewayTest.h"
 #include "platform/wire/Transport.h"
@@ -68,11 +69,13 @@ TEST_F(JavaCalls, TheAutomaticBannerTriesEveryFiveSecondsUntilItShows) {
 }
 
 TEST_F(JavaCalls, ScoresFollowADeepLinkedGameAndUnknownBoardsGetNone) {
-    for (const int position : {0, 19, 3}) sdkTool().myDeepLinkSort(position);
-    for (const int board : {-1, 0, 1, 2, 18, 19}) sdkTool().mySubmitScore(5, board);
+    // A board for all games, then one for each game.
+    for (const int position : {0, kGameCount + 1, 3}) sdkTool().myDeepLinkSort(position);
+    for (const int board : {-1, 0, 1, 2, kGameCount, kGameCount + 1}) sdkTool().mySubmitScore(5, board);
     for (const int game : {2, 3}) sdkTool().MySubGameSubmitScore(5, game);
     EXPECT_THAT(callsAfter(), ElementsAre("submitScoreToCatagory placeholder-0", "submitScoreToCatagory placeholder-3",
-                                          "submitScoreToCatagory placeholder-1", "submitScoreToCatagory placeholder-18",
+                                          "submitScoreToCatagory placeholder-1",
+                                          fmt::format("submitScoreToCatagory placeholder-{}", kGameCount),
                                           "submitScoreToCatagory placeholder-mini2"));
 }
 

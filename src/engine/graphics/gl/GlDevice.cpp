@@ -124,6 +124,9 @@ public:
 
     void releaseOffscreen() override { release(m_offscreen); }
 
+    void letGoOfUnused() override { m_textures.letGoOfUnused(); }
+    std::size_t textureBytes() const override { return m_textures.bytes(); }
+
 private:
     struct Target {
         int width = 0, height = 0;
@@ -187,6 +190,7 @@ private:
         const GlProgram& shader = program(1, false);
         glUseProgram(shader.name);
         glUniform2f(shader.pixelSize, 2.f / target.width, 2.f / target.height);
+        glUniform2f(shader.coverage, 0, 0);
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, target.color);
         glDrawArrays(GL_TRIANGLES, firstVertex, 6);
@@ -334,10 +338,14 @@ private:
         glUseProgram(shader.name);
         glUniform2f(shader.pixelSize, 2.f / list.width, 2.f / list.height);
         if (alphaThreshold) glUniform1f(shader.alphaThreshold, *alphaThreshold);
+        std::array<float, kTexturesPerBatch> coverage{};
         for (int slot = 0; slot < batch.textureCount; ++slot) {
             glActiveTexture(GL_TEXTURE0 + slot);
             m_textures.bind(batch.textures[slot]);
+            coverage[slot] = batch.textures[slot]->format() == Texture::Format::Coverage ? 1 : 0;
         }
+        static_assert(kTexturesPerBatch == 2);
+        if (batch.textureCount > 0) glUniform2f(shader.coverage, coverage[0], coverage[1]);
         glDrawArrays(GL_TRIANGLES, batch.firstVertex, batch.vertexCount);
     }
 

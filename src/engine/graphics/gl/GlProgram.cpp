@@ -31,6 +31,8 @@ precision mediump float;
 uniform sampler2D first;
 uniform sampler2D second;
 uniform float alphaThreshold;
+// For each texture, 1 when it keeps only the alpha of premultiplied white.
+uniform vec2 coverage;
 varying vec2 uv;
 varying vec4 color;
 varying vec2 weights;
@@ -39,10 +41,16 @@ void main() {
     vec4 texel = vec4(1.0);
     // Each triangle reads one texture or none, and a software rasteriser skips the reads of a branch not taken.
 #if TEXTURES > 0
-    if (weights.x > 0.5) texel = texture2D(first, uv);
+    if (weights.x > 0.5) {
+        texel = texture2D(first, uv);
+        texel = mix(texel, texel.aaaa, coverage.x);
+    }
 #endif
 #if TEXTURES > 1
-    if (weights.y > 0.5) texel = texture2D(second, uv);
+    if (weights.y > 0.5) {
+        texel = texture2D(second, uv);
+        texel = mix(texel, texel.aaaa, coverage.y);
+    }
 #endif
     gl_FragColor = texel * color;
 #if CUTS
@@ -82,7 +90,8 @@ Result<GlProgram> GlProgram::build(int textures, bool cuts) {
     }
     glUseProgram(name);
     glUniform1i(glGetUniformLocation(name, "second"), 1);
-    return GlProgram{name, glGetUniformLocation(name, "pixelSize"), glGetUniformLocation(name, "alphaThreshold")};
+    return GlProgram{name, glGetUniformLocation(name, "pixelSize"), glGetUniformLocation(name, "alphaThreshold"),
+                     glGetUniformLocation(name, "coverage")};
 }
 
 }  // namespace engine

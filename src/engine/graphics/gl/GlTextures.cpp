@@ -25,19 +25,16 @@ std::vector<std::uint16_t> packTo4444(const Color* pixels, size_t count) {
     return packed;
 }
 
-/// Luminance and alpha, both the alpha of premultiplied white, which the sampler reads as that white.
+/// Only the alpha of premultiplied white: the shader reads it as that white.
 std::vector<std::uint8_t> packCoverage(const Color* pixels, size_t count) {
     std::vector<std::uint8_t> packed;
-    packed.reserve(2 * count);
-    for (const Color* pixel = pixels; pixel != pixels + count; ++pixel) {
-        packed.push_back(pixel->a);
-        packed.push_back(pixel->a);
-    }
+    packed.reserve(count);
+    for (const Color* pixel = pixels; pixel != pixels + count; ++pixel) packed.push_back(pixel->a);
     return packed;
 }
 
 GLenum layoutOf(Texture::Format format) {
-    return format == Texture::Format::Coverage ? GL_LUMINANCE_ALPHA : GL_RGBA;
+    return format == Texture::Format::Coverage ? GL_ALPHA : GL_RGBA;
 }
 
 GLenum typeOf(Texture::Format format) {
@@ -47,9 +44,9 @@ GLenum typeOf(Texture::Format format) {
 /// Overwrites rows of the bound texture.
 Texture::Band sendRows(int width, Texture::Format format) {
     return [width, format](int first, int count, const Color* pixels) {
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 2);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, format == Texture::Format::Coverage ? 1 : 2);
         if (format == Texture::Format::Coverage) {
-            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, width, count, GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE,
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, width, count, GL_ALPHA, GL_UNSIGNED_BYTE,
                             packCoverage(pixels, static_cast<size_t>(width) * count).data());
         } else if (format == Texture::Format::Rgba4444) {
             glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, width, count, GL_RGBA, GL_UNSIGNED_SHORT_4_4_4_4,
@@ -76,7 +73,9 @@ void upload(const Texture& texture) {
 }
 
 size_t bytesOf(const Texture& texture) {
-    const size_t bytesPerPixel = texture.format() == Texture::Format::Rgba8888 ? 4 : 2;
+    const size_t bytesPerPixel = texture.format() == Texture::Format::Rgba8888   ? 4
+                                 : texture.format() == Texture::Format::Coverage ? 1
+                                                                                 : 2;
     return bytesPerPixel * texture.pixelWidth() * texture.pixelHeight();
 }
 
@@ -108,13 +107,19 @@ void GlTextures::beginFrame(const DrawList& list) {
             }
         }
     }
+    letGoOfUnused();
+}
+
+void GlTextures::letGoOfUnused() {
+    const std::int64_t now = Clock::nowMillis();
     const size_t before = m_copies.size();
     std::erase_if(m_copies, [&](const Copy& copy) {
         const std::shared_ptr<Texture> texture = copy.texture.lock();
         // Only a texture that can be decoded again from its file may go while it lives.
         // A clock set back counts as a long wait: the copy is made again when next drawn.
         const std::int64_t waited = now - copy.lastDrawn;
-        const bool unused = texture && !texture->holdsPixels() && (waited > kUnusedMillis || waited < 0);
+        const bool unused =
+            texture && !texture->holdsPixels() && copy.lastFrame != m_frame && (waited > kUnusedMillis || waited < 0);
         if (texture && !unused) return false;
         glDeleteTextures(1, &copy.name);
         return true;
@@ -135,6 +140,12 @@ void GlTextures::bind(const std::shared_ptr<Texture>& texture) {
     makeRoom(bytesOf(*texture));
     m_copies.push_back({texture, create(), bytesOf(*texture), m_frame, Clock::nowMillis()});
     upload(*texture);
+}
+
+size_t GlTextures::bytes() const {
+    size_t total = 0;
+    for (const Copy& copy : m_copies) total += copy.bytes;
+    return total;
 }
 
 GlTextures::Copy* GlTextures::find(const std::shared_ptr<Texture>& texture) {

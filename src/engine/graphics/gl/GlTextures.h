@@ -23,6 +23,11 @@ public:
 
     /// Frees the copies whose textures are gone and marks those that this frame draws, which are never dropped.
     void beginFrame(const DrawList& list);
+    /// Frees the copies whose textures are gone or have waited too long. A screen at rest draws no frames, so this is
+    /// asked for between them too.
+    void letGoOfUnused();
+    /// What the copies take in the driver.
+    size_t bytes() const;
     /// Binds `texture` to the active unit.
     void bind(const std::shared_ptr<Texture>& texture);
 

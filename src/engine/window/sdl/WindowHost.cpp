@@ -55,7 +55,11 @@ public:
         while (!m_stage.quitRequested()) {
             if (!m_lifecycle.isInBackground()) {
                 runDueTicks();
-                if (m_stage.needsRedraw()) draw();
+                if (m_stage.needsRedraw()) {
+                    draw();
+                } else {
+                    m_window.device().letGoOfUnused();
+                }
                 followTextEntry();
             }
             if (done()) return;

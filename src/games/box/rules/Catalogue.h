@@ -12,9 +12,8 @@ constexpr bool teaches(int level, bool extension) {
 
 /// The classic table, for the seven classic packages.
 inline constexpr std::string_view kClassicFile = "BoxData.csv";
-/// The extension table: its first package reads ids 0 to 149, the second 150 to 299.
+/// The extension table, which its two packages read one after the other.
 inline constexpr std::string_view kExtensionFile = "expand/BoxEXData.csv";
-inline constexpr int kExtensionPackageSize = 150;
 
 /// The move allowance of the lessons, in order.
 inline constexpr int kLessonMoves[kLessons] = {1, 1, 2};

@@ -10,9 +10,8 @@ struct Catalogue {
     /// The level tables' files under the data folder.
     static constexpr std::string_view kClassicTable = "data/BridgeData.csv";
     static constexpr std::string_view kExtensionTable = "data/expand/BridgeEXData.csv";
-    /// The extension packages, in the order of their ids: 150 levels each.
+    /// The extension packages, in the order in which they follow each other in the table.
     static constexpr std::array<int, 3> kExtensionPackages{0, 1, 2};
-    static constexpr int kExtensionPackageSize = 150;
     /// The classic levels that teach: a first drag, then a tap that takes a bridge away.
     static constexpr std::array<int, 2> kLessons{0, 2};
     /// The classic level at which the how-to-play page opens by itself, once.

@@ -9,9 +9,8 @@ namespace fill {
 struct Catalogue {
     static constexpr std::string_view kClassicTable = "data/FillData.csv";
     static constexpr std::string_view kExtensionTable = "data/expand/FillEXData.csv";
-    /// The extension packages, in the order of their ids: 150 levels each.
+    /// The extension packages, in the order in which they follow each other in the table.
     static constexpr std::array<int, 2> kExtensionPackages{0, 1};
-    static constexpr int kExtensionPackageSize = 150;
     /// The first level of the first three classic packages teaches: a plain stroke, a bridge, a jump.
     static constexpr std::array<int, 3> kLessons{0, 50, 100};
     /// The classic packages from which levels have bridges, and jumps.
