@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "FamilyList.h"
+#include "base/Clock.h"
 #include "base/FileIO.h"
 #include "base/Log.h"
 #include "base/TempFolder.h"
@@ -228,9 +229,14 @@ Status measureIdling() {
         }
         if (Status ran = FrameMeter(game.driver.host()).run(120); !ran) return ran;
         const std::clock_t start = std::clock();
-        if (Status ran = FrameMeter(game.driver.host()).run(kFrames); !ran) return ran;
-        const double percent = 100.0 * (std::clock() - start) / CLOCKS_PER_SEC / (kFrames * engine::kTickSeconds);
-        Log::info("{} at rest: {:.2f} % of a core", level.name(), percent);
+        const double ownStart = Clock::threadMilliseconds();
+        FrameMeter meter(game.driver.host());
+        if (Status ran = meter.run(kFrames); !ran) return ran;
+        const double seconds = kFrames * engine::kTickSeconds;
+        const double percent = 100.0 * (std::clock() - start) / CLOCKS_PER_SEC / seconds;
+        const double own = (Clock::threadMilliseconds() - ownStart) / 10 / seconds;
+        Log::info("{} at rest: {:.2f} % of a core, {:.2f} in the game's thread, {} frames drawn", level.name(), percent,
+                  own, meter.framesDrawn());
         share.add(percent, level.name());
     }
     share.print("board_idle_cpu_percent", "%");

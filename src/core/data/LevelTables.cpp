@@ -13,15 +13,24 @@ namespace {
 
 enum class Use { Switched, Refilled, Fixed };
 
+/// Each table's default file is read only when the table is first used.
+#define ZN_DEFINE_LATER(name, file, use)                                                              \
+    void fillWhenUsed##name() {                                                                       \
+        g_map##name.fillWhenUsed([](auto& rows) { loadTable(rows, file, TablePresence::Optional); }); \
+    }
+ZN_LEVEL_TABLES(ZN_DEFINE_LATER)
+#undef ZN_DEFINE_LATER
+
 struct TableRow {
     void (*load)(std::string_view path);
+    void (*fillWhenUsed)();
     std::string_view defaultFile;
     Use use;
 };
 
 /// In the order of MapDataName.
 constexpr TableRow kTables[] = {
-#define ZN_TABLE_ROW(name, file, use) {LoadMap##name, file, Use::use},
+#define ZN_TABLE_ROW(name, file, use) {LoadMap##name, fillWhenUsed##name, file, Use::use},
     ZN_LEVEL_TABLES(ZN_TABLE_ROW)
 #undef ZN_TABLE_ROW
 };
@@ -35,9 +44,9 @@ const TableRow* findTable(MapDataName id) {
 template <class Record>
 void load(LevelTable<Record>& table, MapDataName id, std::string_view path) {
     if (path.empty())
-        loadTable(table, findTable(id)->defaultFile, TablePresence::Optional);
+        loadTable(table.replace(), findTable(id)->defaultFile, TablePresence::Optional);
     else
-        loadTable(table, path);
+        loadTable(table.replace(), path);
 }
 
 }  // namespace
@@ -45,7 +54,7 @@ void load(LevelTable<Record>& table, MapDataName id, std::string_view path) {
 void preloadMapData(MapDataPaths& paths) {
     for (std::size_t index = 0; index < std::size(kTables); ++index) {
         const TableRow& table = kTables[index];
-        table.load({});
+        table.fillWhenUsed();
         if (table.use == Use::Switched) paths[static_cast<MapDataName>(index)] = table.defaultFile;
     }
 }

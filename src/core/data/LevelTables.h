@@ -14,7 +14,7 @@ ZN_LEVEL_TABLES(ZN_DECLARE_TABLE)
 /// A copy of a level's record, which outlives a reload of its table. Fails with "no such level".
 template <class Record>
 Result<Record> findLevel(const LevelTable<Record>& table, int id) {
-    if (const Record* record = findRow(table, id)) return *record;
+    if (const Record* record = findRow(table.rows(), id)) return *record;
     return fail("no such level: {}", id);
 }
 
@@ -24,7 +24,8 @@ Result<Record> findWrappedLevel(const LevelTable<Record>& table, int id) {
     return findLevel(table, table.empty() ? id : id % static_cast<int>(table.size()));
 }
 
-/// Fills every level table from its default file, and notes in `paths` the switched ones.
+/// Sets every level table to be filled from its default file when it is first used, and notes in `paths` the switched
+/// ones.
 void preloadMapData(MapDataPaths& paths);
 
 /// Refills one table from `path`, or from its default file when that is empty. An unknown id changes nothing.

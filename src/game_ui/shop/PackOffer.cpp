@@ -85,15 +85,15 @@ bool NewPlayerBoxLayer::init() {
         setFixedText(get("price_1"), *usualPrice);
         get("usual").setVisible(true);
     }
+    m_time = &get<engine::Label>("time");
     setUpdating(true);
     return true;
 }
 
 void NewPlayerBoxLayer::update(float /*seconds*/) {
     // Drawn again only when the time shown changes.
-    auto& time = get<engine::Label>("time");
     const std::string& left = globalData().m_newPlayerBoxCountDownText;
-    if (time.text() != left) setFixedText(time, left);
+    if (m_time->text() != left) setFixedText(*m_time, left);
 }
 
 bool ChristmasTip::init() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/graphics/Label.h"
 #include "game_ui/common/Popup.h"
 #include "game_ui/shop/Cashier.h"
 
@@ -44,6 +45,9 @@ public:
 
 private:
     void update(float seconds) override;
+
+    /// Found once: the countdown is read in every tick.
+    engine::Label* m_time = nullptr;
 };
 
 /// The Christmas pack.

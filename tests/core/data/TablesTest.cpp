@@ -98,6 +98,23 @@ TEST_F(Tables, SwitchesBetweenClassicAndExtensionLevels) {
     EXPECT_EQ(findLevel(g_mapBlocksData, 0)->size, "classic");
 }
 
+// The levels of a puzzle that is not played are never read: a table takes its file as it is when first used.
+TEST_F(Tables, ALevelTableIsReadWhenFirstUsedAndAReloadWinsOverTheWait) {
+    put(kBlocksFile, tableOf("0,early,,\r\n"));
+    MapDataPaths paths;
+    preloadMapData(paths);
+    put(kBlocksFile, tableOf("0,late,,\r\n1,late,,\r\n"));
+    EXPECT_EQ(findLevel(g_mapBlocksData, 0)->size, "late");
+    EXPECT_EQ(g_mapBlocksData.size(), 2u);
+
+    // A table filled from another file before its first use keeps that file's levels.
+    preloadMapData(paths);
+    put(kExtensionFile, tableOf("0,extension,,\r\n"));
+    runRefreshGameLevl(paths, MapDataName::BlocksData, kExtensionFile);
+    put(kBlocksFile, tableOf("0,classic,,\r\n"));
+    EXPECT_EQ(findLevel(g_mapBlocksData, 0)->size, "extension");
+}
+
 TEST_F(Tables, AFailedReloadIsRecordedButAnUnknownOrFixedTableIsNot) {
     const LogCapture log;
     MapDataPaths paths;

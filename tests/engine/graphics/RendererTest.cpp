@@ -243,6 +243,32 @@ TEST_F(RendererTest, ChangesFarApartArePaintedInRectanglesOfTheirOwnThatMatchAWh
     EXPECT_TRUE(painted.pixels() == m_shot.pixels());
 }
 
+TEST_F(RendererTest, ARepaintedBoxTakesInWhatReachesIntoItByLessThanAPixel) {
+    add(cover(kGreen));
+    ColorRect* edge = add(ColorRect::create(kBlue, {40, 60}), {0, 70});
+    Sprite* fading = add(Sprite::create(plain(kRed)), {120, 100});
+    fading->setScale(2);
+    const DrawList before = Renderer().record(Stage::get(), kSide, kSide);
+    fading->setOpacity(128);
+    const std::vector<PixelBox> boxes = changedAreas(before, Renderer().record(Stage::get(), kSide, kSide));
+    ASSERT_EQ(boxes.size(), 1u);
+    const PixelBox box = boxes[0];
+    ASSERT_TRUE(box.bottom > 70 && box.top < 130);
+
+    // Its right edge ends three quarters of a pixel into the box, over the centres of the box's first column, and
+    // no corner of it lies in the box.
+    edge->setPositionX(static_cast<float>(box.left) + 0.75f - 40);
+    fading->setOpacity(255);
+    Stage::get().requestRedraw();
+    ASSERT_TRUE(m_host.drawFrame());
+    fading->setOpacity(128);
+    ASSERT_TRUE(m_host.drawFrame());
+    const Image painted = (*device())->readOffscreen();
+    (*device())->releaseOffscreen();
+    shoot();
+    EXPECT_TRUE(painted.pixels() == m_shot.pixels());
+}
+
 TEST_F(RendererTest, APieceThatComesOrGoesRepaintsItsOwnBoxNotThoseDrawnAfterIt) {
     add(cover(kGreen));
     const SpriteFrame red = plain(kRed);

@@ -17,7 +17,7 @@ namespace fuzz {
 bool readTable(std::string_view input) {
     place("enciphered.csv", core::encipher(input));
     LevelTable<FlowData> levels;
-    loadTable(levels, "enciphered.csv");
+    loadTable(levels.replace(), "enciphered.csv");
     Table<std::string, GameConfig> values;
     loadTable(values, "enciphered.csv");
 

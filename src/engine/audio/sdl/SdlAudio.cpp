@@ -134,13 +134,15 @@ private:
 
     bool open() {
         if (m_opened) return *m_opened;
-        m_opened = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-                   Mix_OpenAudioDevice(EffectMixer::kSampleRate, AUDIO_S16SYS, EffectMixer::kChannels, kBufferSamples,
-                                       nullptr, kExactFormat) == 0;
+        const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        m_opened = started && Mix_OpenAudioDevice(EffectMixer::kSampleRate, AUDIO_S16SYS, EffectMixer::kChannels,
+                                                  kBufferSamples, nullptr, kExactFormat) == 0;
         if (*m_opened) {
             Mix_SetPostMix(mixEffects, &m_effects);
         } else {
             Log::warning("there is no sound device, so there will be no sound: {}", SDL_GetError());
+            // Left running, the audio system would go on looking for a device to come, ten times a second.
+            if (started) SDL_QuitSubSystem(SDL_INIT_AUDIO);
         }
         return *m_opened;
     }

@@ -23,6 +23,39 @@ void describe(GlProgram::Attribute attribute, int components, GLenum type, size_
                           reinterpret_cast<void*>(offset));
 }
 
+struct VertexRun {
+    int first = 0;
+    int count = 0;
+};
+
+/// The runs of the triangles of `batch` that may touch pixels of `area`, in their order; a few triangles outside it
+/// are kept between two runs rather than starting another draw call for them.
+std::vector<VertexRun> runsWithin(const DrawList& list, const Batch& batch, const PixelBox& area) {
+    constexpr int kJoinedGap = 3 * 16;
+    constexpr size_t kMostRuns = 8;
+    // A triangle covers only pixels whose centres it holds, so one whose bounds end at the area's edge touches none.
+    const auto touches = [&, left = float(area.left), right = float(area.right), bottom = float(area.bottom),
+                          top = float(area.top)](int first) {
+        const Vertex* corner = &list.vertices[static_cast<size_t>(first)];
+        const auto [lowX, highX] = std::minmax({corner[0].x, corner[1].x, corner[2].x});
+        const auto [lowY, highY] = std::minmax({corner[0].y, corner[1].y, corner[2].y});
+        return highX > left && lowX < right && highY > bottom && lowY < top;
+    };
+    std::vector<VertexRun> runs;
+    const int end = batch.firstVertex + batch.vertexCount;
+    for (int first = batch.firstVertex; first + 3 <= end; first += 3) {
+        if (!touches(first)) continue;
+        if (!runs.empty() && first - (runs.back().first + runs.back().count) <= kJoinedGap) {
+            runs.back().count = first + 3 - runs.back().first;
+        } else {
+            runs.push_back({first, 3});
+        }
+    }
+    if (runs.size() > kMostRuns)
+        runs = {{runs.front().first, runs.back().first + runs.back().count - runs.front().first}};
+    return runs;
+}
+
 void clearTo(Premultiplied color) {
     glClearColor(color[0] / 255.f, color[1] / 255.f, color[2] / 255.f, color[3] / 255.f);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -288,6 +321,7 @@ private:
         }
         const auto batches = std::span(list.batches).subspan(backdrop ? list.backdropBatches : 0);
         for (const PixelBox& area : areas) {
+            const bool wholeArea = area == PixelBox{0, 0, list.width, list.height};
             scissor(area);
             if (backdrop) {
                 paintPicture(m_backdrop, static_cast<int>(list.vertices.size()));
@@ -305,7 +339,7 @@ private:
                     prepareStencil(list, stencilled = mask);
                 }
                 scissor(box);
-                drawBatch(list, batch, std::nullopt);
+                drawBatch(list, batch, std::nullopt, wholeArea ? nullptr : &box);
             }
         }
         glDisable(GL_STENCIL_TEST);
@@ -332,7 +366,9 @@ private:
         glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
     }
 
-    void drawBatch(const DrawList& list, const Batch& batch, std::optional<float> alphaThreshold) {
+    /// Draws the triangles of `batch`; within `area` only, when it is given, where it must be the scissor's box.
+    void drawBatch(const DrawList& list, const Batch& batch, std::optional<float> alphaThreshold,
+                   const PixelBox* area = nullptr) {
         const GlProgram& shader = program(batch.textureCount, alphaThreshold.has_value());
         if (shader.name == 0) return;
         glUseProgram(shader.name);
@@ -346,7 +382,10 @@ private:
         }
         static_assert(kTexturesPerBatch == 2);
         if (batch.textureCount > 0) glUniform2f(shader.coverage, coverage[0], coverage[1]);
-        glDrawArrays(GL_TRIANGLES, batch.firstVertex, batch.vertexCount);
+        if (!area) return glDrawArrays(GL_TRIANGLES, batch.firstVertex, batch.vertexCount);
+        // The rasteriser would shade every corner of the batch and set up every triangle only for the scissor to
+        // throw away those outside it, which in a small area of a full screen are nearly all.
+        for (const VertexRun& run : runsWithin(list, batch, *area)) glDrawArrays(GL_TRIANGLES, run.first, run.count);
     }
 
     const GlProgram& program(int textures, bool cuts) {
