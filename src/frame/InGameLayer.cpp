@@ -244,9 +244,11 @@ void InGameLayer::createGameLayer(bool replay) {
     const bool skippable = m_parts->host.isSkippable();
     m_parts->hud.showSkipButton(skippable);
     showHelpOnce();
-    if (skippable || replay) return;
-    m_parts->gift.prompt(LevelRef::current().isPassed());
-    sdkTool().myReachPlacementRewardVideo("play");
+    if (!skippable && !replay) {
+        m_parts->gift.prompt(LevelRef::current().isPassed());
+        sdkTool().myReachPlacementRewardVideo("play");
+    }
+    m_parts->hud.placeMoon(m_parts->gift.isShown());
 }
 
 void InGameLayer::showHelpOnce() {

@@ -228,20 +228,25 @@ TEST_F(Coins, TheNightsMoonStandsClearOfTheChestAndTheTopBarsButtons) {
     bootWith({});
     core::store().SetBoolForKey("id_78", true);
     game().useTheme(static_cast<int>(Theme::Dark));
-    play(0, 0, 1);
-    game().wait(1);
-    const auto* moon = game().find<engine::Sprite>("InGameLayer/moon");
-    ASSERT_TRUE(moon && game().shows("giftroot/box"));
-    // The moon's own disc, without the faint glow around it.
-    const std::vector<Vec2> ink = inkOf(*moon, 16, 128);
-    ASSERT_FALSE(ink.empty());
-    for (const char* beside :
-         {"giftroot/box", "InGameLayer/ask/1/ask", "InGameLayer/ask/1/friend", "InGameLayer/money/panel"}) {
-        const engine::Node* other = game().find(beside);
-        ASSERT_TRUE(other) << beside;
-        const auto* words = dynamic_cast<const engine::Label*>(other);
-        const Rect bounds = words ? words->worldTransform().apply(words->textBounds()) : other->worldBounds();
-        EXPECT_TRUE(std::ranges::none_of(ink, [&](Vec2 point) { return bounds.contains(point); })) << beside;
+    // A lesson's bar holds the wide skip button; a level's the ask-a-friend button and the chest.
+    const std::pair<int, const char*> cases[] = {{0, "InGameLayer/skip"}, {1, "giftroot/box"}};
+    for (const auto& [index, wide] : cases) {
+        play(0, 0, index);
+        game().wait(1);
+        const auto* moon = game().find<engine::Sprite>("InGameLayer/moon");
+        ASSERT_TRUE(moon && game().shows(wide)) << wide;
+        // The moon's own disc, without the faint glow around it.
+        const std::vector<Vec2> ink = inkOf(*moon, 16, 128);
+        ASSERT_FALSE(ink.empty());
+        for (const char* beside :
+             {wide, "InGameLayer/ask/1/ask", "InGameLayer/ask/1/friend", "InGameLayer/money/panel"}) {
+            const engine::Node* other = game().find(beside);
+            if (!other || !other->isShown()) continue;
+            const auto* words = dynamic_cast<const engine::Label*>(other);
+            const Rect bounds = words ? words->worldTransform().apply(words->textBounds()) : other->worldBounds();
+            EXPECT_TRUE(std::ranges::none_of(ink, [&](Vec2 point) { return bounds.contains(point); }))
+                << beside << " on level " << index;
+        }
     }
 }
 

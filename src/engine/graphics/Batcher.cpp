@@ -77,6 +77,7 @@ void appendToShape(const Primitive& primitive, std::span<const Vertex> own, Draw
                            shape.back().firstVertex + shape.back().vertexCount == first;
     if (!continues) shape.emplace_back().firstVertex = first;
     shape.back().vertexCount += primitive.vertexCount;
+    shape.back().fills |= !primitive.texture;
     list.vertices.resize(first + own.size());
     copyVertices(own, bind(shape.back(), primitive.texture), &list.vertices[first]);
 }
@@ -129,6 +130,7 @@ Batcher::Placement Batcher::place(const Primitive& primitive, std::vector<Batch>
     cover(cells, index);
     m_batchPixels[index] += pixelsOf(primitive);
     batches[index].vertexCount += primitive.vertexCount;
+    batches[index].fills |= !primitive.texture;
     return {index, bind(batches[index], primitive.texture)};
 }
 

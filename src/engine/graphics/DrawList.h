@@ -55,6 +55,9 @@ struct Batch {
     ClipArea clip;
     int firstVertex = 0;
     int vertexCount = 0;
+    /// Whether some of its triangles are plain fills, which read no texture. A batch of one texture without them reads
+    /// it at every pixel, and needs no choice per pixel of what to read.
+    bool fills = false;
 };
 
 /// A stencil shape. It narrows what its parent lets through.

@@ -38,6 +38,10 @@ void GiftButton::prompt(bool levelPassed) {
     missionsOn() ? ifShowMission(levelPassed) : ifShowInGameBox(levelPassed);
 }
 
+bool GiftButton::isShown() const {
+    return m_pGiftBt.isVisible();
+}
+
 void GiftButton::giftCallBackFunc() {
     core::store().set(kChestTapped, true);
     if (m_pGiftHand) m_pGiftHand->removeFromParent();

@@ -22,6 +22,7 @@ public:
     /// A new level starts. The chest shows only on levels not yet passed, and only once it has had something to give.
     void prompt(bool levelPassed);
     void giftCallBackFunc();
+    bool isShown() const;
 
 private:
     void ifShowMission(bool levelPassed);

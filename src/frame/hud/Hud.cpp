@@ -18,8 +18,9 @@ using game_ui::globalData;
 
 constexpr float kTallScreenFoot = 50;
 constexpr int kHopTag = 1;
-/// The chest stands in the top bar where the moon would, so the moon keeps between it and the ask-a-friend button.
-constexpr float kMoonShift = -210;
+/// The chest stands in the top bar where the moon would, so beside it the moon keeps between it and the ask-a-friend
+/// button. Without it the moon stays clear of the lessons' wider skip button.
+constexpr float kMoonBesideChest = -210;
 
 }  // namespace
 
@@ -62,6 +63,12 @@ void Hud::bottomDown() {
     m_pBottomRoot.setPositionY(sdkTool().myIsIphoneX() ? kTallScreenFoot : 0);
 }
 
+void Hud::placeMoon(bool besideChest) {
+    m_moonBesideChest = besideChest;
+    if (auto* backdrop = dynamic_cast<game_ui::ThemeBackdrop*>(m_backdrop.get()))
+        backdrop->shiftMoon(besideChest ? kMoonBesideChest : 0);
+}
+
 void Hud::setLevelText(const std::string& text) {
     m_pTopRoot.get<engine::Label>("title/level").setText(text);
 }
@@ -77,7 +84,7 @@ void Hud::setThemeSkin(bool ownBackground) {
     if (auto* backdrop = m_screen.addChild(game_ui::ThemeBackdrop::create())) {
         m_backdrop = backdrop;
         backdrop->slideTreeIn();
-        backdrop->moveMoon(kMoonShift);
+        backdrop->shiftMoon(m_moonBesideChest ? kMoonBesideChest : 0);
         if (auto* boards = backdrop->child("halloweenBg")) boards->setVisible(!ownBackground);
     }
     // Over the backdrop and under the puzzle, so that no flake or leaf lands on a piece. They come in with the ground.

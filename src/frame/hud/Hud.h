@@ -36,6 +36,8 @@ public:
     void bottomDown();
 
     void setLevelText(const std::string& text);
+    /// Whether the theme's moon steps aside for the chest that the bar shows where it would stand.
+    void placeMoon(bool besideChest);
     /// Rebuilds the theme's backdrop. A puzzle that paints its own background gets no ground behind it.
     void setThemeSkin(bool ownBackground);
 
@@ -63,6 +65,7 @@ private:
     engine::Ref<engine::Timeline> m_maskTimeline;
     engine::Node* m_ground;
     engine::Ref<engine::Node> m_backdrop;
+    bool m_moonBesideChest = false;
     /// The theme's snow, leaves or petals.
     std::vector<engine::Node*> m_falling;
     Vec2 m_replayRest;

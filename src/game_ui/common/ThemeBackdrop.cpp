@@ -92,8 +92,8 @@ void ThemeBackdrop::slideTreeOut() {
     m_tree->run(act::moveTo(kTreeMoveSeconds, size().corner() + kTreeAway, engine::Ease::BackOut));
 }
 
-void ThemeBackdrop::moveMoon(float dx) {
-    if (m_moon) m_moon->setPositionX(m_moon->position().x + dx);
+void ThemeBackdrop::shiftMoon(float dx) {
+    if (m_moon) m_moon->setPosition(m_moonSpot + Vec2(dx, 0));
 }
 
 void ThemeBackdrop::addLandscape(const char* picture) {
@@ -115,6 +115,7 @@ void ThemeBackdrop::addHalloweenNight() {
     sky->setPosition(size().width / 2 + 100, size().height - 250);
     sky->play("animation", true);
     m_moon = sky;
+    m_moonSpot = sky->position();
 }
 
 void ThemeBackdrop::addNightSky() {
@@ -128,6 +129,7 @@ void ThemeBackdrop::addNightSky() {
     moon->setName("moon");
     moon->setPosition(Vec2(size().width / 2, size().height - notchHeight()) + kMoonFromTop);
     m_moon = moon;
+    m_moonSpot = moon->position();
 }
 
 void ThemeBackdrop::addBoards() {

@@ -28,9 +28,9 @@ public:
     /// Slides the tree out, also one that is on its way in.
     void slideTreeOut();
 
-    /// Moves the night's moon, and Halloween's starry sky with its moon, this far to the right (to the left when
-    /// negative), for a bar that holds something where the moon would stand.
-    void moveMoon(float dx);
+    /// Sets the night's moon, and Halloween's starry sky with its moon, this far to the right of their own place (to
+    /// the left when negative), for a bar that holds something where the moon would stand.
+    void shiftMoon(float dx);
 
 private:
     void addLandscape(const char* picture);
@@ -41,6 +41,7 @@ private:
 
     Node* m_tree = nullptr;
     Node* m_moon = nullptr;
+    Vec2 m_moonSpot;
 };
 
 }  // namespace game_ui

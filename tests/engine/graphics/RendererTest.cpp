@@ -100,6 +100,31 @@ TEST_F(RendererTest, StencilsCutByAlphaInvertAndNest) {
     EXPECT_EQ(countOf(kBlack), 60 * 60 - 100);
 }
 
+TEST_F(RendererTest, ABatchOfOneTextureKnowsWhetherPlainFillsShareIt) {
+    // Side by side, so that they share one draw call; the fill then must not read the texture, nor the sprites miss it.
+    const struct { bool withFill; } cases[] = {{false}, {true}};
+    for (const auto& [withFill] : cases) {
+        SCOPED_TRACE(withFill);
+        m_scene->removeAllChildren();
+        const SpriteFrame quartered = SpriteFrame::whole(Texture::fromImage(quarters(20)));
+        for (int i = 0; i < 3; ++i) add(Sprite::create(quartered), {20.f + 40 * i, 20})->setAnchor({0, 0});
+        if (withFill) add(ColorRect::create(kBlue.withAlpha(128), {10, 10}), {150, 20});
+        const DrawList& list = Renderer().record(Stage::get(), kSide, kSide);
+        ASSERT_EQ(list.batches.size(), 1u);
+        EXPECT_EQ(list.batches[0].textureCount, 1);
+        EXPECT_EQ(list.batches[0].fills, withFill);
+        shoot();
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(pixel(25 + 40 * i, 35), kRed);
+            EXPECT_EQ(pixel(35 + 40 * i, 25), kWhite);
+        }
+        if (withFill) {
+            EXPECT_THAT(pixel(155, 25), LooksLike(Color::rgb(0, 0, 128)));
+        }
+        EXPECT_EQ(pixel(5, 5), kBlack);
+    }
+}
+
 TEST_F(RendererTest, OpaqueFillsOfTheWholeScreenBeneathAllElseAreItsBackground) {
     add(cover(kRed));
     add(cover(kGreen));

@@ -65,18 +65,24 @@ class GlDevice final : public Device {
 public:
     ~GlDevice() override {
         GlDevice::releaseOffscreen();
+        glDeleteProgram(m_copy.name);
         release(m_canvas);
         release(m_backdrop);
         glDeleteBuffers(1, &m_vertexBuffer);
-        for (const auto& variants : m_programs) {
-            for (const auto& program : variants) glDeleteProgram(program ? program->name : 0);
+        for (const auto& byCuts : m_programs) {
+            for (const auto& byFills : byCuts) {
+                for (const auto& program : byFills) glDeleteProgram(program ? program->name : 0);
+            }
         }
     }
 
     Status init() {
         const Result<GlProgram> usual = GlProgram::build(1, false);
         if (!usual) return usual.failure();
-        m_programs[1][false] = *usual;
+        m_programs[1][false][false] = *usual;
+        const Result<GlProgram> copy = GlProgram::buildCopy();
+        if (!copy) return copy.failure();
+        m_copy = *copy;
 
         glGenBuffers(1, &m_vertexBuffer);
         glBindBuffer(GL_ARRAY_BUFFER, m_vertexBuffer);
@@ -220,10 +226,8 @@ private:
     void paintPicture(const Target& target, int firstVertex) {
         glDisable(GL_STENCIL_TEST);
         glDisable(GL_BLEND);
-        const GlProgram& shader = program(1, false);
-        glUseProgram(shader.name);
-        glUniform2f(shader.pixelSize, 2.f / target.width, 2.f / target.height);
-        glUniform2f(shader.coverage, 0, 0);
+        glUseProgram(m_copy.name);
+        glUniform2f(m_copy.pixelSize, 2.f / target.width, 2.f / target.height);
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, target.color);
         glDrawArrays(GL_TRIANGLES, firstVertex, 6);
@@ -369,7 +373,7 @@ private:
     /// Draws the triangles of `batch`; within `area` only, when it is given, where it must be the scissor's box.
     void drawBatch(const DrawList& list, const Batch& batch, std::optional<float> alphaThreshold,
                    const PixelBox* area = nullptr) {
-        const GlProgram& shader = program(batch.textureCount, alphaThreshold.has_value());
+        const GlProgram& shader = program(batch.textureCount, alphaThreshold.has_value(), batch.fills);
         if (shader.name == 0) return;
         glUseProgram(shader.name);
         glUniform2f(shader.pixelSize, 2.f / list.width, 2.f / list.height);
@@ -388,18 +392,22 @@ private:
         for (const VertexRun& run : runsWithin(list, batch, *area)) glDrawArrays(GL_TRIANGLES, run.first, run.count);
     }
 
-    const GlProgram& program(int textures, bool cuts) {
-        std::optional<GlProgram>& cached = m_programs[textures][cuts];
+    const GlProgram& program(int textures, bool cuts, bool fills = false) {
+        // Only a batch of one texture has a variant that reads it at every pixel.
+        fills = fills && textures == 1;
+        std::optional<GlProgram>& cached = m_programs[textures][cuts][fills];
         if (!cached) {
-            const Result<GlProgram> built = GlProgram::build(textures, cuts);
+            const Result<GlProgram> built = GlProgram::build(textures, cuts, fills);
             if (!built) Log::error("{}", built.error());
             cached = built ? *built : GlProgram{};
         }
         return *cached;
     }
 
-    /// By number of textures, then by whether they cut.
-    std::optional<GlProgram> m_programs[kTexturesPerBatch + 1][2];
+    /// By number of textures, then by whether they cut, then by whether a batch of one texture has plain fills.
+    std::optional<GlProgram> m_programs[kTexturesPerBatch + 1][2][2];
+    /// Paints a kept picture as it is.
+    GlProgram m_copy;
     GlTextures m_textures;
     GLuint m_vertexBuffer = 0;
     Target m_offscreen;

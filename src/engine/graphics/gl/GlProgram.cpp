@@ -38,6 +38,14 @@ varying vec4 color;
 varying vec2 weights;
 
 void main() {
+#if COPIES
+    // A picture copied pixel for pixel, untinted.
+    gl_FragColor = texture2D(first, uv);
+#elif TEXTURES == 1 && !FILLS
+    // Every triangle reads the one texture. A software rasteriser pays for a choice at every pixel, taken or not.
+    vec4 texel = texture2D(first, uv);
+    gl_FragColor = mix(texel, texel.aaaa, coverage.x) * color;
+#else
     vec4 texel = vec4(1.0);
     // Each triangle reads one texture or none, and a software rasteriser skips the reads of a branch not taken.
 #if TEXTURES > 0
@@ -53,6 +61,7 @@ void main() {
     }
 #endif
     gl_FragColor = texel * color;
+#endif
 #if CUTS
     if (gl_FragColor.a <= alphaThreshold) discard;
 #endif
@@ -69,11 +78,19 @@ void attach(GLuint program, GLenum type, const std::string& source) {
 
 }  // namespace
 
-Result<GlProgram> GlProgram::build(int textures, bool cuts) {
+Result<GlProgram> GlProgram::build(int textures, bool cuts, bool fills) {
+    return build(fmt::format("#define TEXTURES {}\n#define CUTS {:d}\n#define FILLS {:d}\n#define COPIES 0\n", textures,
+                             cuts, fills));
+}
+
+Result<GlProgram> GlProgram::buildCopy() {
+    return build("#define TEXTURES 1\n#define CUTS 0\n#define FILLS 0\n#define COPIES 1\n");
+}
+
+Result<GlProgram> GlProgram::build(const std::string& defines) {
     const GLuint name = glCreateProgram();
     attach(name, GL_VERTEX_SHADER, kVertexShader);
-    attach(name, GL_FRAGMENT_SHADER,
-           fmt::format("#define TEXTURES {}\n#define CUTS {:d}\n{}", textures, cuts, kFragmentShader));
+    attach(name, GL_FRAGMENT_SHADER, defines + kFragmentShader);
     glBindAttribLocation(name, Position, "position");
     glBindAttribLocation(name, TextureCoordinates, "textureCoordinates");
     glBindAttribLocation(name, Tint, "tint");

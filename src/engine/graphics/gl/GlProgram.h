@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include <GLES2/gl2.h>
 
 #include "base/Result.h"
@@ -19,7 +21,13 @@ struct GlProgram {
     /// Uniform of the variants that read textures: for each, 1 when it keeps only coverage, as glyph pages do.
     GLint coverage = -1;
 
-    static Result<GlProgram> build(int textures, bool cuts);
+    /// With `fills`, a variant of one texture chooses at each pixel whether to read it; without, it always does.
+    static Result<GlProgram> build(int textures, bool cuts, bool fills = false);
+    /// Copies the texels of one texture as they are, untinted and uncut.
+    static Result<GlProgram> buildCopy();
+
+private:
+    static Result<GlProgram> build(const std::string& defines);
 };
 
 }  // namespace engine
