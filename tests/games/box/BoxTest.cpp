@@ -1,10 +1,15 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+
 #include "base/FileIO.h"
 #include "core/data/LevelTables.h"
 #include "core/state/Messages.h"
 #include "core/state/UIGlobalData.h"
 #include "core/theme/Theme.h"
+#include "engine/animation/Skeleton.h"
 #include "engine/graphics/Label.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/scene/Input.h"
@@ -198,6 +203,58 @@ TEST_F(Boxes, ABadLevelIsLoggedAndHasNoPuzzle) {
     game().level("VEDIRIZ", 0, 1, 1);
     EXPECT_TRUE(log.contains("BoxData level 51: the kind 9 is out of range"));
     EXPECT_EQ(game().puzzle(), nullptr);
+}
+
+TEST_F(Boxes, TheHelpLoopShowsTheLevelAndItsMoveWithNoLongEmptyGrid) {
+    openLevel(game(), kGame, kPlain);
+    ASSERT_TRUE(game().tap("set/1") && game().tap("PauseLayer/help") && game().waitFor("HelpLayer"));
+    engine::Skeleton* demonstration = nullptr;
+    game().find("HelpLayer/game")->forEachNode([&](engine::Node& node) {
+        if (!demonstration) demonstration = dynamic_cast<engine::Skeleton*>(&node);
+    });
+    ASSERT_NE(demonstration, nullptr);
+    const engine::Node& grid = *demonstration->find("grid");
+    std::vector<engine::Node*> boxes;
+    for (int index = 0; engine::Node* box = demonstration->find("box" + std::to_string(index)); ++index) {
+        boxes.push_back(box);
+    }
+    ASSERT_EQ(boxes.size(), 6u);
+
+    // A box counts when a player would read it as standing on the grid: shown, at half its size or more.
+    const auto seen = [&] {
+        return std::ranges::count_if(boxes, [&](const engine::Node* box) {
+            return box->isShown() && box->scale().x >= 0.5f && grid.worldBounds().contains(box->worldPosition());
+        });
+    };
+    // Where each box stands and how large it is, to the nearest pixel and hundredth.
+    const auto places = [&] {
+        std::vector<std::array<int, 3>> at;
+        for (const engine::Node* box : boxes) {
+            const Vec2 position = box->worldPosition();
+            at.push_back({static_cast<int>(std::lround(position.x)), static_cast<int>(std::lround(position.y)),
+                          static_cast<int>(std::lround(box->scale().x * 100))});
+        }
+        return at;
+    };
+    const int frames = static_cast<int>(demonstration->duration("help") * 60);
+    ASSERT_GT(frames, 60);
+    demonstration->seek(0);
+    const auto start = places();
+    EXPECT_EQ(seen(), 6);
+
+    int emptyRun = 0, longestEmptyRun = 0;
+    bool moved = false;
+    for (int frame = 0; frame <= frames; ++frame) {
+        demonstration->seek(static_cast<float>(frame));
+        emptyRun = seen() < 3 ? emptyRun + 1 : 0;
+        longestEmptyRun = std::max(longestEmptyRun, emptyRun);
+        moved = moved || places() != start;
+    }
+    // The move changes the boxes, the clear leaves the grid bare for less than a quarter of a second, and the loop
+    // ends where it starts, so that it goes round with no jump.
+    EXPECT_TRUE(moved);
+    EXPECT_LT(longestEmptyRun, 15);
+    EXPECT_EQ(places(), start);
 }
 
 }  // namespace

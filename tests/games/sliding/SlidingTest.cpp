@@ -3,6 +3,7 @@
 #include "base/FileIO.h"
 #include "core/data/LevelRecords.h"
 #include "core/state/UIGlobalData.h"
+#include "engine/animation/Skeleton.h"
 #include "games/sliding/escape/UnblockLayer.h"
 #include "games/sliding/sokoban/SokobanLayer.h"
 #include "support/LogCapture.h"
@@ -233,6 +234,37 @@ TEST_F(Sliding, ContinuingRestoresBothBoards) {
     resume();
     openSokoban(2, 20);
     EXPECT_EQ(sokoban().positionText(), sokobanLine);
+}
+
+TEST_F(Sliding, TheEscapeHelpClearsTheWayBeforeTheKeyLeavesThroughTheExit) {
+    openEscape(0, 0, 3);
+    ASSERT_TRUE(game().tap("set/1") && game().tap("PauseLayer/help") && game().waitFor("HelpLayer"));
+    engine::Skeleton* demonstration = nullptr;
+    game().find("HelpLayer/game")->forEachNode([&](engine::Node& node) {
+        if (!demonstration) demonstration = dynamic_cast<engine::Skeleton*>(&node);
+    });
+    ASSERT_NE(demonstration, nullptr);
+    const engine::Node& ground = *demonstration->find("ground");
+    const engine::Node& bar = *demonstration->find("bar");
+    const engine::Node& key = *demonstration->find("key");
+    const engine::Node& exit = *demonstration->find("exit");
+    // Blocks that only touch along an edge do not cross.
+    const auto inner = [](const engine::Node& node) { return node.worldBounds().grown(-2); };
+
+    demonstration->seek(0);
+    const Rect start = inner(key);
+    EXPECT_TRUE(ground.worldBounds().contains(start.origin()) &&
+                ground.worldBounds().contains({start.right(), start.top()}))
+        << "the key starts on the board";
+    EXPECT_NEAR(key.worldPosition().y, exit.worldPosition().y, 1) << "the key stands in the exit's row";
+    bool left = false;
+    const int frames = static_cast<int>(demonstration->duration("help") * 60);
+    for (int frame = 0; frame <= frames; ++frame) {
+        demonstration->seek(static_cast<float>(frame));
+        ASSERT_FALSE(inner(key).intersects(inner(bar))) << "the key crosses the bar at frame " << frame;
+        left = left || key.worldPosition().x > exit.worldPosition().x;
+    }
+    EXPECT_TRUE(left) << "the key goes out through the exit";
 }
 
 }  // namespace

@@ -12,7 +12,10 @@ void addEscapeRows(frame::PuzzleTable& table) {
         .family = PuzzleFamily::Unblock,
         .levels = frame::LevelSource{MapDataName::UnblockData, "data/UnblockData.csv", false},
         .sheets = {"unblock/unblock.plist"},
-        .help = {.skeleton = "animation/Unblock.skel", .firstLine = "help_unblock_1", .secondLine = "help_unblock_2"},
+        .help = {.skeleton = "animation/Unblock.skel",
+                 .position = {0, 60},
+                 .firstLine = "help_unblock_1",
+                 .secondLine = "help_unblock_2"},
     };
     table.add(frame::classicRows(row));
     frame::PuzzleRow gridlock = row;
