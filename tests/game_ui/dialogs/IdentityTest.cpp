@@ -106,8 +106,11 @@ TEST_F(Identity, AnAdultPassesForGoodAndNoFileOrLogHoldsASecret) {
     EXPECT_EQ(store().get(key::kIdentityNumber), "******19900307****");
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.path())) {
         if (!entry.is_regular_file()) continue;
-        const std::string bytes = *file::read(entry.path());
-        for (const char* secret : {kAdult, kToken}) EXPECT_EQ(bytes.find(secret), std::string::npos) << entry;
+        // A save's spare file can be swapped away between the listing and the read.
+        const Result<std::string> bytes = file::read(entry.path());
+        if (!bytes && !std::filesystem::exists(entry.path())) continue;
+        ASSERT_TRUE(bytes) << entry;
+        for (const char* secret : {kAdult, kToken}) EXPECT_EQ(bytes->find(secret), std::string::npos) << entry;
     }
 }
 
