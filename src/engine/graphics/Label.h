@@ -44,6 +44,12 @@ public:
     void setTextColor(Color color);
     /// A width of 0 removes it.
     void setOutline(Color color, float width);
+    Color outlineColor() const { return m_outlineColor; }
+    float outlineWidth() const { return m_outlineWidth; }
+    /// Why the text is drawn faint on purpose, as a placeholder or a button that cannot be pressed; empty when it is
+    /// meant to be read with ease.
+    const std::string& faintBecause() const { return m_faintBecause; }
+    void setFaintBecause(std::string_view reason) { m_faintBecause = reason; }
     /// A clear colour removes it.
     void setShadow(Color color, Vec2 offset);
 
@@ -82,6 +88,7 @@ private:
     float m_outlineWidth = 0;
     Color m_shadowColor{0, 0, 0, 0};
     Vec2 m_shadowOffset{};
+    std::string m_faintBecause;
 
     Paragraph m_paragraph;
     Paragraph::Lines m_lines;

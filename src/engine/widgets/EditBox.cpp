@@ -100,6 +100,7 @@ void EditBox::refresh() {
     const bool hinting = m_text.empty() && !hasFocus();
     m_label->setText(hinting ? m_placeholder : m_text + (m_caretShown ? "|" : ""));
     m_label->setOpacity(hinting ? 120 : 255);
+    m_label->setFaintBecause(hinting ? "a placeholder gives way to the player's words" : "");
 }
 
 void EditBox::onResized() {

@@ -4,6 +4,7 @@
 #include "core/state/UIGlobalData.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/graphics/Clipping.h"
+#include "engine/graphics/Label.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/scene/Notifications.h"
 #include "engine/widgets/Widget.h"
@@ -117,6 +118,7 @@ void LockGameLevel::showOffer() {
     setFixedText(get("Text_coin"), std::to_string(price()));
     setFixedText(get("Text_coin_new"), std::to_string(price()));
     setFixedText(get("Text_coin_old"), std::to_string(lock()->coinPrice));
+    get<engine::Label>("Text_coin_old").setFaintBecause("the old price is struck through beside the new one");
     setTextKey(get("text_1"), forSale && !trialOnly ? "Layer_lockGame_level_text2" : "Layer_lockGame_level_text3");
     setTextKey(get("board/title"), m_shownDiscount ? "discount" : "Layer_lockGame_level_34");
     showDiscountTag(m_shownDiscount);

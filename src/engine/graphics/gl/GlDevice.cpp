@@ -378,14 +378,10 @@ private:
         glUseProgram(shader.name);
         glUniform2f(shader.pixelSize, 2.f / list.width, 2.f / list.height);
         if (alphaThreshold) glUniform1f(shader.alphaThreshold, *alphaThreshold);
-        std::array<float, kTexturesPerBatch> coverage{};
         for (int slot = 0; slot < batch.textureCount; ++slot) {
             glActiveTexture(GL_TEXTURE0 + slot);
             m_textures.bind(batch.textures[slot]);
-            coverage[slot] = batch.textures[slot]->format() == Texture::Format::Coverage ? 1 : 0;
         }
-        static_assert(kTexturesPerBatch == 2);
-        if (batch.textureCount > 0) glUniform2f(shader.coverage, coverage[0], coverage[1]);
         if (!area) return glDrawArrays(GL_TRIANGLES, batch.firstVertex, batch.vertexCount);
         // The rasteriser would shade every corner of the batch and set up every triangle only for the scissor to
         // throw away those outside it, which in a small area of a full screen are nearly all.

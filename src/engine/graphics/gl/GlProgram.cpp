@@ -31,8 +31,6 @@ precision mediump float;
 uniform sampler2D first;
 uniform sampler2D second;
 uniform float alphaThreshold;
-// For each texture, 1 when it keeps only the alpha of premultiplied white.
-uniform vec2 coverage;
 varying vec2 uv;
 varying vec4 color;
 varying vec2 weights;
@@ -43,22 +41,15 @@ void main() {
     gl_FragColor = texture2D(first, uv);
 #elif TEXTURES == 1 && !FILLS
     // Every triangle reads the one texture. A software rasteriser pays for a choice at every pixel, taken or not.
-    vec4 texel = texture2D(first, uv);
-    gl_FragColor = mix(texel, texel.aaaa, coverage.x) * color;
+    gl_FragColor = texture2D(first, uv) * color;
 #else
     vec4 texel = vec4(1.0);
     // Each triangle reads one texture or none, and a software rasteriser skips the reads of a branch not taken.
 #if TEXTURES > 0
-    if (weights.x > 0.5) {
-        texel = texture2D(first, uv);
-        texel = mix(texel, texel.aaaa, coverage.x);
-    }
+    if (weights.x > 0.5) texel = texture2D(first, uv);
 #endif
 #if TEXTURES > 1
-    if (weights.y > 0.5) {
-        texel = texture2D(second, uv);
-        texel = mix(texel, texel.aaaa, coverage.y);
-    }
+    if (weights.y > 0.5) texel = texture2D(second, uv);
 #endif
     gl_FragColor = texel * color;
 #endif
@@ -107,8 +98,7 @@ Result<GlProgram> GlProgram::build(const std::string& defines) {
     }
     glUseProgram(name);
     glUniform1i(glGetUniformLocation(name, "second"), 1);
-    return GlProgram{name, glGetUniformLocation(name, "pixelSize"), glGetUniformLocation(name, "alphaThreshold"),
-                     glGetUniformLocation(name, "coverage")};
+    return GlProgram{name, glGetUniformLocation(name, "pixelSize"), glGetUniformLocation(name, "alphaThreshold")};
 }
 
 }  // namespace engine

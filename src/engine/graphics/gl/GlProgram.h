@@ -18,8 +18,6 @@ struct GlProgram {
     GLint pixelSize = -1;
     /// Uniform of the variants that cut: fragments whose alpha is not above it are dropped.
     GLint alphaThreshold = -1;
-    /// Uniform of the variants that read textures: for each, 1 when it keeps only coverage, as glyph pages do.
-    GLint coverage = -1;
 
     /// With `fills`, a variant of one texture chooses at each pixel whether to read it; without, it always does.
     static Result<GlProgram> build(int textures, bool cuts, bool fills = false);

@@ -25,16 +25,21 @@ std::vector<std::uint16_t> packTo4444(const Color* pixels, size_t count) {
     return packed;
 }
 
-/// Only the alpha of premultiplied white: the shader reads it as that white.
+/// Luminance and alpha, both the alpha of premultiplied white, which the sampler reads as that white. The alpha alone
+/// would take half the memory, but the shader must then make it white, and on the software rasteriser that touches
+/// more of its compiler's code than a glyph page saves.
 std::vector<std::uint8_t> packCoverage(const Color* pixels, size_t count) {
     std::vector<std::uint8_t> packed;
-    packed.reserve(count);
-    for (const Color* pixel = pixels; pixel != pixels + count; ++pixel) packed.push_back(pixel->a);
+    packed.reserve(2 * count);
+    for (const Color* pixel = pixels; pixel != pixels + count; ++pixel) {
+        packed.push_back(pixel->a);
+        packed.push_back(pixel->a);
+    }
     return packed;
 }
 
 GLenum layoutOf(Texture::Format format) {
-    return format == Texture::Format::Coverage ? GL_ALPHA : GL_RGBA;
+    return format == Texture::Format::Coverage ? GL_LUMINANCE_ALPHA : GL_RGBA;
 }
 
 GLenum typeOf(Texture::Format format) {
@@ -44,9 +49,9 @@ GLenum typeOf(Texture::Format format) {
 /// Overwrites rows of the bound texture.
 Texture::Band sendRows(int width, Texture::Format format) {
     return [width, format](int first, int count, const Color* pixels) {
-        glPixelStorei(GL_UNPACK_ALIGNMENT, format == Texture::Format::Coverage ? 1 : 2);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 2);
         if (format == Texture::Format::Coverage) {
-            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, width, count, GL_ALPHA, GL_UNSIGNED_BYTE,
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, width, count, GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE,
                             packCoverage(pixels, static_cast<size_t>(width) * count).data());
         } else if (format == Texture::Format::Rgba4444) {
             glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, width, count, GL_RGBA, GL_UNSIGNED_SHORT_4_4_4_4,
@@ -73,9 +78,7 @@ void upload(const Texture& texture) {
 }
 
 size_t bytesOf(const Texture& texture) {
-    const size_t bytesPerPixel = texture.format() == Texture::Format::Rgba8888   ? 4
-                                 : texture.format() == Texture::Format::Coverage ? 1
-                                                                                 : 2;
+    const size_t bytesPerPixel = texture.format() == Texture::Format::Rgba8888 ? 4 : 2;
     return bytesPerPixel * texture.pixelWidth() * texture.pixelHeight();
 }
 

@@ -27,6 +27,9 @@ constexpr float kLineWidth = 30;
 constexpr float kEndDot = 0.16f;
 constexpr float kInnerDisc = 0.7f;
 constexpr float kNumberSize = 80;
+/// The number is ringed in its disc's colour, deepened by this, so that it reads on the palest inner disc.
+constexpr Color kNumberRim = Color::rgb(150, 150, 150);
+constexpr float kNumberRimShare = 0.1f;
 constexpr float kPressScale = 1.3f;
 constexpr float kPressSeconds = 0.2f;
 constexpr float kSpinSeconds = 0.35f;
@@ -67,6 +70,7 @@ public:
         engine::Label* value =
             m_face->addChild(engine::Label::create(fmt::format("{}", m_value), kNumberSize * m_side / 184));
         value->setName("value");
+        value->setOutline(kDark[m_number % 10] * kNumberRim, kNumberRimShare * value->fontSize());
         return true;
     }
 

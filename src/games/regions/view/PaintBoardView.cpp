@@ -29,6 +29,9 @@ constexpr float kGridRadius = 2;
 constexpr float kGridInset = 20;
 constexpr float kClueScale = 0.8f;
 constexpr float kNumberSize = 80;
+/// A count is ringed in a shade that deepens whatever colour lies under it, so that it reads on the palest ones.
+constexpr Color kNumberRim = Color::rgb(0, 0, 0, 100);
+constexpr float kNumberRimShare = 0.1f;
 constexpr int kOverlayOpacity = 155;
 constexpr float kStarScale = 0.4f;
 constexpr int kStarOpacity = 200;
@@ -146,6 +149,7 @@ private:
             engine::Label* number =
                 addChild(engine::Label::create(fmt::format("{}", m_clue->id), kNumberSize * m_side / 125), 1);
             number->setPosition(middle);
+            number->setOutline(kNumberRim, kNumberRimShare * number->fontSize());
             return;
         }
         if (!kind || kind->picture.empty()) return;
