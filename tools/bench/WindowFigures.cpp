@@ -131,6 +131,8 @@ Share runAndMeasure(engine::StageWindow& window, double settle, double seconds,
         before = Usage::now();
         pixelsBefore = window.pixelsShown();
         measured = Clock::now();
+        // The first touch comes now, not a pass later: a screen at rest would sleep through that pass.
+        if (input) input(tick++);
         return false;
     });
     const Usage after = Usage::now();
