@@ -108,9 +108,15 @@ Share runAndMeasure(engine::StageWindow& window, double settle, double seconds,
     Usage before;
     std::int64_t pixelsBefore = 0;
     int tick = 0;
+    // A pass of the loop is not always a tick: a window at rest wakes for an event and goes back to sleep, so the
+    // finger moves once in each tick that ran, as a player's would, and not in every pass.
+    double inputAt = -1;
     window.run([&] {
         if (measured) {
-            if (input) input(tick++);
+            if (input && engine::Stage::get().time() != inputAt) {
+                inputAt = engine::Stage::get().time();
+                input(tick++);
+            }
             return secondsSince(*measured) >= seconds;
         }
         if (std::exchange(frames, window.framesDrawn()) != frames) lastFrame = Clock::now();
