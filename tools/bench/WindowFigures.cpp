@@ -132,7 +132,10 @@ Share runAndMeasure(engine::StageWindow& window, double settle, double seconds,
         pixelsBefore = window.pixelsShown();
         measured = Clock::now();
         // The first touch comes now, not a pass later: a screen at rest would sleep through that pass.
-        if (input) input(tick++);
+        if (input) {
+            inputAt = engine::Stage::get().time();
+            input(tick++);
+        }
         return false;
     });
     const Usage after = Usage::now();
