@@ -1,8 +1,8 @@
-#include <gmock/gmock.h>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
+
+#include <gmock/gmock.h>
 
 #include "base/FileIO.h"
 #include "core/data/LevelTables.h"
@@ -207,11 +207,7 @@ TEST_F(Boxes, ABadLevelIsLoggedAndHasNoPuzzle) {
 
 TEST_F(Boxes, TheHelpLoopShowsTheLevelAndItsMoveWithNoLongEmptyGrid) {
     openLevel(game(), kGame, kPlain);
-    ASSERT_TRUE(game().tap("set/1") && game().tap("PauseLayer/help") && game().waitFor("HelpLayer"));
-    engine::Skeleton* demonstration = nullptr;
-    game().find("HelpLayer/game")->forEachNode([&](engine::Node& node) {
-        if (!demonstration) demonstration = dynamic_cast<engine::Skeleton*>(&node);
-    });
+    engine::Skeleton* demonstration = openHelpDemonstration(game());
     ASSERT_NE(demonstration, nullptr);
     const engine::Node& grid = *demonstration->find("grid");
     std::vector<engine::Node*> boxes;

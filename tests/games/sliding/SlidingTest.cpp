@@ -9,6 +9,7 @@
 #include "support/LogCapture.h"
 #include "support/game/ChangedLevel.h"
 #include "support/game/GameTest.h"
+#include "support/game/PlayerSteps.h"
 
 namespace {
 
@@ -238,11 +239,7 @@ TEST_F(Sliding, ContinuingRestoresBothBoards) {
 
 TEST_F(Sliding, TheEscapeHelpClearsTheWayBeforeTheKeyLeavesThroughTheExit) {
     openEscape(0, 0, 3);
-    ASSERT_TRUE(game().tap("set/1") && game().tap("PauseLayer/help") && game().waitFor("HelpLayer"));
-    engine::Skeleton* demonstration = nullptr;
-    game().find("HelpLayer/game")->forEachNode([&](engine::Node& node) {
-        if (!demonstration) demonstration = dynamic_cast<engine::Skeleton*>(&node);
-    });
+    engine::Skeleton* demonstration = openHelpDemonstration(game());
     ASSERT_NE(demonstration, nullptr);
     const engine::Node& ground = *demonstration->find("ground");
     const engine::Node& bar = *demonstration->find("bar");

@@ -8,6 +8,7 @@
 #include "core/store/StoredDate.h"
 #include "core/store/UserFileData.h"
 #include "drive/driver/Driver.h"
+#include "engine/animation/Skeleton.h"
 
 /// A level by its mode, its package in that mode and its index in the package.
 struct LevelSpot {
@@ -15,6 +16,19 @@ struct LevelSpot {
     int package;
     int index;
 };
+
+/// Opens the open level's how-to-play from its pause menu and gives its demonstration, the first moving picture on the
+/// page; null if the page or its picture did not come.
+inline engine::Skeleton* openHelpDemonstration(drive::Driver& driver) {
+    if (!(driver.tap("set/1") && driver.tap("PauseLayer/help") && driver.waitFor("HelpLayer"))) return nullptr;
+    engine::Node* page = driver.find("HelpLayer/game");
+    engine::Skeleton* demonstration = nullptr;
+    if (page)
+        page->forEachNode([&demonstration](engine::Node& node) {
+            if (!demonstration) demonstration = dynamic_cast<engine::Skeleton*>(&node);
+        });
+    return demonstration;
+}
 
 /// Opens a level of `game` from the home screen, or fails the test.
 inline void openLevel(drive::Driver& driver, std::string_view game, LevelSpot spot) {
