@@ -31,6 +31,9 @@ public:
     /// A clear picture of premultiplied white, such as glyphs are drawn with, that keeps only each pixel's alpha.
     static std::shared_ptr<Texture> coverage(int width, int height);
 
+    /// Whether both hold the same pixels at the same scale, so that either may be drawn for the other.
+    bool holdsSamePixelsAs(const Texture& other) const;
+
     int pixelWidth() const { return m_header.width; }
     int pixelHeight() const { return m_header.height; }
     /// In design units.
