@@ -15,7 +15,8 @@ namespace engine {
 /// drawn, and may let go of it again when memory is short.
 class Texture : public std::enable_shared_from_this<Texture> {
 public:
-    /// How the device keeps the pixels. Coverage, premultiplied white, needs only two bytes for each.
+    /// How the device keeps the pixels. Coverage, premultiplied white, needs only one byte for each, or two where the
+    /// driver cannot read one byte as white.
     enum class Format { Rgba8888, Rgba4444, Coverage };
 
     /// The rows from `first` up to, and without, `end`.
