@@ -112,13 +112,7 @@ Openings Piece::openings(int rotation) const {
 }
 
 int Level::neighbour(int cell, Side towards) const {
-    return cellBeside(side, side, cell,
-                      towards == Right  ? 1
-                      : towards == Left ? -1
-                                        : 0,
-                      towards == Up     ? 1
-                      : towards == Down ? -1
-                                        : 0);
+    return cellToward(side, side, cell, towards);
 }
 
 Result<Level> Level::parse(const LevelRow& row) {

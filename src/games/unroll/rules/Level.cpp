@@ -83,13 +83,7 @@ int joining(Side a, Side b) {
 }
 
 int Level::neighbour(int cell, Side towards) const {
-    return cellBeside(side, side, cell,
-                      towards == Side::Right  ? 1
-                      : towards == Side::Left ? -1
-                                              : 0,
-                      towards == Side::Up     ? 1
-                      : towards == Side::Down ? -1
-                                              : 0);
+    return cellToward(side, side, cell, towards);
 }
 
 Side Level::sideOf(int from, int to) const {
