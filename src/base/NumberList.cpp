@@ -65,6 +65,13 @@ Result<Numbers> parseNumbers(std::string_view text) {
     return numbers;
 }
 
+Result<Numbers> readCellNumbers(std::string_view text, int cells, std::string_view what) {
+    auto numbers = parseNumbers(text);
+    if (!numbers) return fail("{}: {}", what, numbers.error());
+    if (std::ssize(*numbers) != cells) return fail("{} {} for a board of {}", numbers->size(), what, cells);
+    return numbers;
+}
+
 Result<std::vector<float>> parseReals(std::string_view text) {
     std::vector<float> numbers;
     for (const std::string_view piece : piecesOf(text, '^')) {

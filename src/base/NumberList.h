@@ -32,6 +32,10 @@ Result<BoardSize> readBoardSize(std::string_view text, int smallest, int largest
 /// Reads "1^2^3". Fails on a piece that is not a number.
 Result<Numbers> parseNumbers(std::string_view text);
 
+/// Reads one number for each of the `cells` cells of a board. A refusal names `what` the numbers are:
+/// "kinds: \"x\" is not a number", "3 kinds for a board of 4".
+Result<Numbers> readCellNumbers(std::string_view text, int cells, std::string_view what);
+
 /// Reads "0.5^-2". Fails on a piece that is not a finite number.
 Result<std::vector<float>> parseReals(std::string_view text);
 

@@ -25,4 +25,22 @@ TEST(NumberList, ABoardSizeIsTwoSidesWithinTheirBounds) {
     }
 }
 
+TEST(NumberList, CellNumbersAreOneForEachCell) {
+    const auto read = readCellNumbers("0^1^2^3", 4, "kinds");
+    ASSERT_TRUE(read);
+    EXPECT_EQ(*read, (Numbers{0, 1, 2, 3}));
+
+    const std::pair<const char*, const char*> cases[] = {
+        {"0^1^2", "3 kinds for a board of 4"},
+        {"0^1^2^3^4", "5 kinds for a board of 4"},
+        {"", "0 kinds for a board of 4"},
+        {"0^1^x^3", "kinds: \"x\" is not a number"},
+    };
+    for (const auto& [text, reason] : cases) {
+        const auto bad = readCellNumbers(text, 4, "kinds");
+        ASSERT_FALSE(bad) << text;
+        EXPECT_EQ(bad.error(), reason) << text;
+    }
+}
+
 }  // namespace
