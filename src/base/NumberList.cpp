@@ -103,6 +103,31 @@ std::string joinNumbers(std::span<const int> numbers) {
     return text;
 }
 
+std::string joinRowsAndColumns(std::span<const int> cells, int columns) {
+    Numbers numbers;
+    for (const int cell : cells) {
+        numbers.push_back(cell / columns);
+        numbers.push_back(cell % columns);
+    }
+    return joinNumbers(numbers);
+}
+
+Result<Numbers> readRowsAndColumns(std::string_view text, int count, BoardSize size, std::string_view what) {
+    const auto numbers = parseNumbers(text);
+    if (!numbers) return numbers.failure();
+    if (std::ssize(*numbers) != 2 * count) return fail("{} numbers for {} {}s", numbers->size(), count, what);
+    Numbers cells;
+    for (int each = 0; each < count; ++each) {
+        const int row = (*numbers)[2 * each];
+        const int column = (*numbers)[2 * each + 1];
+        if (row < 0 || row >= size.rows || column < 0 || column >= size.columns) {
+            return fail("{} {} is off the board", what, each);
+        }
+        cells.push_back(row * size.columns + column);
+    }
+    return cells;
+}
+
 std::string joinNumberGroups(std::span<const Numbers> groups) {
     std::string text;
     for (const Numbers& group : groups) {

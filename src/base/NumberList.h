@@ -45,5 +45,12 @@ Result<std::vector<Numbers>> parseNumberGroups(std::string_view text);
 /// Writes "1^2^3".
 std::string joinNumbers(std::span<const int> numbers);
 
+/// Writes each cell of a board `columns` wide, numbered row by row, as its row and its column: "0^2^1^0".
+std::string joinRowsAndColumns(std::span<const int> cells, int columns);
+
+/// Reads `count` cells of a board of `size`, as `joinRowsAndColumns` writes them. A refusal names `what` each cell
+/// holds: "5 numbers for 3 blocks", "block 1 is off the board".
+Result<Numbers> readRowsAndColumns(std::string_view text, int count, BoardSize size, std::string_view what);
+
 /// Writes "1^2|3^4^5".
 std::string joinNumberGroups(std::span<const Numbers> groups);
