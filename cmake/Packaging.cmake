@@ -20,5 +20,5 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # What is only opened at run time, and so cannot be read off the program.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libegl1, libgl1, fonts-noto-cjk")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libegl1, libgl1, libcurl4, libsdl2-mixer-2.0-0, fonts-noto-cjk")
 include(CPack)

@@ -65,6 +65,13 @@ Result<Numbers> parseNumbers(std::string_view text) {
     return numbers;
 }
 
+Result<Numbers> readCellNumbers(std::string_view text, int cells, std::string_view what) {
+    auto numbers = parseNumbers(text);
+    if (!numbers) return fail("{}: {}", what, numbers.error());
+    if (std::ssize(*numbers) != cells) return fail("{} {} for a board of {}", numbers->size(), what, cells);
+    return numbers;
+}
+
 Result<std::vector<float>> parseReals(std::string_view text) {
     std::vector<float> numbers;
     for (const std::string_view piece : piecesOf(text, '^')) {
@@ -94,6 +101,31 @@ std::string joinNumbers(std::span<const int> numbers) {
         text += std::to_string(number);
     }
     return text;
+}
+
+std::string joinRowsAndColumns(std::span<const int> cells, int columns) {
+    Numbers numbers;
+    for (const int cell : cells) {
+        numbers.push_back(cell / columns);
+        numbers.push_back(cell % columns);
+    }
+    return joinNumbers(numbers);
+}
+
+Result<Numbers> readRowsAndColumns(std::string_view text, int count, BoardSize size, std::string_view what) {
+    const auto numbers = parseNumbers(text);
+    if (!numbers) return numbers.failure();
+    if (std::ssize(*numbers) != 2 * count) return fail("{} numbers for {} {}s", numbers->size(), count, what);
+    Numbers cells;
+    for (int each = 0; each < count; ++each) {
+        const int row = (*numbers)[2 * each];
+        const int column = (*numbers)[2 * each + 1];
+        if (row < 0 || row >= size.rows || column < 0 || column >= size.columns) {
+            return fail("{} {} is off the board", what, each);
+        }
+        cells.push_back(row * size.columns + column);
+    }
+    return cells;
 }
 
 std::string joinNumberGroups(std::span<const Numbers> groups) {

@@ -33,4 +33,24 @@ TEST(GridCells, TheCellBesideStaysOnTheBoard) {
     }
 }
 
+// The families' own direction types: scoped, and unscoped with values of their own.
+enum class Way { None, Up, Down, Left, Right };
+enum Side : int { Up = 1, Right = 2, Down = 4, Left = 8 };
+
+TEST(GridCells, EachWayStepsToItsNeighbour) {
+    // Cell 4 of the board above has a neighbour every way; cell 0 has none down or left.
+    EXPECT_EQ(cellToward(3, 2, 4, Way::Up), -1);
+    EXPECT_EQ(cellToward(3, 2, 4, Way::Down), 1);
+    EXPECT_EQ(cellToward(3, 2, 4, Way::Left), 3);
+    EXPECT_EQ(cellToward(3, 2, 4, Way::Right), 5);
+    EXPECT_EQ(cellToward(3, 2, 0, Way::Up), 3);
+    EXPECT_EQ(cellToward(3, 2, 0, Way::Down), -1);
+    EXPECT_EQ(cellToward(3, 2, 0, Way::Left), -1);
+    EXPECT_EQ(cellToward(3, 2, 0, Way::None), 0);
+    EXPECT_EQ(cellToward(3, 2, 1, Side::Up), 4);
+    EXPECT_EQ(cellToward(3, 2, 1, Side::Right), 2);
+    EXPECT_EQ(cellToward(3, 2, 1, Side::Left), 0);
+    EXPECT_EQ(cellToward(3, 2, 4, Side::Down), 1);
+}
+
 }  // namespace

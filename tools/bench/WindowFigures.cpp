@@ -315,7 +315,7 @@ void startInWindowAndTime(std::string_view arguments) {
     std::optional<Clock::time_point> levelAsked;
     const engine::Node* lastScene = nullptr;
     double lastTick = 0;
-    const std::function<void()> watch = [&] {
+    const auto watch = [&] {
         // Where the time goes, for ZEPHYRNOOK_VERBOSE=1: each scene as it enters, and each tick that came late.
         if (engine::Stage::get().scene() != lastScene) {
             lastScene = engine::Stage::get().scene();
@@ -339,9 +339,9 @@ void startInWindowAndTime(std::string_view arguments) {
                 drive::ChildProcess::exit(static_cast<bool>(written));
             }
         }
-        engine::Stage::get().overlay().after(0, watch);
     };
-    engine::Stage::get().overlay().after(0, watch);
+    // Polled every tick, as an update would be, so that it does not keep the loop from resting.
+    engine::Stage::get().overlay().every(0, "watch", watch);
     const Status ran = engine::runInWindow(application, {.title = "bench"});
     if (!ran) fmt::print(stderr, "{}\n", ran.error());
     drive::ChildProcess::exit(false);

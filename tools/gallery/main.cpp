@@ -1,7 +1,6 @@
 #include <cmath>
 #include <cstdio>
 #include <deque>
-#include <map>
 #include <thread>
 
 #include <CLI/CLI.hpp>
@@ -18,7 +17,6 @@
 #include "drive/driver/NodeSearch.h"
 #include "drive/driver/screens/Screens.h"
 #include "engine/animation/Skeleton.h"
-#include "engine/graphics/Capture.h"
 #include "engine/graphics/Label.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/scene/Stage.h"
@@ -26,9 +24,15 @@
 #include "frame/IGameBase.h"
 #include "frame/TutorialHand.h"
 #include "gallery/ContactSheet.h"
-#include "gallery/KnownFaint.h"
+#include "gallery/ContrastCheck.h"
+#include "gallery/RestCheck.h"
+#include "gallery/Seen.h"
 
 namespace {
+
+using gallery::kFaintest;
+using gallery::seenOpacity;
+using gallery::seenSize;
 
 struct Request {
     std::string folder;
@@ -43,29 +47,10 @@ struct Request {
 /// No text on the screen is smaller than this, in design units, however it has shrunk.
 constexpr float kSmallestText = 36;
 
-/// The size at which a label's text is seen, in design units.
-float seenSize(const engine::Label& label) {
-    const Rect local = label.localBounds();
-    const Rect world = label.worldBounds();
-    const float scale = local.height > 0 ? world.height / local.height : 1;
-    return label.shownFontSize() * scale;
-}
-
-/// Words or a hand fainter than this are coming or going: such words may pass the screen's edge, such a hand words.
-constexpr float kFaintest = 0.3f;
 /// Words keep at least this far from the edges of the screen, in design units.
 constexpr float kEdgeMargin = 16;
 /// A line's box holds its leading too; the letters take about its middle half.
 constexpr float kLeadingShare = 0.25f;
-
-/// How much of a node shows through the fading of its ancestors, from 0 to 1.
-float seenOpacity(const engine::Node& node) {
-    float seen = static_cast<float>(node.opacity()) / 255;
-    for (const engine::Node* up = node.parent(); up && up->cascadesOpacity(); up = up->parent()) {
-        seen *= static_cast<float>(up->opacity()) / 255;
-    }
-    return seen;
-}
 
 /// Where the letters of a label lie on the screen.
 Rect lettersOf(const engine::Label& label) {
@@ -104,163 +89,6 @@ void checkTexts() {
         if (label->shownFontSize() < label->fontSize() - 0.5f && seenSize(*label) < kSmallestText - 0.5f) {
             Log::error("\"{}\" is only {:.0f} high at {}", label->text(), seenSize(*label), drive::pathOf(*label));
         }
-    }
-}
-
-/// WCAG's relative luminance of a colour, from 0 for black to 1 for white.
-double luminance(Color color) {
-    const auto linear = [](std::uint8_t channel) {
-        const double share = channel / 255.0;
-        return share <= 0.04045 ? share / 12.92 : std::pow((share + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(color.r) + 0.7152 * linear(color.g) + 0.0722 * linear(color.b);
-}
-
-/// From 1, two colours alike, to 21, black on white.
-double contrastOf(Color one, Color other) {
-    const double a = luminance(one), b = luminance(other);
-    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
-}
-
-/// `over` seen through `color` as far as its alpha goes.
-Color laidOver(Color color, Color over) {
-    return over.mixed(color.withAlpha(255), color.a / 255.0f).withAlpha(255);
-}
-
-int distance(Color one, Color other) {
-    return std::max({std::abs(one.r - other.r), std::abs(one.g - other.g), std::abs(one.b - other.b)});
-}
-
-/// Large text, which a player reads with less contrast: this high in design units in a bold face, as nearly all of
-/// ours are, or in another. The screen's 1920 units are about 136 mm of a phone held some 32 cm from the eyes, so
-/// these are seen as large as the 14 points bold and 18 points that the usual rule for the web calls large, seen on a
-/// desk at 60 cm. Only captions under the look's smallest body size fall below them.
-constexpr float kLargeBoldText = 40;
-constexpr float kLargeText = 52;
-/// The least contrast of a label's letters on their ground: large text, and the rest.
-constexpr double kLargeContrast = 3;
-constexpr double kSmallContrast = 4.5;
-/// A pixel that a letter covers wholly is within this, in each channel, of the letter's colour laid over what lies
-/// behind it.
-constexpr int kInkMatch = 24;
-/// A label whose letters show wholly in fewer pixels than this is hidden, under something or cut off.
-constexpr std::size_t kFewestPixels = 6;
-
-/// What a label's letters are drawn in, and what rings them.
-struct Inks {
-    Color letters;
-    std::optional<Color> outline;
-    /// The letters' colour in the picture that finds them.
-    Color probe;
-};
-
-/// The letters are found in a picture in which each label draws them in this colour, which no cover or fading that
-/// lies over them leaves as it is.
-constexpr Color kProbe{255, 0, 255};
-
-/// A label's contrast, and the least that its size wants.
-struct Measured {
-    double contrast = 0;
-    double least = 0;
-};
-
-/// Where a label's letters may lie in a picture, in its pixels from the top left, to the right and bottom edges
-/// without them.
-struct Area {
-    int left = 0, top = 0, right = 0, bottom = 0;
-
-    bool contains(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
-};
-
-Area areaOf(const engine::Label& label, const engine::Image& picture, float pixelsPerUnit) {
-    const Rect world = label.worldTransform().apply(label.textBounds().grown(label.outlineWidth() + 2));
-    const auto pixel = [&](float at) { return at * pixelsPerUnit; };
-    return {std::max(0, static_cast<int>(pixel(world.x))),
-            std::max(0, picture.height() - static_cast<int>(std::ceil(pixel(world.top())))),
-            std::min(picture.width(), static_cast<int>(std::ceil(pixel(world.right())))),
-            std::min(picture.height(), picture.height() - static_cast<int>(pixel(world.y)))};
-}
-
-/// The contrast of a label's letters on what lies behind them, in the picture without any label. Only the pixels that
-/// the letters cover wholly, as `probed` shows them, are measured, and none where another label may lie; null where
-/// too few show, as under a dimming cover, behind a dialog or cut off.
-std::optional<Measured> measureContrast(const engine::Label& label, const Inks& inks, const Area& area,
-                                        const std::vector<Area>& others, const engine::Image& probed,
-                                        const engine::Image& bare) {
-    std::vector<double> contrasts;
-    for (int y = area.top; y < area.bottom; ++y) {
-        for (int x = area.left; x < area.right; ++x) {
-            const Color behind = bare.at(x, y);
-            if (distance(probed.at(x, y), laidOver(inks.probe, behind)) > kInkMatch) continue;
-            if (std::ranges::any_of(others, [&](const Area& other) { return &other != &area && other.contains(x, y); }))
-                continue;
-            const Color seen = laidOver(inks.letters, behind);
-            // An outline rings the letters, and they read on it whatever lies beyond it.
-            const double onGround = contrastOf(seen, behind);
-            contrasts.push_back(inks.outline ? std::max(onGround, contrastOf(seen, laidOver(*inks.outline, behind)))
-                                             : onGround);
-        }
-    }
-    if (contrasts.size() < kFewestPixels) return std::nullopt;
-    std::ranges::nth_element(contrasts, contrasts.begin() + contrasts.size() / 2);
-    const bool bold = label.font().empty() || label.font().find("Bold") != std::string::npos ||
-                      label.font().find("wood") != std::string::npos;
-    const bool large = seenSize(label) >= (bold ? kLargeBoldText : kLargeText);
-    return Measured{contrasts[contrasts.size() / 2], large ? kLargeContrast : kSmallContrast};
-}
-
-/// Whether the label is known to be faint on the screen, and no fainter than it was.
-bool isKnownFaint(std::string_view screen, const std::string& path, double contrast) {
-    return std::ranges::any_of(gallery::kKnownFaint, [&](const gallery::KnownFaint& known) {
-        return known.screen == screen && known.path == path && contrast >= known.contrast - 0.005;
-    });
-}
-
-/// Reports each shown label whose letters stand out too little from their ground in the picture.
-void checkContrast(std::string_view screen) {
-    const float pixelsPerUnit = engine::Stage::get().frameSize().height / engine::Stage::get().size().height;
-    std::vector<engine::Label*> labels;
-    std::vector<Inks> inks;
-    for (engine::Node* node : drive::shownNodes()) {
-        auto* label = dynamic_cast<engine::Label*>(node);
-        if (!label || label->text().empty() || seenOpacity(*label) < kFaintest || !label->faintBecause().empty())
-            continue;
-        const Color tint = label->displayedColor();
-        const Color letters = label->textColor() * tint;
-        if (letters.a < kFaintest * 255) continue;
-        const Color outline = label->outlineColor() * tint;
-        labels.push_back(label);
-        inks.push_back({letters, label->outlineWidth() > 0 && outline.a > 0 ? std::optional(outline) : std::nullopt});
-    }
-
-    std::vector<std::pair<Color, Color>> colors;
-    for (std::size_t i = 0; i < labels.size(); ++i) {
-        colors.emplace_back(labels[i]->color(), labels[i]->textColor());
-        labels[i]->setColor(Color::white());
-        labels[i]->setTextColor(kProbe.withAlpha(colors[i].second.a));
-    }
-    for (std::size_t i = 0; i < labels.size(); ++i)
-        inks[i].probe = labels[i]->textColor() * labels[i]->displayedColor();
-    const Result<engine::Image> probed = engine::captureScreen(pixelsPerUnit);
-    std::vector<int> opacities;
-    for (std::size_t i = 0; i < labels.size(); ++i) {
-        labels[i]->setColor(colors[i].first);
-        labels[i]->setTextColor(colors[i].second);
-        opacities.push_back(labels[i]->opacity());
-        labels[i]->setOpacity(0);
-    }
-    const Result<engine::Image> bare = engine::captureScreen(pixelsPerUnit);
-    for (std::size_t i = 0; i < labels.size(); ++i) labels[i]->setOpacity(opacities[i]);
-    if (!probed || !bare) return Log::error("no picture for the contrast: {}", (probed ? bare : probed).error());
-
-    std::vector<Area> areas;
-    for (const engine::Label* label : labels) areas.push_back(areaOf(*label, *bare, pixelsPerUnit));
-    for (std::size_t i = 0; i < labels.size(); ++i) {
-        const std::optional<Measured> measured = measureContrast(*labels[i], inks[i], areas[i], areas, *probed, *bare);
-        if (!measured || measured->contrast >= measured->least) continue;
-        if (isKnownFaint(screen, drive::pathOf(*labels[i]), measured->contrast)) continue;
-        Log::error("\"{}\" stands out from its ground only {:.2f} to 1, where {} is wanted, at {}", labels[i]->text(),
-                   measured->contrast, measured->least, drive::pathOf(*labels[i]));
     }
 }
 
@@ -431,78 +259,6 @@ void checkLessonHand(drive::Driver& driver) {
     if (worst > 0) Log::error("the lesson's hand reaches {:.0f} into \"{}\"", worst, covered);
 }
 
-/// A screen's entrance, the first rounds of its loops and its one-shot calls to a player who may be stuck are over
-/// this long after it opened, as a player who left it would find it. The home screen's gift rocks 10 s after it
-/// arrives; a board asks to call a friend after 30 s and shines its hint button 20 to 39 s after it arrives, and a
-/// hint button that jumped at a mistake rests 60 s before it shines once more for a player who touched the screen
-/// since, as one who opened a dialog did.
-constexpr float kArrivalSeconds = 62;
-/// Then a screen left alone draws nothing more for this long, which is longer than any call's round (the hint
-/// button's 30 to 59 s), so that a call that comes back for ever is seen...
-constexpr float kStillSeconds = 60;
-/// ...but a countdown, which changes only its digits, and at most this often. A tick's slack is allowed.
-constexpr float kCountdownStep = 1 - 2 * engine::kTickSeconds;
-/// This many of the things that moved are named.
-constexpr std::size_t kMostNamed = 6;
-
-bool holdsDigits(std::string_view text) {
-    return std::ranges::any_of(text, [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
-}
-
-/// Reports a screen that, left alone after its arrival, still draws: the paths of the nodes that changed. The window
-/// draws a frame for every tick in which a shown node changes, so each of them costs the player's processor.
-void checkRest(drive::Driver& driver, double openedAt) {
-    engine::Stage& stage = engine::Stage::get();
-    driver.wait(std::max(0.0f, kArrivalSeconds - static_cast<float>(stage.time() - openedAt)));
-
-    std::map<const engine::Label*, std::string> texts;
-    for (const engine::Node* node : drive::shownNodes()) {
-        if (const auto* label = dynamic_cast<const engine::Label*>(node)) texts[label] = label->text();
-    }
-    std::vector<std::string> moved;
-    double firstMoved = -1;
-    bool digits = false, other = false;
-    const auto name = [&](std::string what) {
-        other = true;
-        if (moved.size() < kMostNamed && std::ranges::find(moved, what) == moved.end())
-            moved.push_back(std::move(what));
-    };
-    stage.watchChanges([&](const engine::Node& node) {
-        // Every change of the tick is heard, not only the first.
-        stage.markDrawn();
-        const auto* label = dynamic_cast<const engine::Label*>(&node);
-        if (const auto known = label ? texts.find(label) : texts.end(); known != texts.end()) {
-            if (known->second != label->text() && holdsDigits(known->second) && holdsDigits(label->text())) {
-                known->second = label->text();
-                digits = true;
-                return;
-            }
-        }
-        name(drive::pathOf(node));
-    });
-    stage.markDrawn();
-    const double start = stage.time();
-    double lastDigits = -kStillSeconds;
-    std::string tooFast;
-    for (double now = start; now - start < kStillSeconds; now = stage.time()) {
-        digits = other = false;
-        driver.host().tick();
-        // The stage itself asks for a frame as its scene changes or fades.
-        if (stage.needsRedraw()) name("the stage, changing or fading its scene");
-        if (digits && stage.time() - lastDigits < kCountdownStep && tooFast.empty()) {
-            tooFast = fmt::format("a countdown changes its digits {:.2f} s apart", stage.time() - lastDigits);
-        }
-        if (digits) lastDigits = stage.time();
-        if (other && firstMoved < 0) firstMoved = stage.time() - openedAt;
-        stage.markDrawn();
-    }
-    stage.watchChanges({});
-    if (!moved.empty()) {
-        Log::error("still draws {:.1f} s after it opened, left alone: {}", firstMoved, fmt::join(moved, ", "));
-    }
-    if (!tooFast.empty()) Log::error("{}", tooFast);
-}
-
 /// Starts the game as a new player and takes the screen's picture.
 bool show(const drive::Screen& screen, const Request& request) {
     Log::setSink([&](Log::Level level, std::string_view line) {
@@ -521,11 +277,11 @@ bool show(const drive::Screen& screen, const Request& request) {
         driver.open(screen.name);
         const double opened = engine::Stage::get().time();
         checkTexts();
-        checkContrast(screen.name);
+        gallery::checkContrast(screen.name);
         if (!request.noPictures) driver.shot(fmt::format("{}/{}.png", request.folder, screen.name));
         checkHelpHand(driver);
         checkLessonHand(driver);
-        checkRest(driver, opened);
+        gallery::checkRest(driver, opened);
     }
     return Log::errorCount() == 0;
 }

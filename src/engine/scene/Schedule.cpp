@@ -1,6 +1,7 @@
 #include "engine/scene/Schedule.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/scene/Node.h"
 #include "engine/scene/Time.h"
@@ -9,6 +10,8 @@ namespace engine {
 namespace {
 
 std::uint64_t g_tick = 0;
+/// The last tick in which a timer that waits, rather than polls, ran.
+std::uint64_t g_timerRan = 0;
 
 /// The schedules with work to do. One that leaves is nulled rather than erased, since a tick may be walking the list.
 std::vector<Schedule*>& busySchedules() {
@@ -32,6 +35,22 @@ void Schedule::tickAll(float seconds) {
         if (schedule && schedule->isIdle()) schedule->m_listed = false;
         return !schedule || !schedule->m_listed;
     });
+}
+
+std::optional<int> Schedule::ticksUntilTimer() {
+    if (g_tick > 0 && g_timerRan == g_tick) return 1;
+    std::optional<int> soonest;
+    for (const Schedule* schedule : busySchedules()) {
+        if (!schedule || schedule->m_paused) continue;
+        for (const auto& timer : schedule->m_timers) {
+            if (timer->cancelled || timer->polls()) continue;
+            // A timer counts from the tick after it was set, which is the next one at the latest.
+            const double left = (timer->seconds - kTimeSlack - timer->elapsed) / kTickSeconds;
+            const int ticks = std::max(1, static_cast<int>(std::ceil(left)));
+            soonest = std::min(soonest.value_or(ticks), ticks);
+        }
+    }
+    return soonest;
 }
 
 void Schedule::enlist() {
@@ -113,6 +132,7 @@ void Schedule::tickTimers(float seconds) {
         if (!hasPassed(timer->elapsed, timer->seconds)) continue;
         timer->elapsed = std::min<double>(timer->elapsed - timer->seconds, seconds);
         if (!timer->repeats) std::erase(m_timers, timer);
+        if (!timer->polls()) g_timerRan = g_tick;
         timer->callback();
     }
 }

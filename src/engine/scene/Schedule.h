@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/scene/Action.h"
+#include "engine/scene/Time.h"
 
 namespace engine {
 
@@ -20,6 +21,10 @@ public:
 
     /// Moves every node in the scene on: all actions, then all updates, then all timers.
     static void tickAll(float seconds);
+    /// Ticks of `kTickSeconds` until a timer is due, 1 being the next tick; none while no timer waits. Right after a
+    /// timer ran it is 1 as well, since the updates of the next tick may be the first to show what it changed. A timer
+    /// that repeats every tick polls, as an update does, and waits for nothing.
+    static std::optional<int> ticksUntilTimer();
 
     void resume();
     void pause();
@@ -53,6 +58,8 @@ private:
         std::uint64_t firstTick;
         double elapsed = 0;
         bool cancelled = false;
+
+        bool polls() const { return repeats && seconds <= kTickSeconds; }
     };
 
     void tickActions(float seconds);

@@ -74,6 +74,10 @@ void Stage::tick(float seconds) {
     if (m_next) changeScene();
 }
 
+std::optional<int> Stage::ticksUntilTimer() const {
+    return Schedule::ticksUntilTimer();
+}
+
 void Stage::changeScene() {
     m_input->cancelTouches();
     retire(std::move(m_leaving));

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "engine/scene/Node.h"
 #include "engine/scene/Time.h"
@@ -43,6 +44,9 @@ public:
 
     /// Posted work, actions, updates, timers and the scene change, in that order.
     void tick(float seconds = kTickSeconds);
+    /// Ticks until the soonest timer is due, 1 being the next; none while no timer waits. A host that sleeps at rest
+    /// wakes for it, so that what a timer starts comes on its tick.
+    std::optional<int> ticksUntilTimer() const;
     /// The seconds ticked so far.
     double time() const { return m_time; }
 

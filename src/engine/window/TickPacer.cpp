@@ -21,4 +21,10 @@ void TickPacer::runDue(Time::time_point now, const std::function<bool()>& tick) 
     }
 }
 
+auto TickPacer::wakeAt(std::optional<int> ticksUntilTimer) const -> Time::time_point {
+    if (!resting() || m_woken) return m_nextTick;
+    const int ticks = std::clamp(ticksUntilTimer.value_or(kRestTicks), 1, kRestTicks);
+    return m_nextTick + (ticks - 1) * kTick;
+}
+
 }  // namespace engine

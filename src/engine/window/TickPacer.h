@@ -2,14 +2,15 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 
 namespace engine {
 
 /// When the window's loop ticks. While anything is drawn the ticks come 40 a second, and after a stall only the last
 /// few are made up, so that motions do not leap. A screen that has drawn nothing for half a second rests: the loop
-/// then wakes a few times a second and runs the ticks that came due one after another, each of its usual length, so
-/// that a screen left alone costs next to nothing and its timers keep their time. The first tick that brings a change,
-/// and any event, ends the rest at once.
+/// then wakes a few times a second, or sooner when a timer is due, and runs the ticks that came due one after another,
+/// each of its usual length, so that a screen left alone costs next to nothing and what a timer starts comes on its
+/// tick. The first tick that brings a change, and any event, ends the rest at once.
 class TickPacer {
 public:
     using Time = std::chrono::steady_clock;
@@ -31,10 +32,9 @@ public:
     void drew() { m_quietTicks = 0; }
     /// An event came: the next tick comes at its usual time, and the time the rest left behind is still made up.
     void woken() { m_woken = true; }
-    /// When the loop should next run ticks if no event comes first.
-    Time::time_point wakeAt() const {
-        return resting() && !m_woken ? m_nextTick + (kRestTicks - 1) * kTick : m_nextTick;
-    }
+    /// When the loop should next run ticks if no event comes first. `ticksUntilTimer` says when the soonest timer is
+    /// due, 1 being the next tick.
+    Time::time_point wakeAt(std::optional<int> ticksUntilTimer = {}) const;
     bool resting() const { return m_quietTicks >= kTicksBeforeRest; }
 
 private:

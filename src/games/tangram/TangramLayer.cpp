@@ -391,7 +391,7 @@ void TangramLayer::show() {
 std::optional<int> TangramLayer::nextHint() const {
     const std::vector<int> pieces = m_puzzle->hintable();
     if (pieces.empty()) return std::nullopt;
-    return pieces[static_cast<std::size_t>(Random::shared().below(static_cast<int>(pieces.size())))];
+    return Random::shared().pick(pieces);
 }
 
 void TangramLayer::layHint(int hint) {

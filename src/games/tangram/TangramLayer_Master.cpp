@@ -306,7 +306,7 @@ void TangramLayer_Master::show() {
 std::optional<int> TangramLayer_Master::nextHint() const {
     const std::vector<int> pieces = m_puzzle->hintable();
     if (pieces.empty()) return std::nullopt;
-    return pieces[static_cast<std::size_t>(Random::shared().below(static_cast<int>(pieces.size())))];
+    return Random::shared().pick(pieces);
 }
 
 void TangramLayer_Master::layHint(int hint) {

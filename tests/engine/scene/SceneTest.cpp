@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include <gmock/gmock.h>
 
@@ -140,6 +142,64 @@ TEST_F(Scene, SchedulingAPendingKeyRestartsItsDelayAndKeepsTheFirstCallback) {
     EXPECT_TRUE(events.empty());
     wait(1);
     EXPECT_THAT(events, ElementsAre("first"));
+}
+
+TEST_F(Scene, TheStageForetellsTheTickInWhichATimerRuns) {
+    // Told before each tick that the soonest timer runs in n ticks, a host may sleep through n - 1 of them: the timer
+    // must run exactly in the n-th. Right after a timer ran, the next tick is foretold, for the updates that follow it.
+    using Set = std::function<void(Node&, std::function<void()>)>;
+    const Set timers[] = {
+        [](Node& node, auto ran) { node.after(0, ran); },
+        [](Node& node, auto ran) { node.after(0.2f, ran); },
+        [](Node& node, auto ran) { node.after(1.01f, ran); },
+        [](Node& node, auto ran) { node.every(0.05f, "every", ran); },
+        [](Node& node, auto ran) { node.every(0.3f, "every", ran); },
+        [](Node& node, auto ran) {
+            node.after(0.5f, "restarted", ran);
+            node.after(0.15f, [&node, ran] {
+                ran();
+                node.after(0.5f, "restarted", ran);
+            });
+        },
+    };
+    for (const Set& set : timers) {
+        const auto which = &set - timers;
+        Node* node = root->addChild(Node::create());
+        stage.tick();
+        constexpr int kTicks = 100;
+        std::vector<int> ranIn;
+        std::vector<std::optional<int>> foretold;
+        set(*node, [&] { ranIn.push_back(static_cast<int>(foretold.size())); });
+        while (foretold.size() < kTicks) {
+            foretold.push_back(stage.ticksUntilTimer());
+            stage.tick();
+        }
+        ASSERT_FALSE(ranIn.empty()) << "timer " << which;
+        for (int tick = 1; tick <= kTicks; ++tick) {
+            const std::optional<int> told = foretold[tick - 1];
+            const auto next = std::ranges::lower_bound(ranIn, tick);
+            if (std::ranges::binary_search(ranIn, tick - 1)) {
+                EXPECT_EQ(told, 1) << "timer " << which << ", the tick after it ran";
+            } else if (next == ranIn.end()) {
+                EXPECT_TRUE(!told || tick + *told - 1 > kTicks) << "timer " << which << ", tick " << tick;
+            } else {
+                EXPECT_EQ(told, *next - tick + 1) << "timer " << which << ", tick " << tick;
+            }
+        }
+        node->removeFromParent();
+    }
+}
+
+TEST_F(Scene, ATimerThatPollsEveryTickOrWaitsOffTheSceneForetellsNothing) {
+    Node* node = root->addChild(Node::create());
+    node->every(0, "poll", [] {});
+    node->every(kTickSeconds, "each tick", [] {});
+    const Ref<Node> away = Node::create();
+    away->after(0.1f, [] {});
+    stage.tick();
+    for (int tick = 0; tick < 10; ++tick, stage.tick()) EXPECT_EQ(stage.ticksUntilTimer(), std::nullopt);
+    root->addChild(away);
+    EXPECT_EQ(stage.ticksUntilTimer(), 4);
 }
 
 TEST_F(Scene, ADetachedNodeKeepsItsTimersForLater) {

@@ -15,6 +15,9 @@ struct Loop {
     int ticks = 0;
     /// The tick after which something changes, counted from the start.
     int changeAt = -1;
+    /// The tick in which a timer runs, as the stage foretells it.
+    int timerAt = -1;
+    int wakes = 0;
 
     /// One pass: the due ticks, then a picture if one of them changed something.
     int pass() {
@@ -29,9 +32,14 @@ struct Loop {
     }
     /// Waits as the loop would with no event, then passes.
     int wakeAndPass() {
-        now = std::max(now, pacer.wakeAt());
+        const std::optional<int> ticksUntilTimer =
+            timerAt > ticks ? std::optional(timerAt - ticks) : std::optional<int>();
+        now = std::max(now, pacer.wakeAt(ticksUntilTimer));
+        ++wakes;
         return pass();
     }
+    /// The tick whose time it is, counted from the start.
+    int tickOfNow() const { return static_cast<int>((now - Time::time_point{}) / kTick) + 1; }
 };
 
 TEST(TickPacer, AScreenThatDrawsNothingRestsAndStillKeepsItsTicks) {
@@ -76,6 +84,20 @@ TEST(TickPacer, WorkHandedOverAtRestRunsInTheNextTickAndLosesNoTime) {
     EXPECT_TRUE(loop.pacer.resting()) << "nothing changed";
     EXPECT_GT(loop.pacer.wakeAt() - loop.now, 2 * kTick);
     EXPECT_EQ(loop.ticks, (loop.now - Time::time_point{}) / kTick + 1);
+}
+
+TEST(TickPacer, AtRestTheLoopWakesForATimerSoThatItsChangeComesOnTheTickItIsDue) {
+    for (const int ticksAway :
+         {1, 2, 5, TickPacer::kRestTicks, TickPacer::kRestTicks + 3, 4 * TickPacer::kRestTicks - 1}) {
+        Loop loop;
+        while (!loop.pacer.resting()) loop.wakeAndPass();
+        loop.wakes = 0;
+        loop.timerAt = loop.changeAt = loop.ticks + ticksAway;
+        while (loop.ticks < loop.changeAt) loop.wakeAndPass();
+        EXPECT_EQ(loop.tickOfNow(), loop.changeAt) << ticksAway << " ticks away";
+        EXPECT_EQ(loop.ticks, loop.changeAt) << "drawn at once";
+        EXPECT_LE(loop.wakes, ticksAway / TickPacer::kRestTicks + 1) << "and no more wakes than at rest";
+    }
 }
 
 TEST(TickPacer, AfterAStallWhileDrawingOnlyTheLastFewTicksAreMadeUp) {

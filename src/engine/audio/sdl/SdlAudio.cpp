@@ -9,6 +9,7 @@
 #include <SDL_mixer.h>
 
 #include "base/Log.h"
+#include "base/SharedLibrary.h"
 #include "engine/audio/EffectMixer.h"
 #include "engine/files/Files.h"
 
@@ -19,6 +20,50 @@ constexpr int kBufferSamples = 1024;
 constexpr int kExactFormat = 0;
 constexpr int kForever = -1;
 
+/// The sound library is opened with the sound device, as the first sound is wanted, and not as the program starts:
+/// loading it and the decoders that it needs would hold up the first picture.
+struct Mixer {
+    decltype(&Mix_OpenAudioDevice) openAudioDevice;
+    decltype(&Mix_CloseAudio) closeAudio;
+    decltype(&Mix_Quit) quit;
+    decltype(&Mix_SetPostMix) setPostMix;
+    decltype(&Mix_LoadWAV) loadWav;
+    decltype(&Mix_FreeChunk) freeChunk;
+    decltype(&Mix_LoadMUS) loadMusic;
+    decltype(&Mix_FreeMusic) freeMusic;
+    decltype(&Mix_PlayMusic) playMusic;
+    decltype(&Mix_HaltMusic) haltMusic;
+    decltype(&Mix_PauseMusic) pauseMusic;
+    decltype(&Mix_ResumeMusic) resumeMusic;
+    decltype(&Mix_PlayingMusic) playingMusic;
+    decltype(&Mix_PausedMusic) pausedMusic;
+    decltype(&Mix_VolumeMusic) volumeMusic;
+
+    /// Null if the library is missing or lacks a function.
+    static const Mixer* get() {
+        static const std::optional<Mixer> library = open();
+        return library ? &*library : nullptr;
+    }
+
+private:
+    static std::optional<Mixer> open() {
+        const std::optional<SharedLibrary> library = SharedLibrary::open("libSDL2_mixer-2.0.so.0");
+        Mixer mix{};
+        if (!library || !library->find(mix.openAudioDevice, "Mix_OpenAudioDevice") ||
+            !library->find(mix.closeAudio, "Mix_CloseAudio") || !library->find(mix.quit, "Mix_Quit") ||
+            !library->find(mix.setPostMix, "Mix_SetPostMix") || !library->find(mix.loadWav, "Mix_LoadWAV") ||
+            !library->find(mix.freeChunk, "Mix_FreeChunk") || !library->find(mix.loadMusic, "Mix_LoadMUS") ||
+            !library->find(mix.freeMusic, "Mix_FreeMusic") || !library->find(mix.playMusic, "Mix_PlayMusic") ||
+            !library->find(mix.haltMusic, "Mix_HaltMusic") || !library->find(mix.pauseMusic, "Mix_PauseMusic") ||
+            !library->find(mix.resumeMusic, "Mix_ResumeMusic") ||
+            !library->find(mix.playingMusic, "Mix_PlayingMusic") ||
+            !library->find(mix.pausedMusic, "Mix_PausedMusic") || !library->find(mix.volumeMusic, "Mix_VolumeMusic")) {
+            return std::nullopt;
+        }
+        return mix;
+    }
+};
+
 /// The library decodes and plays the music. It cannot seek in an effect or change its looping, so those are mixed here.
 class SdlAudio final : public Audio {
 public:
@@ -26,12 +71,12 @@ public:
 
     ~SdlAudio() override {
         if (!isOpen()) return;
-        Mix_SetPostMix(nullptr, nullptr);
-        Mix_HaltMusic();
-        for (const auto& [path, effect] : m_chunks) Mix_FreeChunk(effect.chunk);
-        for (const auto& [path, tune] : m_tunes) Mix_FreeMusic(tune);
-        Mix_CloseAudio();
-        Mix_Quit();
+        m_mix->setPostMix(nullptr, nullptr);
+        m_mix->haltMusic();
+        for (const auto& [path, effect] : m_chunks) m_mix->freeChunk(effect.chunk);
+        for (const auto& [path, tune] : m_tunes) m_mix->freeMusic(tune);
+        m_mix->closeAudio();
+        m_mix->quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
@@ -59,25 +104,25 @@ public:
         Mix_Music* tune = this->tune(path);
         if (!tune) return;
         setMusicVolume(m_musicVolume);
-        if (Mix_PlayMusic(tune, loop ? kForever : 1) < 0) Log::error("cannot play {}: {}", path, Mix_GetError());
+        if (m_mix->playMusic(tune, loop ? kForever : 1) < 0) Log::error("cannot play {}: {}", path, Mix_GetError());
     }
 
     void stopMusic() override {
-        if (isOpen()) Mix_HaltMusic();
+        if (isOpen()) m_mix->haltMusic();
     }
 
     void setMusicPaused(bool paused) override {
-        if (musicState() != State::Stopped) (paused ? Mix_PauseMusic : Mix_ResumeMusic)();
+        if (musicState() != State::Stopped) (paused ? m_mix->pauseMusic : m_mix->resumeMusic)();
     }
 
     State musicState() const override {
-        if (!isOpen() || !Mix_PlayingMusic()) return State::Stopped;
-        return Mix_PausedMusic() ? State::Paused : State::Playing;
+        if (!isOpen() || !m_mix->playingMusic()) return State::Stopped;
+        return m_mix->pausedMusic() ? State::Paused : State::Playing;
     }
 
     void setMusicVolume(float volume) override {
         m_musicVolume = volume;
-        if (isOpen()) Mix_VolumeMusic(static_cast<int>(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
+        if (isOpen()) m_mix->volumeMusic(static_cast<int>(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
     }
 
 private:
@@ -93,7 +138,7 @@ private:
         const auto [entry, isNew] = m_chunks.try_emplace(path);
         entry->second.lastUse = ++m_uses;
         if (!isNew) return entry->second.chunk;
-        Mix_Chunk* chunk = entry->second.chunk = Mix_LoadWAV(files::assetPath(path).c_str());
+        Mix_Chunk* chunk = entry->second.chunk = m_mix->loadWav(files::assetPath(path).c_str());
         if (!chunk) {
             Log::error("cannot load the sound {}: {}", path, Mix_GetError());
             return nullptr;
@@ -117,7 +162,7 @@ private:
             }
             if (oldest == m_chunks.end()) return;
             m_effectBytes -= oldest->second.chunk->alen;
-            Mix_FreeChunk(oldest->second.chunk);
+            m_mix->freeChunk(oldest->second.chunk);
             m_chunks.erase(oldest);
         }
     }
@@ -134,11 +179,17 @@ private:
 
     bool open() {
         if (m_opened) return *m_opened;
+        m_mix = Mixer::get();
+        if (!m_mix) {
+            Log::warning("the sound library cannot be loaded, so there will be no sound");
+            m_opened = false;
+            return false;
+        }
         const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-        m_opened = started && Mix_OpenAudioDevice(EffectMixer::kSampleRate, AUDIO_S16SYS, EffectMixer::kChannels,
-                                                  kBufferSamples, nullptr, kExactFormat) == 0;
+        m_opened = started && m_mix->openAudioDevice(EffectMixer::kSampleRate, AUDIO_S16SYS, EffectMixer::kChannels,
+                                                     kBufferSamples, nullptr, kExactFormat) == 0;
         if (*m_opened) {
-            Mix_SetPostMix(mixEffects, &m_effects);
+            m_mix->setPostMix(mixEffects, &m_effects);
         } else {
             Log::warning("there is no sound device, so there will be no sound: {}", SDL_GetError());
             // Left running, the audio system would go on looking for a device to come, ten times a second.
@@ -152,7 +203,7 @@ private:
         if (path.empty() || !open()) return nullptr;
         const auto [entry, isNew] = m_tunes.try_emplace(path);
         if (isNew) {
-            entry->second = Mix_LoadMUS(files::assetPath(path).c_str());
+            entry->second = m_mix->loadMusic(files::assetPath(path).c_str());
             if (!entry->second) Log::error("cannot load the sound {}: {}", path, Mix_GetError());
         }
         return entry->second;
@@ -160,6 +211,8 @@ private:
 
     /// Unset until the device is first needed.
     std::optional<bool> m_opened;
+    /// Set as the device is first needed.
+    const Mixer* m_mix = nullptr;
     std::unordered_map<std::string, Decoded> m_chunks;
     std::uint64_t m_uses = 0;
     std::size_t m_effectBytes = 0;

@@ -1,11 +1,54 @@
 #include "engine/net/curl/Transfer.h"
 
+#include <memory>
+#include <optional>
+
 #include <curl/curl.h>
+
+#include "base/SharedLibrary.h"
 
 namespace engine {
 namespace {
 
 constexpr std::size_t kLargestBody = 16u << 20;
+
+/// The network library is opened as the first transfer begins, on the thread that carries it out, and not as the
+/// program starts: loading it and the libraries that it needs would hold up the first picture.
+struct Curl {
+    decltype(&curl_global_init) globalInit;
+    decltype(&curl_easy_init) easyInit;
+    decltype(&curl_easy_cleanup) easyCleanup;
+    decltype(&curl_easy_setopt) easySetopt;
+    decltype(&curl_easy_perform) easyPerform;
+    decltype(&curl_easy_getinfo) easyGetinfo;
+    decltype(&curl_easy_strerror) easyStrerror;
+    decltype(&curl_slist_append) slistAppend;
+    decltype(&curl_slist_free_all) slistFreeAll;
+
+    /// Null if the library is missing, lacks a function or does not start; then no transfer starts.
+    static const Curl* get() {
+        static const std::optional<Curl> library = open();
+        return library ? &*library : nullptr;
+    }
+
+private:
+    static std::optional<Curl> open() {
+        const std::optional<SharedLibrary> library = SharedLibrary::open("libcurl.so.4");
+        Curl curl{};
+        if (!library || !library->find(curl.globalInit, "curl_global_init") ||
+            !library->find(curl.easyInit, "curl_easy_init") || !library->find(curl.easyCleanup, "curl_easy_cleanup") ||
+            !library->find(curl.easySetopt, "curl_easy_setopt") ||
+            !library->find(curl.easyPerform, "curl_easy_perform") ||
+            !library->find(curl.easyGetinfo, "curl_easy_getinfo") ||
+            !library->find(curl.easyStrerror, "curl_easy_strerror") ||
+            !library->find(curl.slistAppend, "curl_slist_append") ||
+            !library->find(curl.slistFreeAll, "curl_slist_free_all")) {
+            return std::nullopt;
+        }
+        if (curl.globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK) return std::nullopt;
+        return curl;
+    }
+};
 
 struct Exchange {
     BodySink& sink;
@@ -47,44 +90,45 @@ HttpResponse transfer(const HttpRequest& request, std::stop_token stop) {
 }
 
 HttpResponse transfer(const HttpRequest& request, std::stop_token stop, BodySink& sink) {
-    static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
-    const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle(curl_easy_init(), curl_easy_cleanup);
+    const Curl* const api = Curl::get();
+    if (!api) return {.error = "the network library did not start"};
+    const std::unique_ptr<CURL, decltype(api->easyCleanup)> handle(api->easyInit(), api->easyCleanup);
     CURL* curl = handle.get();
-    if (started != CURLE_OK || !curl) return {.error = "the network library did not start"};
+    if (!curl) return {.error = "the network library did not start"};
 
-    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers(nullptr, curl_slist_free_all);
+    std::unique_ptr<curl_slist, decltype(api->slistFreeAll)> headers(nullptr, api->slistFreeAll);
     for (const std::string& header : request.headers) {
         if (header.find_first_of("\r\n") != std::string::npos) return {.error = "a header holds a line break"};
-        headers.reset(curl_slist_append(headers.release(), header.c_str()));
+        headers.reset(api->slistAppend(headers.release(), header.c_str()));
     }
 
     Exchange exchange{sink, stop};
-    curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers.get());
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeoutSeconds * 1000));
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(request.connectSeconds * 1000));
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, takeBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &exchange);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, followProgress);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &exchange);
+    api->easySetopt(curl, CURLOPT_URL, request.url.c_str());
+    api->easySetopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    api->easySetopt(curl, CURLOPT_HTTPHEADER, headers.get());
+    api->easySetopt(curl, CURLOPT_NOSIGNAL, 1L);
+    api->easySetopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeoutSeconds * 1000));
+    api->easySetopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(request.connectSeconds * 1000));
+    api->easySetopt(curl, CURLOPT_WRITEFUNCTION, takeBody);
+    api->easySetopt(curl, CURLOPT_WRITEDATA, &exchange);
+    api->easySetopt(curl, CURLOPT_NOPROGRESS, 0L);
+    api->easySetopt(curl, CURLOPT_XFERINFOFUNCTION, followProgress);
+    api->easySetopt(curl, CURLOPT_XFERINFODATA, &exchange);
     if (sink.largestBody > 0) {
-        curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(sink.largestBody));
+        api->easySetopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(sink.largestBody));
     }
     if (request.method == HttpRequest::Method::Post) {
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, request.body.data());
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, static_cast<long>(request.body.size()));
+        api->easySetopt(curl, CURLOPT_POSTFIELDS, request.body.data());
+        api->easySetopt(curl, CURLOPT_POSTFIELDSIZE, static_cast<long>(request.body.size()));
     }
 
-    const CURLcode code = curl_easy_perform(curl);
+    const CURLcode code = api->easyPerform(curl);
     long status = 0;
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    api->easyGetinfo(curl, CURLINFO_RESPONSE_CODE, &status);
     if (exchange.refused || code == CURLE_FILESIZE_EXCEEDED) {
         return {.status = static_cast<int>(status), .error = sink.refusal};
     }
-    if (code != CURLE_OK) return {.error = curl_easy_strerror(code)};
+    if (code != CURLE_OK) return {.error = api->easyStrerror(code)};
     return {.status = static_cast<int>(status)};
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
@@ -147,6 +148,12 @@ void GlWindow::choosePresenting() {
 }
 
 void GlWindow::present(const DrawList& list, const PixelBox& viewport) {
+    show(list, viewport);
+    // Decoding the icon would hold up the first picture.
+    if (!m_icon.empty()) setIcon(m_window, std::exchange(m_icon, {}));
+}
+
+void GlWindow::show(const DrawList& list, const PixelBox& viewport) {
     int width = 0, height = 0;
     SDL_GL_GetDrawableSize(m_window, &width, &height);
     const PixelBox all{0, 0, width, height};
@@ -203,7 +210,7 @@ Result<std::unique_ptr<GlWindow>> GlWindow::open(const WindowOptions& options) {
                        static_cast<int>(options.height * scale), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!created) return created.failure();
     SDL_SetWindowMinimumSize(window->m_window, options.width / kGreatestShrink, options.height / kGreatestShrink);
-    setIcon(window->m_window, options.icon);
+    window->m_icon = options.icon;
     SDL_GL_SetSwapInterval(1);
     SDL_ShowWindow(window->m_window);
     window->choosePresenting();

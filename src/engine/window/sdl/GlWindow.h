@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "engine/graphics/Device.h"
 #include "engine/window/Window.h"
@@ -51,6 +52,7 @@ private:
     GlWindow();
     Status create(const char* title, int width, int height, std::uint32_t flags);
     void choosePresenting();
+    void show(const DrawList& list, const PixelBox& viewport);
 
     SDL_Window* m_window = nullptr;
     void* m_context = nullptr;
@@ -59,6 +61,8 @@ private:
     Showing m_showing = Showing::Whole;
     bool m_showAll = true;
     std::int64_t m_pixelsShown = 0;
+    /// The icon's picture, set once the first frame is shown.
+    std::string m_icon;
 };
 
 }  // namespace engine

@@ -121,7 +121,7 @@ private:
     /// At rest an event ends the wait at once, so that a touch is answered in the next tick.
     void handleEventsUntilNextTick() {
         SDL_Event event;
-        const Time::time_point wakeAt = m_pacer.wakeAt();
+        const Time::time_point wakeAt = m_pacer.wakeAt(m_stage.ticksUntilTimer());
         do {
             const auto left = std::chrono::ceil<std::chrono::milliseconds>(wakeAt - Time::now()).count();
             const int timeout =

@@ -7,13 +7,7 @@
 namespace box {
 
 int neighbour(int columns, int rows, int cell, Direction direction) {
-    switch (direction) {
-        case Direction::Up: return cellBeside(columns, rows, cell, 0, 1);
-        case Direction::Down: return cellBeside(columns, rows, cell, 0, -1);
-        case Direction::Left: return cellBeside(columns, rows, cell, -1, 0);
-        case Direction::Right: break;
-    }
-    return cellBeside(columns, rows, cell, 1, 0);
+    return cellToward(columns, rows, cell, direction);
 }
 
 Direction directionOf(int columns, int from, int to) {

@@ -67,13 +67,7 @@ Status readJumps(Level& level, std::string_view text) {
 }  // namespace
 
 int Level::neighbour(int cell, Direction way) const {
-    return cellBeside(columns, rows, cell,
-                      way == Direction::Right  ? 1
-                      : way == Direction::Left ? -1
-                                               : 0,
-                      way == Direction::Up     ? 1
-                      : way == Direction::Down ? -1
-                                               : 0);
+    return cellToward(columns, rows, cell, way);
 }
 
 int Level::partner(int cell) const {

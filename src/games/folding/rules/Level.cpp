@@ -29,11 +29,8 @@ Result<Level> Level::parse(const LevelRow& row) {
     Level level;
     level.columns = size->columns;
     level.rows = size->rows;
-    auto values = parseNumbers(row.cells);
-    if (!values) return fail("cells: {}", values.error());
-    if (static_cast<int>(values->size()) != level.cells()) {
-        return fail("{} cells for a board of {}", values->size(), level.cells());
-    }
+    auto values = readCellNumbers(row.cells, level.cells(), "cells");
+    if (!values) return values.failure();
     level.values = *std::move(values);
     std::set<int> regions;
     for (const int value : level.values) {

@@ -42,13 +42,6 @@ Result<Piece> pieceOf(int code) {
     return piece;
 }
 
-Result<Numbers> readList(std::string_view text, int count, const char* what) {
-    auto values = parseNumbers(text);
-    if (!values) return fail("{}: {}", what, values.error());
-    if (std::ssize(*values) != count) return fail("{} {} for a board of {}", values->size(), what, count);
-    return values;
-}
-
 Status readRotation(int value, int& rotation) {
     if (value < 0 || value > 7) return fail("the rotation {} is out of range", value);
     rotation = value & 3;
@@ -112,13 +105,7 @@ Openings Piece::openings(int rotation) const {
 }
 
 int Level::neighbour(int cell, Side towards) const {
-    return cellBeside(side, side, cell,
-                      towards == Right  ? 1
-                      : towards == Left ? -1
-                                        : 0,
-                      towards == Up     ? 1
-                      : towards == Down ? -1
-                                        : 0);
+    return cellToward(side, side, cell, towards);
 }
 
 Result<Level> Level::parse(const LevelRow& row) {
@@ -126,11 +113,11 @@ Result<Level> Level::parse(const LevelRow& row) {
     Level level;
     level.side = row.side;
     const int count = level.cellCount();
-    const auto answers = readList(row.answers, count, "answer rotations");
+    const auto answers = readCellNumbers(row.answers, count, "answer rotations");
     if (!answers) return answers.failure();
-    const auto codes = readList(row.codes, count, "codes");
+    const auto codes = readCellNumbers(row.codes, count, "codes");
     if (!codes) return codes.failure();
-    const auto starts = readList(row.starts, count, "start rotations");
+    const auto starts = readCellNumbers(row.starts, count, "start rotations");
     if (!starts) return starts.failure();
 
     level.piecesOf.resize(count);

@@ -61,10 +61,8 @@ Status readBoard(Level& level, const LevelRow& row) {
     if (!size) return size.failure();
     level.columns = size->columns;
     level.rows = size->rows;
-    const auto cells = parseNumbers(row.cells);
+    const auto cells = readCellNumbers(row.cells, level.cellCount(), "cells");
     if (!cells) return cells.failure();
-    if (std::ssize(*cells) != level.cellCount())
-        return fail("{} cells for a board of {}", cells->size(), level.cellCount());
     for (const int cell : *cells) level.cells.push_back(cell != 0);
     return {};
 }

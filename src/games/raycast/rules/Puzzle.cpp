@@ -91,28 +91,17 @@ std::optional<int> Puzzle::tutorialCell(int step) const {
 }
 
 std::string Puzzle::savePosition() const {
-    Numbers fields;
-    for (const int cell : m_cells) {
-        fields.push_back(m_level->row(cell));
-        fields.push_back(m_level->column(cell));
-    }
-    return joinNumbers(fields);
+    return joinRowsAndColumns(m_cells, m_level->columns);
 }
 
 Status Puzzle::restorePosition(std::string_view text) {
-    const auto fields = parseNumbers(text);
-    if (!fields) return fields.failure();
-    if (fields->size() != 2 * m_cells.size()) return fail("{} numbers for {} blocks", fields->size(), m_cells.size());
     const Level& level = *m_level;
+    const auto read = readRowsAndColumns(text, std::ssize(m_cells), {level.columns, level.rows}, "block");
+    if (!read) return read.failure();
     std::vector<int> cells;
     for (std::size_t block = 0; block < m_cells.size(); ++block) {
-        const int row = (*fields)[2 * block];
-        const int column = (*fields)[2 * block + 1];
-        if (row < 0 || row >= level.rows || column < 0 || column >= level.columns ||
-            !level.isCell(row * level.columns + column)) {
-            return fail("block {} is off the board", block);
-        }
-        const int cell = row * level.columns + column;
+        const int cell = (*read)[block];
+        if (!level.isCell(cell)) return fail("block {} is off the board", block);
         if (std::ranges::count(cells, cell) > 0) return fail("two blocks on cell {}", cell);
         if ((level.blocks[block].fixed || m_hinted[block]) && cell != m_cells[block]) {
             return fail("the fixed block {} has moved", block);

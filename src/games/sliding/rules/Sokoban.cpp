@@ -76,13 +76,7 @@ Direction opposite(Direction direction) {
 }
 
 int SokobanLevel::neighbour(int cell, Direction direction) const {
-    switch (direction) {
-        case Direction::Up: return cellBeside(columns, rows, cell, 0, 1);
-        case Direction::Down: return cellBeside(columns, rows, cell, 0, -1);
-        case Direction::Left: return cellBeside(columns, rows, cell, -1, 0);
-        case Direction::Right: break;
-    }
-    return cellBeside(columns, rows, cell, 1, 0);
+    return cellToward(columns, rows, cell, direction);
 }
 
 Result<SokobanLevel> SokobanLevel::parse(const SokobanRow& row) {

@@ -30,11 +30,8 @@ Result<Level> Level::parse(const LevelRow& row) {
     level.columns = size->columns;
     level.rows = size->rows;
 
-    const auto cells = parseNumbers(row.cells);
-    if (!cells) return fail("cells: {}", cells.error());
-    if (std::ssize(*cells) != level.cellCount()) {
-        return fail("{} cells for a board of {}", cells->size(), level.cellCount());
-    }
+    const auto cells = readCellNumbers(row.cells, level.cellCount(), "cells");
+    if (!cells) return cells.failure();
     for (const int ground : *cells) {
         if (ground < 0 || ground > 2) return fail("a cell holds {}, not 0 to 2", ground);
         level.cells.push_back(static_cast<Ground>(ground));

@@ -7,9 +7,8 @@ namespace sudoku {
 namespace {
 
 Result<Grid> readGrid(std::string_view text, int smallest, const char* what) {
-    const auto values = parseNumbers(text);
-    if (!values) return fail("{}: {}", what, values.error());
-    if (std::ssize(*values) != kCells) return fail("{} {} for a board of {}", values->size(), what, kCells);
+    const auto values = readCellNumbers(text, kCells, what);
+    if (!values) return values.failure();
     Grid grid{};
     for (int cell = 0; cell < kCells; ++cell) {
         const int value = (*values)[cell];

@@ -83,13 +83,7 @@ int joining(Side a, Side b) {
 }
 
 int Level::neighbour(int cell, Side towards) const {
-    return cellBeside(side, side, cell,
-                      towards == Side::Right  ? 1
-                      : towards == Side::Left ? -1
-                                              : 0,
-                      towards == Side::Up     ? 1
-                      : towards == Side::Down ? -1
-                                              : 0);
+    return cellToward(side, side, cell, towards);
 }
 
 Side Level::sideOf(int from, int to) const {
@@ -110,9 +104,8 @@ Result<Level> Level::parse(const LevelRow& row) {
     level.side = row.side;
     const int count = level.cellCount();
 
-    auto kinds = parseNumbers(row.kinds);
-    if (!kinds) return fail("kinds: {}", kinds.error());
-    if (std::ssize(*kinds) != count) return fail("{} kinds for a board of {}", kinds->size(), count);
+    auto kinds = readCellNumbers(row.kinds, count, "kinds");
+    if (!kinds) return kinds.failure();
     level.kinds = *std::move(kinds);
     for (const int each : level.kinds) {
         if (!isKnown(each)) return fail("the kind {} is unknown", each);

@@ -85,36 +85,23 @@ void Puzzle::layHint(int hint) {
 }
 
 std::string Puzzle::savePosition() const {
-    std::vector<int> numbers;
-    for (const int cell : m_cells) {
-        numbers.push_back(m_level->row(cell));
-        numbers.push_back(m_level->column(cell));
-    }
-    return joinNumbers(numbers);
+    return joinRowsAndColumns(m_cells, m_level->side);
 }
 
 Status Puzzle::restorePosition(std::string_view text) {
-    const auto numbers = parseNumbers(text);
-    if (!numbers) return numbers.failure();
-    if (numbers->size() != 2 * m_cells.size()) {
-        return fail("{} numbers for {} tiles", numbers->size(), m_cells.size());
-    }
     const int side = m_level->side;
-    std::vector<int> cells;
+    const auto read = readRowsAndColumns(text, std::ssize(m_cells), {side, side}, "tile");
+    if (!read) return read.failure();
     std::vector<bool> taken(m_level->cellCount(), false);
     for (std::size_t tile = 0; tile < m_cells.size(); ++tile) {
-        const int row = (*numbers)[2 * tile];
-        const int column = (*numbers)[2 * tile + 1];
-        if (row < 0 || column < 0 || row >= side || column >= side) return fail("tile {} is off the board", tile);
-        const int cell = row * side + column;
+        const int cell = (*read)[tile];
         if (taken[cell]) return fail("two tiles share cell {}", cell + 1);
         taken[cell] = true;
         if (!m_level->tileMovable[tile] && cell != m_level->tileCells[tile]) {
             return fail("the fixed tile {} has moved", tile);
         }
-        cells.push_back(cell);
     }
-    place(cells);
+    place(*read);
     return {};
 }
 
