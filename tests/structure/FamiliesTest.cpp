@@ -121,26 +121,37 @@ TEST_P(Family, GivesEachPackageAsManyLevelsAsPackageInfoSaysAndSharesNone) {
         int end = 0;
         std::string package;
     };
-    std::map<std::pair<MapDataName, std::string>, std::vector<Range>> byFile;
-    for (const auto& [key, row] : frame::puzzleTable().rows()) {
-        if (row.game != logicName() || !row.levels) continue;
-        const std::string package = fmt::format("{}_{}_{}", row.game, row.mode, row.package);
-        const PackageInfo* info = findRow(g_mapPackageInfo, package);
-        ASSERT_NE(info, nullptr) << package << " has no row in PackageInfo.csv";
-        byFile[{row.levels->table, row.levels->file}].push_back({row.firstId, row.firstId + info->levelCount, package});
-    }
-    for (auto& [source, ranges] : byFile) {
-        const std::string& file = source.second;
+    const auto expectApart = [](std::vector<Range>& ranges, const std::string& table) {
         std::ranges::sort(ranges, {}, &Range::first);
         for (std::size_t i = 1; i < ranges.size(); ++i) {
             EXPECT_LE(ranges[i - 1].end, ranges[i].first)
                 << ranges[i - 1].package << " reads levels " << ranges[i - 1].first << " to " << ranges[i - 1].end - 1
-                << " of " << file << ", and " << ranges[i].package << " starts at " << ranges[i].first;
+                << " of " << table << ", and " << ranges[i].package << " starts at " << ranges[i].first;
         }
+    };
+    std::map<std::pair<MapDataName, std::string>, std::vector<Range>> byFile;
+    // A row that names no file plays the one table that its screen reads.
+    std::map<decltype(frame::PuzzleRow::create), std::vector<Range>> byScreen;
+    for (const auto& [key, row] : frame::puzzleTable().rows()) {
+        if (row.game != logicName()) continue;
+        const std::string package = fmt::format("{}_{}_{}", row.game, row.mode, row.package);
+        const PackageInfo* info = findRow(g_mapPackageInfo, package);
+        ASSERT_NE(info, nullptr) << package << " has no row in PackageInfo.csv";
+        const Range range{row.firstId, row.firstId + info->levelCount, package};
+        if (row.levels) {
+            byFile[{row.levels->table, row.levels->file}].push_back(range);
+        } else {
+            byScreen[row.create].push_back(range);
+        }
+    }
+    for (auto& [source, ranges] : byFile) {
+        const std::string& file = source.second;
+        expectApart(ranges, file);
         EXPECT_LE(ranges.back().end, static_cast<int>(levelsIn(source.first, file)))
             << ranges.back().package << " reads levels " << ranges.back().first << " to " << ranges.back().end - 1
             << " of " << file << ", which holds " << levelsIn(source.first, file);
     }
+    for (auto& [screen, ranges] : byScreen) expectApart(ranges, "its screen's table");
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryListed, Family, testing::ValuesIn(listedFamilies()),

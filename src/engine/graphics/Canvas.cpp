@@ -84,12 +84,6 @@ void Canvas::drawCircle(Vec2 center, float radius, float lineRadius, Color color
     markChanged();
 }
 
-void Canvas::fillRect(const Rect& rect, Color color) {
-    const Corner a{rect.origin(), color}, b{{rect.right(), rect.y}, color};
-    const Corner c{{rect.right(), rect.top()}, color}, d{{rect.x, rect.top()}, color};
-    drawTriangles({a, b, c, a, c, d});
-}
-
 void Canvas::fillRoundedRect(const Rect& rect, float cornerRadius, Color color) {
     const float radius = std::max(0.f, std::min({cornerRadius, rect.width / 2, rect.height / 2}));
     const Rect core = rect.grown(-radius);

@@ -27,8 +27,6 @@ public:
     /// The outline of a circle, `2 * lineRadius` wide.
     void drawCircle(Vec2 center, float radius, float lineRadius, Color color);
 
-    /// With hard edges, so that neighbours meet without a seam.
-    void fillRect(const Rect& rect, Color color);
     void fillRoundedRect(const Rect& rect, float cornerRadius, Color color);
     /// Convex or not, in either direction, as long as the outline does not cross itself.
     void fillPolygon(std::span<const Vec2> outline, Color color);

@@ -3,6 +3,12 @@
 #include "engine/graphics/Renderer.h"
 
 namespace engine {
+namespace {
+
+/// A stencil counts where its alpha is above this.
+constexpr float kAlphaThreshold = 0.5f;
+
+}  // namespace
 
 Ref<ClipRect> ClipRect::create(Size size) {
     Ref<ClipRect> clip = make<ClipRect>();
@@ -39,12 +45,8 @@ void ClipStencil::setInverted(bool inverted) {
     if (std::exchange(m_inverted, inverted) != inverted) markChanged();
 }
 
-void ClipStencil::setAlphaThreshold(float threshold) {
-    if (std::exchange(m_alphaThreshold, threshold) != threshold) markChanged();
-}
-
 void ClipStencil::beginDraw(Renderer& renderer, const Affine& world) {
-    if (m_stencil) renderer.pushMask(world, *m_stencil, m_inverted, m_alphaThreshold);
+    if (m_stencil) renderer.pushMask(world, *m_stencil, m_inverted, kAlphaThreshold);
 }
 
 void ClipStencil::endDraw(Renderer& renderer) {

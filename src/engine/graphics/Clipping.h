@@ -9,7 +9,6 @@ class ClipRect : public Node {
 public:
     static Ref<ClipRect> create(Size size);
 
-    bool isClipping() const { return m_clipping; }
     void setClipping(bool clipping);
 
     void beginDraw(Renderer& renderer, const Affine& world) override;
@@ -28,8 +27,6 @@ public:
     Node* stencil() const { return m_stencil.get(); }
     void setStencil(const Ref<Node>& stencil);
     void setInverted(bool inverted);
-    /// The stencil counts where its alpha is above this; 0.5 at first.
-    void setAlphaThreshold(float threshold);
 
     void beginDraw(Renderer& renderer, const Affine& world) override;
     void endDraw(Renderer& renderer) override;
@@ -37,7 +34,6 @@ public:
 private:
     Ref<Node> m_stencil;
     bool m_inverted = false;
-    float m_alphaThreshold = 0.5f;
 };
 
 }  // namespace engine

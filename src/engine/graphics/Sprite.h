@@ -25,8 +25,6 @@ public:
 
     /// Mirrors the picture within the size; children stay as they are.
     void setFlipped(bool horizontally, bool vertically = false);
-    bool isFlippedX() const { return m_flippedX; }
-    bool isFlippedY() const { return m_flippedY; }
     /// Adds its light to what lies behind, for glows.
     void setAdditive(bool additive);
 

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "base/Random.h"
+#include "core/state/UIGlobalData.h"
 #include "engine/layout/Layout.h"
 #include "game_ui/common/Dressing.h"
+#include "game_ui/selection/rules/TileLooks.h"
 
 namespace game_ui::selection {
 
@@ -35,6 +38,12 @@ void flash(engine::Node& mask) {
     constexpr float kSeconds = 0.1f;
     mask.setVisible(true);
     mask.run(act::sequence({act::delay(kSeconds), act::hide()}));
+}
+
+int nextStandby() {
+    int& last = globalData().m_lastThemeSpine;
+    last = drawOtherThan(last, kStandbyCount, Random::shared());
+    return last + 1;
 }
 
 }  // namespace game_ui::selection

@@ -20,4 +20,8 @@ void fadeAway(engine::Node& holder);
 /// Shows the highlight of a tapped card or cell for a moment.
 void flash(engine::Node& mask);
 
+/// The standby motion, from 1 to `kStandbyCount`, of the next game tile's icon: never that of the tile made before it,
+/// on the home screen and in the mini-game hub alike.
+int nextStandby();
+
 }  // namespace game_ui::selection

@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include "base/Random.h"
 #include "core/state/UIGlobalData.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/graphics/Sprite.h"
@@ -90,9 +89,7 @@ void SelectGameItem::hideNewMark() {
 }
 
 void SelectGameItem::createThemeSpine() {
-    int& lastStandby = globalData().m_lastThemeSpine;
-    lastStandby = selection::drawOtherThan(lastStandby, selection::kStandbyCount, Random::shared());
-    m_standby = lastStandby + 1;
+    m_standby = selection::nextStandby();
 
     engine::Node& holder = m_root->get("icon");
     holder.removeAllChildren();

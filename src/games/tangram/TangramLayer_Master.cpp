@@ -95,6 +95,7 @@ Status TangramLayer_Master::load() {
     if (!level) return level.failure();
     m_puzzle.emplace(*std::move(level));
     const float wide = m_visibleSize.width / kDesignWidth;
+    m_deadZone = kDeadZone * wide;
     m_window = kSnapWindow * wide;
     m_keep = kKeepSnap * wide;
     m_base = Vec2(m_visibleSize.width / 2, 0) + kSilhouetteOrigin - Vec2(kDesignWidth / 2, 0);
@@ -244,7 +245,7 @@ void TangramLayer_Master::onTouchMoved(const engine::Touch& touch) {
                       std::clamp(touch.position.y, kLowestDrag, m_visibleSize.height)};
     if (m_held->tap) {
         const Vec2 stray = finger - m_held->pressedAt;
-        if (std::abs(stray.x) <= m_window && std::abs(stray.y) <= m_window) return;
+        if (std::abs(stray.x) <= m_deadZone && std::abs(stray.y) <= m_deadZone) return;
         m_held->tap = false;
     }
     const Vec2 centre = (finger - m_base) / kClassicScale;
@@ -404,7 +405,7 @@ std::vector<frame::ProbeStroke> TangramLayer_Master::solvingStrokes() const {
         // The piece's middle follows the finger, wherever it was held.
         const Vec2 home = toWorld(onScreen(shape.solution.centre * kClassicScale));
         // Out of the dead zone first, so that a piece that lies close to home is dragged and not turned.
-        const Vec2 away = grip + Vec2(0, 3 * m_window);
+        const Vec2 away = grip + Vec2(0, 3 * m_deadZone);
         strokes.push_back({.points = {grip, away, home}, .part = piece});
     }
     return strokes;

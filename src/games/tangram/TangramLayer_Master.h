@@ -90,6 +90,7 @@ private:
 
     std::optional<tangram::Classic> m_puzzle;
     Vec2 m_base;
+    float m_deadZone = 15;
     float m_window = 15;
     float m_keep = 25;
     std::vector<int> m_hintOrder;

@@ -17,7 +17,6 @@ using game_ui::localized;
 
 namespace {
 
-constexpr char kResumeSeparator = '|';
 constexpr int kTutorialLevel = 0;
 constexpr float kHandSeconds = 0.5f;
 constexpr float kTapWindow = 1;

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "base/Log.h"
 #include "core/state/Messages.h"
 #include "core/store/UserFileData.h"
 #include "engine/scene/Notifications.h"
@@ -24,6 +25,17 @@ void SubGameBase::announceGameOver(int score, int bestBefore) {
     minigames::hub().m_canClick = false;
     engine::notify(msg::kSubGameOver, minigames::gameOverText(score, bestBefore));
     sdkTool().MySubGameSubmitScore(score, minigames::hub().m_curGameIndex);
+}
+
+bool SubGameBase::restoreRun(const Key<std::string>& run, std::string_view name,
+                             const std::function<Status(std::string_view)>& restore) {
+    const std::string text = core::store().get(run);
+    if (text.empty()) return false;
+    if (const Status restored = restore(text); !restored) {
+        Log::warning("{}: the saved run cannot be played ({}); a new one starts", name, restored.error());
+        return false;
+    }
+    return true;
 }
 
 namespace minigames {

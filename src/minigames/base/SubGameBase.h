@@ -1,9 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "base/Result.h"
 #include "core/store/Key.h"
 #include "engine/scene/Node.h"
 
@@ -38,6 +40,10 @@ protected:
     /// best and answers the one from before, the second does the rest.
     static int storeBest(const Key<int>& best, int score);
     static void announceGameOver(int score, int bestBefore);
+    /// Hands the run stored under `run` to `restore`, and answers whether it goes on. A run that cannot be played is
+    /// logged with the game's `name` and a new one starts, as when none is stored.
+    static bool restoreRun(const Key<std::string>& run, std::string_view name,
+                           const std::function<Status(std::string_view)>& restore);
 };
 
 namespace minigames {

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "base/Clock.h"
-#include "base/Log.h"
 #include "core/sound/SoundManager.h"
 #include "core/state/Messages.h"
 #include "core/state/UIGlobalData.h"
@@ -166,10 +165,7 @@ void BlockGameLayer::SaveGameStep() {
 }
 
 bool BlockGameLayer::LoadLastStep() {
-    const std::string text = core::store().get(m_game.run);
-    if (text.empty()) return false;
-    if (const Status restored = m_rules->restore(text); !restored) {
-        Log::warning("{}: the saved run cannot be played ({}); a new one starts", m_game.name, restored.error());
+    if (!restoreRun(m_game.run, m_game.name, [this](std::string_view text) { return m_rules->restore(text); })) {
         return false;
     }
     syncBoard();

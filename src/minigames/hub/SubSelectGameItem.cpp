@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include "base/Random.h"
 #include "core/state/UIGlobalData.h"
 #include "core/store/UserFileData.h"
 #include "engine/animation/Skeleton.h"
@@ -57,9 +56,7 @@ void SubSelectGameItem::setLastPlay(bool lastPlayed) {
 }
 
 void SubSelectGameItem::createThemeSpine() {
-    int& lastStandby = globalData().m_lastThemeSpine;
-    lastStandby = selection::drawOtherThan(lastStandby, selection::kStandbyCount, Random::shared());
-    m_standbyIndex = lastStandby + 1;
+    m_standbyIndex = selection::nextStandby();
 
     engine::Node& holder = m_root->get("icon");
     holder.removeAllChildren();

@@ -45,7 +45,7 @@ void ringCount(engine::Label& label, Color text) {
 }  // namespace
 
 SliceTargetItem::SliceTargetItem(int index, Vec2 pos, engine::Node& parent, std::function<void(int)> tapped)
-    : m_index(index), m_pos(pos), m_parent(&parent), m_tapped(std::move(tapped)) {
+    : m_index(index), m_pos(pos), m_tapped(std::move(tapped)) {
     m_layout = parent.addChild(engine::Node::create(), 2);
     m_layout->setName(fmt::format("target{}", index));
     m_layout->setSize({kSliceSide, kSliceSide});

@@ -50,7 +50,6 @@ public:
 private:
     int m_index;
     Vec2 m_pos;
-    engine::Node* m_parent;
     std::function<void(int)> m_tapped;
     engine::Node* m_layout = nullptr;
     engine::Sprite* m_bgSprite = nullptr;

@@ -1,7 +1,6 @@
 #include "minigames/slices/SlicesGameLayer.h"
 
 #include "base/Clock.h"
-#include "base/Log.h"
 #include "core/sound/SoundManager.h"
 #include "core/state/Messages.h"
 #include "core/state/UIGlobalData.h"
@@ -217,10 +216,7 @@ void SlicesGameLayer::SaveGameStep() {
 }
 
 bool SlicesGameLayer::LoadLastStep() {
-    const std::string text = core::store().get(key::kSlicesRun);
-    if (text.empty()) return false;
-    if (const Status restored = m_rules.restore(text); !restored) {
-        Log::warning("{}: the saved run cannot be played ({}); a new one starts", kSlices, restored.error());
+    if (!restoreRun(key::kSlicesRun, kSlices, [this](std::string_view text) { return m_rules.restore(text); })) {
         return false;
     }
     syncTargets();
