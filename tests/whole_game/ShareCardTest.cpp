@@ -83,6 +83,23 @@ TEST_F(ShareCard, KeepsNoMoreOfTheBoardThanTheSharedPictureShows) {
     EXPECT_EQ(std::max(texture.pixelWidth(), texture.pixelHeight()), static_cast<int>(well.size().width));
 }
 
+TEST_F(ShareCard, CardsOfOneBoardShareItsPictureAndAChangedBoardHasItsOwn) {
+    const auto boardOf = [](engine::Node& card) {
+        const auto& well = card.get("board");
+        const auto* board = dynamic_cast<const engine::Sprite*>(well.children().front().get());
+        return board ? board->frame().texture.get() : nullptr;
+    };
+    ASSERT_TRUE(game().home());
+    ASSERT_TRUE(game().level("FLOW", 0, 2, 7));
+    const engine::Ref<engine::Node> unsolved = frame::createSharePng(0, true);
+    ASSERT_TRUE(game().solve());
+    const engine::Ref<engine::Node> button = frame::createSharePng(1, true);
+    const engine::Ref<engine::Node> picture = frame::createSharePng(1, false);
+    ASSERT_TRUE(boardOf(*unsolved) && boardOf(*button));
+    EXPECT_EQ(boardOf(*button), boardOf(*picture));
+    EXPECT_NE(boardOf(*unsolved), boardOf(*button));
+}
+
 TEST_F(ShareCard, ShowsABoxBoardAsItStartedOnceItsBoxesAreGone) {
     const auto wellOf = [] {
         const engine::Ref<engine::Node> card = frame::createSharePng(0, true);

@@ -166,15 +166,21 @@ void place(Node& node, Size parent) {
 }  // namespace
 
 Result<std::shared_ptr<const Blueprint>> readBlueprint(const std::string& file) {
-    static std::unordered_map<std::string, std::shared_ptr<const Blueprint>> loaded;
+    // Kept only while something built from it lives, so that the layouts and motions of screens that have gone do
+    // not stay in memory; every node of one file shares one blueprint while any of them does.
+    static std::unordered_map<std::string, std::weak_ptr<const Blueprint>> loaded;
     const std::string path = file.starts_with('/') ? file : files::assetPath(file);
-    if (const auto known = loaded.find(path); known != loaded.end()) return known->second;
+    if (const auto known = loaded.find(path); known != loaded.end()) {
+        if (std::shared_ptr<const Blueprint> kept = known->second.lock()) return kept;
+    }
 
     // The checksum in the file covers all of it, so a file cut short or changed is refused here, before any use.
     const auto bytes = file::read(path);
     auto decoded = bytes ? Blueprint::decode(*bytes) : bytes.failure();
     if (!decoded) return fail("cannot load {}: {}", file, decoded.error());
-    return loaded[path] = std::make_shared<const Blueprint>(std::move(*decoded));
+    auto blueprint = std::make_shared<const Blueprint>(std::move(*decoded));
+    loaded[path] = blueprint;
+    return blueprint;
 }
 
 std::shared_ptr<const Blueprint> loadBlueprint(const std::string& file) {

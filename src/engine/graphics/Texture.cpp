@@ -31,6 +31,13 @@ std::shared_ptr<Texture> Texture::fromImage(Image image, float scale) {
     return texture;
 }
 
+bool Texture::holdsSamePixelsAs(const Texture& other) const {
+    return holdsPixels() && other.holdsPixels() && m_format == other.m_format &&
+           m_header.width == other.m_header.width && m_header.height == other.m_header.height &&
+           m_header.scale == other.m_header.scale && m_pixels.pixels() == other.m_pixels.pixels() &&
+           m_coverage == other.m_coverage;
+}
+
 std::shared_ptr<Texture> Texture::coverage(int width, int height) {
     std::shared_ptr<Texture> texture(new Texture);
     texture->m_header = {std::max(width, 1), std::max(height, 1), 1};

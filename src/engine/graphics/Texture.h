@@ -15,7 +15,8 @@ namespace engine {
 /// drawn, and may let go of it again when memory is short.
 class Texture : public std::enable_shared_from_this<Texture> {
 public:
-    /// How the device keeps the pixels. Coverage, premultiplied white, needs only two bytes for each.
+    /// How the device keeps the pixels. Coverage, premultiplied white, needs only one byte for each, or two where the
+    /// driver cannot read one byte as white.
     enum class Format { Rgba8888, Rgba4444, Coverage };
 
     /// The rows from `first` up to, and without, `end`.
@@ -30,6 +31,9 @@ public:
     static std::shared_ptr<Texture> fromImage(Image image, float scale = 1);
     /// A clear picture of premultiplied white, such as glyphs are drawn with, that keeps only each pixel's alpha.
     static std::shared_ptr<Texture> coverage(int width, int height);
+
+    /// Whether both hold the same pixels at the same scale, so that either may be drawn for the other.
+    bool holdsSamePixelsAs(const Texture& other) const;
 
     int pixelWidth() const { return m_header.width; }
     int pixelHeight() const { return m_header.height; }

@@ -1,6 +1,7 @@
 #include "frame/result/ResultPictures.h"
 
 #include <algorithm>
+#include <memory>
 
 #include <fmt/core.h>
 
@@ -38,7 +39,12 @@ engine::Ref<engine::Node> boardPicture(float side) {
         const Rect area = puzzle->pictureArea();
         const float across = std::max(area.width, area.height);
         if (Result<engine::Image> image = engine::capture(puzzle->pictureSource(), area, kBoardPixels / across)) {
-            const auto texture = engine::Texture::fromImage(std::move(*image), kBoardPixels / across);
+            // The cards shown together (a solved level's button and its picture) show one board: they share its
+            // picture, which would otherwise be held once for each, here and in the graphics driver.
+            static std::weak_ptr<engine::Texture> last;
+            auto texture = engine::Texture::fromImage(std::move(*image), kBoardPixels / across);
+            if (const auto kept = last.lock(); kept && kept->holdsSamePixelsAs(*texture)) texture = kept;
+            last = texture;
             engine::Ref<engine::Node> picture = engine::Sprite::create(engine::SpriteFrame::whole(texture));
             picture->setScale(side / across);
             return picture;

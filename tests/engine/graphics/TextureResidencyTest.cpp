@@ -2,6 +2,7 @@
 #include "engine/graphics/Device.h"
 #include "engine/graphics/PixelTest.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/graphics/Texture.h"
 
 namespace engine {
 namespace {
@@ -35,6 +36,22 @@ TEST_F(TextureResidencyTest, AtRestWhatIsNoLongerShownGoesAndWhatIsShownStays) {
     EXPECT_EQ(held(), 4u * 10 * 10);
     shoot();
     EXPECT_EQ(pixel(50, 50), kRed);
+}
+
+// Where the driver reads one byte as white, a glyph page holds one byte a pixel there, rows of odd width included.
+TEST_F(TextureResidencyTest, AGlyphPageTakesOneByteAPixelAndDrawsAsItsTint) {
+    const auto page = Texture::coverage(7, 4);
+    page->paste(Image(7, 2, kWhite), 0, 0);
+    Sprite* glyph = add(Sprite::create(SpriteFrame::whole(page)), {100, 100});
+    glyph->setScale(10);
+    glyph->setColor(kRed);
+    shoot();
+    EXPECT_EQ(held(), 7u * 4);
+    // Texels of the last column: the two rows above are covered, the two below are clear.
+    EXPECT_EQ(pixel(130, 116), kRed);
+    EXPECT_EQ(pixel(130, 106), kRed);
+    EXPECT_EQ(pixel(130, 93), kBlack);
+    EXPECT_EQ(pixel(70, 84), kBlack);
 }
 
 }  // namespace

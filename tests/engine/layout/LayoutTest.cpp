@@ -5,6 +5,7 @@
 #include "base/FileIO.h"
 #include "base/TempFolder.h"
 #include "engine/animation/ClipPlayer.h"
+#include "engine/animation/NodeBuilder.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/graphics/Label.h"
 #include "engine/graphics/Sprite.h"
@@ -73,6 +74,18 @@ TEST_F(Layouts, AreLaidOutAgainForASize) {
     EXPECT_EQ(root.get<Node>("half").bounds(), (Rect{0, 5, 200, 10}));
     EXPECT_EQ(root.get<ScrollView>("list").content().child("first")->bounds(), (Rect{10, 850, 480, 50}));
     EXPECT_EQ(added->bounds(), (Rect{7, 7, 1080, 1920}));
+}
+
+TEST_F(Layouts, AreSharedWhileSomethingBuiltFromThemLivesAndLetGoAfter) {
+    Node& first = layout("/dot: {sprite: red.png}\n");
+    Ref<Node> second = loadLayout("a.csb");
+    ASSERT_TRUE(first.origin() && second->origin());
+    EXPECT_EQ(first.origin()->tree, second->origin()->tree);
+    const std::weak_ptr<const Blueprint> blueprint = *readBlueprint("a.csb");
+    first.removeFromParent();
+    EXPECT_FALSE(blueprint.expired());
+    second = nullptr;
+    EXPECT_TRUE(blueprint.expired());
 }
 
 TEST_F(Layouts, ComponentsTakeParametersChangesAndChildren) {

@@ -1,6 +1,7 @@
 #include "engine/graphics/gl/GlTextures.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "base/Clock.h"
 #include "base/Memory.h"
@@ -14,6 +15,8 @@ namespace {
 constexpr size_t kBudgetBytes = 32u << 20;
 /// A texture from a file that no frame has drawn for this long belongs to a screen that has gone, and makes way too.
 constexpr std::int64_t kUnusedMillis = 3000;
+/// The texture parameters of OpenGL ES 3 that choose what each channel reads.
+constexpr GLenum kSwizzleRed = 0x8E42, kSwizzleGreen = 0x8E43, kSwizzleBlue = 0x8E44;
 
 std::vector<std::uint16_t> packTo4444(const Color* pixels, size_t count) {
     const auto nibble = [](int channel) { return (channel + 8) / 17; };
@@ -25,21 +28,29 @@ std::vector<std::uint16_t> packTo4444(const Color* pixels, size_t count) {
     return packed;
 }
 
-/// Luminance and alpha, both the alpha of premultiplied white, which the sampler reads as that white. The alpha alone
-/// would take half the memory, but the shader must then make it white, and on the software rasteriser that touches
-/// more of its compiler's code than a glyph page saves.
+/// Whether the driver can read a texture of one byte a pixel as premultiplied white, spreading the alpha over every
+/// channel (OpenGL ES 3 and later). Elsewhere a glyph page keeps luminance and alpha, the same byte twice.
+bool spreadsAlpha() {
+    static const bool spreads = [] {
+        const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+        int major = 0;
+        return version && std::sscanf(version, "OpenGL ES %d", &major) == 1 && major >= 3;
+    }();
+    return spreads;
+}
+
+/// The alpha of premultiplied white, once or, as luminance and alpha, twice a pixel: the sampler reads it as white.
 std::vector<std::uint8_t> packCoverage(const Color* pixels, size_t count) {
+    const size_t copies = spreadsAlpha() ? 1 : 2;
     std::vector<std::uint8_t> packed;
-    packed.reserve(2 * count);
-    for (const Color* pixel = pixels; pixel != pixels + count; ++pixel) {
-        packed.push_back(pixel->a);
-        packed.push_back(pixel->a);
-    }
+    packed.reserve(copies * count);
+    for (const Color* pixel = pixels; pixel != pixels + count; ++pixel) packed.insert(packed.end(), copies, pixel->a);
     return packed;
 }
 
 GLenum layoutOf(Texture::Format format) {
-    return format == Texture::Format::Coverage ? GL_LUMINANCE_ALPHA : GL_RGBA;
+    if (format != Texture::Format::Coverage) return GL_RGBA;
+    return spreadsAlpha() ? GL_ALPHA : GL_LUMINANCE_ALPHA;
 }
 
 GLenum typeOf(Texture::Format format) {
@@ -49,9 +60,9 @@ GLenum typeOf(Texture::Format format) {
 /// Overwrites rows of the bound texture.
 Texture::Band sendRows(int width, Texture::Format format) {
     return [width, format](int first, int count, const Color* pixels) {
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 2);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, format == Texture::Format::Coverage ? 1 : 2);
         if (format == Texture::Format::Coverage) {
-            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, width, count, GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE,
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, width, count, layoutOf(format), GL_UNSIGNED_BYTE,
                             packCoverage(pixels, static_cast<size_t>(width) * count).data());
         } else if (format == Texture::Format::Rgba4444) {
             glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, width, count, GL_RGBA, GL_UNSIGNED_SHORT_4_4_4_4,
@@ -68,6 +79,10 @@ void upload(const Texture& texture) {
     const int width = texture.pixelWidth();
     const int height = texture.pixelHeight();
     glTexImage2D(GL_TEXTURE_2D, 0, layout, width, height, 0, layout, typeOf(texture.format()), nullptr);
+    if (layout == GL_ALPHA) {
+        for (const GLenum channel : {kSwizzleRed, kSwizzleGreen, kSwizzleBlue})
+            glTexParameteri(GL_TEXTURE_2D, channel, GL_ALPHA);
+    }
     if (texture.holdsPixels()) {
         texture.heldRows({0, height}, sendRows(width, texture.format()));
     } else if (!texture.decode(sendRows(width, texture.format()))) {
@@ -78,7 +93,9 @@ void upload(const Texture& texture) {
 }
 
 size_t bytesOf(const Texture& texture) {
-    const size_t bytesPerPixel = texture.format() == Texture::Format::Rgba8888 ? 4 : 2;
+    const size_t bytesPerPixel = texture.format() == Texture::Format::Rgba8888 ? 4
+                                 : layoutOf(texture.format()) == GL_ALPHA      ? 1
+                                                                               : 2;
     return bytesPerPixel * texture.pixelWidth() * texture.pixelHeight();
 }
 
