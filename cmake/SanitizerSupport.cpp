@@ -6,9 +6,10 @@ int dlclose(void*) {
     return 0;
 }
 
-// Fontconfig holds its configuration by offsets, which the sanitizer cannot follow.
+// Fontconfig holds its configuration by offsets, which the sanitizer cannot follow. The desktop's message bus library,
+// which the window opens, keeps a block of its own to the end, even in a program that only opens a window and quits.
 const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig";
+    return "leak:libfontconfig\nleak:libdbus";
 }
 
 const char* __lsan_default_options() {

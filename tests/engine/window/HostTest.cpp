@@ -1,3 +1,4 @@
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <optional>
@@ -93,6 +94,47 @@ TEST(WindowTest, CarriesTheMouseKeysAndWindowEventsThroughALetterbox) {
     ASSERT_TRUE(ran) << ran.error();
     EXPECT_THAT(witness.seen, ElementsAre("down 21 379", "move 41 379", "wheel 41 379 -1", "cancel 41 379", "back",
                                           "background", "foreground", "close"));
+}
+
+// Workers hand their answers to the window's loop while it rests between ticks; each must run there, in order, and a
+// quit among them must close the window while the worker still posts.
+TEST(WindowTest, WorkPostedFromAnotherThreadReachesTheRestingLoopInOrderUntilAQuitAmongIt) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    constexpr int kPosts = 40, kQuitAt = 25;
+    std::vector<int> ran;
+    std::atomic<int> offTheLoop = 0;
+    std::atomic<bool> stop = false;
+    std::jthread worker;
+    Witness witness;
+    witness.script = [&] {
+        const std::thread::id loop = std::this_thread::get_id();
+        worker = std::jthread([&, loop] {
+            // A screen that draws nothing rests after half a second.
+            std::this_thread::sleep_for(std::chrono::milliseconds(800));
+            for (int i = 0; !stop; ++i) {
+                if (i < kPosts) {
+                    Stage::get().post([&, i, loop] {
+                        if (std::this_thread::get_id() != loop) ++offTheLoop;
+                        ran.push_back(i);
+                        if (i == kQuitAt) Stage::get().quit();
+                    });
+                } else {
+                    Stage::get().post([] {});
+                }
+                // Some posts come one by one to a loop at rest, some in a burst.
+                if (i % 10 < 3) std::this_thread::sleep_for(std::chrono::milliseconds(60));
+            }
+        });
+    };
+    const Status shown = runInWindow(witness, {.width = 100, .height = 200, .icon = ""});
+    stop = true;
+    worker = {};
+    Stage::get().clear();
+    ASSERT_TRUE(shown) << shown.error();
+    EXPECT_EQ(offTheLoop, 0);
+    ASSERT_GE(ran.size(), kQuitAt + 1u);
+    for (std::size_t i = 0; i < ran.size(); ++i) ASSERT_EQ(ran[i], static_cast<int>(i));
+    EXPECT_THAT(witness.seen, ElementsAre("close"));
 }
 
 TEST(WindowTest, WithoutADisplayItSaysSo) {
