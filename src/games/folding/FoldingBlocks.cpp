@@ -150,7 +150,7 @@ void FoldingBlocks::build() {
     m_tiles = viewAt(kBoard + 1);
     m_view = viewAt(kBoard + 2);
     setUpdating(true);
-    draw();
+    redraw();
 }
 
 void FoldingBlocks::setBgColor(Color color) {
@@ -243,7 +243,7 @@ void FoldingBlocks::addCube(std::vector<engine::Box>& boxes, int cell, int textu
     boxes.push_back(std::move(cube));
 }
 
-void FoldingBlocks::draw() {
+void FoldingBlocks::redraw() {
     if (!m_view) return;
     const Level& level = m_puzzle->level();
     const Vec2 middle = m_origin + Vec2(level.columns, level.rows) * (kCell / 2);
@@ -278,7 +278,7 @@ void FoldingBlocks::draw() {
 }
 
 void FoldingBlocks::show() {
-    draw();
+    redraw();
 }
 
 void FoldingBlocks::update(float /*seconds*/) {
@@ -301,7 +301,7 @@ void FoldingBlocks::update(float /*seconds*/) {
         core::play(Sfx::ShapeComplete1);
         if (m_ifTutorial) tutorial();
     }
-    if (changed) draw();
+    if (changed) redraw();
     if (!landed.empty()) checkSuccess();
 }
 
@@ -359,7 +359,7 @@ void FoldingBlocks::onTouchMoved(const engine::Touch& touch) {
         m_refused.push_back({m_selected, fold, before.cells(m_puzzle->level().columns), {}, false});
         if (m_ifTutorial) addAnalyticsByTutorial("Try_To_Move_Other");
     }
-    draw();
+    redraw();
 }
 
 void FoldingBlocks::onTouchEnded(const engine::Touch& /*touch*/) {
@@ -374,7 +374,7 @@ std::optional<int> FoldingBlocks::nextHint() const {
 void FoldingBlocks::layHint(int hint) {
     if (hint != 0) return;
     m_painted = true;
-    draw();
+    redraw();
 }
 
 std::vector<int> FoldingBlocks::hints() const {
@@ -384,7 +384,7 @@ std::vector<int> FoldingBlocks::hints() const {
 
 void FoldingBlocks::hint() {
     m_painted = true;
-    draw();
+    redraw();
 }
 
 void FoldingBlocks::replay() {

@@ -92,7 +92,7 @@ private:
     };
 
     void pickTextures();
-    void draw();
+    void redraw();
     void advance(Turning& turning, bool& done);
     /// Where a piece cell stands, turned by a fold in the air.
     void addCube(std::vector<engine::Box>& boxes, int cell, int texture, const Turning* turning) const;

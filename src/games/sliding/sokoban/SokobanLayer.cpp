@@ -226,7 +226,7 @@ void SokobanLayer::startHint() {
         m_phase = HintPhase::Pausing;
         after(kPauseSeconds, kHintTimer, [this] {
             hideSolving();
-            replay(m_game->level().solution);
+            playMoves(m_game->level().solution);
         });
         return;
     }
@@ -251,7 +251,7 @@ void SokobanLayer::solverAnswered(bool solved, std::string letters) {
     cancel(kHintTimer);
     if (!solved) return fallBack();
     hideSolving();
-    replay(lowered(std::move(letters)));
+    playMoves(lowered(std::move(letters)));
 }
 
 // From a position that cannot be solved, or when the solver is too slow: the board goes back to its start and the
@@ -261,17 +261,17 @@ void SokobanLayer::fallBack() {
     m_game->reset();
     m_board->settle();
     saveLastStr();
-    replay(m_game->level().solution);
+    playMoves(m_game->level().solution);
 }
 
-void SokobanLayer::replay(std::string letters) {
+void SokobanLayer::playMoves(std::string letters) {
     m_phase = HintPhase::Replaying;
     m_replay = std::move(letters);
     m_replayAt = 0;
-    every(kLetterSeconds, kReplayTimer, [this] { replayNext(); });
+    every(kLetterSeconds, kReplayTimer, [this] { playNextMove(); });
 }
 
-void SokobanLayer::replayNext() {
+void SokobanLayer::playNextMove() {
     if (m_ifSuccess) return endHint(false);
     if (m_replayAt >= m_replay.size()) return endHint(!m_game->solved());
     Direction direction{};

@@ -54,8 +54,8 @@ private:
 
     void solverAnswered(bool solved, std::string letters);
     void fallBack();
-    void replay(std::string letters);
-    void replayNext();
+    void playMoves(std::string letters);
+    void playNextMove();
     void endHint(bool stuck);
     void followInterruption();
 
