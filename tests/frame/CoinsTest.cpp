@@ -45,6 +45,7 @@ TEST_F(Coins, TheHintOfferCostsTwelveUntilItEnds) {
     playWith(27);
     EXPECT_EQ(game().text("hit/price"), "12");
     EXPECT_TRUE(game().text("offtime").starts_with("02:0"));
+    EXPECT_TRUE(game().shows("offplate"));
     game().tap("hit/1");
     EXPECT_EQ(game().coins(), 15);
 
@@ -53,6 +54,7 @@ TEST_F(Coins, TheHintOfferCostsTwelveUntilItEnds) {
     game().wait(0.1f);
     EXPECT_EQ(game().text("hit/price"), "15");
     EXPECT_FALSE(game().shows("offtime"));
+    EXPECT_FALSE(game().shows("offplate"));
 }
 
 TEST_F(Coins, OnlyALevelSolvedWithoutAnAppliedHintCountsForTheNoHintMission) {

@@ -27,6 +27,7 @@ constexpr game_ui::LanguageSkins kPriceSkins{"en", "ja", "it", "fr", "es", "pt",
 HintButton::HintButton(engine::Node& button)
     : m_hintAnim(button.get<engine::Skeleton>("spine")),
       m_hintOffTime(button.get<engine::Label>("offtime")),
+      m_hintOffPlate(button.get("offplate")),
       m_hintIdleTime(Random::shared().between(20, 39)) {
     // An offer that ended before this screen was built is no news to it.
     globalData().m_ifHintOffEnded = false;
@@ -63,6 +64,7 @@ void HintButton::update(float seconds) {
 void HintButton::setHitSkin(bool halfPrice) {
     m_hintAnim.setSkin(fmt::format("{}{}", game_ui::languageSkin(kPriceSkins), halfPrice ? "_half" : ""));
     m_hintOffTime.setVisible(halfPrice);
+    m_hintOffPlate.setVisible(halfPrice);
     m_hintOffTime.cancel(kCountDownTimer);
     if (!halfPrice) return;
     setHitOffStr();

@@ -29,6 +29,7 @@ private:
 
     engine::Skeleton& m_hintAnim;
     engine::Label& m_hintOffTime;
+    engine::Node& m_hintOffPlate;
     bool m_ifHintUsable = true;
     float m_hintIdleTime;
     bool m_touched = true;

@@ -32,6 +32,15 @@ constexpr std::array<int, 8> kBursts = {1, 5, 7, 3, 8, 2, 6, 4};
 /// Where each sector's count shows, from the middle of the target.
 constexpr std::array<Vec2, 6> kLabelOffsets = {{{35, 70}, {70, 0}, {35, -70}, {-35, -70}, {-70, 0}, {-35, 70}}};
 constexpr char kCountFont[] = "subPlist/LFAXDI.TTF";
+/// The counts are in pale theme colours that float over the paper and the burst, so each is ringed in its own colour
+/// deepened by this, at this share of its size.
+constexpr Color kCountRim = Color::rgb(56, 56, 56);
+constexpr float kCountRimShare = 0.1f;
+
+void ringCount(engine::Label& label, Color text) {
+    label.setTextColor(text);
+    label.setOutline(text * kCountRim, kCountRimShare * label.fontSize());
+}
 
 }  // namespace
 
@@ -177,8 +186,8 @@ void SliceTargetItem::setThemeSkin() {
         const TargetLook& look = kLooks[theme];
         m_bgSprite->setPicture(fmt::format("subRes/Slices/slice_target_bg_{}.png", look.background));
         m_circleSprite->setColor(look.rim);
-        for (engine::Label* label : m_addLabels) label->setTextColor(look.text);
-        m_totalLabel->setTextColor(look.text);
+        for (engine::Label* label : m_addLabels) ringCount(*label, look.text);
+        ringCount(*m_totalLabel, look.text);
         if (m_boomAnim) m_boomAnim->removeFromParent();
         m_boomAnim = m_layout->addChild(
             engine::Skeleton::create(fmt::format("subPlist/Slices/Slice_boom/Slices_boom_{}.skel", kBursts[theme])),

@@ -64,7 +64,8 @@ const ScreenList kScreens{
          driver.solve();
          driver.waitFor("GameOverLayer");
      },
-     2.5f},
+     // Until the rank's prize has come out of the gift and settled above the board.
+     3.0f},
 };
 
 }  // namespace
