@@ -19,7 +19,9 @@
 #include "engine/scene/Stage.h"
 #include "frame/PuzzleTable.h"
 #include "game_ui/common/Popup.h"
+#include "platform/MySdkTool.h"
 #include "platform/desktop/LocalState.h"
+#include "platform/gateway/Patience.h"
 #include "support/LongTests.h"
 #include "support/SharedMemory.h"
 
@@ -80,6 +82,12 @@ private:
         Log::info("going home");
         // A deletion of the player's data ends the game a moment later, and its question takes no touches till then.
         m_game.wait(2);
+        // A login left without an answer fails after a while, and then says so on the home screen.
+        if (sdkTool().getLoginFBapp()) {
+            m_game.waitUntil(
+                "the login to give up", [] { return !sdkTool().getLoginFBapp(); },
+                platform::Patience::kPatienceSeconds + 1);
+        }
         if (engine::Stage::get().quitRequested()) return;
         ASSERT_TRUE(m_game.home());
         m_game.wait(2);
