@@ -69,6 +69,12 @@ struct Usage {
     }
 };
 
+/// The game's own window, which keeps its linked programs where the game does, so that they are read as a player's
+/// later starts read them.
+engine::WindowOptions gameWindow() {
+    return {.title = "bench", .keptPrograms = engine::files::defaultCacheFolder("zephyrnook") + "/programs"};
+}
+
 double peakMegabytes() {
     const std::string status = *file::read("/proc/self/status");
     constexpr std::string_view kField = "VmHWM:";
@@ -224,7 +230,7 @@ Status measureWindow() {
 
     const TempFolder folder;
     drive::Driver driver({.dataDir = folder / "first"});
-    Result<std::unique_ptr<engine::StageWindow>> opened = engine::StageWindow::open({.title = "bench"});
+    Result<std::unique_ptr<engine::StageWindow>> opened = engine::StageWindow::open(gameWindow());
     if (!opened) return opened.failure();
     engine::StageWindow& window = **opened;
 
@@ -342,7 +348,7 @@ void startInWindowAndTime(std::string_view arguments) {
     };
     // Polled every tick, as an update would be, so that it does not keep the loop from resting.
     engine::Stage::get().overlay().every(0, "watch", watch);
-    const Status ran = engine::runInWindow(application, {.title = "bench"});
+    const Status ran = engine::runInWindow(application, gameWindow());
     if (!ran) fmt::print(stderr, "{}\n", ran.error());
     drive::ChildProcess::exit(false);
 }

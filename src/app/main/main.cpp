@@ -26,7 +26,8 @@ int main(int argc, char** argv) {
         return EXIT_FAILURE;
     }
     app::GameApplication application(dataFolder);
-    const Status ran = engine::runInWindow(application, {.title = kName});
+    const Status ran = engine::runInWindow(
+        application, {.title = kName, .keptPrograms = engine::files::defaultCacheFolder(kName) + "/programs"});
     if (!ran) fmt::print(stderr, "{}: {}\n", kName, ran.error());
     return ran ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -50,11 +50,25 @@ Result<std::string> readAsset(std::string_view name) {
     return file::read(assetPath(name));
 }
 
-std::string defaultWritableFolder(std::string_view application) {
-    const char* data = std::getenv("XDG_DATA_HOME");
-    if (data && *data == '/') return fmt::format("{}/{}", data, application);
+namespace {
+
+/// `$<variable>/<application>` where the variable names an absolute path, as the desktop's base folders must be, or
+/// else `~/<fallback>/<application>`.
+std::string baseFolder(const char* variable, std::string_view fallback, std::string_view application) {
+    const char* base = std::getenv(variable);
+    if (base && *base == '/') return fmt::format("{}/{}", base, application);
     const char* home = std::getenv("HOME");
-    return fmt::format("{}/.local/share/{}", home ? home : ".", application);
+    return fmt::format("{}/{}/{}", home ? home : ".", fallback, application);
+}
+
+}  // namespace
+
+std::string defaultWritableFolder(std::string_view application) {
+    return baseFolder("XDG_DATA_HOME", ".local/share", application);
+}
+
+std::string defaultCacheFolder(std::string_view application) {
+    return baseFolder("XDG_CACHE_HOME", ".cache", application);
 }
 
 Status openWritableFolder(const std::string& folder) {

@@ -16,6 +16,9 @@ Result<std::string> readAsset(std::string_view name);
 
 /// `$XDG_DATA_HOME/<application>`, or that under `~/.local/share`.
 std::string defaultWritableFolder(std::string_view application);
+/// `$XDG_CACHE_HOME/<application>`, or that under `~/.cache`: for what can be made again, and is kept only to save
+/// time.
+std::string defaultCacheFolder(std::string_view application);
 
 /// Makes the folder, checks that it takes files and locks it, so that two processes never overwrite one save. The lock
 /// lasts until another folder is opened or the process ends; opening the open one again changes nothing.

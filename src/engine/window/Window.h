@@ -17,6 +17,9 @@ struct WindowOptions {
     int height = 960;
     /// An asset; without it the window has the desktop's plain icon.
     std::string icon = "icon.png";
+    /// Where the graphics driver's linked programs are kept from one run to the next, so that later starts need not
+    /// compile them; none are kept when it is empty.
+    std::string keptPrograms;
 };
 
 /// Opens a window and runs the application in it until the window is closed or the stage is asked to quit.

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <optional>
 #include <span>
+#include <string>
+#include <utility>
 
 #include "base/Log.h"
 #include "engine/graphics/Texture.h"
@@ -63,6 +65,8 @@ void clearTo(Premultiplied color) {
 
 class GlDevice final : public Device {
 public:
+    explicit GlDevice(std::string keptPrograms) : m_keptPrograms(std::move(keptPrograms)) {}
+
     ~GlDevice() override {
         GlDevice::releaseOffscreen();
         glDeleteProgram(m_copy.name);
@@ -77,10 +81,10 @@ public:
     }
 
     Status init() {
-        const Result<GlProgram> usual = GlProgram::build(1, false);
+        const Result<GlProgram> usual = GlProgram::build(1, false, false, m_keptPrograms);
         if (!usual) return usual.failure();
         m_programs[1][false][false] = *usual;
-        const Result<GlProgram> copy = GlProgram::buildCopy();
+        const Result<GlProgram> copy = GlProgram::buildCopy(m_keptPrograms);
         if (!copy) return copy.failure();
         m_copy = *copy;
 
@@ -393,13 +397,15 @@ private:
         fills = fills && textures == 1;
         std::optional<GlProgram>& cached = m_programs[textures][cuts][fills];
         if (!cached) {
-            const Result<GlProgram> built = GlProgram::build(textures, cuts, fills);
+            const Result<GlProgram> built = GlProgram::build(textures, cuts, fills, m_keptPrograms);
             if (!built) Log::error("{}", built.error());
             cached = built ? *built : GlProgram{};
         }
         return *cached;
     }
 
+    /// Where linked programs are kept for later runs; nowhere when empty.
+    std::string m_keptPrograms;
     /// By number of textures, then by whether they cut, then by whether a batch of one texture has plain fills.
     std::optional<GlProgram> m_programs[kTexturesPerBatch + 1][2][2];
     /// Paints a kept picture as it is.
@@ -421,8 +427,8 @@ private:
 
 }  // namespace
 
-Result<std::unique_ptr<Device>> createGlDevice() {
-    auto device = std::make_unique<GlDevice>();
+Result<std::unique_ptr<Device>> createGlDevice(const std::string& keptPrograms) {
+    auto device = std::make_unique<GlDevice>(keptPrograms);
     if (const Status ready = device->init(); !ready) return ready.failure();
     return std::unique_ptr<Device>(std::move(device));
 }

@@ -205,9 +205,9 @@ Result<std::unique_ptr<GlWindow>> GlWindow::open(const WindowOptions& options) {
     if (!hasDisplay()) return fail("cannot open a display: neither DISPLAY nor WAYLAND_DISPLAY leads to one");
 
     const float scale = scaleToFitDesktop(options.width, options.height);
-    const Status created =
-        window->create(options.title.c_str(), static_cast<int>(options.width * scale),
-                       static_cast<int>(options.height * scale), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    const Status created = window->create(options.title.c_str(), static_cast<int>(options.width * scale),
+                                          static_cast<int>(options.height * scale),
+                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI, options.keptPrograms);
     if (!created) return created.failure();
     SDL_SetWindowMinimumSize(window->m_window, options.width / kGreatestShrink, options.height / kGreatestShrink);
     window->m_icon = options.icon;
@@ -234,7 +234,8 @@ GlWindow::~GlWindow() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-Status GlWindow::create(const char* title, int width, int height, std::uint32_t flags) {
+Status GlWindow::create(const char* title, int width, int height, std::uint32_t flags,
+                        const std::string& keptPrograms) {
     constexpr std::pair<SDL_GLattr, int> kAttributes[] = {
         {SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES},
         {SDL_GL_CONTEXT_MAJOR_VERSION, 2},
@@ -251,7 +252,7 @@ Status GlWindow::create(const char* title, int width, int height, std::uint32_t 
     if (m_window) m_context = SDL_GL_CreateContext(m_window);
     if (!m_context) return fail("OpenGL ES 2 is not available: {}", SDL_GetError());
 
-    Result<std::unique_ptr<Device>> device = createGlDevice();
+    Result<std::unique_ptr<Device>> device = createGlDevice(keptPrograms);
     if (!device) return device.failure();
     m_device = std::move(*device);
     return {};

@@ -50,7 +50,7 @@ private:
     struct Presenter;
 
     GlWindow();
-    Status create(const char* title, int width, int height, std::uint32_t flags);
+    Status create(const char* title, int width, int height, std::uint32_t flags, const std::string& keptPrograms = {});
     void choosePresenting();
     void show(const DrawList& list, const PixelBox& viewport);
 
