@@ -238,6 +238,28 @@ private:
         glEnable(GL_BLEND);
     }
 
+    /// The rasteriser compiles a program for each kind of target the first time it draws into one with it, which
+    /// takes some milliseconds. The copy of a kept backdrop is first wanted when a finger comes down on a board,
+    /// where a late frame would show; so before the first whole picture into the window, or into a picture of its
+    /// own, the copy paints one pixel of it, which the picture then paints over.
+    void prepareCopy(GLuint framebuffer, int x, int y) {
+        bool& prepared = framebuffer == 0 ? m_copyPreparedForWindow : m_copyPreparedForPictures;
+        if (prepared) return;
+        prepared = true;
+        // Of a size that is no power of two, as a backdrop's is, and sampled as one is.
+        Target sample;
+        create(sample, 3, 3);
+        glBindTexture(GL_TEXTURE_2D, sample.color);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(x, y, 1, 1);
+        copyToWindow(sample, x, y);
+        release(sample);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    }
+
     /// Copies the picture of `target` to the bound framebuffer with its bottom left corner at (x, y).
     void copyToWindow(const Target& target, int x, int y) {
         const std::array<Vertex, 6> quad = wholeQuad(target);
@@ -308,9 +330,10 @@ private:
     /// area is painted afresh, so areas may overlap.
     void draw(const DrawList& list, const std::vector<PixelBox>& areas, int x = 0, int y = 0) {
         if (areas.empty()) return;
-        // The backdrop is painted from its own picture, which is updated first where it changed.
         GLint bound = 0;
-        if (list.backdropBatches > 0) glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+        if (areas.front() == PixelBox{0, 0, list.width, list.height}) prepareCopy(static_cast<GLuint>(bound), x, y);
+        // The backdrop is painted from its own picture, which is updated first where it changed.
         const bool backdrop = list.backdropBatches > 0 && updateBackdrop(list, static_cast<GLuint>(bound));
         m_textures.beginFrame(list);
         glViewport(x, y, list.width, list.height);
@@ -418,6 +441,8 @@ private:
     /// The picture of the backdrop of the lists drawn, while they have one, and its list.
     Target m_backdrop;
     DrawList m_backdropList;
+    bool m_copyPreparedForWindow = false;
+    bool m_copyPreparedForPictures = false;
     /// For a window whose buffer is kept: what it shows, where, and what changed in its last frames.
     DrawList m_windowShown;
     int m_windowLeft = 0;
