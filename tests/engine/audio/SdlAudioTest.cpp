@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -107,6 +108,29 @@ TEST_F(SdlAudioTest, WithoutADeviceItIsSilentAndLogsNoError) {
     m_audio->playMusic("long.wav", true);
     m_audio->setAllEffectsPaused(true);
     EXPECT_EQ(m_audio->musicState(), State::Stopped);
+}
+
+// The sound library and the decoders that it loads take megabytes: it is loaded only once a device is there to play.
+// The device here writes to a file, and there is none where its folder is missing.
+TEST(SdlAudioDevice, TheSoundLibraryIsLoadedOnlyWhenThereIsADevice) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const TempFolder folder;
+    struct Case {
+        std::string output;
+        bool device;
+    };
+    for (const Case& each : {Case{folder / "missing/sound.raw", false}, Case{folder / "sound.raw", true}}) {
+        const auto played = [&] {
+            setenv("SDL_AUDIODRIVER", "disk", 1);
+            setenv("SDL_DISKAUDIOFILE", each.output.c_str(), 1);
+            files::setAssetFolder(folder.path());
+            if (!file::write(folder / "short.wav", silentWave(1))) std::_Exit(2);
+            const bool sounds = createSdlAudio()->playEffect("short.wav") != kNoEffect;
+            const bool loaded = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_NOLOAD) != nullptr;
+            std::_Exit(sounds == each.device && loaded == each.device ? 0 : 1);
+        };
+        EXPECT_EXIT(played(), testing::ExitedWithCode(0), "") << each.output;
+    }
 }
 
 }  // namespace

@@ -177,24 +177,39 @@ private:
 
     bool isOpen() const { return m_opened.value_or(false); }
 
+    /// Whether the audio system, started, has a device that plays the mixer's format.
+    static bool hasDevice() {
+        SDL_AudioSpec wanted{};
+        wanted.freq = EffectMixer::kSampleRate;
+        wanted.format = AUDIO_S16SYS;
+        wanted.channels = EffectMixer::kChannels;
+        wanted.samples = kBufferSamples;
+        const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+        if (device != 0) SDL_CloseAudioDevice(device);
+        return device != 0;
+    }
+
     bool open() {
         if (m_opened) return *m_opened;
-        m_mix = Mixer::get();
-        if (!m_mix) {
-            Log::warning("the sound library cannot be loaded, so there will be no sound");
-            m_opened = false;
-            return false;
-        }
+        m_opened = false;
+        // The library and the decoders that it loads hold some megabytes, which a machine without a sound device would
+        // keep for nothing: the device is looked for first.
         const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-        m_opened = started && m_mix->openAudioDevice(EffectMixer::kSampleRate, AUDIO_S16SYS, EffectMixer::kChannels,
-                                                     kBufferSamples, nullptr, kExactFormat) == 0;
-        if (*m_opened) {
-            m_mix->setPostMix(mixEffects, &m_effects);
-        } else {
+        if (!started || !hasDevice()) {
             Log::warning("there is no sound device, so there will be no sound: {}", SDL_GetError());
-            // Left running, the audio system would go on looking for a device to come, ten times a second.
-            if (started) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        } else if (!(m_mix = Mixer::get())) {
+            Log::warning("the sound library cannot be loaded, so there will be no sound");
+        } else {
+            m_opened = m_mix->openAudioDevice(EffectMixer::kSampleRate, AUDIO_S16SYS, EffectMixer::kChannels,
+                                              kBufferSamples, nullptr, kExactFormat) == 0;
+            if (*m_opened) {
+                m_mix->setPostMix(mixEffects, &m_effects);
+            } else {
+                Log::warning("there is no sound device, so there will be no sound: {}", SDL_GetError());
+            }
         }
+        // Left running, the audio system would go on looking for a device to come, ten times a second.
+        if (started && !*m_opened) SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return *m_opened;
     }
 
