@@ -9,6 +9,7 @@
 
 #include "base/Clock.h"
 #include "base/FileIO.h"
+#include "base/Hash.h"
 
 namespace platform::desktop {
 namespace {
@@ -33,11 +34,8 @@ bool isPlainName(const std::string& name) {
     return !name.empty() && !name.starts_with('.') && name.find_first_of(std::string("/\0", 2)) == std::string::npos;
 }
 
-/// FNV-1a, which is enough to notice damage.
 std::uint64_t checksum(std::string_view bytes) {
-    std::uint64_t sum = 0xcbf29ce484222325;
-    for (const unsigned char byte : bytes) sum = (sum ^ byte) * 0x100000001b3;
-    return sum;
+    return fnv1a(bytes);
 }
 
 /// A line with the checksum of the rest, a line with the revision and the metadata's length, the metadata, the save.

@@ -11,6 +11,7 @@
 #include <GLES3/gl3.h>
 
 #include "base/FileIO.h"
+#include "base/Hash.h"
 #include "base/Log.h"
 #include "base/Memory.h"
 
@@ -105,12 +106,9 @@ bool keepsPrograms() {
 /// The file of the kept program made of this fragment shader: named after the driver, the sources and the attributes'
 /// places, so that a program of another driver or of other sources is never asked for.
 std::string keptPath(const std::string& folder, const std::string& fragment) {
-    std::uint64_t hash = 14695981039346656037u;
-    const auto add = [&hash](std::string_view text) {
-        // FNV-1a, with a byte between the parts that no text holds.
-        for (const char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211u;
-        hash = (hash ^ 0xffu) * 1099511628211u;
-    };
+    std::uint64_t hash = fnv1a({});
+    // With a byte between the parts that no text holds.
+    const auto add = [&hash](std::string_view text) { hash = fnv1a("\xff", fnv1a(text, hash)); };
     for (const GLenum name : {GL_VENDOR, GL_RENDERER, GL_VERSION, GL_SHADING_LANGUAGE_VERSION}) {
         const auto* text = reinterpret_cast<const char*>(glGetString(name));
         add(text ? text : "");
