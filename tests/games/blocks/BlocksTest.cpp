@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include <gmock/gmock.h>
 
 #include "base/FileIO.h"
@@ -5,6 +7,7 @@
 #include "core/state/Messages.h"
 #include "core/state/UIGlobalData.h"
 #include "core/store/UserFileData.h"
+#include "engine/graphics/Device.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Notifications.h"
 #include "engine/scene/Stage.h"
@@ -324,6 +327,45 @@ TEST_F(Blocks, ThePositionIsSavedInPlainUnitsHoweverTheBoardIsShown) {
     ASSERT_GT(screen().layout().boardScale(), 1);
     move(2, kInAnswer);
     EXPECT_THAT(*file::read(folder / "lastpath.txt"), testing::StartsWith("1^340.000000^1010.000000^1.000000^440."));
+}
+
+TEST_F(Blocks, EachFrameOfADragPaintsWhatAWholeRepaintPaints) {
+    ASSERT_TRUE(game().home());
+    openLevel(game(), kGame, kGiant);
+    engine::HeadlessHost& host = game().host();
+    const Result<engine::Device*> device = engine::device();
+    ASSERT_TRUE(device);
+    const PieceId id = puzzle().level().tray.front();
+    Vec2 finger = hold(id, {0, 0});
+    game().wait(0.3f);
+    // Each stretch is painted frame by frame over a whole first frame, as the preview moves, and is left and met again.
+    const std::vector<std::vector<Vec2>> stretches{
+        {{0, 0}, {7.3f, -3.1f}, {31, 12}, {29, 0.5f}},
+        {{-0.4f, 0.2f}, {-64, -20}, {-3, -61}},
+        {{0, 0}, {900, 0}, {-900, 0}, {0, 0}, {-1.5f, 2.25f}},
+    };
+    std::vector<int> previews;
+    for (const std::vector<Vec2>& stretch : stretches) {
+        for (const Vec2& step : stretch) {
+            input().touchMoved(0, finger += step);
+            game().wait(0.025f);
+            ASSERT_TRUE(host.drawFrame());
+            previews.push_back(previewed());
+        }
+        const engine::Image painted = (*device)->readOffscreen();
+        (*device)->releaseOffscreen();
+        ASSERT_TRUE((*device)->drawOffscreen(host.recordFrame()));
+        const engine::Image repainted = (*device)->readOffscreen();
+        (*device)->releaseOffscreen();
+        ASSERT_EQ(painted.pixels().size(), repainted.pixels().size());
+        const auto differing =
+            std::ranges::count_if(std::views::iota(std::size_t{0}, painted.pixels().size()),
+                                  [&](std::size_t i) { return painted.pixels()[i] != repainted.pixels()[i]; });
+        EXPECT_EQ(differing, 0) << "the finger at " << finger.x << ", " << finger.y;
+        engine::Stage::get().requestRedraw();
+    }
+    EXPECT_THAT(previews, testing::IsSupersetOf({0, cellsOf(id)}));
+    input().touchEnded(0, finger);
 }
 
 TEST_F(Blocks, AChangeOfThemeRepaintsTheBoardAndMovesNothing) {

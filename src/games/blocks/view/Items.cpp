@@ -9,7 +9,6 @@ namespace {
 
 namespace act = engine::act;
 
-constexpr float kPreviewSeconds = 0.07f;
 constexpr float kTranslucencySeconds = 0.1f;
 constexpr int kTranslucentOpacity = 100;
 constexpr int kFlashOpacity = 130;
@@ -58,8 +57,8 @@ void bgItemByBlocks::placePreviewIn(engine::Node& layer) {
 
 void bgItemByBlocks::setPreview(bool previewed) {
     if (std::exchange(m_previewed, previewed) == previewed) return;
-    m_preview->stopAllActions();
-    m_preview->run(act::fadeTo(kPreviewSeconds, previewed ? opacityOf(m_previewRow) : 0));
+    // At once: a fade would repaint the cells that a moving piece leaves and takes for several frames more.
+    m_preview->setOpacity(previewed ? opacityOf(m_previewRow) : 0);
 }
 
 void bgItemByBlocks::refreshSkin() {
