@@ -13,7 +13,10 @@ void TickPacer::runDue(Time::time_point now, const std::function<bool()>& tick) 
         m_nextTick += kTick;
         ++m_quietTicks;
         const bool changed = tick();
-        if (changed) m_quietTicks = std::min(m_quietTicks, kTicksBeforeRest - 1);
+        if (changed) {
+            m_quietTicks = std::min(m_quietTicks, kTicksBeforeRest - 1);
+            m_loneChange = wasResting;
+        }
         if (changed && wasResting) {
             m_nextTick = std::max(m_nextTick, now + kTick);
             return;

@@ -10,7 +10,9 @@ namespace engine {
 /// few are made up, so that motions do not leap. A screen that has drawn nothing for half a second rests: the loop
 /// then wakes a few times a second, or sooner when a timer is due, and runs the ticks that came due one after another,
 /// each of its usual length, so that a screen left alone costs next to nothing and what a timer starts comes on its
-/// tick. The first tick that brings a change, and any event, ends the rest at once.
+/// tick. The first tick that brings a change, and any event, ends the rest at once. A change that ends a rest and is
+/// not followed by another within a fifth of a second, as a clock's digits are, was a lone one: the screen rests again
+/// then, and does not wait out the half second.
 class TickPacer {
 public:
     using Time = std::chrono::steady_clock;
@@ -22,6 +24,9 @@ public:
     static constexpr int kTicksBeforeRest = 20;
     /// While at rest, the loop wakes once in this many ticks.
     static constexpr int kRestTicks = 8;
+    /// Ticks without a picture after a lone change before the screen rests again. A motion whose steps come at most
+    /// this many ticks apart goes on at the usual pace.
+    static constexpr int kTicksAfterLoneChange = 8;
 
     explicit TickPacer(Time::time_point now) : m_nextTick(now) {}
 
@@ -29,7 +34,7 @@ public:
     /// first that does ends the run, and the time it leaves behind is given up.
     void runDue(Time::time_point now, const std::function<bool()>& tick);
     /// A picture was shown.
-    void drew() { m_quietTicks = 0; }
+    void drew() { m_quietTicks = m_loneChange ? kTicksBeforeRest - kTicksAfterLoneChange : 0; }
     /// An event came: the next tick comes at its usual time, and the time the rest left behind is still made up.
     void woken() { m_woken = true; }
     /// When the loop should next run ticks if no event comes first. `ticksUntilTimer` says when the soonest timer is
@@ -41,6 +46,8 @@ private:
     Time::time_point m_nextTick;
     int m_quietTicks = 0;
     bool m_woken = false;
+    /// The last change ended a rest, and none has come since.
+    bool m_loneChange = false;
 };
 
 }  // namespace engine

@@ -1,3 +1,5 @@
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "engine/window/TickPacer.h"
@@ -15,6 +17,8 @@ struct Loop {
     int ticks = 0;
     /// The tick after which something changes, counted from the start.
     int changeAt = -1;
+    /// More such ticks.
+    std::set<int> changesAt;
     /// The tick in which a timer runs, as the stage foretells it.
     int timerAt = -1;
     int wakes = 0;
@@ -24,7 +28,8 @@ struct Loop {
         const int before = ticks;
         bool changed = false;
         pacer.runDue(now, [&] {
-            changed = changed || ++ticks == changeAt;
+            ++ticks;
+            changed = changed || ticks == changeAt || changesAt.contains(ticks);
             return changed;
         });
         if (changed) pacer.drew();
@@ -60,6 +65,34 @@ TEST(TickPacer, TheTickThatBringsAChangeEndsTheRestAndIsDrawnAtOnce) {
     EXPECT_FALSE(loop.pacer.resting());
     EXPECT_EQ(loop.pacer.wakeAt() - loop.now, kTick) << "motion goes on at the usual pace";
     EXPECT_EQ(loop.wakeAndPass(), 1);
+}
+
+TEST(TickPacer, ALoneChangeIsFollowedByRestSoonAndAMotionByItsUsualPace) {
+    struct Case {
+        const char* what;
+        int stepTicks;   // between the steps that follow the change that ends the rest; 0: none follow
+        int awakeTicks;  // after the last step, before the screen rests again
+    };
+    for (const Case& test : {
+             Case{"a clock's digit", 0, TickPacer::kTicksAfterLoneChange},
+             Case{"a motion in close steps", 1, TickPacer::kTicksBeforeRest},
+             Case{"a motion in steps a little apart", TickPacer::kTicksAfterLoneChange, TickPacer::kTicksBeforeRest},
+         }) {
+        Loop loop;
+        while (!loop.pacer.resting()) loop.wakeAndPass();
+        loop.changeAt = loop.ticks + 3;
+        const int steps = test.stepTicks == 0 ? 0 : 6;
+        for (int step = 1; step <= steps; ++step) loop.changesAt.insert(loop.changeAt + step * test.stepTicks);
+        const int lastChange = loop.changeAt + steps * test.stepTicks;
+        loop.wakeAndPass();
+        while (loop.ticks < lastChange) {
+            ASSERT_EQ(loop.wakeAndPass(), 1) << test.what << ": every step on its own tick";
+            ASSERT_FALSE(loop.pacer.resting()) << test.what;
+        }
+        int awake = 0;
+        while (!loop.pacer.resting()) awake += loop.wakeAndPass();
+        EXPECT_EQ(awake, test.awakeTicks) << test.what;
+    }
 }
 
 TEST(TickPacer, AnEventAtRestIsAnsweredInTheNextTick) {
