@@ -102,6 +102,20 @@ TEST(ClassicPlay, TapsTurnASnapPullsOntoTheSilhouetteAndTheLastPieceSolves) {
     EXPECT_TRUE(board.solved());
 }
 
+TEST(ClassicPlay, ATapThatTurnsTheLastPieceIntoItsPlaceSolves) {
+    Classic board(twoTriangles());
+    ASSERT_TRUE(board.layHint(0));
+    board.moveTo(1, {6.6667f, 6.6667f});
+    board.settle(1);
+    ASSERT_EQ(board.pose(1).turn, 6);
+    for (int tap = 0; tap < 6; ++tap) {
+        board.tap(1);
+        EXPECT_EQ(board.solved(), board.pose(1).turn == 4) << "turn " << board.pose(1).turn;
+        // Whatever is left unsolved comes back after a quit.
+        if (!board.solved()) EXPECT_TRUE(Classic(twoTriangles()).restore(board.position())) << board.position();
+    }
+}
+
 TEST(ClassicPlay, TwoPiecesOnOnePlaceDoNotSolve) {
     // Two alike triangles where the silhouette is two alike triangles side by side: stacking both on one is no answer.
     auto level = ClassicLevel::parse("", "0^40", "0^0", "2^2", "40^40", "40^40", "0^0", "0^0", "0^0", "0^0");
