@@ -1,0 +1,49 @@
+#include <set>
+#include <string>
+#include <utility>
+
+#include <fmt/core.h>
+
+#include "engine/animation/Skeleton.h"
+#include "frame/PuzzleTable.h"
+#include "support/game/GameTest.h"
+
+namespace {
+
+/// Whether `node` shows: visible and not wholly faded, all the way up to `top`.
+bool shows(const engine::Node& node, const engine::Node& top) {
+    for (const engine::Node* at = &node; at && at != &top; at = at->parent()) {
+        if (!at->isVisible() || at->opacity() == 0) return false;
+    }
+    return true;
+}
+
+using HelpPages = GameTest;
+
+// A looping demonstration comes to rest at the end of a round, and the page keeps that picture for as long as it stays
+// open. Where the hand carries pieces to a board, the pieces must still show there, not an emptied board and tray.
+TEST_F(HelpPages, EveryPieceCarriedToTheBoardStillShowsWhenTheDemonstrationRests) {
+    ASSERT_TRUE(game().home());
+    std::set<std::pair<std::string, std::string>> seen;
+    int carrying = 0;
+    for (const auto& [place, row] : frame::puzzleTable().rows()) {
+        const frame::HelpContent& help = row.help;
+        if (help.skeleton.empty() || !seen.emplace(help.skeleton, help.animation).second) continue;
+        engine::Skeleton* demonstration = game().mainLayer().addChild(engine::Skeleton::create(help.skeleton));
+        if (demonstration->find("piece0")) {
+            SCOPED_TRACE(help.skeleton);
+            ++carrying;
+            demonstration->play(help.animation, true);
+            for (int step = 0; step < 300 && demonstration->isPlaying(); ++step) game().wait(0.1f);
+            EXPECT_FALSE(demonstration->isPlaying());
+            for (int piece = 0; const engine::Node* shown = demonstration->find(fmt::format("piece{}", piece));
+                 ++piece) {
+                EXPECT_TRUE(shows(*shown, *demonstration)) << "piece " << piece;
+            }
+        }
+        demonstration->removeFromParent();
+    }
+    EXPECT_GE(carrying, 7) << "the four boards of Blocks and the three of Tangram";
+}
+
+}  // namespace
