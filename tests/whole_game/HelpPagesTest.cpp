@@ -1,6 +1,7 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <fmt/core.h>
 
@@ -44,6 +45,43 @@ TEST_F(HelpPages, EveryPieceCarriedToTheBoardStillShowsWhenTheDemonstrationRests
         demonstration->removeFromParent();
     }
     EXPECT_GE(carrying, 7) << "the four boards of Blocks and the three of Tangram";
+}
+
+// Where the hand draws lines, each line and each dot that it reached keeps the look the hand gave it.
+TEST_F(HelpPages, EveryLineThatTheHandDrewStillShowsWhenTheDemonstrationRests) {
+    struct Drawn {
+        const char* skeleton;
+        const char* part;
+        int count;
+    };
+    constexpr Drawn kDrawn[] = {{"animation/fillHelp/fill.skel", "segment", 8},
+                                {"animation/fillHelp/fill.skel", "dot", 9},
+                                {"animation/unicursalHelp/unicursal.skel", "line", 5}};
+    ASSERT_TRUE(game().home());
+    for (const auto& [skeleton, part, count] : kDrawn) {
+        SCOPED_TRACE(fmt::format("{} {}", skeleton, part));
+        std::string animation;
+        for (const auto& [place, row] : frame::puzzleTable().rows()) {
+            if (row.help.skeleton == skeleton) animation = row.help.animation;
+        }
+        ASSERT_FALSE(animation.empty());
+        engine::Skeleton* demonstration = game().mainLayer().addChild(engine::Skeleton::create(skeleton));
+        demonstration->play(animation, true);
+        const auto look = [&](int index) {
+            const engine::Node* node = demonstration->find(fmt::format("{}{}", part, index));
+            return node ? std::pair(shows(*node, *demonstration), node->color()) : std::pair(false, Color{});
+        };
+        std::vector<std::pair<bool, Color>> before;
+        for (int index = 0; index < count; ++index) before.push_back(look(index));
+        for (int step = 0; step < 300 && demonstration->isPlaying(); ++step) game().wait(0.1f);
+        EXPECT_FALSE(demonstration->isPlaying());
+        for (int index = 0; index < count; ++index) {
+            const auto [shown, colour] = look(index);
+            EXPECT_TRUE(shown) << index;
+            EXPECT_TRUE(!before[index].first || colour != before[index].second) << index << " is as it was before";
+        }
+        demonstration->removeFromParent();
+    }
 }
 
 }  // namespace
