@@ -83,6 +83,10 @@ void ShikakuLayer::show() {
     showUnfilled();
 }
 
+Rect ShikakuLayer::pictureArea() const {
+    return m_geometry ? m_geometry->shownArea() : PuzzleCore::pictureArea();
+}
+
 void ShikakuLayer::refreshSkin() {
     if (m_view) m_view->refreshSkin();
 }

@@ -25,6 +25,8 @@ public:
     std::optional<Vec2> whereIs(std::string_view thing) const override;
     /// "hint" counts stars, "fit" the marks of clues that hold, and "unfilled" is 1 while the warning shows.
     int marksShown(std::string_view kind) const override;
+    /// The board as it shows, however few its cells: a small board is not lost in the middle of the free square.
+    Rect pictureArea() const override;
 
     const regions::Painting& painting() const { return *m_painting; }
     /// Where a cell's middle lies on this screen.

@@ -34,6 +34,9 @@ constexpr float kKeySide = (kBoardSide - 80) / 5;
 constexpr float kKeysHeight = 40 + 1.5f * kKeySide;
 /// How far the board's top may come above the middle of the screen, below the level's name.
 constexpr float kHighestAboveMiddle = 620;
+/// How much lower still the board's top stands, below the starter pack's box and its time, which stand under the top
+/// bar's left end over the first column.
+constexpr float kBelowOffers = 70;
 /// The HUD leaves this much free above the banner.
 constexpr float kFreeAboveBanner = 220;
 constexpr float kFrameMargin = 22;
@@ -91,11 +94,15 @@ Status SudokuLayer::load() {
     return {};
 }
 
-/// The keys stand on the lowest line that the HUD leaves free, and the board above them as high as it may.
+/// The board stands as high as it may, below the offers, and the keys under it no lower than they would stand under a
+/// whole board right below the level's name, nor than the lowest line that the HUD leaves free; a board that does not
+/// fit between is drawn smaller, keys and all.
 void SudokuLayer::placeBoard() {
     const float lowest = game_ui::bannerHeight() + kFreeAboveBanner - m_offsetPosY;
-    const float top = m_visibleSize.height / 2 + kHighestAboveMiddle;
-    const float room = top - lowest - kFrameMargin;
+    const float belowName = m_visibleSize.height / 2 + kHighestAboveMiddle;
+    const float keysLine = std::max(lowest, belowName - kFrameMargin - (kBoardSide + kKeysHeight));
+    const float top = belowName - kBelowOffers;
+    const float room = top - keysLine - kFrameMargin;
     m_scale = std::min(1.0f, room / (kBoardSide + kKeysHeight));
     m_boardSide = kBoardSide * m_scale;
     m_keySide = kKeySide * m_scale;
@@ -179,6 +186,7 @@ void SudokuLayer::showWood() {
     if (wood) {
         const Vec2 centre = m_origin + Vec2(m_boardSide / 2);
         engine::Sprite* ground = addChild(engine::Sprite::create(kWoodBoard), kWoodGround);
+        ground->setName("sudokuWood");
         ground->setPosition(centre);
         ground->setScale(kWoodBoardWidth * m_scale / ground->size().width);
         m_wood.push_back(ground);

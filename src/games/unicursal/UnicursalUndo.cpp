@@ -51,7 +51,9 @@ void UnicursalUndo::slideIn() {
 void UnicursalUndo::slideOut() {
     stopAllActions();
     setScale(1);
-    run(act::moveBy(0.1f, {kSlide, 0}));
+    // The tab stands further in than its slide in brings it, so that its word shows whole; going out by its own width
+    // takes it wholly beyond the edge that it reaches past.
+    run(act::moveBy(0.1f, {kSize.width, 0}));
 }
 
 void UnicursalUndo::press() {

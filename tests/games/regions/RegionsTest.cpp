@@ -111,6 +111,15 @@ TEST_F(Regions, ADragPaintsEveryPlainCellItEntersAndATapErases) {
     EXPECT_TRUE(game().waitFor("GameOverLayer"));
 }
 
+TEST_F(Regions, ASmallBoardFillsItsPictureOnTheLevelCompleteCard) {
+    openChanged("data/ShikakuData.csv", kRowsLevel, kRows);
+    const Rect area = painting().pictureArea();
+    const Vec2 first = *painting().whereIs("cell/0"), last = *painting().whereIs("cell/5");
+    EXPECT_TRUE(area.contains(first) && area.contains(last));
+    // Three cells across: the board, not the free square around it, sets the scale of the picture.
+    EXPECT_GT((last.x - first.x) / std::max(area.width, area.height), 0.4f);
+}
+
 TEST_F(Regions, EveryFamilyOfClueShowsItsMarkOnARealLevel) {
     std::set<regions::Family> families;
     for (const int index : {36, 18}) {

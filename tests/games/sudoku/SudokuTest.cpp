@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "base/FileIO.h"
@@ -7,6 +8,7 @@
 #include "core/state/UIGlobalData.h"
 #include "core/store/Key.h"
 #include "core/store/UserFileData.h"
+#include "drive/driver/screens/Screens.h"
 #include "engine/scene/Notifications.h"
 #include "games/sudoku/SudokuLayer.h"
 #include "support/LogCapture.h"
@@ -188,6 +190,25 @@ TEST_F(Sudoku, TheWoodBoardReplacesTheLinesAndGoesAgainWithTheTheme) {
     game().useTheme(static_cast<int>(Theme::Normal));
     engine::notify(msg::kThemeChange);
     EXPECT_EQ(screen().marksShown("wood"), 0);
+}
+
+TEST_F(Sudoku, TheBoardStandsClearOfTheStarterPacksBoxAndItsTimeInEveryTheme) {
+    // The box stands under the top bar's left end for two days after the first start; the board's first cell,
+    // which may hold a given, must not lie under it.
+    for (const Theme theme : {Theme::Normal, Theme::Wood}) {
+        game().useTheme(static_cast<int>(theme));
+        ASSERT_TRUE(game().home());
+        drive::offerPacks();
+        openLevel(game(), kGame, {0, 0, 2});
+        const engine::Node* board = game().find(theme == Theme::Wood ? "sudokuWood" : "sudokuBoard");
+        ASSERT_TRUE(board);
+        for (const char* offer : {"newbox", "timePlate"}) {
+            const engine::Node* shown = game().find(fmt::format("InGameLayer/{}", offer));
+            ASSERT_TRUE(shown && shown->isShown()) << offer;
+            EXPECT_FALSE(board->worldBounds().intersects(shown->worldBounds()))
+                << offer << " in theme " << static_cast<int>(theme);
+        }
+    }
 }
 
 }  // namespace

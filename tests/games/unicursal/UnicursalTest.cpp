@@ -107,6 +107,25 @@ TEST_F(Unicursal, ASolvedBoardStopsPulsingUnderTheResult) {
     EXPECT_EQ(pulsing(), 0) << "the board under the result rests";
 }
 
+TEST_F(Unicursal, TheUndoTabLeavesTheScreenWhollyOnceTheLevelIsWon) {
+    open(game(), kFirst + 1);
+    const auto undoBounds = [&] {
+        engine::Node* undo = nullptr;
+        screen().forEachNode([&undo](engine::Node& node) {
+            if (dynamic_cast<UnicursalUndo*>(&node)) undo = &node;
+        });
+        return undo ? undo->worldBounds() : Rect{};
+    };
+    const float edge = engine::Stage::get().size().width;
+    game().wait(0.5f);
+    const Rect playing = undoBounds();
+    EXPECT_LT(playing.x, edge) << "the tab shows while the level is played";
+    EXPECT_GT(playing.right(), edge) << "and reaches past the right edge";
+    ASSERT_TRUE(game().solve());
+    ASSERT_TRUE(game().waitUntil("the result", [&] { return game().isOpen("GameOverLayer"); }));
+    EXPECT_GE(undoBounds().x, edge) << "no sliver of the tab is left at the edge under the result";
+}
+
 TEST_F(Unicursal, TheUndoTabNodsAgainOnlyForAPlayerWhoTouchedTheScreen) {
     open(game(), kFirst + 1);
     engine::Skeleton* icon = nullptr;

@@ -198,6 +198,11 @@ std::optional<int> PaintGeometry::cellAt(Vec2 point) const {
     return squares().cellAt(point);
 }
 
+Rect PaintGeometry::shownArea() const {
+    const Size board = boardSize();
+    return Rect::around(origin + board.center(), {board.width + kWoodMargin, board.height + kWoodMargin});
+}
+
 PaintBoardView::PaintBoardView(const Painting& painting, const PaintGeometry& geometry)
     : m_painting(painting), m_geometry(geometry), m_colours(shownColours(painting.level())) {
     setName("board");
@@ -230,10 +235,7 @@ void PaintBoardView::showPainting() {
 void PaintBoardView::refreshSkin() {
     drawLines();
     for (int cell = 0; cell < std::ssize(m_cells); ++cell) m_cells[cell]->refreshSkin(m_painting.colourOf(cell));
-    const Size board = m_geometry.boardSize();
-    m_wood.show(
-        *this, kWood,
-        Rect::around(m_geometry.origin + board.center(), {board.width + kWoodMargin, board.height + kWoodMargin}));
+    m_wood.show(*this, kWood, m_geometry.shownArea());
 }
 
 void PaintBoardView::bump(int cell) {

@@ -30,6 +30,8 @@ struct PaintGeometry {
     /// The cell under a point, if any.
     std::optional<int> cellAt(Vec2 point) const;
     Size boardSize() const { return {cell * grid.columns, cell * grid.rows}; }
+    /// The board with its frame, the marks over its top row and the plank that the wood theme lays under it.
+    Rect shownArea() const;
 
 private:
     frame::BoardGrid squares() const;

@@ -27,6 +27,13 @@ const ScreenList kScreens{
     {"regions-painting-mosaic", halfSolved(kExtensionMode, 3, 100)},
     {"regions-chains", halfSolved(kExtensionMode, 0, 60)},
     {"regions-chains-large", halfSolved(kExtensionMode, 5, 140)},
+    {"regions-complete",
+     [](Driver& driver) {
+         if (!driver.level("SHIKAKU", kClassicMode, 0, 8)) return;
+         driver.solve();
+         driver.waitFor("GameOverLayer");
+     },
+     3.0f},
     {"regions-help", helpPageOf("SHIKAKU", kClassicMode, 0)},
     {"regions-help-chains", helpPageOf("SHIKAKU", kExtensionMode, 0)},
 };
