@@ -289,8 +289,8 @@ void Classic::addSnapPoint(Vec2 point) {
 bool Classic::tap(int piece) {
     if (!canPick(piece)) return false;
     m_poses[piece].turn = (m_poses[piece].turn + 1) % kTurns;
-    // A turn can put the piece in its place as a drop does, and the last one solves the level.
-    settle(piece);
+    // A turn can put the last piece in its place; it records no snap points, which only a drop does.
+    updateSolved();
     return true;
 }
 

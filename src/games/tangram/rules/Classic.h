@@ -92,7 +92,7 @@ public:
     /// The silhouette's pieces in design units, the solution's first, for drawing and for the success test.
     const std::vector<Target>& targets() const { return m_targets; }
 
-    /// Turns a piece by an eighth clockwise and settles it where it stands.
+    /// Turns a piece by an eighth clockwise and tests whether that solved the level.
     bool tap(int piece);
     /// Where the piece at that centre (level units) snaps: a corner of it within `window` design units of a corner
     /// of the silhouette, the farthest such pair. None when no corner is near.
