@@ -19,6 +19,7 @@ set(CPACK_PACKAGE_DESCRIPTION "Puzzles to play with the mouse or by touch, with 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# What is only opened at run time, and so cannot be read off the program.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libegl1, libgl1, libcurl4, libsdl2-mixer-2.0-0, fonts-noto-cjk")
+# What is only opened at run time, and so cannot be read off the program: the window's GL library, the network and
+# sound libraries, and the font of the Chinese, Japanese and Korean texts.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libgl1, libcurl4, libsdl2-mixer-2.0-0, fonts-noto-cjk")
 include(CPack)

@@ -4,8 +4,10 @@
 #include "core/store/Keys.h"
 #include "core/store/UserFileData.h"
 #include "engine/files/Settings.h"
+#include "engine/scene/Stage.h"
 #include "game_ui/progression/rules/MissionLogic.h"
 #include "game_ui/shop/rules/ShopItems.h"
+#include "platform/MySdkTool.h"
 #include "support/game/GameTest.h"
 #include "support/standin/StandInDriver.h"
 
@@ -93,3 +95,27 @@ TEST_F(Services, TheTenthLevelAfterTwoMinutesIsFollowedByAnInterstitial) {
 }
 
 }  // namespace
+
+TEST_F(Services, TheStandInsPanelsWearTheThemeAsTheGamesPopupsDo) {
+    const struct {
+        const char* panel;
+        void (*open)();
+    } kPanels[] = {
+        {standin::kStorePanel, [] { sdkTool().myPurchase(platform::Product::StarterPack); }},
+        {standin::kLoginPanel, [] { sdkTool().myLoginFB(platform::LoginPlace::Home); }},
+        {standin::kPrivacyPanel, [] { sdkTool().openChoiceWeb(); }},
+    };
+    ASSERT_TRUE(game().home());
+    game_ui::globalData().setThemeIndex(static_cast<int>(Theme::Dark));
+    game_ui::globalData().LoadMapSkinDef();
+    const Color body = game_ui::Themes::getThemeColor(ThemeColor::PopupBody);
+    ASSERT_NE(body, Color::white());
+
+    for (const auto& [panel, open] : kPanels) {
+        open();
+        ASSERT_TRUE(game().waitUntil(panel, [panel] { return standin::shows(panel); }));
+        const engine::Node& board = engine::Stage::get().overlay().get(panel).get("mid");
+        EXPECT_EQ(board.color().withAlpha(255), body) << panel;
+        standin::answer(game().host(), panel, "cancel");
+    }
+}

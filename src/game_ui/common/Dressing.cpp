@@ -1,7 +1,5 @@
 #include "game_ui/common/Dressing.h"
 
-#include <charconv>
-
 #include <fmt/core.h>
 
 #include "core/state/UIGlobalData.h"
@@ -11,32 +9,8 @@
 namespace game_ui {
 namespace {
 
-constexpr char kWoodProperty[] = "wood";
-constexpr char kWoodHidesProperty[] = "woodHides";
-constexpr char kWoodNode[] = "wood";
 constexpr Color kSoundOnColor = Color::rgb(102, 164, 204);
 constexpr Color kSoundOffColor = Color::rgb(116, 116, 116);
-
-void paintByTheme(engine::Node& node) {
-    const std::string_view text = node.property(engine::kThemeProperty);
-    if (text.empty()) return;
-    int id = 0;
-    std::from_chars(text.data(), text.data() + text.size(), id);
-    engine::paint(node, Themes::getThemeColor(id).withAlpha(Themes::getThemeColor_a(id)));
-}
-
-void dressInWood(engine::Node& node, bool wood) {
-    if (!node.property(kWoodHidesProperty).empty()) node.setVisible(!wood);
-
-    const std::string picture(node.property(kWoodProperty));
-    if (picture.empty()) return;
-    node.removeChild(kWoodNode);
-    if (!wood) return;
-    engine::Sprite* cover = node.addChild(engine::Sprite::create(picture));
-    cover->setName(kWoodNode);
-    cover->setPosition(node.size().center());
-    if (node.size() != Size{}) cover->setSize(node.size());
-}
 
 void translate(engine::Node& node) {
     const std::string_view key = node.property(engine::kTextKeyProperty);
@@ -45,34 +19,8 @@ void translate(engine::Node& node) {
 
 }  // namespace
 
-void applyTheme(engine::Node& root, bool holiday) {
-    const bool wood = globalData().theme() == Theme::Wood;
-    root.forEachNode([&](engine::Node& node) {
-        if (node.name() == "board_top") globalData().setTitleSkin(&node, holiday);
-    });
-    root.forEachNode([&](engine::Node& node) {
-        paintByTheme(node);
-        dressInWood(node, wood);
-    });
-}
-
 void applyTexts(engine::Node& root) {
     root.forEachNode(translate);
-}
-
-void setThemeColor(engine::Node& node, ThemeColor color) {
-    node.setProperty(engine::kThemeProperty, std::to_string(static_cast<int>(color)));
-    paintByTheme(node);
-}
-
-void setFixedColor(engine::Node& node, Color color) {
-    node.setProperty(engine::kThemeProperty, {});
-    engine::paint(node, color);
-}
-
-void setWoodCover(engine::Node& node, std::string_view picture) {
-    node.setProperty(kWoodProperty, picture);
-    dressInWood(node, globalData().theme() == Theme::Wood);
 }
 
 void setTextKey(engine::Node& node, std::string_view key) {

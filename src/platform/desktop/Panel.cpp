@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/sound/SoundManager.h"
+#include "core/state/ThemePaint.h"
 #include "core/text/Localization.h"
 #include "engine/layout/Layout.h"
 #include "engine/layout/Timeline.h"
@@ -26,6 +27,8 @@ engine::Ref<Node> load(const std::string& name, Size size) {
         const std::string_view key = node.property(engine::kTextKeyProperty);
         if (!key.empty()) engine::setCaption(node, game_ui::localized(key));
     });
+    // Like the game's own popups, they wear the current theme.
+    game_ui::applyTheme(*layout);
     return layout;
 }
 
