@@ -8,6 +8,7 @@
 #include "game_ui/progression/rules/MissionLogic.h"
 #include "game_ui/shop/rules/ShopItems.h"
 #include "platform/MySdkTool.h"
+#include "platform/gateway/WaitOverlay.h"
 #include "support/game/GameTest.h"
 #include "support/standin/StandInDriver.h"
 
@@ -118,4 +119,16 @@ TEST_F(Services, TheStandInsPanelsWearTheThemeAsTheGamesPopupsDo) {
         EXPECT_EQ(board.color().withAlpha(255), body) << panel;
         standin::answer(game().host(), panel, "cancel");
     }
+}
+
+TEST_F(Services, TheWaitBeforeAnAdvertWearsTheTheme) {
+    ASSERT_TRUE(game().home());
+    game_ui::globalData().setThemeIndex(static_cast<int>(Theme::Dark));
+    game_ui::globalData().LoadMapSkinDef();
+    platform::WaitOverlay wait;
+    wait.showAdsWaitStart();
+
+    const engine::Node& card = engine::Stage::get().scene()->get("showAdsWait").get("card");
+    EXPECT_EQ(card.color().withAlpha(255), game_ui::Themes::getThemeColor(ThemeColor::PopupBody));
+    wait.hideAdsWaitStart();
 }

@@ -1,5 +1,6 @@
 #include "platform/gateway/WaitOverlay.h"
 
+#include "core/state/ThemePaint.h"
 #include "core/text/Localization.h"
 #include "engine/layout/Layout.h"
 #include "engine/layout/Timeline.h"
@@ -24,6 +25,7 @@ void WaitOverlay::showAdsWaitStart() {
     m_node = node;
     node->setName("showAdsWait");
     engine::setCaption(node->get("text"), game_ui::localized("ads_wait"));
+    game_ui::applyTheme(*node);
     node->get<engine::Widget>("bg").onTap([this] { hideAdsWaitStart(); });
     node->after(kLongestWait, [this] { hideAdsWaitStart(); });
     engine::Timeline::create(*node)->play("wait");
