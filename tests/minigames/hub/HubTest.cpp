@@ -576,3 +576,41 @@ TEST_F(HubWithBlocks, ARunLeftByAKillComesBackThroughTheContinuePromptAsItWas) {
 }
 
 }  // namespace
+
+namespace {
+
+/// The host's title in each language, beside a long score of each game.
+class HostTitle : public Hub, public testing::WithParamInterface<int> {
+protected:
+    static Rect shownText(const engine::Label& label) { return label.worldTransform().apply(label.textBounds()); }
+};
+
+TEST_P(HostTitle, NeverRunsIntoTheScore) {
+    boot();
+    global().setLanguage(GetParam());
+    for (const Theme theme : {Theme::Normal, Theme::Wood}) {
+        global().setThemeIndex(static_cast<int>(theme));
+        global().LoadMapSkinDef();
+        engine::notify(msg::kThemeChange);
+        for (const minigames::MiniGame& each : minigames::miniGames()) {
+            const std::string name(each.name);
+            openHub();
+            ASSERT_TRUE(game().tap("SubMainLayer/" + name) && game().waitFor("SubGameLayer"));
+            game().wait(1);
+            auto* score = game().find<engine::Label>("SubGameLayer/" + name + "/score");
+            auto* title = game().find<engine::Label>("SubGameLayer/title/level");
+            ASSERT_TRUE(score && title);
+            score->setText("99999");
+            const Rect number = shownText(*score);
+            const Rect heading = shownText(*title);
+            EXPECT_LT(heading.right() + 20, number.x)
+                << name << " in theme " << static_cast<int>(theme) << ": \"" << title->text() << "\"";
+            ASSERT_TRUE(game().tap("SubGameLayer/home/1"));
+            game().wait(2);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, HostTitle, testing::Range(1, kLanguageCount + 1));
+
+}  // namespace
