@@ -99,6 +99,7 @@ void BridgeLayer::buildPlates() {
     m_outerPlate = addChild(frame::skinSprite(kOuterRow, centre, {kOuterPlate, kOuterPlate}), kPlates);
     m_outerPlate->setName("plate");
     m_innerPlate = addChild(frame::skinSprite(kInnerRow, centre, {kInnerPlate, kInnerPlate}), kInner);
+    m_innerPlate->setName("innerPlate");
 }
 
 void BridgeLayer::buildIslands() {

@@ -1,3 +1,6 @@
+#include <cmath>
+#include <numbers>
+
 #include <gmock/gmock.h>
 
 #include "base/ColorDistance.h"
@@ -24,6 +27,8 @@ constexpr std::string_view kGame = "BRIDGE";
 constexpr LevelSpot kFirstLesson{0, 0, 0};
 constexpr LevelSpot kSecondLesson{0, 0, 2};
 constexpr LevelSpot kPlain{0, 5, 12};
+/// Twelve by twelve, the most cells of any board, with islands in two of its corners.
+constexpr LevelSpot kCornered{1, 2, 76};
 
 BridgeLayer& screenOf(Driver& game) {
     return dynamic_cast<BridgeLayer&>(*game.puzzle());
@@ -233,6 +238,36 @@ TEST_F(Bridges, TheFirstLessonsWordsStandClearAboveTheRimInEveryTheme) {
         ASSERT_NE(rim, nullptr);
         EXPECT_GE(words->worldBounds().y, rim->worldBounds().top()) << static_cast<int>(theme);
     }
+}
+
+TEST_F(Bridges, TheCornersOfThePlateStandAsFarFromTheIslandsAsItsSides) {
+    openLevel(game(), kGame, kCornered);
+    const auto* plate = game().find<engine::Sprite>("puzzle/innerPlate");
+    ASSERT_NE(plate, nullptr);
+    const Rect area = plate->worldBounds();
+    // What the inner plate shows beyond the board on each side, 12.5 of its 1025.
+    const float rim = area.width * (1025 - Board::kSide) / 2 / 1025;
+    // Each point of an island's stone, pushed by the rim's width in each of eight directions, still lies on the plate.
+    std::vector<Vec2> pushed;
+    for (int island = 0; island < std::ssize(puzzle().level().islands); ++island) {
+        const auto* ground = game().find<engine::Sprite>(fmt::format("puzzle/island{}", island));
+        ASSERT_NE(ground, nullptr);
+        for (const Vec2& ink : inkOf(*ground, 24, 128)) {
+            for (int eighth = 0; eighth < 8; ++eighth) {
+                const float turn = static_cast<float>(eighth) * std::numbers::pi_v<float> / 4;
+                const Vec2 point = ink + Vec2(std::cos(turn), std::sin(turn)) * rim;
+                pushed.push_back({(point.x - area.x) / area.width, (point.y - area.y) / area.height});
+            }
+        }
+    }
+    const std::vector<Color> under = pictureColours(plate->picture(), pushed);
+    int off = 0;
+    for (std::size_t each = 0; each < pushed.size(); ++each) {
+        const Vec2 share = pushed[each];
+        const bool inside = share.x > 0 && share.x < 1 && share.y > 0 && share.y < 1;
+        if (!inside || under[each].a < 128) ++off;
+    }
+    EXPECT_EQ(off, 0) << "of " << pushed.size() << " points";
 }
 
 TEST_F(Bridges, ABadLevelIsLoggedAndCostsNothing) {

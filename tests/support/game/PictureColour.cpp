@@ -9,38 +9,59 @@
 #include "engine/graphics/Texture.h"
 
 Color pictureColour(const std::string& name, Vec2 share) {
+    return pictureColours(name, {share}).front();
+}
+
+std::vector<Color> pictureColours(const std::string& name, const std::vector<Vec2>& shares) {
+    std::vector<Color> found(shares.size());
     const engine::SpriteFrame frame = engine::spriteFrames().get(name);
     EXPECT_TRUE(frame) << name;
-    if (!frame) return {};
-    const Vec2 uv = frame.uvAt(Vec2(frame.size.width * share.x, frame.size.height * share.y));
+    if (!frame || shares.empty()) return found;
     const engine::Texture& texture = *frame.texture;
-    const int column = std::clamp(static_cast<int>(uv.x * texture.pixelWidth()), 0, texture.pixelWidth() - 1);
-    const int row = std::clamp(static_cast<int>(uv.y * texture.pixelHeight()), 0, texture.pixelHeight() - 1);
-    Color found;
+    struct Texel {
+        int row = 0;
+        int column = 0;
+    };
+    std::vector<Texel> texels;
+    for (const Vec2& share : shares) {
+        const Vec2 uv = frame.uvAt(Vec2(frame.size.width * share.x, frame.size.height * share.y));
+        texels.push_back({std::clamp(static_cast<int>(uv.y * texture.pixelHeight()), 0, texture.pixelHeight() - 1),
+                          std::clamp(static_cast<int>(uv.x * texture.pixelWidth()), 0, texture.pixelWidth() - 1)});
+    }
     const engine::Texture::Band take = [&](int first, int count, const Color* pixels) {
-        if (row >= first && row < first + count) found = pixels[(row - first) * texture.pixelWidth() + column];
+        for (std::size_t each = 0; each < texels.size(); ++each) {
+            const Texel texel = texels[each];
+            if (texel.row >= first && texel.row < first + count) {
+                found[each] = pixels[(texel.row - first) * texture.pixelWidth() + texel.column];
+            }
+        }
     };
     if (texture.holdsPixels()) {
-        texture.heldRows({row, row + 1}, take);
+        texture.heldRows({0, texture.pixelHeight()}, take);
     } else {
         EXPECT_TRUE(texture.decode(take)) << name;
     }
-    if (found.a == 0) return found;
-    const auto straight = [&](std::uint8_t channel) {
-        return static_cast<std::uint8_t>(std::lround(255.0 * channel / found.a));
-    };
-    return Color::rgb(straight(found.r), straight(found.g), straight(found.b), found.a);
+    for (Color& colour : found) {
+        if (colour.a == 0) continue;
+        const auto straight = [&](std::uint8_t channel) {
+            return static_cast<std::uint8_t>(std::lround(255.0 * channel / colour.a));
+        };
+        colour = Color::rgb(straight(colour.r), straight(colour.g), straight(colour.b), colour.a);
+    }
+    return found;
 }
 
 std::vector<Vec2> inkOf(const engine::Sprite& sprite, int grid, int alpha) {
+    std::vector<Vec2> shares;
+    for (int column = 0; column < grid; ++column) {
+        for (int row = 0; row < grid; ++row) shares.push_back({(column + 0.5f) / grid, (row + 0.5f) / grid});
+    }
+    const std::vector<Color> colours = pictureColours(sprite.picture(), shares);
     std::vector<Vec2> ink;
     const Size size = sprite.size();
-    for (int column = 0; column < grid; ++column) {
-        for (int row = 0; row < grid; ++row) {
-            const Vec2 share{(column + 0.5f) / grid, (row + 0.5f) / grid};
-            if (pictureColour(sprite.picture(), share).a >= alpha) {
-                ink.push_back(sprite.toWorld({share.x * size.width, share.y * size.height}));
-            }
+    for (std::size_t each = 0; each < shares.size(); ++each) {
+        if (colours[each].a >= alpha) {
+            ink.push_back(sprite.toWorld({shares[each].x * size.width, shares[each].y * size.height}));
         }
     }
     return ink;

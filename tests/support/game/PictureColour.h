@@ -14,6 +14,9 @@ class Sprite;
 /// straight alpha: what a sprite of it, untinted, shows there.
 Color pictureColour(const std::string& frame, Vec2 share);
 
+/// The same at many points, decoding the picture once.
+std::vector<Color> pictureColours(const std::string& frame, const std::vector<Vec2>& shares);
+
 /// Where on the screen a sprite's picture is at least `alpha` opaque, sampled on a grid of `grid` by `grid` points.
 std::vector<Vec2> inkOf(const engine::Sprite& sprite, int grid = 16, int alpha = 1);
 
