@@ -97,8 +97,11 @@ void StartPopups::open(Builder build, int z) {
 
 void StartPopups::open(std::function<engine::Ref<engine::Node>()> build, int z) {
     after(0, [this, build = std::move(build), z] {
-        // Behind the network tip a pop-up would be hidden, and yet be the one that the back key closes.
-        if (mustWait() || std::ranges::count(globalData().m_openLayers, "NetTip") > 0) return open(build, z);
+        // Behind the network tip a pop-up would be hidden, and yet be the one that the back key closes. The coins
+        // that the last pop-up paid would fly across the next one.
+        if (mustWait() || std::ranges::count(globalData().m_openLayers, "NetTip") > 0 || m_top.coinsInFlight()) {
+            return open(build, z);
+        }
         m_screen.parent()->addChild(build(), z);
     });
 }

@@ -18,6 +18,8 @@ public:
     void updateCoins();
     /// Lets coins that have just been stored fly into the purse.
     void getCoinsBack(int amount);
+    /// Whether coins are still on their way to the purse. They fly in front of everything, pop-ups included.
+    bool coinsInFlight() const { return !m_flights->children().empty(); }
 
     /// Shows the free gift's box.
     void setShowGift() { get("zy_freegift").setVisible(true); }

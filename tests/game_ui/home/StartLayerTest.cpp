@@ -2,6 +2,7 @@
 
 #include "engine/animation/Skeleton.h"
 #include "engine/graphics/Capture.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/Time.h"
 #include "game_ui/home/HomeTest.h"
@@ -207,6 +208,32 @@ TEST_F(Home, TheStartPopupsComeOneAfterAnother) {
     EXPECT_EQ(game().coins(), 160);
     EXPECT_EQ(purse(), "160");
     EXPECT_TRUE(go("extra_box/1", "ChristmasTip"));
+}
+
+TEST_F(Home, TheNextStartPopupOpensOnceThePaidCoinsHaveLanded) {
+    earlierRun([](Driver&) { pass(kConnect, kClassicMode, 0, 1); });
+    const auto coins = [this] {
+        int found = 0;
+        engine::Stage::get().scene()->forEachNode([&](engine::Node& node) {
+            const auto* sprite = dynamic_cast<const engine::Sprite*>(&node);
+            found += sprite && sprite->picture() == "uiRes/money.png";
+        });
+        return found;
+    };
+    ASSERT_TRUE(game().waitFor("EveryDayCoins"));
+    const int atRest = coins();
+    const auto coinsInFlight = [&] { return coins() - atRest; };
+    ASSERT_TRUE(game().tap("EveryDayCoins/ok"));
+    int mostInFlight = 0;
+    int inFlightOverNext = 0;
+    ASSERT_TRUE(game().waitUntil("the hub's daily coins", [&] {
+        const int flying = coinsInFlight();
+        mostInFlight = std::max(mostInFlight, flying);
+        if (game().isOpen("SubDaily")) inFlightOverNext = std::max(inFlightOverNext, flying);
+        return game().isOpen("SubDaily") && flying == 0;
+    }));
+    EXPECT_GT(mostInFlight, 0);
+    EXPECT_EQ(inFlightOverNext, 0);
 }
 
 TEST_F(Home, TheStartPopupsWaitForConsent) {
