@@ -7,6 +7,7 @@
 #include "core/state/UIGlobalData.h"
 #include "core/store/UserFileData.h"
 #include "engine/scene/Notifications.h"
+#include "game_ui/common/Taps.h"
 #include "game_ui/common/WhileAlive.h"
 #include "game_ui/dialogs/NetTip.h"
 #include "game_ui/dialogs/News.h"
@@ -30,6 +31,8 @@ constexpr int kPopupZ = 30;
 constexpr int kContinueZ = 31;
 constexpr int kNetTipZ = 40;
 constexpr int kSaveTroubleZ = 41;
+/// Renewed in every frame that a pop-up waits for coins, and let go when it opens.
+constexpr float kCoinsHoldSeconds = 0.5f;
 
 Ref<Node> dailyReward(EveryDayCoins::Kind kind, std::function<void(int)> coinsBack) {
     const Ref<EveryDayCoins> popup = EveryDayCoins::create();
@@ -97,10 +100,18 @@ void StartPopups::open(Builder build, int z) {
 
 void StartPopups::open(std::function<engine::Ref<engine::Node>()> build, int z) {
     after(0, [this, build = std::move(build), z] {
-        // Behind the network tip a pop-up would be hidden, and yet be the one that the back key closes. The coins
-        // that the last pop-up paid would fly across the next one.
-        if (mustWait() || std::ranges::count(globalData().m_openLayers, "NetTip") > 0 || m_top.coinsInFlight()) {
+        // Behind the network tip a pop-up would be hidden, and yet be the one that the back key closes.
+        if (mustWait() || std::ranges::count(globalData().m_openLayers, "NetTip") > 0) return open(build, z);
+        // The coins that the last pop-up paid fly in front of everything; the next one waits until they have landed,
+        // and the home screen, which it will cover, takes no tap meanwhile.
+        if (m_top.coinsInFlight()) {
+            m_holdsForCoins = true;
+            holdClicks(*this, kCoinsHoldSeconds);
             return open(build, z);
+        }
+        if (std::exchange(m_holdsForCoins, false)) {
+            dropClickHold(*this);
+            globalData().m_ifClick = true;
         }
         m_screen.parent()->addChild(build(), z);
     });

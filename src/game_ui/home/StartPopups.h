@@ -49,6 +49,8 @@ private:
     StartLayer& m_screen;
     TopLayer& m_top;
     bool m_net_tip_shown = false;
+    /// Whether the home screen waits for coins to land before the next pop-up.
+    bool m_holdsForCoins = false;
     LoadTrouble m_saveTrouble;
 };
 
