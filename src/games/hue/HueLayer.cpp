@@ -308,12 +308,13 @@ void HueLayer::celebrate() {
 }
 
 void HueLayer::tutorial() {
+    // The line says what to do from the first frame; the hand waits for the deal.
+    if (m_pTutorialText) game_ui::setTextKey(*m_pTutorialText, "help_hue_1");
     if (m_opening || !m_pTutorialHand) return;
     m_pTutorialHand->stop();
     const auto lesson = m_puzzle->lesson();
     if (!lesson || m_puzzle->solved()) return;
     runtime().setIfTutorialStart(m_tutorialStep == 0);
-    if (m_pTutorialText) game_ui::setTextKey(*m_pTutorialText, "help_hue_1");
     addAnalyticsByTutorial(m_tutorialStep == 0 ? "Start" : fmt::format("Step_{}", m_tutorialStep));
     m_pTutorialHand->drag(homeOf(m_puzzle->cellOf(lesson->first)), homeOf(m_puzzle->cellOf(lesson->second)),
                           kHandSeconds);

@@ -5,6 +5,7 @@
 
 #include "core/data/LevelTables.h"
 #include "core/state/RuntimeParam.h"
+#include "engine/graphics/Clipping.h"
 #include "engine/graphics/Label.h"
 #include "engine/graphics/NineSlice.h"
 #include "engine/layout/Layout.h"
@@ -126,7 +127,12 @@ void RaycastLayer::buildBoard() {
         item->setPosition(toBoard(m_board->corner(m_puzzle->cellOf(block))));
         m_blocks.push_back(item);
     }
-    m_rays = addChild(engine::Node::create(), kRays);
+    // A ray that meets nothing ends on the border of the ground, where the corners of its square end, and its end in a
+    // rounded corner of the ground, would show past it: the ground's own shape clips them.
+    const engine::Ref<engine::NineSlice> shape = engine::NineSlice::create(RuntimeParam::getSkinParamByName(kGroundRow).frame, area);
+    shape->setPosition(m_ground->position());
+    m_rays = addChild(engine::ClipStencil::create(shape), kRays)->addChild(engine::Node::create());
+    m_rays->setName("rays");
     m_stars = addChild(engine::Node::create(), kStars);
     m_stars->setName("stars");
     m_dragImage = addChild(engine::Sprite::create(), kDragged);

@@ -2,7 +2,9 @@
 
 #include "base/FileIO.h"
 #include "core/data/LevelTables.h"
+#include "core/text/Localization.h"
 #include "core/state/UIGlobalData.h"
+#include "engine/graphics/Label.h"
 #include "games/hue/HueLayer.h"
 #include "support/LogCapture.h"
 #include "support/game/ChangedLevel.h"
@@ -66,6 +68,16 @@ TEST_F(Hue, TheLessonTakesOnlyTheTileThatTheHandShowsAndEndsOnTheResult) {
     (void)target;
     ASSERT_TRUE(game().solve());
     EXPECT_TRUE(game().waitUntil("the result", [&] { return game().isOpen("GameOverLayer"); }));
+}
+
+TEST_F(Hue, TheLessonsLineShowsFromItsFirstFrameThroughTheDeal) {
+    openLevel(game(), kGame, {0, 0, 0});
+    const auto* line = screen().find<engine::Label>("title");
+    ASSERT_NE(line, nullptr);
+    const std::string taught = game_ui::localized("help_hue_1");
+    EXPECT_EQ(line->text(), taught) << "not the bare title while the tiles are dealt";
+    waitForTheDeal();
+    EXPECT_EQ(line->text(), taught);
 }
 
 TEST_F(Hue, TheBoardIsTallerThanWideBetweenTheLessonsTitleAndTheButtons) {

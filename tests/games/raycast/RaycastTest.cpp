@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "base/ColorDistance.h"
 #include "base/FileIO.h"
 #include "core/data/LevelTables.h"
 #include "core/state/Messages.h"
@@ -176,6 +177,29 @@ TEST_F(Raycast, EveryThemeRecoloursTheBoardAndWoodSwapsItsGround) {
     engine::notify(msg::kThemeChange);
     EXPECT_EQ(screen().marksShown("wood"), 1);
     EXPECT_FALSE(game().shows("raycastBoard"));
+}
+
+TEST_F(Raycast, NoRayShowsPastTheGround) {
+    // Boards of each width and height, whose rays leave them on every side; that of package 2 leaves by a corner.
+    for (const LevelSpot spot : {kFirst, LevelSpot{0, 4, 40}, LevelSpot{1, 0, 120}, LevelSpot{0, 2, 42}}) {
+        openLevel(game(), kGame, spot);
+        engine::Node* rays = game().find("puzzle/rays");
+        ASSERT_TRUE(rays && !rays->children().empty());
+        rays->setVisible(false);
+        const Result<engine::Image> without = game().host().screenshot();
+        rays->setVisible(true);
+        const Result<engine::Image> with = game().host().screenshot();
+        ASSERT_TRUE(without && with);
+        // The page around the ground is pale and the ground dark: a ray may change only what the ground covers.
+        int past = 0;
+        for (std::size_t pixel = 0; pixel < with->pixels().size(); ++pixel) {
+            const Color before = without->pixels()[pixel];
+            const Color after = with->pixels()[pixel];
+            const bool page = std::min({before.r, before.g, before.b}) > 200;
+            if (page && colors::deltaE(before, after) > 10) ++past;
+        }
+        EXPECT_EQ(past, 0) << "package " << spot.package;
+    }
 }
 
 /// Whether `top` is painted after `below`, neither holding the other: the tree's order, parents first.
