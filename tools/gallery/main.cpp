@@ -20,6 +20,7 @@
 #include "engine/graphics/Label.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/scene/Stage.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Widget.h"
 #include "frame/IGameBase.h"
 #include "frame/TutorialHand.h"
@@ -49,6 +50,8 @@ constexpr float kSmallestText = 36;
 
 /// Words keep at least this far from the edges of the screen, in design units.
 constexpr float kEdgeMargin = 16;
+/// Words on a button keep at least this far from its sides, in design units.
+constexpr float kButtonMargin = 8;
 /// A line's box holds its leading too; the letters take about its middle half.
 constexpr float kLeadingShare = 0.25f;
 
@@ -85,6 +88,19 @@ void checkTexts() {
                                                      letters.y < inside.y || letters.top() > inside.top())) {
             Log::error("\"{}\" comes within {} of the screen's edge at {}", label->text(), kEdgeMargin,
                        drive::pathOf(*label));
+        }
+        if (const auto* button = dynamic_cast<const engine::Button*>(label->parent());
+            button && button->size().width > 0 && seenOpacity(*label) >= kFaintest) {
+            const Rect face = button->worldTransform().apply(Rect{0, 0, button->size().width, button->size().height});
+            const float margin = kButtonMargin * face.width / button->size().width;
+            const Rect box = label->worldTransform().apply(Rect{0, 0, label->size().width, label->size().height});
+            const Rect letters = lettersOf(*label);
+            // Words that the layout sets beside a button, such as a caption next to an icon, are not on it.
+            const bool onIt = box.x >= face.x - 1 && box.right() <= face.right() + 1;
+            if (onIt && (letters.x < face.x + margin || letters.right() > face.right() - margin)) {
+                Log::error("\"{}\" comes within {} of its button's side at {}", label->text(), kButtonMargin,
+                           drive::pathOf(*label));
+            }
         }
         if (label->shownFontSize() < label->fontSize() - 0.5f && seenSize(*label) < kSmallestText - 0.5f) {
             Log::error("\"{}\" is only {:.0f} high at {}", label->text(), seenSize(*label), drive::pathOf(*label));
@@ -322,8 +338,8 @@ int main(int argc, char** argv) {
     Request request;
     CLI::App cli(
         "Takes a picture of every screen and dialog. Fails on a missing asset, node or text, on overflow, on words at "
-        "the screen's edge, on a how-to-play or lesson hand that covers words, and on a screen that, left alone, never "
-        "stops drawing.");
+        "the screen's edge or crowding a button's sides, on a how-to-play or lesson hand that covers words, and on a "
+        "screen that, left alone, never stops drawing.");
     cli.failure_message([](const CLI::App*, const CLI::Error& error) { return std::string(error.what()) + "\n"; });
     cli.add_option("DIR", request.folder, "Where the pictures and contact sheets go")->required();
     cli.add_option("--theme", request.theme)->check(CLI::Range(0, kThemeCount - 1));
