@@ -153,7 +153,7 @@ void BlocksLayer::checkTutorialStep() {
 }
 
 void BlocksLayer::showHand() {
-    const Drag lesson = lessonFor(*m_layout, taughtPiece());
+    const Drag lesson = lessonFor(*m_puzzle, *m_layout, taughtPiece());
     m_pTutorialHand->drag(lesson.from, lesson.to, kHandSeconds);
 }
 

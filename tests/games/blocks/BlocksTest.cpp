@@ -13,6 +13,7 @@
 #include "engine/scene/Stage.h"
 #include "frame/LevelRef.h"
 #include "frame/PuzzleTable.h"
+#include "frame/TutorialHand.h"
 #include "games/blocks/BlocksLayer.h"
 #include "games/blocks/rules/Grip.h"
 #include "support/LogCapture.h"
@@ -115,6 +116,30 @@ TEST_F(Blocks, EachTutorialTakesOnePieceAtATimeAndEndsOnTheResult) {
         move(tray[0], kInAnswer);
         EXPECT_EQ(screen().marksShown("lesson"), cellsOf(tray[1]));
         ASSERT_TRUE(game().solve() && game().waitFor("GameOverLayer"));
+    }
+}
+
+TEST_F(Blocks, EveryLessonIsWonByAFingerThatFollowsTheHand) {
+    // Where the hand first shows and where it goes farthest from there.
+    const auto shownMove = [&] {
+        std::vector<Vec2> seen;
+        EXPECT_TRUE(game().waitUntil("the hand", [&] { return game().shows("TutorialHand"); }));
+        for (int frame = 0; frame < 240 && game().shows("TutorialHand"); ++frame) {
+            seen.push_back(game().find<frame::TutorialHand>("TutorialHand")->fingertip());
+            game().wait(1 / 60.f);
+        }
+        const Vec2 from = seen.empty() ? Vec2{} : seen.front();
+        const auto farthest = std::ranges::max(seen, {}, [&](Vec2 point) { return glm::distance(from, point); });
+        return std::vector<Vec2>{from, farthest};
+    };
+    for (const LevelSpot spot : {LevelSpot{0, 0, 0}, {1, 0, 0}, {1, 4, 0}, {1, 6, 0}}) {
+        openLevel(game(), kGame, spot);
+        const std::vector<PieceId> tray = puzzle().level().tray;
+        for (const PieceId piece : tray) {
+            game().drag(shownMove());
+            EXPECT_TRUE(puzzle().placeOf(piece) == kInAnswer) << spot.package << " piece " << piece;
+        }
+        EXPECT_TRUE(game().waitFor("GameOverLayer")) << spot.package;
     }
 }
 

@@ -90,7 +90,7 @@ Status checkLesson(const Level& level) {
     const Layout layout = shownLayoutOf(level);
     Puzzle puzzle(level);
     for (const PieceId piece : level.tray) {
-        const Vec2 hand = lessonFor(layout, piece).from;
+        const Vec2 hand = lessonFor(puzzle, layout, piece).from;
         const auto grip = gripAt(puzzle, layout, hand);
         if (!grip || grip->piece != piece || !layout.boxOf(piece, layout.poseOf(piece, std::nullopt)).contains(hand)) {
             return fail("the hand misses piece {}", piece + 1);

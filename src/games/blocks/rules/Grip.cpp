@@ -130,13 +130,16 @@ Drag dragFor(const Puzzle& puzzle, const Layout& layout, PieceId piece, Place pl
     return {from, from + layout.poseOf(grip.piece, place).corner - grip.carried.corner};
 }
 
-Drag lessonFor(const Layout& layout, PieceId piece) {
+Drag lessonFor(const Puzzle& puzzle, const Layout& layout, PieceId piece) {
     const Level& level = layout.level();
     const Piece& shown = level.pieces[piece];
     const auto [columns, up, down] = level.reach(piece, shown.anchor);
     const Vec2 toMiddle = Vec2(columns, up - down + 1) * layout.cellSize().center();
     const Pose inTray = layout.poseOf(piece, std::nullopt);
     const Vec2 from = inTray.corner + toMiddle * inTray.scale;
+    if (const auto grip = gripAt(puzzle, layout, from); grip && grip->piece == piece) {
+        return {from, from + layout.poseOf(piece, kInAnswer).corner - grip->carried.corner};
+    }
     if (level.lattice() != Lattice::Triangle) return {from, layout.poseOf(piece, kInAnswer).corner + toMiddle};
 
     Vec2 sum{0, 0};

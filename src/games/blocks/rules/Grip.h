@@ -26,7 +26,8 @@ struct Drag {
 /// The move of a finger that carries the piece, or whichever lies on top of its anchor, to that place.
 Drag dragFor(const Puzzle& puzzle, const Layout& layout, PieceId piece, Place place);
 
-/// The move that a tutorial's hand shows: from about the middle of the piece in the tray to that of its place.
-Drag lessonFor(const Layout& layout, PieceId piece);
+/// The move that a tutorial's hand shows: from about the middle of the piece in the tray to where the finger lets go
+/// for the piece, which rides above it, to land in its place.
+Drag lessonFor(const Puzzle& puzzle, const Layout& layout, PieceId piece);
 
 }  // namespace blocks
