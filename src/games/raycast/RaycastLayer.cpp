@@ -129,7 +129,8 @@ void RaycastLayer::buildBoard() {
     }
     // A ray that meets nothing ends on the border of the ground, where the corners of its square end, and its end in a
     // rounded corner of the ground, would show past it: the ground's own shape clips them.
-    const engine::Ref<engine::NineSlice> shape = engine::NineSlice::create(RuntimeParam::getSkinParamByName(kGroundRow).frame, area);
+    const engine::Ref<engine::NineSlice> shape =
+        engine::NineSlice::create(RuntimeParam::getSkinParamByName(kGroundRow).frame, area);
     shape->setPosition(m_ground->position());
     m_rays = addChild(engine::ClipStencil::create(shape), kRays)->addChild(engine::Node::create());
     m_rays->setName("rays");

@@ -2,8 +2,8 @@
 
 #include "base/FileIO.h"
 #include "core/data/LevelTables.h"
-#include "core/text/Localization.h"
 #include "core/state/UIGlobalData.h"
+#include "core/text/Localization.h"
 #include "engine/graphics/Label.h"
 #include "games/hue/HueLayer.h"
 #include "support/LogCapture.h"
