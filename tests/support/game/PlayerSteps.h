@@ -42,6 +42,11 @@ inline void continueLevel(drive::Driver& driver, std::string_view game, LevelSpo
     openLevel(driver, game, spot);
 }
 
+/// Waits for the level-complete panel of a solved level; false if it does not come.
+[[nodiscard]] inline bool resultOpens(drive::Driver& driver) {
+    return driver.waitUntil("the result", [&] { return driver.isOpen("GameOverLayer"); });
+}
+
 /// Skips the open level's lesson and leaves the how-to-play that may follow it; false unless the board is back.
 [[nodiscard]] inline bool skipLesson(drive::Driver& driver) {
     if (!driver.tap("skip")) return false;
