@@ -107,8 +107,9 @@ private:
     void draw() {
         const PixelBox box = viewport();
         if (box.empty()) return;
-        m_window.present(m_renderer.record(m_stage, box.width(), box.height()), box);
+        const bool shown = m_window.present(m_renderer.record(m_stage, box.width(), box.height()), box);
         m_stage.markDrawn();
+        if (!shown) m_stage.requestRedraw();
         m_pacer.drew();
         ++m_framesDrawn;
     }
