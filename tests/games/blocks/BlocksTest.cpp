@@ -162,10 +162,7 @@ TEST_F(Blocks, TheSecondTrianglePackageShowsTheTriangleHelp) {
 TEST_F(Blocks, SkipFreesTheBoard) {
     for (const LevelSpot spot : {LevelSpot{0, 0, 0}, {1, 6, 0}}) {
         openLevel(game(), kGame, spot);
-        ASSERT_TRUE(game().tap("skip"));
-        game().wait(1);
-        if (game().isOpen("HelpLayer")) game().back();
-        ASSERT_TRUE(game().waitFor("InGameLayer"));
+        ASSERT_TRUE(skipLesson(game()));
         EXPECT_FALSE(game().shows("marks") || game().shows("TutorialHand"));
         move(puzzle().level().tray.back(), kInAnswer);
         EXPECT_EQ(puzzle().stack().size(), 1u);

@@ -106,7 +106,7 @@ TEST_F(Bridges, ALevelOfEveryPackageIsWonByDrags) {
         EXPECT_FALSE(screen().isInTutorial());
         ASSERT_TRUE(game().solve());
         EXPECT_TRUE(screen().isSolved()) << spot.mode << " " << spot.package;
-        EXPECT_TRUE(game().waitUntil("the result", [&] { return game().isOpen("GameOverLayer"); }));
+        EXPECT_TRUE(resultOpens(game()));
     }
 }
 

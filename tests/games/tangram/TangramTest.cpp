@@ -131,10 +131,7 @@ TEST_F(Tangram, TheRectangleAndFigureLessonsLeadToTheResultAndTheMosaicsAndShard
 
 TEST_F(Tangram, SkipFreesTheBoard) {
     openLevel(game(), kGame, kLesson);
-    ASSERT_TRUE(game().tap("skip"));
-    game().wait(1);
-    if (game().isOpen("HelpLayer")) game().back();
-    ASSERT_TRUE(game().waitFor("InGameLayer"));
+    ASSERT_TRUE(skipLesson(game()));
     EXPECT_FALSE(game().shows("TutorialHand"));
     EXPECT_EQ(picture().marksShown("lesson"), 0);
     const int last = picture().puzzle().level().tray.back();

@@ -113,10 +113,7 @@ TEST_F(Weave, TheMirrorAndTwoRopeLessonsGuideBothRopes) {
 
 TEST_F(Weave, SkipFreesTheBoard) {
     openLevel(game(), kGame, kLesson);
-    ASSERT_TRUE(game().tap("skip"));
-    game().wait(1);
-    if (game().isOpen("HelpLayer")) game().back();
-    ASSERT_TRUE(game().waitFor("InGameLayer"));
+    ASSERT_TRUE(skipLesson(game()));
     EXPECT_FALSE(puzzle().guided() || game().shows("TutorialHand"));
     const Step step = puzzle().level().steps[0].front();
     const int elsewhere = freePeg(puzzle().lineOf(step.a, step.b, 0), step.peg);
