@@ -335,7 +335,7 @@ TEST_F(Blocks, ContinuingRestoresEveryBoardButNotTheLineOfAnother) {
     }
     EXPECT_EQ(translucent(1), cellsOf(1));
 
-    const std::string layersLine = *file::read(folder / "lastpath.txt");
+    const std::string layersLine = resumeLine();
     openLevel(game(), kGame, kHexagons);
     ASSERT_TRUE(game().home() && file::write(folder / "lastpath.txt", layersLine));
     const LogCapture log;
@@ -348,7 +348,7 @@ TEST_F(Blocks, ThePositionIsSavedInPlainUnitsHoweverTheBoardIsShown) {
     openSquaresOnABar();
     ASSERT_GT(screen().layout().boardScale(), 1);
     move(2, kInAnswer);
-    EXPECT_THAT(*file::read(folder / "lastpath.txt"), testing::StartsWith("1^340.000000^1010.000000^1.000000^440."));
+    EXPECT_THAT(resumeLine(), testing::StartsWith("1^340.000000^1010.000000^1.000000^440."));
 }
 
 TEST_F(Blocks, EachFrameOfADragPaintsWhatAWholeRepaintPaints) {

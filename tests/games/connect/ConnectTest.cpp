@@ -91,7 +91,6 @@ protected:
     }
     int stars() { return shown("hint"); }
 
-    std::string resumeLine() { return *file::read(folder / "lastpath.txt"); }
     int timesRefused() { return game().host().audio().timesPlayed(soundFile(Sfx::Refused)); }
     /// The line of text above the board during a lesson.
     std::string lessonLine() { return game().text("InGameLayer/title"); }

@@ -64,10 +64,6 @@ protected:
     TangramLayer& picture() { return pictureOf(game()); }
     TangramLayer_Master& classic() { return classicOf(game()); }
     static engine::Input& input() { return engine::Stage::get().input(); }
-    std::string resumeLine() {
-        const auto line = file::read(folder / "lastpath.txt");
-        return line ? *line : std::string();
-    }
 
     void openSquareOfFour() {
         ASSERT_TRUE(game().home());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -28,6 +29,9 @@ protected:
     /// Has the store say that today's rewards are claimed and the holiday offers and the news are over. Without it they
     /// open, and pay, whenever a player who has passed a level comes to the home screen.
     static void skipStartPopups();
+
+    /// The line of the unfinished level that the resume file holds; empty when there is none.
+    std::string resumeLine() const;
 
     TempFolder folder;
     drive::Options options{.dataDir = folder.path()};
