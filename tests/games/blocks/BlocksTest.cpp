@@ -53,7 +53,6 @@ class Blocks : public GameTest {
 protected:
     BlocksLayer& screen() { return screenOf(game()); }
     const Puzzle& puzzle() { return screen().puzzle(); }
-    static engine::Input& input() { return engine::Stage::get().input(); }
 
     /// Has the file of a table read `record` in place of the row of its id, until the test ends.
     template <class Record>

@@ -38,7 +38,6 @@ class Raycast : public GameTest {
 protected:
     RaycastLayer& screen() { return screenOf(game()); }
     const Puzzle& puzzle() { return screen().puzzle(); }
-    static engine::Input& input() { return engine::Stage::get().input(); }
 
     /// For the rest of the test, the level of kFirst reads as `row`.
     void change(const RaycastData& row) {

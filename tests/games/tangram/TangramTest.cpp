@@ -63,7 +63,6 @@ class Tangram : public GameTest {
 protected:
     TangramLayer& picture() { return pictureOf(game()); }
     TangramLayer_Master& classic() { return classicOf(game()); }
-    static engine::Input& input() { return engine::Stage::get().input(); }
 
     void openSquareOfFour() {
         ASSERT_TRUE(game().home());

@@ -34,7 +34,6 @@ protected:
     WeaveLayer& screen() { return dynamic_cast<WeaveLayer&>(*game().puzzle()); }
     const Puzzle& puzzle() { return screen().puzzle(); }
     const Layout& layout() { return screen().layout(); }
-    static engine::Input& input() { return engine::Stage::get().input(); }
     Vec2 at(int id) { return screen().toWorld(layout().board(id)); }
     Vec2 middleOf(int a, int b) { return screen().toWorld((layout().board(a) + layout().board(b)) / 2.f); }
     std::string resumeLine() {
