@@ -1,5 +1,6 @@
 #include "app/GameScene.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <fmt/core.h>
@@ -23,6 +24,7 @@
 #include "engine/files/Files.h"
 #include "engine/scene/Notifications.h"
 #include "game_ui/common/FloatingTip.h"
+#include "game_ui/dialogs/SaveTroubleTip.h"
 #include "game_ui/home/StartLayer.h"
 #include "game_ui/progression/rules/MissionLogic.h"
 #include "game_ui/shop/ShopLayer.h"
@@ -104,6 +106,15 @@ void GameScene::update(float seconds) {
     if (sdk.getReloadGame() && RefreshCloudData()) return;
     sdk.sdkUpdate(seconds);
     pollConsent(*this);
+    tellOfFailingSaves();
+}
+
+void GameScene::tellOfFailingSaves() {
+    const bool failing = core::store().isSaveFailing();
+    if (std::exchange(m_saveWasFailing, failing) || !failing) return;
+    if (std::ranges::count(globalData().m_openLayers, "SaveTroubleTip") > 0) return;
+    const game_ui::Popup::Unasked unasked;
+    addChild(game_ui::SaveTroubleTip::createForFailingSave(engine::files::writablePath()), depth::kDialog);
 }
 
 void GameScene::initBeforeCloud() {

@@ -27,6 +27,8 @@ private:
     void initBeforeCloud();
     void setThemeSkin();
     void creatLogoutTip();
+    /// Opens a tip each time that saving starts to fail, since what the player wins meanwhile is only in memory.
+    void tellOfFailingSaves();
 
     void createNoadsBt();
     void noadsSuccess();
@@ -39,6 +41,7 @@ private:
     ThemeDecoration m_decoration{*this};
     SceneTimers* m_timers = nullptr;
     NoAdsBar* m_noAdsBar = nullptr;
+    bool m_saveWasFailing = false;
 };
 
 }  // namespace app

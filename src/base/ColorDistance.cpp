@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace colors {
@@ -126,14 +127,25 @@ float contrast(Color a, Color b) {
 }
 
 std::optional<Color> rimFor(Color color, Color floor) {
-    if (contrast(color, floor) >= kPieceContrast) return std::nullopt;
-    // Away from the floor: dark on a light one, light on a dark one, whichever can reach the contrast.
-    const Color away =
-        contrast(Color::black(), floor) >= contrast(Color::white(), floor) ? Color::black() : Color::white();
+    return rimFor(color, std::span(&floor, 1));
+}
+
+std::optional<Color> rimFor(Color color, std::span<const Color> floors) {
+    const auto clearOfAll = [&](Color shown) {
+        return std::ranges::all_of(floors, [&](Color floor) { return contrast(shown, floor) >= kPieceContrast; });
+    };
+    const auto leastContrast = [&](Color shown) {
+        float least = std::numeric_limits<float>::max();
+        for (const Color floor : floors) least = std::min(least, contrast(shown, floor));
+        return least;
+    };
+    if (clearOfAll(color)) return std::nullopt;
+    // Away from the floors: dark on light ones, light on dark ones, whichever can reach the contrast with all.
+    const Color away = leastContrast(Color::black()) >= leastContrast(Color::white()) ? Color::black() : Color::white();
     constexpr int kSteps = 40;
     for (int step = 1; step <= kSteps; ++step) {
         const Color rim = color.mixed(away, static_cast<float>(step) / kSteps);
-        if (contrast(rim, floor) >= kPieceContrast) return rim.withAlpha(color.a);
+        if (clearOfAll(rim)) return rim.withAlpha(color.a);
     }
     return away.withAlpha(color.a);
 }

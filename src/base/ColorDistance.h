@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
 #include "base/Color.h"
 
@@ -32,5 +33,8 @@ inline constexpr float kPieceContrast = 3;
 /// The rim that a piece of `color` needs to keep `kPieceContrast` with `floor`: none when it has that by itself, and
 /// otherwise the colour darkened on a light floor or lightened on a dark one, as little as that takes.
 std::optional<Color> rimFor(Color color, Color floor);
+/// The same for a piece that lies on several floors at once, such as a board and the cells on it: the rim keeps
+/// `kPieceContrast` with each of them.
+std::optional<Color> rimFor(Color color, std::span<const Color> floors);
 
 }  // namespace colors

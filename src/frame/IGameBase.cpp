@@ -114,6 +114,10 @@ void IGameBase::addAnalyticsByTutorial(std::string_view step) const {
     sdkTool().myGameAnalyticsEvent(fmt::format("Tutorial:{}:{}", m_gameName, step));
 }
 
+void IGameBase::reportLessonStep(int step) const {
+    addAnalyticsByTutorial(step == 0 ? "Start" : fmt::format("Step_{}", step));
+}
+
 void IGameBase::writeResume(char separator, std::string_view payload) const {
     if (!m_ifSuccess) resumeFile().save(m_level, separator, payload);
 }

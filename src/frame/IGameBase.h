@@ -139,6 +139,8 @@ protected:
     bool addLessonHand();
     /// Reports a step of the tutorial to analytics.
     void addAnalyticsByTutorial(std::string_view step) const;
+    /// Reports the lesson's step by its number: the first as its start, each later one as "Step_N".
+    void reportLessonStep(int step) const;
 
     /// Saves the level id, the separator and the payload. Does nothing once the level is solved.
     void writeResume(char separator, std::string_view payload) const;

@@ -6,6 +6,7 @@
 #include "base/ColorDistance.h"
 #include "core/theme/Themes.h"
 #include "games/connect/rules/PairColors.h"
+#include "games/connect/view/Palette.h"
 
 namespace {
 
@@ -111,6 +112,29 @@ TEST(PieceColors, EveryPieceStandsOutFromItsFloorInEveryThemeByItselfOrByItsRim)
                 if (colors::contrast(piece, ground) >= colors::kPieceContrast) {
                     EXPECT_FALSE(rim);
                 }
+            }
+        }
+    }
+}
+
+TEST(PieceColors, AConnectPieceLostOnTheBoardHasARimThatAlsoClearsTheCellsInEveryTheme) {
+    game_ui::Themes themes;
+    for (int theme = 0; theme < kThemeCount; ++theme) {
+        themes.setThemeIndex(theme);
+        themes.LoadMapSkinDef();
+        for (const flow::BoardKind kind : {flow::BoardKind::Square, flow::BoardKind::Hexagon, flow::BoardKind::Cube}) {
+            const auto grounds = flow::groundsOf(kind);
+            for (const Color piece : flow::pairColors(kind)) {
+                const auto where = testing::Message()
+                                   << "theme " << theme << " board " << static_cast<int>(kind) << " piece "
+                                   << int(piece.r) << "," << int(piece.g) << "," << int(piece.b);
+                const auto rim = flow::rimOf(piece, grounds);
+                if (!rim) {
+                    EXPECT_GE(colors::contrast(piece, grounds[0]), colors::kPieceContrast) << where;
+                    continue;
+                }
+                for (const Color ground : grounds)
+                    EXPECT_GE(colors::contrast(*rim, ground), colors::kPieceContrast) << where;
             }
         }
     }

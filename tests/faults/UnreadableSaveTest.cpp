@@ -11,6 +11,7 @@
 #include "core/store/UserFileData.h"
 #include "core/text/Localization.h"
 #include "core/util/Format.h"
+#include "engine/files/Files.h"
 #include "support/game/GameTest.h"
 
 namespace {
@@ -131,6 +132,42 @@ TEST_F(DamagedSave, WithoutAMirrorIsToldTooAndKeptAside) {
     EXPECT_EQ(game().text("SaveTroubleTip/text"),
               core::fillMarkers(game_ui::localized("save_damaged"), {folder / core::kDamagedSaveFileName}));
     EXPECT_EQ(file::read(folder / core::kDamagedSaveFileName).error(), "");
+}
+
+using FailingSave = GameTest;
+
+TEST_F(FailingSave, IsToldEachTimeItStartsAndTheWholeSaveStays) {
+    obeyPermissions();
+    const std::string savePath = folder / core::kSaveFileName;
+    ASSERT_TRUE(game().home());
+    const std::string told =
+        core::fillMarkers(game_ui::localized("save_write_failing"), {engine::files::writablePath()});
+    store().set(key::kCoins, kSavedCoins);
+    ASSERT_TRUE(store().saveNow());
+
+    for (int coins : {5, 6}) {
+        const Result<std::string> whole = file::read(savePath);
+        ASSERT_TRUE(whole);
+        ASSERT_EQ(chmod(folder.path().c_str(), 0500), 0);
+        store().set(key::kCoins, coins);
+        EXPECT_FALSE(store().saveNow());
+        ASSERT_TRUE(game().waitFor("SaveTroubleTip"));
+        EXPECT_EQ(game().text("SaveTroubleTip/text"), told);
+        game().back();
+        game().wait(1);
+        // Once told, the player is not told again while it goes on failing.
+        store().set(key::kCoins, coins + 10);
+        EXPECT_FALSE(store().saveNow());
+        game().wait(1);
+        EXPECT_FALSE(game().isOpen("SaveTroubleTip"));
+        const Result<std::string> after = file::read(savePath);
+        EXPECT_TRUE(after && *after == *whole);
+
+        ASSERT_EQ(chmod(folder.path().c_str(), 0700), 0);
+        EXPECT_TRUE(store().saveNow());
+        game().wait(1);
+    }
+    EXPECT_EQ(game().coins(), 16);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "frame/PuzzleTable.h"
 #include "support/LongTests.h"
 #include "support/game/GameTest.h"
+#include "support/game/PlayerSteps.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ TEST_P(EveryLevel, IsWonByTouchesAndRecorded) {
         for (const int index : levelsToPlay(row)) {
             SCOPED_TRACE(fmt::format("level {} {} {} {}", row.game, row.mode, row.package, index));
             ASSERT_TRUE(game().level(row.game, row.mode, row.package, index) && game().solve());
-            ASSERT_TRUE(game().waitUntil("the result", [&] { return game().isOpen("GameOverLayer"); }));
+            ASSERT_TRUE(resultOpens(game()));
             ASSERT_TRUE(game_ui::globalData().isGamePassedLevel(gameIndex, row.mode, row.package, index));
             ++won;
         }

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "FamilyList.h"
 #include "base/Result.h"
 
 namespace bench {
@@ -12,6 +13,13 @@ namespace bench {
 struct Benchmark {
     std::string_view name;
     Status (*run)();
+};
+
+/// The logic names of every family's game, in the order of the family list.
+inline constexpr const char* kFamilyGames[] = {
+#define ZN_GAME_NAME(folder, game) game,
+    ZN_FAMILIES(ZN_GAME_NAME)
+#undef ZN_GAME_NAME
 };
 
 /// Prints one `name value unit` line.

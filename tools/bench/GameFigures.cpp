@@ -8,7 +8,6 @@
 
 #include <unistd.h>
 
-#include "FamilyList.h"
 #include "base/Clock.h"
 #include "base/FileIO.h"
 #include "base/Log.h"
@@ -32,13 +31,7 @@ namespace {
 using drive::Driver;
 using game_ui::globalData;
 
-/// The logic names of every family's game.
-constexpr const char* kGames[] = {
-#define ZN_GAME_NAME(folder, game) game,
-    ZN_FAMILIES(ZN_GAME_NAME)
-#undef ZN_GAME_NAME
-};
-constexpr int kFamilyCount = std::size(kGames);
+constexpr int kFamilyCount = std::size(kFamilyGames);
 
 /// The game of a new player.
 struct Game {
@@ -123,7 +116,7 @@ Result<std::vector<Level>> worstLevels(Game& game) {
         if (found == worst.end() || level.size() > found->second.size()) worst[row.game] = level;
     }
     std::vector<Level> levels;
-    for (const char* name : kGames) {
+    for (const char* name : kFamilyGames) {
         const auto found = worst.find(name);
         if (found == worst.end()) return fail("the family {} has no package", name);
         Log::info("the worst level of {} is {}: {} nodes, {} strokes", name, found->second.name(), found->second.pieces,
@@ -274,7 +267,7 @@ Status measureLongPlay() {
             atFiftieth = megabytesOf("VmRSS");
             heap.emplace();
         }
-        const char* name = kGames[played % kFamilyCount];
+        const char* name = kFamilyGames[played % kFamilyCount];
         const int packages = findGameInfo(name)->classicPackages;
         const int inGame = played / kFamilyCount;
         game.driver.level(name, kClassicMode, inGame % packages, inGame / packages % kLevelsPerClassicPackage);

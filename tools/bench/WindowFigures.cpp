@@ -9,7 +9,6 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include "FamilyList.h"
 #include "app/GameApplication.h"
 #include "base/FileIO.h"
 #include "base/Log.h"
@@ -33,12 +32,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 using game_ui::globalData;
-
-constexpr const char* kGames[] = {
-#define ZN_GAME_NAME(folder, game) game,
-    ZN_FAMILIES(ZN_GAME_NAME)
-#undef ZN_GAME_NAME
-};
 
 /// A screen's first moments decode its pictures and play its entrance, the first rounds of its loops, the home screen's
 /// gift, which first rocks ten seconds after the screen arrives, and a board's calls to a player who may be stuck: the
@@ -263,7 +256,7 @@ Status measureWindow() {
 
     Worst drag;
     const char* games = std::getenv("ZEPHYRNOOK_WINDOW_GAMES");
-    for (const char* game : kGames) {
+    for (const char* game : kFamilyGames) {
         if (games && std::string_view(games).find(game) == std::string_view::npos) continue;
         driver.startAfresh({.dataDir = folder / fmt::format("drag-{}", game)});
         const int package = findGameInfo(game)->classicPackages - 1;
@@ -333,8 +326,8 @@ void startInWindowAndTime(std::string_view arguments) {
         if (!homeMs && takesTouches()) {
             homeMs = since();
             auto& home = engine::Stage::get().scene()->get("GameScene").get<game_ui::StartLayer>("StartLayer");
-            const int game = globalData().getGameIndexByName(kGames[0]);
-            const int package = findGameInfo(kGames[0])->classicPackages - 1;
+            const int game = globalData().getGameIndexByName(kFamilyGames[0]);
+            const int package = findGameInfo(kFamilyGames[0])->classicPackages - 1;
             levelAsked = Clock::now();
             home.openLevel({game, kClassicMode, package, kLevelsPerClassicPackage - 1});
         } else if (homeMs && takesTouches() && !drive::shownNodes().empty()) {

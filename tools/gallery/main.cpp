@@ -21,6 +21,7 @@
 #include "engine/graphics/Sprite.h"
 #include "engine/scene/Stage.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/ImageView.h"
 #include "engine/widgets/Widget.h"
 #include "frame/IGameBase.h"
 #include "frame/TutorialHand.h"
@@ -89,17 +90,22 @@ void checkTexts() {
             Log::error("\"{}\" comes within {} of the screen's edge at {}", label->text(), kEdgeMargin,
                        drive::pathOf(*label));
         }
-        if (const auto* button = dynamic_cast<const engine::Button*>(label->parent());
-            button && button->size().width > 0 && seenOpacity(*label) >= kFaintest) {
-            const Rect face = button->worldTransform().apply(Rect{0, 0, button->size().width, button->size().height});
-            const float margin = kButtonMargin * face.width / button->size().width;
+        const auto* button = dynamic_cast<const engine::Button*>(label->parent());
+        const auto* plate = dynamic_cast<const engine::ImageView*>(label->parent());
+        if (const engine::Widget* face = button ? static_cast<const engine::Widget*>(button) : plate;
+            face && face->size().width > 0 && seenOpacity(*label) >= kFaintest) {
+            const Rect faceRect = face->worldTransform().apply(Rect{0, 0, face->size().width, face->size().height});
+            const float margin = kButtonMargin * faceRect.width / face->size().width;
             const Rect box = label->worldTransform().apply(Rect{0, 0, label->size().width, label->size().height});
             const Rect letters = lettersOf(*label);
-            // Words that the layout sets beside a button, such as a caption next to an icon, are not on it.
-            const bool onIt = box.x >= face.x - 1 && box.right() <= face.right() + 1;
-            if (onIt && (letters.x < face.x + margin || letters.right() > face.right() - margin)) {
-                Log::error("\"{}\" comes within {} of its button's side at {}", label->text(), kButtonMargin,
-                           drive::pathOf(*label));
+            // Words that the layout sets beside a button, such as a caption next to an icon, are not on it. A plate's
+            // words are on it wherever their box is centred on it, even a box that reaches past its sides.
+            const float middle = box.x + box.width / 2;
+            const bool onIt = button ? box.x >= faceRect.x - 1 && box.right() <= faceRect.right() + 1
+                                     : middle > faceRect.x && middle < faceRect.right();
+            if (onIt && (letters.x < faceRect.x + margin || letters.right() > faceRect.right() - margin)) {
+                Log::error("\"{}\" comes within {} of its {}'s side at {}", label->text(), kButtonMargin,
+                           button ? "button" : "plate", drive::pathOf(*label));
             }
         }
         if (label->shownFontSize() < label->fontSize() - 0.5f && seenSize(*label) < kSmallestText - 0.5f) {
@@ -338,7 +344,8 @@ int main(int argc, char** argv) {
     Request request;
     CLI::App cli(
         "Takes a picture of every screen and dialog. Fails on a missing asset, node or text, on overflow, on words at "
-        "the screen's edge or crowding a button's sides, on a how-to-play or lesson hand that covers words, and on a "
+        "the screen's edge or crowding a button's or a plate's sides, on a how-to-play or lesson hand that covers "
+        "words, and on a "
         "screen that, left alone, never stops drawing.");
     cli.failure_message([](const CLI::App*, const CLI::Error& error) { return std::string(error.what()) + "\n"; });
     cli.add_option("DIR", request.folder, "Where the pictures and contact sheets go")->required();

@@ -76,6 +76,7 @@ struct UserFileData::State {
     std::mutex fileLock;
     CCMyUserDefault file;
     std::atomic<std::uint64_t> savedVersion = 0;
+    std::atomic<bool> failing = false;
 
     core::SaveMirror mirror{engine::Settings::shared()};
     LoadTrouble trouble;
@@ -231,7 +232,13 @@ bool UserFileData::saveNow() {
         state.mirror.markSaved();
     }
     state.mirror.flush();
-    return version <= state.savedVersion;
+    const bool saved = version <= state.savedVersion;
+    state.failing = !saved;
+    return saved;
+}
+
+bool UserFileData::isSaveFailing() const {
+    return m_state->failing && !m_state->frozen;
 }
 
 void UserFileData::ThreadFun() {

@@ -86,6 +86,9 @@ public:
     bool Save();
     /// One save cycle on the caller's thread. True when the save file holds every change made before the call.
     bool saveNow();
+    /// Whether the last save cycle had changes to write and could not write them, as in a folder that is full,
+    /// read-only or gone. A run that saves nothing after a failed load is not counted.
+    bool isSaveFailing() const;
 
     /// `load`, then starts the save thread.
     void InitData();

@@ -19,10 +19,9 @@ constexpr std::pair<std::string_view, float Recipe::*> kSingles[] = {
 };
 
 constexpr std::pair<std::string_view, Vec2 Recipe::*> kPairs[] = {
-    {"life", &Recipe::life}, {"angle", &Recipe::angle},       {"speed", &Recipe::speed},
-    {"size", &Recipe::size}, {"rotation", &Recipe::rotation}, {"spin", &Recipe::spin},
-    {"area", &Recipe::area}, {"gravity", &Recipe::gravity},   {"sway", &Recipe::sway},
-    {"fade", &Recipe::fade},
+    {"life", &Recipe::life},         {"angle", &Recipe::angle}, {"speed", &Recipe::speed}, {"size", &Recipe::size},
+    {"rotation", &Recipe::rotation}, {"spin", &Recipe::spin},   {"area", &Recipe::area},   {"origin", &Recipe::origin},
+    {"gravity", &Recipe::gravity},   {"sway", &Recipe::sway},   {"fade", &Recipe::fade},
 };
 
 Status readColors(const Record& record, Recipe& recipe) {

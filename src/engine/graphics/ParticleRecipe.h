@@ -35,8 +35,9 @@ struct ParticleRecipe {
     Vec2 rotation{};
     Vec2 spin{};
 
-    /// Half the width and height of the box in which particles start.
+    /// Half the width and height of the box in which particles start, and where its centre lies from the emitter.
     Vec2 area{};
+    Vec2 origin{};
     Vec2 gravity{};
     /// How fast speed is lost, per second.
     float drag = 0;

@@ -88,7 +88,7 @@ void Particles::send(float seconds) {
 Particles::Particle Particles::spawn() {
     const int picture = m_random.below(static_cast<int>(m_pictures.size()));
     const float angle = glm::radians(vary(m_recipe.angle));
-    return {.position = {vary({0, m_recipe.area.x}), vary({0, m_recipe.area.y})},
+    return {.position = {vary({m_recipe.origin.x, m_recipe.area.x}), vary({m_recipe.origin.y, m_recipe.area.y})},
             .velocity = Vec2(std::cos(angle), std::sin(angle)) * vary(m_recipe.speed),
             .life = std::max(kPrewarmStep, vary(m_recipe.life)),
             .scale = m_recipe.size.x > 0 ? vary(m_recipe.size) / m_pictures[picture].size.width : 1,

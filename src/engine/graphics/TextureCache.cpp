@@ -32,10 +32,6 @@ Result<std::shared_ptr<Texture>> TextureCache::load(const std::string& path) {
     return m_textures[path] = Texture::fromImage(std::move(*image), header.scale);
 }
 
-void TextureCache::removeUnused() {
-    std::erase_if(m_textures, [](const auto& entry) { return entry.second.use_count() == 1; });
-}
-
 TextureCache& textures() {
     static TextureCache instance;
     return instance;

@@ -21,8 +21,6 @@ public:
 
     /// Forgets a texture. Its memory is released once no node draws it.
     void remove(const std::string& name) { m_textures.erase(name); }
-    /// Releases every texture that nothing else holds.
-    void removeUnused();
     void clear() { m_textures.clear(); }
 
     /// The format of textures loaded from now on. Rgba4444 halves their memory.

@@ -18,11 +18,19 @@ const char* textKeyOf(LoadTrouble::Kind kind) {
 
 }  // namespace
 
+engine::Ref<SaveTroubleTip> SaveTroubleTip::create(const LoadTrouble& trouble) {
+    return engine::make<SaveTroubleTip>(textKeyOf(trouble.kind), trouble.path);
+}
+
+engine::Ref<SaveTroubleTip> SaveTroubleTip::createForFailingSave(const std::string& folder) {
+    return engine::make<SaveTroubleTip>("save_write_failing", folder);
+}
+
 bool SaveTroubleTip::init() {
     if (!open({.layout = "beta3.1/onlyTextBoard.csb", .layer = "SaveTroubleTip", .back = msg::kSaveTroubleBack}))
         return false;
     setTextKey(get("title"), "save_trouble_title");
-    setFixedText(get("text"), core::fillMarkers(localized(textKeyOf(m_trouble.kind)), {m_trouble.path}));
+    setFixedText(get("text"), core::fillMarkers(localized(m_textKey), {m_path}));
     setTextKey(get("ok/label"), "dl_ok");
     onTap("ok", [this] { close(); });
     return true;

@@ -128,7 +128,7 @@ void BlocksLayer::tutorial() {
     }
     runtime().setIfTutorialStart(m_tutorialStep == 0);
     if (m_pTutorialText) game_ui::setTextKey(*m_pTutorialText, m_variant.lessonLine);
-    addAnalyticsByTutorial(m_tutorialStep == 0 ? "Start" : fmt::format("Step_{}", m_tutorialStep));
+    reportLessonStep(m_tutorialStep);
     m_tutorialSprites.push_back(m_view->addTargetMarks(taughtPiece()));
     showHand();
 }

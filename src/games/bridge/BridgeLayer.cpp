@@ -384,7 +384,7 @@ void BridgeLayer::tutorial() {
     const LessonStep* step = lessonStep();
     if (!step) return;
     runtime().setIfTutorialStart(m_tutorialStep == 0);
-    addAnalyticsByTutorial(m_tutorialStep == 0 ? "Start" : fmt::format("Step_{}", m_tutorialStep));
+    reportLessonStep(m_tutorialStep);
     if (step->kind == LessonStep::Kind::Tap) {
         m_pTutorialHand->tap(lineCentre(step->line), 2);
     } else {

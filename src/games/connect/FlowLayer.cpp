@@ -128,7 +128,7 @@ void FlowLayer::tutorial() {
     m_tutorialStep = lesson.step;
     if (!lesson.continues()) {
         runtime().setIfTutorialStart(lesson.step == 0);
-        addAnalyticsByTutorial(lesson.step == 0 ? "Start" : fmt::format("Step_{}", lesson.step));
+        reportLessonStep(lesson.step);
     }
     std::vector<Vec2> points;
     for (const Target target : lesson.gesture) points.push_back(m_view->centreOf(target));

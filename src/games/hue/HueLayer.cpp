@@ -315,7 +315,7 @@ void HueLayer::tutorial() {
     const auto lesson = m_puzzle->lesson();
     if (!lesson || m_puzzle->solved()) return;
     runtime().setIfTutorialStart(m_tutorialStep == 0);
-    addAnalyticsByTutorial(m_tutorialStep == 0 ? "Start" : fmt::format("Step_{}", m_tutorialStep));
+    reportLessonStep(m_tutorialStep);
     m_pTutorialHand->drag(homeOf(m_puzzle->cellOf(lesson->first)), homeOf(m_puzzle->cellOf(lesson->second)),
                           kHandSeconds);
 }

@@ -359,7 +359,7 @@ void PipesLayer::tutorial() {
     const std::optional<int> cell = m_puzzle->tutorialCell(m_tutorialStep);
     if (!cell) return;
     runtime().setIfTutorialStart(m_tutorialStep == 0);
-    addAnalyticsByTutorial(m_tutorialStep == 0 ? "Start" : fmt::format("Step_{}", m_tutorialStep));
+    reportLessonStep(m_tutorialStep);
     if (m_pTutorialText) game_ui::setTextKey(*m_pTutorialText, "pipes_tip_turn");
     m_pTutorialHand->tap(centreOf(*cell), 2);
 }

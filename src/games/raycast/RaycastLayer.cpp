@@ -346,7 +346,7 @@ void RaycastLayer::tutorial() {
     m_tutorialCell = m_puzzle->tutorialCell(m_tutorialStep);
     if (!m_tutorialCell || m_puzzle->solved()) return;
     runtime().setIfTutorialStart(m_tutorialStep == 0);
-    addAnalyticsByTutorial(m_tutorialStep == 0 ? "Start" : fmt::format("Step_{}", m_tutorialStep));
+    reportLessonStep(m_tutorialStep);
     if (m_pTutorialText) game_ui::setTextKey(*m_pTutorialText, "raycast_tip_drag");
     m_cells[*m_tutorialCell]->ShowPreviewByTutorial(true);
     const Vec2 from = centreOf(m_puzzle->cellOf(m_tutorialStep));

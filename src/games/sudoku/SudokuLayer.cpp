@@ -372,7 +372,7 @@ void SudokuLayer::tutorial() {
         return;
     }
     runtime().setIfTutorialStart(m_tutorialStep == 0);
-    addAnalyticsByTutorial(m_tutorialStep == 0 ? "Start" : fmt::format("Step_{}", m_tutorialStep));
+    reportLessonStep(m_tutorialStep);
     const bool onCell = m_tutorialStep % 2 == 0;
     showTip(onCell ? "sudoku_tip_cell" : "sudoku_tip_key");
     m_pTutorialHand->tap(onCell ? centreOf(*cell) : keyCentre(m_board->solution[*cell]), 2);

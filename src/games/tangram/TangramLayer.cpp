@@ -418,7 +418,7 @@ void TangramLayer::tutorial() {
     m_pTutorialHand->stop();
     if (m_tutorialStep >= m_board->movable()) return;
     runtime().setIfTutorialStart(m_tutorialStep == 0);
-    addAnalyticsByTutorial(m_tutorialStep == 0 ? "Start" : fmt::format("Step_{}", m_tutorialStep));
+    reportLessonStep(m_tutorialStep);
     if (m_pTutorialText) game_ui::setTextKey(*m_pTutorialText, "help_tan_1");
 
     const int piece = taughtPiece();

@@ -334,7 +334,7 @@ void TangramLayer_Master::tutorial() {
     const int piece = m_tutorialStep;
     if (piece >= m_puzzle->pieces()) return;
     runtime().setIfTutorialStart(piece == 0);
-    addAnalyticsByTutorial(piece == 0 ? "Start" : fmt::format("Step_{}", piece));
+    reportLessonStep(piece);
 
     engine::Ref<engine::Canvas> marks = engine::Canvas::create();
     marks->setName("lesson");

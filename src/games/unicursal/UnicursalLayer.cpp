@@ -347,7 +347,7 @@ void UnicursalLayer::tutorial() {
     tip->setPosition(m_visibleSize.width / 2, m_visibleSize.height / 2 - m_extent.y / 2 - m_spacing * 0.5f - 120);
     m_tutorialSprites.push_back(addChild(tip, kTexts));
     runtime().setIfTutorialStart(step == 0);
-    addAnalyticsByTutorial(step == 0 ? "Start" : fmt::format("Step_{}", step));
+    reportLessonStep(step);
     if (step == 0) {
         m_pTutorialHand->tap(centreOf(*next), 2);
     } else {

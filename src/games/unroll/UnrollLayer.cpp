@@ -340,7 +340,7 @@ void UnrollLayer::tutorial() {
     tip->setPosition(m_visibleSize.width / 2, m_origin.y - kBoardMargin - 100);
     m_tutorialSprites.push_back(addChild(tip, kTip));
     runtime().setIfTutorialStart(m_tutorialStep == 0);
-    addAnalyticsByTutorial(m_tutorialStep == 0 ? "Start" : fmt::format("Step_{}", m_tutorialStep));
+    reportLessonStep(m_tutorialStep);
     const Vec2 from = centreOf(move.cell);
     m_pTutorialHand->drag(from, from + unit(move.towards) * m_cellSize, 1);
 }

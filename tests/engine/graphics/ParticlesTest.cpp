@@ -24,6 +24,15 @@ TEST_F(ParticlesTest, ABurstFliesFallsAndRemovesItself) {
     EXPECT_TRUE(m_scene->children().empty());
 }
 
+TEST_F(ParticlesTest, ParticlesStartInTheirAreaAroundTheOriginNotTheEmitter) {
+    addEmitter("max 1\nlife 10\nsize 10\norigin 30 -60\ncolors #00ff00");
+    m_host.tick();
+    shoot();
+    EXPECT_EQ(pixel(130, 90), kGreen);
+    EXPECT_NE(pixel(100, 150), kGreen);
+    EXPECT_EQ(countOf(kGreen), 100);
+}
+
 TEST_F(ParticlesTest, AStreamStartsWarmKeepsToItsLimitAndDrainsWhenStopped) {
     Particles* particles = addEmitter("max 15\nrate 10\nlife 2\nprewarm 1");
     EXPECT_EQ(particles->count(), 10);

@@ -96,6 +96,29 @@ TEST(WindowTest, CarriesTheMouseKeysAndWindowEventsThroughALetterbox) {
                                           "background", "foreground", "close"));
 }
 
+// A resize moves the stage under a pointer that stays: what it holds and what it scrolls are where it is now.
+TEST(WindowTest, AfterAResizeTheHeldMouseAndTheWheelAreWhereThePointerNowIs) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    Witness witness;
+    witness.script = [] {
+        // The 200 by 400 stage fills the window, at two units a pixel.
+        pushButton(SDL_PRESSED, 60, 100);
+        Stage::get().scene()->after(0.1f, [] {
+            // Now it lies between bars of 50 pixels, so the pointer is 50 pixels nearer its left edge.
+            SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), 200, 200);
+            push({.wheel = {.type = SDL_MOUSEWHEEL, .y = 1, .preciseY = 1}});
+            pushButton(SDL_RELEASED, 60, 100);
+            // Over a bar the wheel scrolls nothing.
+            push({.motion = {.type = SDL_MOUSEMOTION, .x = 20, .y = 100}});
+            push({.wheel = {.type = SDL_MOUSEWHEEL, .y = 1, .preciseY = 1}});
+            push({.type = SDL_QUIT});
+        });
+    };
+    const Status ran = runInWindow(witness, {.width = 100, .height = 200, .icon = ""});
+    ASSERT_TRUE(ran) << ran.error();
+    EXPECT_THAT(witness.seen, ElementsAre("down 121 199", "move 21 199", "wheel 21 199 1", "up 21 199", "close"));
+}
+
 // Workers hand their answers to the window's loop while it rests between ticks; each must run there, in order, and a
 // quit among them must close the window while the worker still posts.
 TEST(WindowTest, WorkPostedFromAnotherThreadReachesTheRestingLoopInOrderUntilAQuitAmongIt) {

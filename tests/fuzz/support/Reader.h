@@ -36,4 +36,15 @@ std::string_view take(std::string_view& input, char separator = '\n');
 /// Takes a line off `input`, whose first digit chooses among `count` things.
 std::size_t takeChoice(std::string_view& input, std::size_t count);
 
+/// Reads a resume text into the level of one of `rows`, which the first line chooses; the text is the second line, and
+/// `play` goes on from the position it restores with the moves after it. Answers whether the text was restored.
+template <class Level, class Puzzle, class Row, std::size_t Count>
+bool readResume(std::string_view input, const Row (&rows)[Count], void (*play)(Puzzle, std::string_view)) {
+    const Level level = *Level::parse(rows[takeChoice(input, Count)]);
+    Puzzle puzzle(level);
+    const bool restored = static_cast<bool>(puzzle.restorePosition(take(input)));
+    if (restored) play(puzzle, input);
+    return restored;
+}
+
 }  // namespace fuzz

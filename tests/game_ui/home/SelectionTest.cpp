@@ -1,4 +1,3 @@
-#include "base/FileIO.h"
 #include "core/data/ConfigTables.h"
 #include "core/progress/GameInfo.h"
 #include "engine/animation/Skeleton.h"
@@ -398,12 +397,12 @@ TEST_F(Selection, AfterARestartThePromptReturnsToThePosition) {
         pass(kConnect, kClassicMode, 5, 4);
         ASSERT_TRUE(run.level("FLOW", kClassicMode, 5, 4) && run.tap("hit/1"));
     });
-    const std::string position = *file::read(folder / "lastpath.txt");
+    const std::string position = resumeLine();
     ASSERT_THAT(position, testing::HasSubstr("^"));
     ASSERT_TRUE(game().waitFor("IfContinue") && go("IfContinue/videoBtn", kPlay));
     game().wait(1);
     game().puzzle()->saveLastStr();
-    EXPECT_EQ(*file::read(folder / "lastpath.txt"), position);
+    EXPECT_EQ(resumeLine(), position);
     ASSERT_TRUE(leaveLevel());
     EXPECT_EQ(game().text("title/name"), "Novice B");
 }

@@ -53,7 +53,6 @@ class Blocks : public GameTest {
 protected:
     BlocksLayer& screen() { return screenOf(game()); }
     const Puzzle& puzzle() { return screen().puzzle(); }
-    static engine::Input& input() { return engine::Stage::get().input(); }
 
     /// Has the file of a table read `record` in place of the row of its id, until the test ends.
     template <class Record>
@@ -162,10 +161,7 @@ TEST_F(Blocks, TheSecondTrianglePackageShowsTheTriangleHelp) {
 TEST_F(Blocks, SkipFreesTheBoard) {
     for (const LevelSpot spot : {LevelSpot{0, 0, 0}, {1, 6, 0}}) {
         openLevel(game(), kGame, spot);
-        ASSERT_TRUE(game().tap("skip"));
-        game().wait(1);
-        if (game().isOpen("HelpLayer")) game().back();
-        ASSERT_TRUE(game().waitFor("InGameLayer"));
+        ASSERT_TRUE(skipLesson(game()));
         EXPECT_FALSE(game().shows("marks") || game().shows("TutorialHand"));
         move(puzzle().level().tray.back(), kInAnswer);
         EXPECT_EQ(puzzle().stack().size(), 1u);
@@ -338,7 +334,7 @@ TEST_F(Blocks, ContinuingRestoresEveryBoardButNotTheLineOfAnother) {
     }
     EXPECT_EQ(translucent(1), cellsOf(1));
 
-    const std::string layersLine = *file::read(folder / "lastpath.txt");
+    const std::string layersLine = resumeLine();
     openLevel(game(), kGame, kHexagons);
     ASSERT_TRUE(game().home() && file::write(folder / "lastpath.txt", layersLine));
     const LogCapture log;
@@ -351,7 +347,7 @@ TEST_F(Blocks, ThePositionIsSavedInPlainUnitsHoweverTheBoardIsShown) {
     openSquaresOnABar();
     ASSERT_GT(screen().layout().boardScale(), 1);
     move(2, kInAnswer);
-    EXPECT_THAT(*file::read(folder / "lastpath.txt"), testing::StartsWith("1^340.000000^1010.000000^1.000000^440."));
+    EXPECT_THAT(resumeLine(), testing::StartsWith("1^340.000000^1010.000000^1.000000^440."));
 }
 
 TEST_F(Blocks, EachFrameOfADragPaintsWhatAWholeRepaintPaints) {

@@ -36,11 +36,6 @@ class Boxes : public GameTest {
 protected:
     BoxLayer& screen() { return dynamic_cast<BoxLayer&>(*game().puzzle()); }
     const Puzzle& puzzle() { return screen().puzzle(); }
-    static engine::Input& input() { return engine::Stage::get().input(); }
-    std::string resumeLine() {
-        const auto line = file::read(folder / "lastpath.txt");
-        return line ? *line : std::string();
-    }
 
     /// A finger down on the cell that moves a cell's width towards `to`, and up.
     void swipe(int from, int to) {

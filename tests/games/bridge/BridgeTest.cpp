@@ -106,7 +106,7 @@ TEST_F(Bridges, ALevelOfEveryPackageIsWonByDrags) {
         EXPECT_FALSE(screen().isInTutorial());
         ASSERT_TRUE(game().solve());
         EXPECT_TRUE(screen().isSolved()) << spot.mode << " " << spot.package;
-        EXPECT_TRUE(game().waitUntil("the result", [&] { return game().isOpen("GameOverLayer"); }));
+        EXPECT_TRUE(resultOpens(game()));
     }
 }
 
@@ -174,7 +174,7 @@ TEST_F(Bridges, ContinuingBringsTheBridgesBackAndADamagedLineStartsFresh) {
     resume(kPlain);
     EXPECT_EQ(counts(), played);
 
-    const std::string saved = *file::read(folder / "lastpath.txt");
+    const std::string saved = resumeLine();
     const std::string level = saved.substr(0, saved.find('^'));
     for (const std::string& damaged : {saved + "^0", level + "^3" + saved.substr(saved.find('^') + 2),
                                        level + "^x" + saved.substr(saved.find('^') + 2), saved + "|77"}) {

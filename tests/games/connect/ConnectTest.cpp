@@ -72,7 +72,6 @@ protected:
     std::string drawn() { return screen().positionText(); }
     Vec2 at(flow::NodeId node) { return ::at(game(), fmt::format("cell/{}", node)); }
     Vec2 warpCell(int index) { return ::at(game(), fmt::format("warp/{}", index)); }
-    static engine::Input& input() { return engine::Stage::get().input(); }
     void swipe(const Path& nodes) { ::swipe(game(), nodes); }
 
     /// Opens a place whose level reads `record` in the file of its table.
@@ -91,7 +90,6 @@ protected:
     }
     int stars() { return shown("hint"); }
 
-    std::string resumeLine() { return *file::read(folder / "lastpath.txt"); }
     int timesRefused() { return game().host().audio().timesPlayed(soundFile(Sfx::Refused)); }
     /// The line of text above the board during a lesson.
     std::string lessonLine() { return game().text("InGameLayer/title"); }

@@ -87,7 +87,7 @@ TEST_F(Fills, ALevelOfEveryPackageIsWonByTouches) {
         openLevel(game(), kGame, spot);
         ASSERT_TRUE(game().solve());
         EXPECT_TRUE(screen().isSolved()) << spot.mode << " " << spot.package;
-        EXPECT_TRUE(game().waitUntil("the result", [&] { return game().isOpen("GameOverLayer"); }));
+        EXPECT_TRUE(resultOpens(game()));
     }
 }
 

@@ -29,7 +29,6 @@ class Folding : public GameTest {
 protected:
     FoldingBlocks& screen() { return dynamic_cast<FoldingBlocks&>(*game().puzzle()); }
     const Puzzle& puzzle() { return screen().puzzle(); }
-    static engine::Input& input() { return engine::Stage::get().input(); }
 
     /// Presses the cell where it shows on the tilted board and swipes a cell's width that way, in one frame.
     void swipe(int cell, Vec2 way) {

@@ -67,7 +67,7 @@ TEST_F(Hue, TheLessonTakesOnlyTheTileThatTheHandShowsAndEndsOnTheResult) {
     }
     (void)target;
     ASSERT_TRUE(game().solve());
-    EXPECT_TRUE(game().waitUntil("the result", [&] { return game().isOpen("GameOverLayer"); }));
+    EXPECT_TRUE(resultOpens(game()));
 }
 
 TEST_F(Hue, TheLessonsLineShowsFromItsFirstFrameThroughTheDeal) {
@@ -98,7 +98,7 @@ TEST_F(Hue, ALevelOfEveryPackageIsWonByDrags) {
     for (const LevelSpot spot : spots) {
         openLevel(game(), kGame, spot);
         ASSERT_TRUE(game().solve()) << spot.mode << " " << spot.package;
-        EXPECT_TRUE(game().waitUntil("the result", [&] { return game().isOpen("GameOverLayer"); }));
+        EXPECT_TRUE(resultOpens(game()));
     }
 }
 

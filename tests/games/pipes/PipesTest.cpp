@@ -90,7 +90,7 @@ TEST_F(Pipes, ALevelOfEveryPackageIsWonByTaps) {
         EXPECT_FALSE(screen().isInTutorial());
         ASSERT_TRUE(game().solve());
         EXPECT_TRUE(screen().isSolved()) << spot.mode << " " << spot.package;
-        EXPECT_TRUE(game().waitUntil("the result", [&] { return game().isOpen("GameOverLayer"); }));
+        EXPECT_TRUE(resultOpens(game()));
     }
 }
 

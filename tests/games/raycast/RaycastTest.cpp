@@ -38,7 +38,6 @@ class Raycast : public GameTest {
 protected:
     RaycastLayer& screen() { return screenOf(game()); }
     const Puzzle& puzzle() { return screen().puzzle(); }
-    static engine::Input& input() { return engine::Stage::get().input(); }
 
     /// For the rest of the test, the level of kFirst reads as `row`.
     void change(const RaycastData& row) {
@@ -76,7 +75,7 @@ TEST_F(Raycast, BothLessonsMoveOneBlockAtATimeToItsPlaceAndEndOnTheResult) {
             EXPECT_EQ(puzzle().cells(), before) << "nor another block";
         }
         ASSERT_TRUE(game().solve());
-        EXPECT_TRUE(game().waitUntil("the result", [&] { return game().isOpen("GameOverLayer"); }));
+        EXPECT_TRUE(resultOpens(game()));
     }
 }
 
@@ -89,7 +88,7 @@ TEST_F(Raycast, ALevelOfEveryKindIsWonByDrags) {
         openLevel(game(), kGame, spot);
         EXPECT_GT(std::ranges::count(puzzle().level().blocks, kind, &Block::kind), 0) << static_cast<int>(kind);
         ASSERT_TRUE(game().solve()) << spot.package;
-        EXPECT_TRUE(game().waitUntil("the result", [&] { return game().isOpen("GameOverLayer"); }));
+        EXPECT_TRUE(resultOpens(game()));
     }
 }
 

@@ -75,10 +75,7 @@ TEST_F(Regions, EachLessonKeepsToItsStepAndEndsOnTheResult) {
 TEST_F(Regions, SkipFreesTheBoard) {
     for (const LevelSpot spot : {LevelSpot{0, 0, 4}, LevelSpot{1, 0, 0}}) {
         openLevel(game(), kGame, spot);
-        ASSERT_TRUE(game().tap("skip"));
-        game().wait(1);
-        if (game().isOpen("HelpLayer")) game().back();
-        ASSERT_TRUE(game().waitFor("InGameLayer"));
+        ASSERT_TRUE(skipLesson(game()));
         EXPECT_FALSE(game().shows("TutorialHand"));
         if (spot.mode == 0) {
             stroke({13, 14});

@@ -97,10 +97,7 @@ TEST_F(Sliding, TheFirstSokobanLessonWalksItsSolutionAndTheSecondAsksForUpThenUn
 TEST_F(Sliding, SkipFreesBothSokobanLessons) {
     for (const int index : {0, 1}) {
         openSokoban(0, index);
-        ASSERT_TRUE(game().tap("skip"));
-        game().wait(1);
-        if (game().isOpen("HelpLayer")) game().back();
-        ASSERT_TRUE(game().waitFor("InGameLayer"));
+        ASSERT_TRUE(skipLesson(game()));
         EXPECT_FALSE(sokoban().isInTutorial());
         bool moved = false;
         for (const Direction direction : {Direction::Down, Direction::Left, Direction::Right, Direction::Up}) {

@@ -55,7 +55,7 @@ TEST_F(Splat, TheLessonTakesOnlyItsSwipesAndEndsOnTheResult) {
         swipe(way);
     }
     EXPECT_TRUE(puzzle().solved());
-    EXPECT_TRUE(game().waitUntil("the result", [&] { return game().isOpen("GameOverLayer"); }));
+    EXPECT_TRUE(resultOpens(game()));
 }
 
 TEST_F(Splat, TheExtensionsFirstLevelHasNoLesson) {
@@ -68,11 +68,11 @@ TEST_F(Splat, ALevelOfEveryPackageIsWonBySwipes) {
     for (int package = 0; package < 7; ++package) {
         openLevel(game(), kGame, {0, package, 49});
         ASSERT_TRUE(game().solve()) << package;
-        EXPECT_TRUE(game().waitUntil("the result", [&] { return game().isOpen("GameOverLayer"); }));
+        EXPECT_TRUE(resultOpens(game()));
     }
     openLevel(game(), kGame, {1, 0, 149});
     ASSERT_TRUE(game().solve());
-    EXPECT_TRUE(game().waitUntil("the result", [&] { return game().isOpen("GameOverLayer"); }));
+    EXPECT_TRUE(resultOpens(game()));
 }
 
 TEST_F(Splat, ARollStopsAtTheWallPaintsWhatItCrossesAndABumpPaintsNothing) {
@@ -103,7 +103,7 @@ TEST_F(Splat, AHintMidLevelWipesThePaintCostsOnceAndPlaysTheAnswerToTheEnd) {
     EXPECT_EQ(screen().marksShown("hint"), 1);
     EXPECT_LT(screen().marksShown("painted"), 4) << "the player's paint is gone";
     EXPECT_EQ(screen().showHint(), IGameBase::kHintRefused) << "while the hint plays";
-    EXPECT_TRUE(game().waitUntil("the result", [&] { return game().isOpen("GameOverLayer"); }));
+    EXPECT_TRUE(resultOpens(game()));
     EXPECT_TRUE(puzzle().solved());
     EXPECT_LT(game().coins(), coins);
 }

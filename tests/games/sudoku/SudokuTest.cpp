@@ -80,18 +80,18 @@ TEST_F(Sudoku, TheLessonTakesOnlyItsCellAndKeyThenShowsHowToPlayAndEndsOnTheResu
     EXPECT_FALSE(screen().isInTutorial());
     EXPECT_TRUE(game().waitUntil("the page on how to play", [&] { return game().isOpen("HelpLayer"); }));
     ASSERT_TRUE(game().solve());
-    EXPECT_TRUE(game().waitUntil("the result", [&] { return game().isOpen("GameOverLayer"); }));
+    EXPECT_TRUE(resultOpens(game()));
 }
 
 TEST_F(Sudoku, ALevelOfEveryPackageIsWonByTouches) {
     for (int package = 0; package < 7; ++package) {
         openLevel(game(), kGame, {0, package, 49});
         ASSERT_TRUE(game().solve()) << package;
-        EXPECT_TRUE(game().waitUntil("the result", [&] { return game().isOpen("GameOverLayer"); }));
+        EXPECT_TRUE(resultOpens(game()));
     }
     openLevel(game(), kGame, {1, 0, 149});
     ASSERT_TRUE(game().solve());
-    EXPECT_TRUE(game().waitUntil("the result", [&] { return game().isOpen("GameOverLayer"); }));
+    EXPECT_TRUE(resultOpens(game()));
 }
 
 TEST_F(Sudoku, ARepeatedNumberShowsOnBothCellsAndASecondPressClearsIt) {

@@ -63,11 +63,6 @@ class Tangram : public GameTest {
 protected:
     TangramLayer& picture() { return pictureOf(game()); }
     TangramLayer_Master& classic() { return classicOf(game()); }
-    static engine::Input& input() { return engine::Stage::get().input(); }
-    std::string resumeLine() {
-        const auto line = file::read(folder / "lastpath.txt");
-        return line ? *line : std::string();
-    }
 
     void openSquareOfFour() {
         ASSERT_TRUE(game().home());
@@ -131,10 +126,7 @@ TEST_F(Tangram, TheRectangleAndFigureLessonsLeadToTheResultAndTheMosaicsAndShard
 
 TEST_F(Tangram, SkipFreesTheBoard) {
     openLevel(game(), kGame, kLesson);
-    ASSERT_TRUE(game().tap("skip"));
-    game().wait(1);
-    if (game().isOpen("HelpLayer")) game().back();
-    ASSERT_TRUE(game().waitFor("InGameLayer"));
+    ASSERT_TRUE(skipLesson(game()));
     EXPECT_FALSE(game().shows("TutorialHand"));
     EXPECT_EQ(picture().marksShown("lesson"), 0);
     const int last = picture().puzzle().level().tray.back();

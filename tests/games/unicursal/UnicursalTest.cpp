@@ -86,7 +86,7 @@ TEST_F(Unicursal, ALevelOfEveryPackageIsWonByStrokes) {
         open(game(), package * 50 + 49);
         EXPECT_FALSE(screen().isInTutorial());
         ASSERT_TRUE(game().solve()) << package;
-        EXPECT_TRUE(game().waitUntil("the result", [&] { return game().isOpen("GameOverLayer"); })) << package;
+        EXPECT_TRUE(resultOpens(game())) << package;
     }
 }
 
@@ -103,7 +103,7 @@ TEST_F(Unicursal, ASolvedBoardStopsPulsingUnderTheResult) {
     game().wait(0.1f);
     EXPECT_EQ(pulsing(), 1) << "the point that the stroke stands on pulses";
     ASSERT_TRUE(game().solve());
-    ASSERT_TRUE(game().waitUntil("the result", [&] { return game().isOpen("GameOverLayer"); }));
+    ASSERT_TRUE(resultOpens(game()));
     EXPECT_EQ(pulsing(), 0) << "the board under the result rests";
 }
 
@@ -122,7 +122,7 @@ TEST_F(Unicursal, TheUndoTabLeavesTheScreenWhollyOnceTheLevelIsWon) {
     EXPECT_LT(playing.x, edge) << "the tab shows while the level is played";
     EXPECT_GT(playing.right(), edge) << "and reaches past the right edge";
     ASSERT_TRUE(game().solve());
-    ASSERT_TRUE(game().waitUntil("the result", [&] { return game().isOpen("GameOverLayer"); }));
+    ASSERT_TRUE(resultOpens(game()));
     EXPECT_GE(undoBounds().x, edge) << "no sliver of the tab is left at the edge under the result";
 }
 
@@ -161,7 +161,7 @@ TEST_F(Unicursal, EveryKindWorksAndUndoTakesBackAJumpAndASwitch) {
     draw({4, 7, 6, 5});
     EXPECT_EQ(puzzle().stroke().passes[3], 0) << "the double line twice, the second time out of the portal";
     EXPECT_TRUE(screen().isSolved());
-    EXPECT_TRUE(game().waitUntil("the result", [&] { return game().isOpen("GameOverLayer"); }));
+    EXPECT_TRUE(resultOpens(game()));
 }
 
 TEST_F(Unicursal, TheHintEndsTheStrokeRestartsAndLeadsAndIsOneALevel) {

@@ -95,7 +95,7 @@ TEST_F(Unroll, ALevelOfEveryPackageIsWonByDrags) {
         openLevel(game(), kGame, spot);
         EXPECT_FALSE(screen().isInTutorial());
         ASSERT_TRUE(game().solve()) << spot.mode << " " << spot.package;
-        EXPECT_TRUE(game().waitUntil("the result", [&] { return game().isOpen("GameOverLayer"); }));
+        EXPECT_TRUE(resultOpens(game()));
     }
 }
 
@@ -185,7 +185,7 @@ TEST_F(Unroll, AQuitWhileTheBallRunsRollsItAgainAndWinsOnContinuing) {
         const LogCapture log;
         game().level("UNROLL", kLongTrack.mode, kLongTrack.package, kLongTrack.index);
     }
-    EXPECT_TRUE(game().waitUntil("the result", [&] { return game().isOpen("GameOverLayer"); }));
+    EXPECT_TRUE(resultOpens(game()));
     EXPECT_TRUE(screen().isSolved());
 }
 

@@ -34,7 +34,6 @@ protected:
     WeaveLayer& screen() { return dynamic_cast<WeaveLayer&>(*game().puzzle()); }
     const Puzzle& puzzle() { return screen().puzzle(); }
     const Layout& layout() { return screen().layout(); }
-    static engine::Input& input() { return engine::Stage::get().input(); }
     Vec2 at(int id) { return screen().toWorld(layout().board(id)); }
     Vec2 middleOf(int a, int b) { return screen().toWorld((layout().board(a) + layout().board(b)) / 2.f); }
     std::string resumeLine() {
@@ -113,10 +112,7 @@ TEST_F(Weave, TheMirrorAndTwoRopeLessonsGuideBothRopes) {
 
 TEST_F(Weave, SkipFreesTheBoard) {
     openLevel(game(), kGame, kLesson);
-    ASSERT_TRUE(game().tap("skip"));
-    game().wait(1);
-    if (game().isOpen("HelpLayer")) game().back();
-    ASSERT_TRUE(game().waitFor("InGameLayer"));
+    ASSERT_TRUE(skipLesson(game()));
     EXPECT_FALSE(puzzle().guided() || game().shows("TutorialHand"));
     const Step step = puzzle().level().steps[0].front();
     const int elsewhere = freePeg(puzzle().lineOf(step.a, step.b, 0), step.peg);

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include "base/FileIO.h"
 #include "base/Log.h"
 #include "core/store/Keys.h"
 #include "core/store/StoredDate.h"
@@ -79,4 +80,9 @@ void GameTest::skipStartPopups() {
     core::store().set(key::kChristmasState, key::kEventOver);
     core::store().set(key::kHalloweenState, key::kEventOver);
     core::store().set(key::kNewsVersionShown, key::kCurrentNewsVersion);
+}
+
+std::string GameTest::resumeLine() const {
+    const auto line = file::read(folder / "lastpath.txt");
+    return line ? *line : std::string();
 }

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include <gtest/gtest.h>
 
 #include "base/TempFolder.h"
 #include "drive/driver/Driver.h"
+#include "engine/scene/Input.h"
+#include "engine/scene/Stage.h"
 
 /// A test of the whole game, played by touches in a writable folder of its own. Any logged error fails it, unless a
 /// `LogCapture` is listening.
@@ -28,6 +31,12 @@ protected:
     /// Has the store say that today's rewards are claimed and the holiday offers and the news are over. Without it they
     /// open, and pay, whenever a player who has passed a level comes to the home screen.
     static void skipStartPopups();
+
+    /// The stage's touch input, for a test that moves a finger step by step.
+    static engine::Input& input() { return engine::Stage::get().input(); }
+
+    /// The line of the unfinished level that the resume file holds; empty when there is none.
+    std::string resumeLine() const;
 
     TempFolder folder;
     drive::Options options{.dataDir = folder.path()};

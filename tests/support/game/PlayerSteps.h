@@ -42,6 +42,19 @@ inline void continueLevel(drive::Driver& driver, std::string_view game, LevelSpo
     openLevel(driver, game, spot);
 }
 
+/// Waits for the level-complete panel of a solved level; false if it does not come.
+[[nodiscard]] inline bool resultOpens(drive::Driver& driver) {
+    return driver.waitUntil("the result", [&] { return driver.isOpen("GameOverLayer"); });
+}
+
+/// Skips the open level's lesson and leaves the how-to-play that may follow it; false unless the board is back.
+[[nodiscard]] inline bool skipLesson(drive::Driver& driver) {
+    if (!driver.tap("skip")) return false;
+    driver.wait(1);
+    if (driver.isOpen("HelpLayer")) driver.back();
+    return driver.waitFor("InGameLayer");
+}
+
 /// Stores the first levels of the first game as passed and the news as read, so that the next run starts with its
 /// start pop-ups. Today's reward is taken unless `rewardDue`; the mini-game hub's daily coins always are.
 inline void becomeReturningPlayer(bool rewardDue = false, int passedLevels = 1) {

@@ -8,9 +8,9 @@ namespace {
 
 /// The most numbers that each setting takes.
 const std::map<std::string, std::size_t> kNumbers = {
-    {"max", 1},      {"rate", 1},     {"duration", 1}, {"prewarm", 1}, {"life", 2}, {"area", 2},
-    {"angle", 2},    {"speed", 2},    {"gravity", 2},  {"drag", 1},    {"sway", 2}, {"size", 2},
-    {"endScale", 1}, {"rotation", 2}, {"spin", 2},     {"flutter", 1}, {"fade", 2},
+    {"max", 1},    {"rate", 1},     {"duration", 1}, {"prewarm", 1}, {"life", 2},    {"area", 2},
+    {"origin", 2}, {"angle", 2},    {"speed", 2},    {"gravity", 2}, {"drag", 1},    {"sway", 2},
+    {"size", 2},   {"endScale", 1}, {"rotation", 2}, {"spin", 2},    {"flutter", 1}, {"fade", 2},
 };
 
 std::string settingLine(const Value& key, const Value& values, const Resources& resources) {

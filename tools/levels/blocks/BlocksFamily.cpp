@@ -36,10 +36,7 @@ Table tableOf(const blocks::TableFacts& facts, const std::vector<Recipe>& recipe
     }
     if (lesson) table.pinned = {{0, lessonOf(*lesson)}};
 
-    table.rate = [kind](const Row& row) {
-        const auto level = levelOf(kind, row);
-        return level ? rate(*level) : level.failure();
-    };
+    table.rate = rateLevel([kind](const Row& row) { return levelOf(kind, row); }, rate);
     table.prove = [kind, teaches = lesson.has_value()](int id, const Row& row) -> Status {
         const auto level = levelOf(kind, row);
         if (!level) return level.failure();

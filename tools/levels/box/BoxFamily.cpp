@@ -93,10 +93,7 @@ Table tableOf(std::string file, std::vector<Package> packages, const std::vector
     table.packages = std::move(packages);
     for (const auto& [count, recipe] : batches) table.batches.push_back({count, draftOf(recipe), recipe.surplus});
     table.pinned = std::move(pinned);
-    table.rate = [](const Row& row) {
-        const auto level = levelOf(row);
-        return level ? rate(*level) : level.failure();
-    };
+    table.rate = rateLevel(levelOf, rate);
     table.prove = [classic](int id, const Row& row) -> Status {
         const auto level = levelOf(row);
         return level ? prove(id, *level, classic) : level.failure();

@@ -122,10 +122,7 @@ Table tableOf(std::string file, std::vector<Package> packages, const std::vector
     if (classic) {
         table.pinned = {{0, firstLessonOf(kLessonSide)}, {2, secondLessonOf(kLessonSide)}};
     }
-    table.rate = [](const Row& row) {
-        const auto level = levelOf(row);
-        return level ? rate(*level) : level.failure();
-    };
+    table.rate = rateLevel(levelOf, rate);
     table.prove = [classic](int id, const Row& row) -> Status {
         const auto level = levelOf(row);
         if (!level) return level.failure();

@@ -30,10 +30,7 @@ Table tableOf(BoardKind kind) {
     table.packages = facts.extensionPackages.empty()
                          ? classicPackages()
                          : extensionPackages({facts.extensionPackages.begin(), facts.extensionPackages.end()});
-    table.rate = [kind](const Row& row) {
-        const auto level = levelOf(kind, row);
-        return level ? rate(*level) : level.failure();
-    };
+    table.rate = rateLevel([kind](const Row& row) { return levelOf(kind, row); }, rate);
     table.prove = [kind](int id, const Row& row) {
         const auto level = levelOf(kind, row);
         return level ? prove(id, *level) : level.failure();

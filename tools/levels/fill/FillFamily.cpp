@@ -104,10 +104,7 @@ Table tableOf(std::string file, std::vector<Package> packages, const std::vector
             {Catalogue::kLessons[2], draftOf({4, 4, {0, 0}, {1, 1}, 0.2f})},
         };
     }
-    table.rate = [](const Row& row) {
-        const auto level = levelOf(row);
-        return level ? rate(*level) : level.failure();
-    };
+    table.rate = rateLevel(levelOf, rate);
     table.prove = [classic](int id, const Row& row) -> Status {
         const auto level = levelOf(row);
         if (!level) return level.failure();

@@ -174,10 +174,7 @@ Family foldingFamily() {
                          const int value = random.between(1, kMostRegions);
                          return Row{"2^2", joinNumbers(std::vector<int>(4, value)), "2", "0"};
                      }}};
-    table.rate = [](const Row& row) {
-        const auto level = levelOf(row);
-        return level ? rate(*level) : level.failure();
-    };
+    table.rate = rateLevel(levelOf, rate);
     table.prove = [](int id, const Row& row) -> Status {
         const auto level = levelOf(row);
         return level ? prove(id, *level) : level.failure();

@@ -88,10 +88,7 @@ Table tableOf(std::string file, std::vector<Package> packages, const std::vector
             leastById[table.packages[i].firstId + index] = recipes[i].least;
         }
     }
-    table.rate = [](const Row& row) {
-        const auto level = levelOf(row);
-        return level ? rate(*level) : level.failure();
-    };
+    table.rate = rateLevel(levelOf, rate);
     table.prove = [leastById](int id, const Row& row) -> Status {
         const auto level = levelOf(row);
         if (!level) return level.failure();

@@ -87,10 +87,7 @@ Table tableOf(std::string file, std::vector<Package> packages, std::vector<std::
     table.packages = std::move(packages);
     for (auto& [count, recipe] : batches) table.batches.push_back({count, draftOf(recipe), 4});
     table.pinned = std::move(pinned);
-    table.rate = [](const Row& row) {
-        const auto level = levelOf(row);
-        return level ? rate(*level) : level.failure();
-    };
+    table.rate = rateLevel(levelOf, rate);
     table.prove = [classic](int id, const Row& row) -> Status {
         const auto level = levelOf(row);
         if (!level) return level.failure();

@@ -71,6 +71,16 @@ struct Family {
     std::vector<Table> tables;
 };
 
+/// A table's `rate` for a family that measures its own level: `read` turns the row into the level, and a row that does
+/// not read is rejected for its reason; `measure` rates the level.
+template <class Read, class Measure>
+std::function<Result<Rating>(const Row&)> rateLevel(Read read, Measure measure) {
+    return [read, measure](const Row& row) -> Result<Rating> {
+        const auto level = read(row);
+        return level ? measure(*level) : level.failure();
+    };
+}
+
 /// The seven classic packages of 50 levels, in the order of play.
 std::vector<Package> classicPackages();
 

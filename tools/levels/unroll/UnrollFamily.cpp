@@ -127,10 +127,7 @@ Table tableOf(std::string file, std::vector<Package> packages, const std::vector
         table.batches.push_back({table.packages[i].count, draftOf(recipes[i]), 4});
     }
     if (teaches) table.pinned = {{Catalogue::kLessonLevel, lessonDraft()}};
-    table.rate = [](const Row& row) {
-        const auto level = levelOf(row);
-        return level ? rate(*level) : level.failure();
-    };
+    table.rate = rateLevel(levelOf, rate);
     table.prove = [teaches](int id, const Row& row) -> Status {
         const auto level = levelOf(row);
         if (!level) return level.failure();

@@ -38,10 +38,7 @@ Table tableOf(std::string file, const std::vector<int>& packages, const std::vec
     table.packages = packagesOf(packages);
     for (const Recipe& recipe : recipes) table.batches.push_back({kPackageSize, draftOf(recipe), recipe.surplus});
     table.pinned = {{0, draftOf(lesson)}};
-    table.rate = [variant](const Row& row) {
-        const auto level = levelOf(variant, row);
-        return level ? rate(*level) : level.failure();
-    };
+    table.rate = rateLevel([variant](const Row& row) { return levelOf(variant, row); }, rate);
     table.prove = [variant](int, const Row& row) -> Status {
         const auto level = levelOf(variant, row);
         return level ? prove(*level) : level.failure();

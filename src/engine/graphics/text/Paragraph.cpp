@@ -98,6 +98,8 @@ bool Paragraph::mayBreakBefore(int index) const {
     const char32_t after = m_letters[index].character;
     if (after == U' ' || among(kNeverFirst, after) || among(kNeverLast, before)) return false;
     if (inOneJapaneseWord(before, after)) return false;
+    // A number keeps the counter that follows it, as in 10关 or 3回.
+    if (before >= U'0' && before <= U'9' && isUnspaced(after)) return false;
     // A hyphen or a slash inside a word, as in a path, lets the line go on after it.
     const bool inWord = index > 1 && m_letters[index - 2].character != U' ';
     const bool afterJoiner = (before == U'-' || before == U'/') && inWord;

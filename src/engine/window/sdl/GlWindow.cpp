@@ -1,6 +1,7 @@
 #include "engine/window/sdl/GlWindow.h"
 
 #include <algorithm>
+#include <atomic>
 #include <string_view>
 #include <utility>
 
@@ -74,6 +75,29 @@ using GlxCurrentDrawable = GlxDrawable (*)();
 using GlxCopySubBuffer = void (*)(GlxDisplay*, GlxDrawable, int, int, int, int);
 using GlxQueryDrawable = void (*)(GlxDisplay*, GlxDrawable, int, unsigned*);
 constexpr int kGlxBackBufferAge = 0x20F4;
+using XErrorHandler = int (*)(Display*, XErrorEvent*);
+using XSetErrorHandlerCall = XErrorHandler (*)(XErrorHandler);
+
+std::atomic<int> g_xErrors = 0;
+
+/// Xlib's own handler ends the process at any error, and a window that is resized while a frame is shown can give
+/// one: the copy then names rows that the buffer of the old size does not have. The frame is shown again instead.
+int noteXError(Display*, XErrorEvent* error) {
+    if (g_xErrors++ == 0) {
+        Log::warning("the window system refused a request ({}.{}, error {}); the frame is shown again",
+                     static_cast<int>(error->request_code), static_cast<int>(error->minor_code),
+                     static_cast<int>(error->error_code));
+    }
+    return 0;
+}
+
+void keepXErrorsFromEndingTheProcess() {
+    // SDL loads the library itself, so the game does not link it; this finds the same copy.
+    static void* const library = SDL_LoadObject("libX11.so.6");
+    if (!library) return;
+    if (const auto setHandler = reinterpret_cast<XSetErrorHandlerCall>(SDL_LoadFunction(library, "XSetErrorHandler")))
+        setHandler(noteXError);
+}
 
 }  // namespace
 
@@ -147,13 +171,14 @@ void GlWindow::choosePresenting() {
     Log::info("the window shows a frame thus: {}", nameOf(m_showing));
 }
 
-void GlWindow::present(const DrawList& list, const PixelBox& viewport) {
-    show(list, viewport);
+bool GlWindow::present(const DrawList& list, const PixelBox& viewport) {
+    const bool shown = show(list, viewport);
     // Decoding the icon would hold up the first picture.
     if (!m_icon.empty()) setIcon(m_window, std::exchange(m_icon, {}));
+    return shown;
 }
 
-void GlWindow::show(const DrawList& list, const PixelBox& viewport) {
+bool GlWindow::show(const DrawList& list, const PixelBox& viewport) {
     int width = 0, height = 0;
     SDL_GL_GetDrawableSize(m_window, &width, &height);
     const PixelBox all{0, 0, width, height};
@@ -161,14 +186,22 @@ void GlWindow::show(const DrawList& list, const PixelBox& viewport) {
         m_device->drawToWindow(list, viewport.left, viewport.bottom);
         SDL_GL_SwapWindow(m_window);
         m_pixelsShown += std::int64_t{all.width()} * all.height();
-        return;
+        return true;
+    }
+    const int errorsBefore = g_xErrors;
+    const std::optional<PixelBox> drawnIn = std::exchange(m_drawnIn, all);
+    if (drawnIn != all || errorsBefore != std::exchange(m_errorsSeen, errorsBefore)) {
+        forgetPicture();
+        // A buffer that is never swapped keeps the size that it first had, and a copy out of it names rows that the
+        // resized window lacks; a swap lets the driver take the window's size before this frame is painted.
+        if (m_showing == Showing::CopiedRegions && drawnIn) SDL_GL_SwapWindow(m_window);
     }
     const int age = m_showing == Showing::BufferAge ? m_presenter->bufferAge() : 1;
     const std::optional<std::vector<PixelBox>> changed =
         m_device->drawIntoWindow(list, viewport.left, viewport.bottom, age);
     const bool showAll = std::exchange(m_showAll, false) || !changed;
     const std::vector<PixelBox> shown = showAll ? std::vector{all} : *changed;
-    if (shown.empty()) return;
+    if (shown.empty()) return true;
     for (const PixelBox& box : shown) m_pixelsShown += std::int64_t{box.width()} * box.height();
 
     if (m_showing == Showing::CopiedRegions) {
@@ -177,6 +210,8 @@ void GlWindow::show(const DrawList& list, const PixelBox& viewport) {
             m_presenter->copySubBuffer(m_presenter->x11, m_presenter->drawable, box.left, box.bottom, box.width(),
                                        box.height());
         }
+        // The window changed under the copy.
+        if (g_xErrors != errorsBefore) return false;
     } else if (m_presenter->swapWithDamage && !showAll) {
         std::vector<EGLint> rectangles;
         for (const PixelBox& box : shown)
@@ -186,6 +221,7 @@ void GlWindow::show(const DrawList& list, const PixelBox& viewport) {
     } else {
         SDL_GL_SwapWindow(m_window);
     }
+    return true;
 }
 
 void GlWindow::forgetPicture() {
@@ -214,6 +250,7 @@ Result<std::unique_ptr<GlWindow>> GlWindow::open(const WindowOptions& options) {
     SDL_GL_SetSwapInterval(1);
     SDL_ShowWindow(window->m_window);
     window->choosePresenting();
+    if (window->m_presenter->x11) keepXErrorsFromEndingTheProcess();
     return window;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/graphics/Device.h"
@@ -37,8 +38,9 @@ public:
     };
     Showing showing() const { return m_showing; }
 
-    /// Draws `list` with its bottom left corner at that of `viewport`, black around it, and shows it.
-    void present(const DrawList& list, const PixelBox& viewport);
+    /// Draws `list` with its bottom left corner at that of `viewport`, black around it, and shows it. False when the
+    /// window system refused the picture, as it may while the window is resized: the next frame is shown whole.
+    bool present(const DrawList& list, const PixelBox& viewport);
     /// The screen lost the window's picture, but the buffer holds it: the next frame shows all of it.
     void exposed() { m_showAll = true; }
     /// The buffer lost its picture, as on a resize: the next frame is painted and shown whole.
@@ -52,7 +54,7 @@ private:
     GlWindow();
     Status create(const char* title, int width, int height, std::uint32_t flags, const std::string& keptPrograms = {});
     void choosePresenting();
-    void show(const DrawList& list, const PixelBox& viewport);
+    bool show(const DrawList& list, const PixelBox& viewport);
 
     SDL_Window* m_window = nullptr;
     void* m_context = nullptr;
@@ -60,6 +62,9 @@ private:
     std::unique_ptr<Presenter> m_presenter;
     Showing m_showing = Showing::Whole;
     bool m_showAll = true;
+    /// The drawable that the last frame was painted for.
+    std::optional<PixelBox> m_drawnIn;
+    int m_errorsSeen = 0;
     std::int64_t m_pixelsShown = 0;
     /// The icon's picture, set once the first frame is shown.
     std::string m_icon;

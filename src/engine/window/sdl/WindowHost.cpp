@@ -107,8 +107,9 @@ private:
     void draw() {
         const PixelBox box = viewport();
         if (box.empty()) return;
-        m_window.present(m_renderer.record(m_stage, box.width(), box.height()), box);
+        const bool shown = m_window.present(m_renderer.record(m_stage, box.width(), box.height()), box);
         m_stage.markDrawn();
+        if (!shown) m_stage.requestRedraw();
         m_pacer.drew();
         ++m_framesDrawn;
     }
@@ -141,9 +142,9 @@ private:
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: return handleButton(event.button);
             case SDL_MOUSEMOTION:
-                m_pointer = toStage(event.motion.x, event.motion.y);
-                return input.touchMoved(kMouseTouch, m_pointer);
-            case SDL_MOUSEWHEEL: return input.wheel(m_pointer, event.wheel.preciseY);
+                m_pointer = {event.motion.x, event.motion.y};
+                return input.touchMoved(kMouseTouch, toStage(m_pointer));
+            case SDL_MOUSEWHEEL: return handleWheel(event.wheel);
             case SDL_KEYDOWN: return handleKey(event.key);
             case SDL_TEXTINPUT: return input.text(event.text.text);
             default: return;
@@ -159,19 +160,35 @@ private:
             case SDL_WINDOWEVENT_MAXIMIZED:
             case SDL_WINDOWEVENT_FOCUS_GAINED: return m_lifecycle.setInBackground(false);
             case SDL_WINDOWEVENT_EXPOSED: m_window.exposed(); return m_stage.requestRedraw();
-            case SDL_WINDOWEVENT_SIZE_CHANGED: m_window.forgetPicture(); return m_stage.requestRedraw();
+            case SDL_WINDOWEVENT_SIZE_CHANGED: return resized();
             default: return;
         }
     }
 
+    /// The stage moves under a pointer that stays: a finger held down follows it at once, as it would have at
+    /// its next move.
+    void resized() {
+        m_window.forgetPicture();
+        m_stage.requestRedraw();
+        if (m_pressed) m_stage.input().touchMoved(kMouseTouch, toStage(m_pointer));
+    }
+
     void handleButton(const SDL_MouseButtonEvent& event) {
         if (event.button != SDL_BUTTON_LEFT) return;
-        m_pointer = toStage(event.x, event.y);
-        if (event.state == SDL_RELEASED) {
-            m_stage.input().touchEnded(kMouseTouch, m_pointer);
-        } else if (m_stage.overlay().localBounds().contains(m_pointer)) {
-            m_stage.input().touchBegan(kMouseTouch, m_pointer);
+        m_pointer = {event.x, event.y};
+        const Vec2 point = toStage(m_pointer);
+        m_pressed = event.state == SDL_PRESSED;
+        if (!m_pressed) {
+            m_stage.input().touchEnded(kMouseTouch, point);
+        } else if (m_stage.overlay().localBounds().contains(point)) {
+            m_stage.input().touchBegan(kMouseTouch, point);
         }
+    }
+
+    /// At the pointer where it is now, which the window may have moved the stage from under; none over the bars.
+    void handleWheel(const SDL_MouseWheelEvent& event) {
+        const Vec2 point = toStage(m_pointer);
+        if (m_stage.overlay().localBounds().contains(point)) m_stage.input().wheel(point, event.preciseY);
     }
 
     void handleKey(const SDL_KeyboardEvent& event) {
@@ -194,10 +211,10 @@ private:
     }
 
     /// From the window's points, which count down and may be several pixels each.
-    Vec2 toStage(int x, int y) const {
+    Vec2 toStage(glm::ivec2 point) const {
         glm::ivec2 points;
         SDL_GetWindowSize(m_window.handle(), &points.x, &points.y);
-        const Vec2 pixel = Vec2(x + 0.5f, points.y - y - 0.5f) * Vec2(pixelSize()) / Vec2(points);
+        const Vec2 pixel = Vec2(point.x + 0.5f, points.y - point.y - 0.5f) * Vec2(pixelSize()) / Vec2(points);
         const PixelBox box = viewport();
         return (pixel - Vec2(box.left, box.bottom)) * m_stage.size().corner() / Vec2(box.width(), box.height());
     }
@@ -208,7 +225,9 @@ private:
     Renderer m_renderer;
     Lifecycle m_lifecycle;
     TickPacer m_pacer{Time::now()};
-    Vec2 m_pointer{};
+    /// Where the mouse was last seen, in the window's points.
+    glm::ivec2 m_pointer{};
+    bool m_pressed = false;
     int m_framesDrawn = 0;
 };
 

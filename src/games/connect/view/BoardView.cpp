@@ -20,7 +20,7 @@ constexpr Color kQuestionOutline = Color::hex(0x33385a);
 /// A mark blinks through these, and starts in the last.
 constexpr Color kMarkColors[] = {{83, 224, 192}, {235, 226, 85}, {230, 113, 182}};
 
-constexpr float kRimWidth = 4;
+constexpr float kRimWidth = 8;
 constexpr float kFingerWidth = 250;
 /// From the first pair's entrance to the last one's, and from the first tile of a path to its last.
 constexpr float kEntranceSeconds = 0.2f;
@@ -86,10 +86,10 @@ void BoardView::addThemed(const engine::Ref<Node>& node, std::string_view row, L
 }
 
 void BoardView::refreshSkin() {
-    m_boardColor = skinColor(skin::kBoard);
+    m_grounds = groundsOf(board().kind());
     for (const auto& [node, row] : m_themed) paintAs(*node, row);
     paintGround();
-    for (FlowItem& item : m_vecItems) item.refreshSkin();
+    for (FlowItem& item : m_vecItems) item.refreshSkin(m_grounds);
     showPuzzle();
 }
 
@@ -133,7 +133,7 @@ void BoardView::drawPath(Colour colour) {
         for (const Line& line : lines) canvas.drawSegment(line.from + offset, line.to + offset, radius, color);
     };
     const Color color = colorOf(board().kind(), colour);
-    if (const std::optional<Color> rim = rimOf(color, m_boardColor)) {
+    if (const std::optional<Color> rim = rimOf(color, m_grounds)) {
         draw(*m_shadows, {}, m_metrics.pathRadius + kRimWidth, *rim);
     } else {
         draw(*m_shadows, {0, -m_metrics.shadowDrop}, m_metrics.pathRadius, shadowOf(color));

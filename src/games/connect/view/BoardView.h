@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -100,7 +101,7 @@ private:
     engine::Node* m_questions = nullptr;  ///< Apart from their marks, so that no bridge hides them.
     engine::Sprite* m_pTouchCircle = nullptr;
     bool m_fingerShown = false;
-    Color m_boardColor;
+    std::array<Color, 2> m_grounds;  ///< The board and a cell, which every dot and path keeps clear of.
 };
 
 }  // namespace flow

@@ -68,8 +68,8 @@ void FlowItem::show(State state) {
     play(*m_sprites.star, popTo(state == State::Hinted ? 1 : 0));
 }
 
-void FlowItem::refreshSkin() {
-    const std::optional<Color> rim = rimOf(m_color, skinColor(skin::kBoard));
+void FlowItem::refreshSkin(std::span<const Color> grounds) {
+    const std::optional<Color> rim = rimOf(m_color, grounds);
     m_sprites.rim->setVisible(rim.has_value());
     if (rim) m_sprites.rim->setColor(*rim);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
 #include "engine/graphics/Sprite.h"
 
@@ -40,7 +41,8 @@ public:
     /// Eases into the look of a state, unless it has it.
     void show(State state);
 
-    void refreshSkin();
+    /// Rims the dot where it would be lost on one of its grounds.
+    void refreshSkin(std::span<const Color> grounds);
 
 private:
     Sprites m_sprites;

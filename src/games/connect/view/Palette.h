@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <optional>
+#include <span>
 
 #include "base/Color.h"
 #include "games/connect/rules/Paths.h"
@@ -10,7 +12,12 @@ namespace flow {
 /// The colour of a pair of dots, the same in every theme: see `pairColors`.
 Color colorOf(BoardKind kind, Colour colour);
 
-/// The outline that keeps a piece of `color` clear of the board's `floor`, when it is not clear by itself.
-std::optional<Color> rimOf(Color color, Color floor);
+/// What a dot or a path lies on in the current theme: the board between the cells, and an empty cell as it shows on
+/// the board.
+std::array<Color, 2> groundsOf(BoardKind kind);
+
+/// The outline of a piece of `color` that is lost on the board, the first of its `grounds`: it keeps clear of every
+/// one of them, the cells as well as the board.
+std::optional<Color> rimOf(Color color, std::span<const Color> grounds);
 
 }  // namespace flow

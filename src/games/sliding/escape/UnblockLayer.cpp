@@ -228,7 +228,7 @@ void UnblockLayer::tutorial() {
     tip->setPosition(m_visibleSize.width / 2, m_board->geometry().origin.y - 110);
     m_tutorialSprites.push_back(addChild(tip, kTipZ));
     runtime().setIfTutorialStart(m_tutorialStep == 0);
-    addAnalyticsByTutorial(m_tutorialStep == 0 ? "Start" : fmt::format("Step_{}", m_tutorialStep));
+    reportLessonStep(m_tutorialStep);
     const float cell = m_board->geometry().cell;
     if (m_tutorialStep == 0) {
         const Vec2 from = m_board->geometry().centreOf(m_game->blocks()[kLessonBlock]);

@@ -358,7 +358,7 @@ void SokobanLayer::tutorial() {
         return;
     }
     runtime().setIfTutorialStart(m_tutorialStep == 0);
-    addAnalyticsByTutorial(m_tutorialStep == 0 ? "Start" : fmt::format("Step_{}", m_tutorialStep));
+    reportLessonStep(m_tutorialStep);
     const std::string step = tutorialStep();
     auto tip = engine::Label::create(game_ui::localized(step == kBack ? "sokoban_tip_undo" : "sokoban_tip_swipe"), 44);
     tip->setBox({900, 110});

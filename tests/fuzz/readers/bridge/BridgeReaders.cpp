@@ -60,11 +60,7 @@ bool readBridgeLevel(std::string_view input) {
 
 /// One line each for the board and the resume text; then moves.
 bool readBridgeResume(std::string_view input) {
-    const bridge::Level level = *bridge::Level::parse(kRows[takeChoice(input, std::size(kRows))]);
-    bridge::Puzzle puzzle(level);
-    const bool restored = static_cast<bool>(puzzle.restorePosition(take(input)));
-    if (restored) play(puzzle, input);
-    return restored;
+    return readResume<bridge::Level>(input, kRows, play);
 }
 
 }  // namespace

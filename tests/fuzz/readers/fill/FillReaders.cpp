@@ -41,11 +41,7 @@ bool readFillLevel(std::string_view input) {
 
 /// One line each for the grid and the resume text; then touches.
 bool readFillResume(std::string_view input) {
-    const fill::Level level = *fill::Level::parse(kRows[takeChoice(input, std::size(kRows))]);
-    fill::Puzzle puzzle(level);
-    const bool restored = static_cast<bool>(puzzle.restorePosition(take(input)));
-    if (restored) play(puzzle, input);
-    return restored;
+    return readResume<fill::Level>(input, kRows, play);
 }
 
 }  // namespace

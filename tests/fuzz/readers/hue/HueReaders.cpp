@@ -37,11 +37,7 @@ bool readHueLevel(std::string_view input) {
 
 /// One line each for the board and the resume text; then moves.
 bool readHueResume(std::string_view input) {
-    const hue::Level level = *hue::Level::parse(kRows[takeChoice(input, std::size(kRows))]);
-    hue::Puzzle puzzle(level);
-    const bool restored = static_cast<bool>(puzzle.restorePosition(take(input)));
-    if (restored) play(puzzle, input);
-    return restored;
+    return readResume<hue::Level>(input, kRows, play);
 }
 
 }  // namespace

@@ -43,11 +43,7 @@ bool readPipesLevel(std::string_view input) {
 
 /// One line each for the board and the resume text; then moves.
 bool readPipesResume(std::string_view input) {
-    const pipes::Level level = *pipes::Level::parse(kRows[takeChoice(input, std::size(kRows))]);
-    pipes::Puzzle puzzle(level);
-    const bool restored = static_cast<bool>(puzzle.restorePosition(take(input)));
-    if (restored) play(puzzle, input);
-    return restored;
+    return readResume<pipes::Level>(input, kRows, play);
 }
 
 }  // namespace

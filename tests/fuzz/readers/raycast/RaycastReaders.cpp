@@ -40,11 +40,7 @@ bool readRaycastLevel(std::string_view input) {
 
 /// One line each for the board and the resume text; then moves.
 bool readRaycastResume(std::string_view input) {
-    const raycast::Level level = *raycast::Level::parse(kRows[takeChoice(input, std::size(kRows))]);
-    raycast::Puzzle puzzle(level);
-    const bool restored = static_cast<bool>(puzzle.restorePosition(take(input)));
-    if (restored) play(puzzle, input);
-    return restored;
+    return readResume<raycast::Level>(input, kRows, play);
 }
 
 }  // namespace

@@ -51,11 +51,7 @@ bool readUnicursalLevel(std::string_view input) {
 
 /// One line each for the board and the resume text; then moves.
 bool readUnicursalResume(std::string_view input) {
-    const unicursal::Level level = *unicursal::Level::parse(kRows[takeChoice(input, std::size(kRows))]);
-    unicursal::Puzzle puzzle(level);
-    const bool restored = static_cast<bool>(puzzle.restorePosition(take(input)));
-    if (restored) play(puzzle, input);
-    return restored;
+    return readResume<unicursal::Level>(input, kRows, play);
 }
 
 }  // namespace

@@ -43,11 +43,7 @@ bool readUnrollLevel(std::string_view input) {
 
 /// One line each for the board and the resume text; then moves.
 bool readUnrollResume(std::string_view input) {
-    const unroll::Level level = *unroll::Level::parse(kRows[takeChoice(input, std::size(kRows))]);
-    unroll::Puzzle puzzle(level);
-    const bool restored = static_cast<bool>(puzzle.restorePosition(take(input)));
-    if (restored) play(puzzle, input);
-    return restored;
+    return readResume<unroll::Level>(input, kRows, play);
 }
 
 }  // namespace

@@ -122,6 +122,10 @@ const ScreenList kScreens{
     {"dialogs-save-backup", saveTrouble(LoadTrouble::Kind::FromBackup, "Game.dat.damaged")},
     {"dialogs-save-unsaved", saveTrouble(LoadTrouble::Kind::NotSaved, "Game.dat")},
     {"dialogs-save-damaged", saveTrouble(LoadTrouble::Kind::Damaged, "Game.dat.damaged")},
+    {"dialogs-save-failing",
+     [](Driver& game) {
+         game.mainLayer().addChild(SaveTroubleTip::createForFailingSave("~/.local/share/zephyrnook/"), kInFront);
+     }},
     {"dialogs-infobox", showInfobox},
     {"dialogs-ranking", [](Driver& game) { game.mainLayer().addChild(engine::make<RankLayer>(20), kInFront); }},
     {"dialogs-identity", checkIdentity},
