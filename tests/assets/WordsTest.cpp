@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -40,8 +42,8 @@ bool addressesAStranger(std::string_view sentence) {
 
 /// Russian speaks to the player as вы: these are the game's orders in the familiar form.
 bool ordersAFriend(std::string_view sentence) {
-    static const std::set<std::string_view> kFamiliar{"Собери",   "Смахни",  "Сложи",   "Нажми",  "Коснись",
-                                                      "Потяни",   "Проведи", "Перетащи", "Сдвинь", "Соедини",
+    static const std::set<std::string_view> kFamiliar{"Собери",  "Смахни",  "Сложи",    "Нажми",    "Коснись",
+                                                      "Потяни",  "Проведи", "Перетащи", "Сдвинь",   "Соедини",
                                                       "Заполни", "Выбери",  "Попробуй", "Посмотри", "Открой"};
     return kFamiliar.contains(firstWord(sentence));
 }
@@ -61,6 +63,35 @@ TEST(Words, EachLanguageKeepsToTheFormOfAddressThatItUsesEverywhere) {
             for (const std::string_view sentence : sentences(text)) {
                 EXPECT_FALSE(wrong(sentence)) << key << ": " << text;
             }
+        }
+    }
+}
+
+/// The texts of a language, by key.
+std::map<std::string, std::string, std::less<>> textsOf(Language language) {
+    game_ui::Localization texts;
+    texts.m_languageIndex = static_cast<int>(language);
+    texts.InitAllStringMap();
+    return game_ui::language_str;
+}
+
+TEST(Words, NoSentenceIsLeftInEnglish) {
+    const auto english = textsOf(Language::English);
+    for (int index = 1; index <= kLanguageCount; ++index) {
+        const auto language = static_cast<Language>(index);
+        if (language == Language::English) continue;
+        for (const auto& [key, text] : textsOf(language)) {
+            // A name or a word or two may be the same in both; a sentence of four words or more is not.
+            const bool sentence = std::ranges::count(text, ' ') >= 3;
+            EXPECT_FALSE(sentence && english.at(key) == text) << index << " " << key << ": " << text;
+        }
+    }
+}
+
+TEST(Words, EveryLanguageWritesTheCurlyApostrophe) {
+    for (int index = 1; index <= kLanguageCount; ++index) {
+        for (const auto& [key, text] : textsOf(static_cast<Language>(index))) {
+            EXPECT_EQ(text.find('\''), std::string::npos) << index << " " << key << ": " << text;
         }
     }
 }

@@ -1,7 +1,6 @@
 #include "game_ui/dialogs/PrivacyPolicy.h"
 
 #include "core/state/Messages.h"
-#include "core/state/UIGlobalData.h"
 #include "core/store/Keys.h"
 #include "core/store/UserFileData.h"
 #include "game_ui/common/Dressing.h"
@@ -13,7 +12,7 @@ namespace {
 
 constexpr int kConsent = 1;
 
-constexpr std::pair<const char*, const char*> kChineseTexts[] = {
+constexpr std::pair<const char*, const char*> kTexts[] = {
     {"title", "policy_title"},     {"tip", "policy_tip"},         {"service/label", "policy_service"},
     {"policy/label", "policy_po"}, {"videoStr", "policy_accept"},
 };
@@ -27,10 +26,7 @@ bool PrivacyPolicy::init() {
     onTap("service", openTermsOfService, {.sound = std::nullopt});
     onTap("policy", openPrivacyPolicy, {.sound = std::nullopt});
 
-    const Language language = globalData().language();
-    if (language == Language::SimplifiedChinese || language == Language::TraditionalChinese) {
-        for (const auto& [path, key] : kChineseTexts) setTextKey(get<Node>(path), key);
-    }
+    for (const auto& [path, key] : kTexts) setTextKey(get<Node>(path), key);
     core::store().set(key::kConsentShown, true);
     sdkTool().mySetTGAUserProperties({"gga_GDPR_show"}, {"1"});
     return true;

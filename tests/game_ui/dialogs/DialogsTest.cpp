@@ -90,6 +90,24 @@ TEST_F(Dialogs, WithAdsAFirstStartNeedsConsentBeforeTheBanner) {
     EXPECT_TRUE(store().get(key::kConsentGiven));
 }
 
+TEST_F(Dialogs, TheConsentDialogSpeaksThePlayersLanguage) {
+    ASSERT_TRUE(game().home());
+    globalData().setLanguage(static_cast<int>(Language::Italian));
+    ASSERT_TRUE(game().open("dialogs-consent"));
+    constexpr std::pair<const char*, const char*> kEnglish[] = {
+        {"PrivacyPolicy/title", "Welcome!"},
+        {"PrivacyPolicy/tip", "Before you play, please read and accept our Terms of Service and Privacy Policy."},
+        {"PrivacyPolicy/service/label", "Terms of Service"},
+        {"PrivacyPolicy/policy/label", "Privacy Policy"},
+        {"PrivacyPolicy/videoStr", "Accept"},
+    };
+    for (const auto& [path, english] : kEnglish) {
+        const std::string shown = game().text(path);
+        EXPECT_FALSE(shown.empty()) << path;
+        EXPECT_NE(shown, english) << path;
+    }
+}
+
 TEST_F(Dialogs, TheTrackingNoticeSpeaksThePlayersLanguageAndSettlesConsent) {
     ASSERT_TRUE(game().home());
     globalData().setLanguage(static_cast<int>(Language::German));
