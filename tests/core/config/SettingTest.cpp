@@ -1,4 +1,7 @@
+#include <algorithm>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include <gmock/gmock.h>
 
@@ -55,6 +58,19 @@ TEST(Setting, AnUnknownNameIsLoggedOnceWithItsFileAndLine) {
     EXPECT_EQ(kSeconds.get(), 3);
     EXPECT_THAT(log.problems(), ElementsAre(AllOf(HasSubstr("test.conf:2"), HasSubstr("standin.vidoe_seconds")),
                                             AllOf(HasSubstr("test.conf:6"), HasSubstr("standin.store.slow"))));
+}
+
+TEST(Setting, AnUnknownNameOfGarbageReachesTheLogAsPlainShortText) {
+    const LogCapture log;
+    loadLines("\x1b]0;title\x07 = 1\nads\x1b[2J = on\n\xff\xfe\\ = 2\n" + std::string(5000, 'n') + " = 3\n");
+    const std::vector<std::string> problems = log.problems();
+    ASSERT_EQ(problems.size(), 4U);
+    EXPECT_THAT(problems[0], HasSubstr("\"\\x1B]0;title\\x07\""));
+    EXPECT_THAT(problems[2], HasSubstr("\"\\xFF\\xFE\\x5C\""));
+    for (const std::string& problem : problems) {
+        EXPECT_TRUE(std::ranges::all_of(problem, [](char c) { return c >= ' ' && c <= '~'; })) << problem;
+        EXPECT_LT(problem.size(), 200U);
+    }
 }
 
 TEST(Setting, ANumberOutOfItsRangeIsLoggedOnceAndGivesTheDefault) {
