@@ -88,6 +88,14 @@ TEST(Words, NoSentenceIsLeftInEnglish) {
     }
 }
 
+TEST(Words, TheUndoTipNamesTheUndoButtonAsItReads) {
+    for (int index = 1; index <= kLanguageCount; ++index) {
+        const auto texts = textsOf(static_cast<Language>(index));
+        EXPECT_NE(texts.at("sokoban_tip_undo").find(texts.at("sokoban_back")), std::string::npos)
+            << index << ": " << texts.at("sokoban_tip_undo");
+    }
+}
+
 TEST(Words, EveryLanguageWritesTheCurlyApostrophe) {
     for (int index = 1; index <= kLanguageCount; ++index) {
         for (const auto& [key, text] : textsOf(static_cast<Language>(index))) {

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "core/theme/Theme.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/graphics/Label.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include <glm/common.hpp>
 
@@ -50,7 +51,7 @@ bool fillsTarget(const Primitive& primitive, std::span<const Vertex> vertices, i
 
 }  // namespace
 
-const DrawList& Renderer::record(const Stage& stage, int width, int height) {
+const DrawList& Renderer::record(const Stage& stage, int width, int height) & {
     const Rect screen{0, 0, stage.size().width, stage.size().height};
     begin(screen, width, height, Color::black());
     if (Node* scene = stage.shownScene(); scene && scene->isVisible()) drawLayer(*scene, scene->transform());
@@ -60,10 +61,20 @@ const DrawList& Renderer::record(const Stage& stage, int width, int height) {
     return finish();
 }
 
-const DrawList& Renderer::record(Node& node, const Rect& area, int width, int height, Color background) {
+const DrawList& Renderer::record(Node& node, const Rect& area, int width, int height, Color background) & {
     begin(area, width, height, background);
     drawLayer(node, {});
     return finish();
+}
+
+DrawList Renderer::record(const Stage& stage, int width, int height) && {
+    record(stage, width, height);
+    return std::move(m_list);
+}
+
+DrawList Renderer::record(Node& node, const Rect& area, int width, int height, Color background) && {
+    record(node, area, width, height, background);
+    return std::move(m_list);
 }
 
 void Renderer::begin(const Rect& area, int width, int height, Color background) {

@@ -26,10 +26,13 @@ struct Corner {
 /// Walks a tree of nodes and collects what they draw into a DrawList. It touches no graphics context.
 class Renderer {
 public:
-    /// The scene, the cover of a fade and the overlay, for a target of that many pixels.
-    const DrawList& record(const Stage& stage, int width, int height);
+    /// The scene, the cover of a fade and the overlay, for a target of that many pixels. The list is the renderer's
+    /// own, kept until the next record; a renderer about to go hands its list over instead, so that none dangles.
+    const DrawList& record(const Stage& stage, int width, int height) &;
+    DrawList record(const Stage& stage, int width, int height) &&;
     /// The `area` of a node's own space, whether or not the node is visible or in a scene.
-    const DrawList& record(Node& node, const Rect& area, int width, int height, Color background);
+    const DrawList& record(Node& node, const Rect& area, int width, int height, Color background) &;
+    DrawList record(Node& node, const Rect& area, int width, int height, Color background) &&;
 
     // For `Node::draw`. All colours are multiplied by the tint and opacity of the node being drawn.
 

@@ -12,13 +12,16 @@ constexpr float kLingerSeconds = 1;
 
 const char* boardOf(Language language) {
     switch (language) {
-        case Language::SimplifiedChinese:
-        case Language::TraditionalChinese: return "board_zh";
+        case Language::SimplifiedChinese: return "board_zh";
+        case Language::TraditionalChinese: return "board_hk";
         case Language::Japanese: return "board_jp";
         case Language::Korean: return "board_kr";
         case Language::French: return "board_fr";
         case Language::German: return "board_de";
         case Language::Spanish: return "board_es";
+        case Language::Italian: return "board_it";
+        case Language::Portuguese: return "board_pt";
+        case Language::Russian: return "board_ru";
         default: return "board_en";
     }
 }

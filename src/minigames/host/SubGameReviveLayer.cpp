@@ -50,7 +50,7 @@ bool SubGameReviveLayer::init() {
     m_countdownRing->setScale({-1, 1});
     m_countdownRing->setPercent(100);
     m_countdownRing->setColor(Color::rgb(255, 219, 75));
-    setFixedText(get("title"), localized("sub_revive") + "?");
+    setFixedText(get("title"), localized("sub_revive_title"));
     const int game = std::clamp(hub().m_curGameIndex, 0, static_cast<int>(minigames::miniGames().size()) - 1);
     engine::setPicture(get("pross/heart"), fmt::format("subRes/revive_board_{}.png", game));
     return true;

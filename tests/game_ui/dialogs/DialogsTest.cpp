@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "base/FileIO.h"
@@ -121,6 +122,26 @@ TEST_F(Dialogs, TheTrackingNoticeSpeaksThePlayersLanguageAndSettlesConsent) {
     sdkTool().m_gdprDialogPending = true;
     game().wait(1);
     EXPECT_FALSE(game().isOpen("PrivacyPolicy"));
+}
+
+TEST_F(Dialogs, TheTrackingNoticeHasABoardForEachLanguageThatBorrowedAnother) {
+    ASSERT_TRUE(game().home());
+    const struct {
+        Language language;
+        const char* board;
+    } kBoards[] = {{Language::Italian, "board_it"},
+                   {Language::Portuguese, "board_pt"},
+                   {Language::Russian, "board_ru"},
+                   {Language::TraditionalChinese, "board_hk"}};
+    for (const auto& [language, board] : kBoards) {
+        globalData().setLanguage(static_cast<int>(language));
+        engine::notify(msg::kAtt);
+        EXPECT_TRUE(game().shows(board)) << board;
+        EXPECT_FALSE(game().shows("board_en") || game().shows("board_zh")) << board;
+        game().tap(fmt::format("{}/AcceptBtn", board));
+        game().wait(1.5f);
+        ASSERT_FALSE(game().shows("AttLayer")) << board;
+    }
 }
 
 TEST_F(Dialogs, TheTwentiethSolveAsksForStarsAndThreeLeadToTheReasons) {

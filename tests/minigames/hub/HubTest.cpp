@@ -10,6 +10,7 @@
 #include "core/store/StoredDate.h"
 #include "core/store/UserFileData.h"
 #include "engine/animation/Skeleton.h"
+#include "engine/graphics/Label.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Notifications.h"
@@ -332,6 +333,21 @@ TEST_F(Hub, EachGamesReviveOfferShowsItsOwnBoard) {
         pictures.insert(offer->get<engine::Sprite>("pross/heart").picture());
     }
     EXPECT_EQ(pictures.size(), minigames::miniGames().size());
+}
+
+TEST_F(Hub, TheReviveOfferAsksAsEachLanguageWritesAQuestion) {
+    boot();
+    const struct {
+        Language language;
+        const char* title;
+    } kTitles[] = {
+        {Language::Spanish, "¿Seguir?"}, {Language::French, "Continuer ?"}, {Language::SimplifiedChinese, "继续？"}};
+    for (const auto& [language, title] : kTitles) {
+        game_ui::globalData().setLanguage(static_cast<int>(language));
+        const engine::Ref<game_ui::SubGameReviveLayer> offer = game_ui::SubGameReviveLayer::create();
+        ASSERT_TRUE(offer);
+        EXPECT_EQ(offer->get<engine::Label>("title").text(), title);
+    }
 }
 
 TEST_F(Hub, AReviveCostsAHundredCoinsAndWithFewerTheOfferRunsOut) {
