@@ -16,6 +16,7 @@
 #include "frame/TutorialHand.h"
 #include "games/blocks/BlocksLayer.h"
 #include "games/blocks/rules/Grip.h"
+#include "games/blocks/view/PieceView.h"
 #include "support/LogCapture.h"
 #include "support/game/ChangedLevel.h"
 #include "support/game/GameTest.h"
@@ -387,6 +388,75 @@ TEST_F(Blocks, EachFrameOfADragPaintsWhatAWholeRepaintPaints) {
     }
     EXPECT_THAT(previews, testing::IsSupersetOf({0, cellsOf(id)}));
     input().touchEnded(0, finger);
+}
+
+/// How many pixels of two pictures of one size differ by more than `by` in some channel.
+long pixelsApart(const engine::Image& a, const engine::Image& b, int by) {
+    long apart = 0;
+    for (std::size_t i = 0; i < a.pixels().size(); ++i) {
+        const Color p = a.pixels()[i], q = b.pixels()[i];
+        apart += std::abs(p.r - q.r) > by || std::abs(p.g - q.g) > by || std::abs(p.b - q.b) > by ? 1 : 0;
+    }
+    return apart;
+}
+
+TEST_F(Blocks, ACarriedPieceShowsACellAsOnePictureThatLooksAsItsLayersDo) {
+    ASSERT_TRUE(game().home());
+    openLevel(game(), kGame, kGiant);
+    const Result<engine::Device*> device = engine::device();
+    ASSERT_TRUE(device);
+    const PieceId id = puzzle().level().tray.front();
+    auto& carried = *screen().find<PieceView>(fmt::format("board/piece{}", id + 1));
+    // The piece, and the cells where it would land without it over them.
+    const auto pictures = [&] {
+        std::vector<engine::Image> taken;
+        for (const bool shown : {true, false}) {
+            carried.setVisible(shown);
+            (*device)->releaseOffscreen();
+            EXPECT_TRUE((*device)->drawOffscreen(game().host().recordFrame()));
+            taken.push_back((*device)->readOffscreen());
+        }
+        carried.setVisible(true);
+        return taken;
+    };
+    const Vec2 finger = hold(id, {0, 0});
+    game().wait(0.3f);
+    const auto wiggle = [&] {
+        input().touchMoved(0, finger + Vec2(1, 0));
+        input().touchMoved(0, finger);
+    };
+    // Held still, it shows its layers, as a picture of the board shows them.
+    ASSERT_TRUE(carried.child("faces"));
+    EXPECT_FALSE(carried.child("faces")->isVisible());
+    wiggle();
+    const engine::Node* faces = carried.child("faces");
+    ASSERT_TRUE(faces->isVisible());
+    EXPECT_EQ(static_cast<int>(faces->children().size()), cellsOf(id));
+    EXPECT_TRUE(std::ranges::none_of(carried.items(), &engine::Node::isVisible));
+    const std::vector<engine::Image> painted = pictures();
+
+    // Without the pictures, the same frame is painted from the layers of each cell and of each preview.
+    carried.dropFaces();
+    wiggle();
+    ASSERT_EQ(carried.child("faces"), nullptr);
+    ASSERT_TRUE(std::ranges::all_of(carried.items(), &engine::Node::isVisible));
+    const std::vector<engine::Image> layered = pictures();
+    // A picture taken between whole pixels is drawn between others, so its edges round apart from its layers' by up
+    // to an eighth, over a few pixels; a shadow over the row below or a preview in the wrong colour is far more.
+    EXPECT_LT(pixelsApart(painted[0], layered[0], 32), 300);
+    EXPECT_LT(pixelsApart(painted[1], layered[1], 32), 50);
+    input().touchEnded(0, finger);
+
+    // Taken up again and carried along it shows its faces, and once let go its layers.
+    ASSERT_TRUE(showsPosition());
+    const Vec2 again = hold(id, {1, 0});
+    game().wait(0.3f);
+    input().touchMoved(0, again + Vec2(0, 5));
+    ASSERT_TRUE(carried.child("faces") && carried.child("faces")->isVisible());
+    input().touchEnded(0, again);
+    game().wait(0.3f);
+    EXPECT_FALSE(carried.child("faces")->isVisible());
+    EXPECT_TRUE(std::ranges::all_of(carried.items(), &engine::Node::isVisible));
 }
 
 TEST_F(Blocks, AChangeOfThemeRepaintsTheBoardAndMovesNothing) {

@@ -22,6 +22,8 @@ constexpr Cell kBelow{0, -1};
 constexpr float kStarScale = 0.3f;
 
 constexpr float kLiftSeconds = 0.11f;
+/// A carried piece that has not moved for this long is painted as it is at rest, as a picture of the board shows it.
+constexpr float kStillSeconds = 0.1f;
 constexpr float kSnapSeconds = 0.08f;
 /// To the tray, or from it by a hint.
 constexpr float kFlightSeconds = 0.24f;
@@ -118,6 +120,9 @@ void BoardView::addPieces() {
 }
 
 void BoardView::lift(const Grip& grip, bool translucent) {
+    // Only the piece carried last keeps the pictures of its faces.
+    if (m_carriedLast && *m_carriedLast != grip.piece) piece(*m_carriedLast).dropFaces();
+    m_carriedLast = grip.piece;
     m_raised = grip.piece;
     PieceView& raised = piece(grip.piece);
     raised.cancel("landing");
@@ -131,9 +136,24 @@ void BoardView::lift(const Grip& grip, bool translucent) {
 }
 
 void BoardView::carry(PieceId id, Vec2 delta) {
-    piece(id).blockItemMovePosition(delta);
+    PieceView& carried = piece(id);
+    carried.blockItemMovePosition(delta);
+    if (delta != Vec2(0, 0)) {
+        carried.setMoving(true);
+        after(kStillSeconds, "still", [this] { holdStill(); });
+    }
+    showLanding(id);
+}
+
+void BoardView::holdStill() {
+    if (!m_raised) return;
+    piece(*m_raised).setMoving(false);
+    showLanding(*m_raised);
+}
+
+void BoardView::showLanding(PieceId id) {
     const Place place = m_layout.snap(id, piece(id).target());
-    showPreview(place ? m_puzzle.preview(id, *place) : Cells{}, colorOf(m_puzzle.level(), id));
+    showPreview(place ? m_puzzle.preview(id, *place) : Cells{}, colorOf(m_puzzle.level(), id), piece(id).previewFace());
 }
 
 void BoardView::keepBoardStill(bool still) {
@@ -146,9 +166,11 @@ void BoardView::keepBoardStill(bool still) {
 }
 
 void BoardView::showPuzzle() {
+    cancel("still");
+    if (m_raised) piece(*m_raised).setMoving(false);
     for (PieceId id = 0; id < m_puzzle.level().pieceCount(); ++id) settle(id);
     m_raised.reset();
-    showPreview({}, {});
+    showPreview({}, {}, {});
     showTranslucency();
     showStars(kFlightSeconds);
 }
@@ -182,11 +204,9 @@ void BoardView::showTranslucency() {
     }
 }
 
-void BoardView::showPreview(const Cells& cells, Color color) {
+void BoardView::showPreview(const Cells& cells, Color color, const engine::SpriteFrame& picture) {
     for (bgItemByBlocks* cell : m_cells) {
-        const bool previewed = holds(cells, cell->cell());
-        if (previewed) cell->setPreviewColor(color);
-        cell->setPreview(previewed);
+        holds(cells, cell->cell()) ? cell->showPreview(picture, color) : cell->hidePreview();
     }
 }
 
@@ -238,9 +258,7 @@ void BoardView::refreshSkin() {
     m_ground->setColor(ground);
     m_lip->setColor(frame::shadowOf(ground));
     for (bgItemByBlocks* cell : m_cells) cell->refreshSkin();
-    for (PieceView* each : m_pieces) {
-        for (BlocksItem* item : each->items()) item->refreshSkin();
-    }
+    for (PieceView* each : m_pieces) each->refreshSkin();
 }
 
 }  // namespace blocks

@@ -37,9 +37,14 @@ private:
 
     /// Whether the board beneath the previews is kept as one picture, as it is while a piece is carried.
     void keepBoardStill(bool still);
+    /// The carried piece has not moved for a moment.
+    void holdStill();
+    /// Previews the cells where the piece would land.
+    void showLanding(PieceId piece);
     void settle(PieceId piece);
     void showTranslucency();
-    void showPreview(const Cells& cells, Color color);
+    /// In `picture` where it is given, else in the row's own tinted `color`.
+    void showPreview(const Cells& cells, Color color, const engine::SpriteFrame& picture);
     void showStars(float delaySeconds);
 
     const Puzzle& m_puzzle;
@@ -55,6 +60,7 @@ private:
     std::vector<PieceView*> m_pieces;
     std::vector<PieceId> m_starred;
     std::optional<PieceId> m_raised;
+    std::optional<PieceId> m_carriedLast;
 };
 
 }  // namespace blocks

@@ -46,6 +46,8 @@ bgItemByBlocks::bgItemByBlocks(const Layout& layout, Cell cell) : m_cell(cell) {
     m_ground = addChild(cellSprite(layout, cell, m_cellRow));
     m_preview = addChild(cellSprite(layout, cell, m_previewRow));
     m_preview->setOpacity(0);
+    m_rowPreview = m_preview->frame();
+    m_previewSize = m_preview->size();
 }
 
 void bgItemByBlocks::placePreviewIn(engine::Node& layer) {
@@ -55,15 +57,36 @@ void bgItemByBlocks::placePreviewIn(engine::Node& layer) {
     layer.addChild(preview);
 }
 
-void bgItemByBlocks::setPreview(bool previewed) {
-    if (std::exchange(m_previewed, previewed) == previewed) return;
+void bgItemByBlocks::showPreview(const engine::SpriteFrame& picture, Color color) {
+    m_givenPreview = static_cast<bool>(picture);
+    setPreviewFrame(m_givenPreview ? picture : m_rowPreview);
+    m_preview->setColor(m_givenPreview ? Color::white() : color);
     // At once: a fade would repaint the cells that a moving piece leaves and takes for several frames more.
-    m_preview->setOpacity(previewed ? opacityOf(m_previewRow) : 0);
+    m_preview->setOpacity(previewOpacity());
+    m_previewed = true;
+}
+
+void bgItemByBlocks::hidePreview() {
+    m_preview->setOpacity(0);
+    m_previewed = false;
+    // A picture given for the preview is let go with it.
+    m_givenPreview = false;
+    setPreviewFrame(m_rowPreview);
+}
+
+void bgItemByBlocks::setPreviewFrame(const engine::SpriteFrame& frame) {
+    if (m_preview->frame() == frame) return;
+    m_preview->setFrame(frame);
+    m_preview->setSize(m_previewSize);
+}
+
+int bgItemByBlocks::previewOpacity() const {
+    return m_givenPreview ? 255 : opacityOf(m_previewRow);
 }
 
 void bgItemByBlocks::refreshSkin() {
     frame::paintAs(*m_ground, m_cellRow);
-    if (m_previewed) m_preview->setOpacity(opacityOf(m_previewRow));
+    if (m_previewed) m_preview->setOpacity(previewOpacity());
 }
 
 BlocksItem::BlocksItem(const Layout& layout, Tile tile) {
@@ -85,6 +108,10 @@ void BlocksItem::flash(float delaySeconds) {
     m_flash->stopAllActions();
     m_flash->setOpacity(0);
     m_flash->run(act::sequence({act::delay(delaySeconds), act::fadeTo(0.06f, kFlashOpacity), act::fadeOut(0.22f)}));
+}
+
+bool BlocksItem::showsOnlyItsFace() const {
+    return opacity() == 255 && !hasActions() && m_flash->opacity() == 0 && !m_flash->hasActions();
 }
 
 void BlocksItem::refreshSkin() {

@@ -21,20 +21,28 @@ public:
 
     Cell cell() const { return m_cell; }
     bool isPreviewed() const { return m_previewed; }
-    /// Shows that a piece would land here.
-    void setPreview(bool previewed);
-    void setPreviewColor(Color color) { m_preview->setColor(color); }
+    /// Shows that a piece would land here: in `picture` as it is where one is given, which has its colour and
+    /// opacity already, else in the row's own tinted `color`.
+    void showPreview(const engine::SpriteFrame& picture, Color color);
+    void hidePreview();
     /// Moves the preview into `layer`, which lies where the cell's parent does and is drawn above all cells.
     void placePreviewIn(engine::Node& layer);
     void refreshSkin();
 
 private:
+    int previewOpacity() const;
+    void setPreviewFrame(const engine::SpriteFrame& frame);
+
     Cell m_cell;
     const char* m_cellRow;
     const char* m_previewRow;
     engine::Sprite* m_preview;
+    /// The row's own picture of the preview, and its size.
+    engine::SpriteFrame m_rowPreview;
+    Size m_previewSize;
     engine::Sprite* m_ground;
     bool m_previewed = false;
+    bool m_givenPreview = false;
 };
 
 /// One cell of a piece.
@@ -47,6 +55,8 @@ public:
     /// Lights up for a moment.
     void flash(float delaySeconds);
     void refreshSkin();
+    /// Opaque, and neither lighting up nor fading: it shows its body and highlights alone.
+    bool showsOnlyItsFace() const;
 
 private:
     std::span<const char* const> m_highlightRows;

@@ -22,15 +22,36 @@ public:
     void blockItemMovePosition(Vec2 delta);
     /// A raised piece casts a shadow.
     void setRaised(bool raised);
+    /// Whether the finger carries it along.
+    void setMoving(bool moving);
+    void refreshSkin();
+    /// Lets go of the pictures of its faces; the next lift takes them again.
+    void dropFaces();
+    /// The picture of a cell where the raised piece would land, in the texture of its faces, while it shows them; else
+    /// empty, and the cell shows its own.
+    const engine::SpriteFrame& previewFace() const;
 
 private:
     Pose shown() const;
     void updateAroundPositionByScalse();
+    /// While a square piece is carried along and nothing on it changes, each cell shows one picture of its shadow, body
+    /// and highlights, so that the frames of a drag paint a cell once rather than three times. Otherwise, and once it
+    /// holds still, the layers show, whose edges round a little otherwise.
+    void showFaces();
+    /// Takes the picture of a face, and lays one for each cell, from the top row down, so that each row covers the
+    /// shadow of the row above it as the bodies cover every shadow. None when the picture cannot be taken.
+    void bakeFaces();
 
     const Layout& m_layout;
     PieceId m_piece;
     std::vector<BlocksItem*> m_items;
     engine::Node* m_shadow;
+    engine::Node* m_faces = nullptr;
+    engine::SpriteFrame m_previewFace;
+    bool m_raised = false;
+    bool m_moving = false;
+    /// The picture of a face was asked for and could not be taken, so the layers show.
+    bool m_facesFailed = false;
     Pose m_start;
     Pose m_target;
     float m_progress = 1;  ///< From the start to the target.
