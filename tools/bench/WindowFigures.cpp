@@ -143,12 +143,14 @@ Share runAndMeasure(engine::StageWindow& window, double settle, double seconds,
             (window.framesDrawn() - frames) / took, double(window.pixelsShown() - pixelsBefore) / took};
 }
 
-/// Runs the bare window beside the game, and reads its two figures.
-Result<std::pair<double, double>> measureFloor() {
+/// Runs the bare window beside the game, and reads its two figures. With `picture` the window also draws a picture in
+/// each frame.
+Result<std::pair<double, double>> measureFloor(bool picture = false) {
     const TempFolder folder;
     const std::string out = folder / "floor.txt";
     const std::string floor = (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "bench_floor").string();
-    const std::string command = fmt::format("{} {} {} > {}", floor, kFloorSettleSeconds, kFloorSeconds, out);
+    const std::string command =
+        fmt::format("{} {} {} {} > {}", floor, kFloorSettleSeconds, kFloorSeconds, picture ? "picture" : "", out);
     if (std::system(command.c_str()) != 0) return fail("the bare window did not run: {}", floor);
     const Result<std::string> text = file::read(out);
     if (!text) return text.failure();
@@ -275,6 +277,10 @@ Status measureWindow() {
 
     const Result<std::pair<double, double>> floorAfter = measureFloor();
     if (!floorAfter) return floorAfter.failure();
+    // What a window holds as soon as it draws anything, which the rasteriser compiles code for: the game's peak less
+    // this is what its own screens hold.
+    const Result<std::pair<double, double>> pictureFloor = measureFloor(true);
+    if (!pictureFloor) return pictureFloor.failure();
     const double floorCpu = (floorBefore->first + floorAfter->first) / 2;
     const double floorRss = std::max(floorBefore->second, floorAfter->second);
 
@@ -290,6 +296,7 @@ Status measureWindow() {
     report("rss_mb", rss, "MB");
     report("floor_rss_mb", floorRss, "MB");
     report("rss_vs_floor", rss / floorRss, "x");
+    report("floor_picture_rss_mb", pictureFloor->second, "MB");
     return {};
 }
 

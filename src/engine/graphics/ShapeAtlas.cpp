@@ -76,7 +76,9 @@ const ShapeAtlas::Shape& ShapeAtlas::disc(float pixels) {
 }
 
 void ShapeAtlas::trim() {
-    if (m_pages.size() > kPagesKept) *this = {};
+    // A page whose pixels went with the graphics device that held them is drawn again on a new one.
+    const bool lost = std::ranges::any_of(m_pages, [](const auto& page) { return page->lost(); });
+    if (lost || m_pages.size() > kPagesKept) *this = {};
 }
 
 ShapeAtlas::Shape ShapeAtlas::add(const Bitmap& bitmap, float pixelsPerUnit) {

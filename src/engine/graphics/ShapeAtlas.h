@@ -33,7 +33,8 @@ public:
     /// A disc of radius 1 that is to appear with a radius of `pixels`.
     const Shape& disc(float pixels);
 
-    /// Starts afresh when too much has piled up. Called between frames.
+    /// Starts afresh when too much has piled up, or when the graphics device that held the pages has gone. Called
+    /// between frames.
     void trim();
 
 private:

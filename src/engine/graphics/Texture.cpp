@@ -48,7 +48,18 @@ std::shared_ptr<Texture> Texture::coverage(int width, int height) {
 
 void Texture::paste(const Image& patch, int x, int y) {
     const int width = m_header.width;
-    if (m_coverage.empty()) {
+    if (m_leftToDevice) {
+        Patch part{.x = std::max(x, 0), .y = std::max(y, 0)};
+        part.width = std::min(x + patch.width(), width) - part.x;
+        part.height = std::min(y + patch.height(), m_header.height) - part.y;
+        if (part.width <= 0 || part.height <= 0) return;
+        part.alpha.reserve(static_cast<size_t>(part.width) * part.height);
+        for (int row = part.y; row < part.y + part.height; ++row) {
+            for (int column = part.x; column < part.x + part.width; ++column)
+                part.alpha.push_back(patch.at(column - x, row - y).a);
+        }
+        m_patches.push_back(std::move(part));
+    } else if (m_coverage.empty()) {
         m_pixels.paste(patch, x, y);
     } else {
         const int left = std::max(x, 0);
@@ -64,9 +75,15 @@ void Texture::paste(const Image& patch, int x, int y) {
     m_changed = unchanged ? rows : Rows{std::min(m_changed.first, rows.first), std::max(m_changed.end, rows.end)};
 }
 
+void Texture::leavePixelsToDevice() {
+    if (m_format != Format::Coverage || m_leftToDevice) return;
+    m_leftToDevice = true;
+    std::vector<std::uint8_t>().swap(m_coverage);
+}
+
 void Texture::heldRows(Rows rows, const Band& take) const {
     rows = {std::max(rows.first, 0), std::min(rows.end, m_header.height)};
-    if (rows.first >= rows.end) return;
+    if (rows.first >= rows.end || m_leftToDevice) return;
     if (m_coverage.empty()) {
         take(rows.first, rows.end - rows.first, &m_pixels.at(0, rows.first));
         return;

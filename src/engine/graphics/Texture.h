@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/Geometry.h"
@@ -29,7 +30,8 @@ public:
     static Result<std::shared_ptr<Texture>> fromFile(const std::string& path, Format format = Format::Rgba8888);
     /// `scale` is the picture's pixels per design unit.
     static std::shared_ptr<Texture> fromImage(Image image, float scale = 1);
-    /// A clear picture of premultiplied white, such as glyphs are drawn with, that keeps only each pixel's alpha.
+    /// A clear picture of premultiplied white, such as glyphs are drawn with, that keeps only each pixel's alpha, and
+    /// only until the device has its own copy.
     static std::shared_ptr<Texture> coverage(int width, int height);
 
     /// Whether both hold the same pixels at the same scale, so that either may be drawn for the other.
@@ -47,8 +49,27 @@ public:
 
     /// Premultiplied pixels, `count` rows from the top row `first`.
     using Band = std::function<void(int first, int count, const Color* pixels)>;
+    /// A part of a coverage texture pasted over since the device took its pixels: its alpha, rows from the top.
+    struct Patch {
+        int x = 0, y = 0, width = 0, height = 0;
+        std::vector<std::uint8_t> alpha;
+    };
+
     /// For the device: whether the pixels are held here, rather than read from the file again whenever needed.
     bool holdsPixels() const { return !m_pixels.empty() || !m_coverage.empty(); }
+    /// For the device: whether the pixels can be read again from a file, so that its copy may go.
+    bool fromFile() const { return !m_path.empty(); }
+    /// For the device, once its copy of a coverage texture is whole: the pixels are then kept there alone, and what is
+    /// pasted later waits as patches for the device to take. Other textures keep their pixels.
+    void leavePixelsToDevice();
+    /// Whether the only whole copy of the pixels is the device's.
+    bool pixelsLeftToDevice() const { return m_leftToDevice; }
+    /// For the device: what was pasted since its copy was made or last brought up to date.
+    std::vector<Patch> takePatches() { return std::exchange(m_patches, {}); }
+    /// For the device that held the only copy of the pixels and let go of it, or one that never had it.
+    void markLost() { m_lost = true; }
+    /// Whether the pixels are gone for good, so that what was drawn on the texture must be drawn again on another.
+    bool lost() const { return m_lost; }
     /// For the device: the held pixels of `rows`, in bands of a few rows.
     void heldRows(Rows rows, const Band& take) const;
     /// For the device: the premultiplied pixels of the file, a band of rows at a time, so that a large picture is
@@ -65,8 +86,12 @@ private:
     Format m_format = Format::Rgba8888;
     std::string m_path;
     Image m_pixels;
-    /// The alpha of a coverage texture, rows from the top.
+    /// The alpha of a coverage texture, rows from the top, until the device holds it.
     std::vector<std::uint8_t> m_coverage;
+    /// What was pasted since, for the device.
+    std::vector<Patch> m_patches;
+    bool m_leftToDevice = false;
+    bool m_lost = false;
     Rows m_changed;
 };
 

@@ -181,6 +181,24 @@ TEST_F(LabelTest, LooksTheSameAfterTheGlyphAtlasHasFilledUp) {
     for (size_t i = 0; i < before.pixels().size(); ++i) ASSERT_THAT(m_shot.pixels()[i], LooksLike(before.pixels()[i]));
 }
 
+// Only the graphics device keeps the glyph pages' pixels; when it goes, the one that comes next draws the text afresh.
+TEST(GlyphPages, TextLooksTheSameOnTheGraphicsDeviceThatComesNext) {
+    std::vector<Image> shots;
+    for (int device = 0; device < 2; ++device) {
+        HeadlessHost host{{200, 200}};
+        Stage::get().setDesignHeight(200);
+        const Ref<Node> scene = Node::create();
+        Stage::get().setScene(scene);
+        host.tick();
+        scene->addChild(Label::create("steady", 40))->setPosition({100, 100});
+        Result<Image> shot = host.screenshot();
+        ASSERT_TRUE(shot) << shot.error();
+        shots.push_back(std::move(*shot));
+    }
+    EXPECT_GT(std::ranges::count_if(shots[0].pixels(), [](Color color) { return color != kBlack; }), 100);
+    EXPECT_TRUE(shots[1].pixels() == shots[0].pixels());
+}
+
 TEST_F(LabelTest, AMissingFontIsLoggedAndTheDefaultTakesItsPlace) {
     const LogCapture log;
     EXPECT_EQ(Label::create("text", 40, "absent.ttf")->size(), Label::create("text", 40)->size());

@@ -54,5 +54,33 @@ TEST_F(TextureResidencyTest, AGlyphPageTakesOneByteAPixelAndDrawsAsItsTint) {
     EXPECT_EQ(pixel(70, 84), kBlack);
 }
 
+// A glyph page is whole only in the driver once drawn; a glyph pasted on it after that shows in the next frame, and the
+// page stays however long it goes undrawn and however full the driver is.
+TEST_F(TextureResidencyTest, AGlyphPageLeavesItsPixelsToTheDriverAndTakesLaterGlyphsThere) {
+    const auto page = Texture::coverage(8, 4);
+    page->paste(Image(8, 2, kWhite), 0, 0);
+    Sprite* glyph = add(Sprite::create(SpriteFrame::whole(page)), {100, 100});
+    glyph->setScale(10);
+    glyph->setColor(kRed);
+    shoot();
+    EXPECT_FALSE(page->holdsPixels());
+    EXPECT_EQ(pixel(110, 116), kRed);
+    EXPECT_EQ(pixel(110, 84), kBlack);
+
+    // Part of the next glyph falls off the page's left edge.
+    page->paste(Image(4, 1, kWhite), -2, 3);
+    glyph->setVisible(false);
+    shoot();
+    Clock::advance(10);
+    (*device())->letGoOfUnused();
+    EXPECT_EQ(held(), 8u * 4) << "the driver's copy is the only one";
+    glyph->setVisible(true);
+    shoot();
+    EXPECT_EQ(pixel(65, 84), kRed);
+    EXPECT_EQ(pixel(85, 84), kBlack);
+    EXPECT_EQ(pixel(130, 94), kBlack);
+    EXPECT_EQ(pixel(130, 116), kRed);
+}
+
 }  // namespace
 }  // namespace engine

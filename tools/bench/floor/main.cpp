@@ -1,11 +1,17 @@
 // The floor under the game's window figures: a bare window with the game's settings that clears and shows a frame
 // 40 times a second, and does nothing else. It prints the processor share of one core that it used and its peak
 // memory, so that the game's figures can be given as a multiple of what any window costs on this machine.
+//
+// Given a third argument, `picture`, it also draws one small picture a frame, blended over the clear colour, with a
+// shader linked once: what any window that shows a picture holds beside the bare one.
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <thread>
+#include <vector>
 
 #include <GLES2/gl2.h>
 #include <SDL.h>
@@ -18,6 +24,55 @@ double processorSeconds() {
     getrusage(RUSAGE_SELF, &usage);
     const auto seconds = [](const timeval& time) { return time.tv_sec + time.tv_usec / 1e6; };
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+/// Links a program that draws a picture's texels where it is told to, and leaves it in use with the picture bound.
+bool prepareThePicture() {
+    const auto shader = [](GLenum type, const char* source) {
+        const GLuint made = glCreateShader(type);
+        glShaderSource(made, 1, &source, nullptr);
+        glCompileShader(made);
+        return made;
+    };
+    const GLuint program = glCreateProgram();
+    glAttachShader(program, shader(GL_VERTEX_SHADER, R"(
+attribute vec2 position;
+varying vec2 uv;
+void main() {
+    uv = position + 0.5;
+    gl_Position = vec4(position, 0.0, 1.0);
+})"));
+    glAttachShader(program, shader(GL_FRAGMENT_SHADER, R"(
+precision mediump float;
+uniform sampler2D picture;
+varying vec2 uv;
+void main() {
+    gl_FragColor = texture2D(picture, uv);
+})"));
+    glBindAttribLocation(program, 0, "position");
+    glLinkProgram(program);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (!linked) return false;
+    glUseProgram(program);
+    glReleaseShaderCompiler();
+
+    // Half covered, in premultiplied colour.
+    constexpr int kSide = 64;
+    const std::vector<std::uint32_t> texels(kSide * kSide, 0x80204080u);
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kSide, kSide, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+
+    static constexpr float kCorners[] = {-0.25f, -0.25f, 0.25f, -0.25f, -0.25f, 0.25f, 0.25f, 0.25f};
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, kCorners);
+    glEnableVertexAttribArray(0);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    return true;
 }
 
 double peakMegabytes() {
@@ -55,6 +110,11 @@ int main(int argc, char** argv) {
         return EXIT_FAILURE;
     }
     SDL_GL_SetSwapInterval(1);
+    const bool picture = argc > 3 && std::string_view(argv[3]) == "picture";
+    if (picture && !prepareThePicture()) {
+        std::fprintf(stderr, "bench_floor: the picture's shader does not link\n");
+        return EXIT_FAILURE;
+    }
 
     using Clock = std::chrono::steady_clock;
     constexpr auto kTick = std::chrono::microseconds(25000);
@@ -73,6 +133,7 @@ int main(int argc, char** argv) {
         }
         glClearColor(0.96f, 0.94f, 0.9f + 0.01f * (++frame % 2), 1);
         glClear(GL_COLOR_BUFFER_BIT);
+        if (picture) glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
         SDL_GL_SwapWindow(window);
         SDL_Event event;
         while (SDL_PollEvent(&event)) {

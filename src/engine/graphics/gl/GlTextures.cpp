@@ -73,8 +73,25 @@ Texture::Band sendRows(int width, Texture::Format format) {
     };
 }
 
+/// Overwrites the parts of the bound coverage texture that were pasted over since it was last brought up to date.
+void sendPatches(Texture& texture) {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    const size_t copies = spreadsAlpha() ? 1 : 2;
+    std::vector<std::uint8_t> packed;
+    for (const Texture::Patch& patch : texture.takePatches()) {
+        const std::uint8_t* alpha = patch.alpha.data();
+        if (copies > 1) {
+            packed.clear();
+            for (const std::uint8_t value : patch.alpha) packed.insert(packed.end(), copies, value);
+            alpha = packed.data();
+        }
+        glTexSubImage2D(GL_TEXTURE_2D, 0, patch.x, patch.y, patch.width, patch.height, layoutOf(texture.format()),
+                        GL_UNSIGNED_BYTE, alpha);
+    }
+}
+
 /// Gives the bound texture its pixels, a band at a time, so that only the driver's copy is ever whole.
-void upload(const Texture& texture) {
+void upload(Texture& texture) {
     const GLenum layout = layoutOf(texture.format());
     const int width = texture.pixelWidth();
     const int height = texture.pixelHeight();
@@ -83,8 +100,15 @@ void upload(const Texture& texture) {
         for (const GLenum channel : {kSwizzleRed, kSwizzleGreen, kSwizzleBlue})
             glTexParameteri(GL_TEXTURE_2D, channel, GL_ALPHA);
     }
-    if (texture.holdsPixels()) {
+    if (texture.pixelsLeftToDevice()) {
+        // Another device holds the only copy: what was drawn on this texture must be drawn again on another.
+        texture.markLost();
+        const Color clear{0, 0, 0, 0};
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, &clear);
+    } else if (texture.holdsPixels()) {
         texture.heldRows({0, height}, sendRows(width, texture.format()));
+        // A glyph page is pasted over, a glyph at a time, and never read back: its pixels need be whole only here.
+        texture.leavePixelsToDevice();
     } else if (!texture.decode(sendRows(width, texture.format()))) {
         // A damaged file shows as a clear pixel.
         const Color clear{0, 0, 0, 0};
@@ -102,7 +126,11 @@ size_t bytesOf(const Texture& texture) {
 }  // namespace
 
 GlTextures::~GlTextures() {
-    for (const Copy& copy : m_copies) glDeleteTextures(1, &copy.name);
+    for (const Copy& copy : m_copies) {
+        if (const std::shared_ptr<Texture> texture = copy.texture.lock(); texture && texture->pixelsLeftToDevice())
+            texture->markLost();
+        glDeleteTextures(1, &copy.name);
+    }
 }
 
 GLuint GlTextures::create() {
@@ -139,7 +167,7 @@ void GlTextures::letGoOfUnused() {
         // A clock set back counts as a long wait: the copy is made again when next drawn.
         const std::int64_t waited = now - copy.lastDrawn;
         const bool unused =
-            texture && !texture->holdsPixels() && copy.lastFrame != m_frame && (waited > kUnusedMillis || waited < 0);
+            texture && texture->fromFile() && copy.lastFrame != m_frame && (waited > kUnusedMillis || waited < 0);
         if (texture && !unused) return false;
         glDeleteTextures(1, &copy.name);
         return true;
@@ -154,7 +182,11 @@ void GlTextures::bind(const std::shared_ptr<Texture>& texture) {
         copy->lastFrame = m_frame;
         copy->lastDrawn = Clock::nowMillis();
         glBindTexture(GL_TEXTURE_2D, copy->name);
-        texture->heldRows(changed, sendRows(texture->pixelWidth(), texture->format()));
+        if (texture->pixelsLeftToDevice()) {
+            sendPatches(*texture);
+        } else {
+            texture->heldRows(changed, sendRows(texture->pixelWidth(), texture->format()));
+        }
         return;
     }
     makeRoom(bytesOf(*texture));
@@ -175,9 +207,17 @@ GlTextures::Copy* GlTextures::find(const std::shared_ptr<Texture>& texture) {
 
 void GlTextures::makeRoom(size_t bytes) {
     for (const Copy& copy : m_copies) bytes += copy.bytes;
-    while (bytes > kBudgetBytes && !m_copies.empty()) {
-        const auto oldest = std::ranges::min_element(m_copies, {}, &Copy::lastFrame);
-        if (oldest->lastFrame == m_frame) return;
+    // A copy that is the only one of its pixels stays while its texture lives.
+    const auto mayGo = [](const Copy& copy) {
+        const std::shared_ptr<Texture> texture = copy.texture.lock();
+        return !texture || !texture->pixelsLeftToDevice();
+    };
+    while (bytes > kBudgetBytes) {
+        auto oldest = m_copies.end();
+        for (auto copy = m_copies.begin(); copy != m_copies.end(); ++copy) {
+            if (mayGo(*copy) && (oldest == m_copies.end() || copy->lastFrame < oldest->lastFrame)) oldest = copy;
+        }
+        if (oldest == m_copies.end() || oldest->lastFrame == m_frame) return;
         bytes -= oldest->bytes;
         glDeleteTextures(1, &oldest->name);
         m_copies.erase(oldest);
