@@ -22,11 +22,7 @@ Result<Image::Header> pixelSize(Size size, float pixelsPerUnit) {
 Result<Image> develop(const DrawList& list) {
     const Result<Device*> found = device();
     if (!found) return found.failure();
-    Device& target = **found;
-    const Status drawn = target.drawOffscreen(list);
-    Result<Image> image = drawn ? Result(target.readOffscreen()) : drawn.failure();
-    target.releaseOffscreen();
-    return image;
+    return (*found)->takePicture(list);
 }
 
 }  // namespace

@@ -441,10 +441,10 @@ TEST_F(Blocks, ACarriedPieceShowsACellAsOnePictureThatLooksAsItsLayersDo) {
     ASSERT_EQ(carried.child("faces"), nullptr);
     ASSERT_TRUE(std::ranges::all_of(carried.items(), &engine::Node::isVisible));
     const std::vector<engine::Image> layered = pictures();
-    // A picture taken between whole pixels is drawn between others, so its edges round apart from its layers' by up
-    // to an eighth, over a few pixels; a shadow over the row below or a preview in the wrong colour is far more.
-    EXPECT_LT(pixelsApart(painted[0], layered[0], 32), 300);
-    EXPECT_LT(pixelsApart(painted[1], layered[1], 32), 50);
+    // A picture taken at the screen's pixels and drawn between them rounds its edges apart from its layers', over a few
+    // hundred pixels; a shadow over the row below or a preview in the wrong colour changes far more.
+    EXPECT_LT(pixelsApart(painted[0], layered[0], 32), 700);
+    EXPECT_LT(pixelsApart(painted[1], layered[1], 32), 300);
     input().touchEnded(0, finger);
 
     // Taken up again and carried along it shows its faces, and once let go its layers.

@@ -156,16 +156,23 @@ public:
         return {};
     }
 
-    Image readOffscreen() override {
-        Image image(m_offscreen.width, m_offscreen.height);
-        glBindFramebuffer(GL_FRAMEBUFFER, m_offscreen.framebuffer);
-        glReadPixels(0, 0, image.width(), image.height(), GL_RGBA, GL_UNSIGNED_BYTE, image.pixels().data());
-        image.flipVertically();
-        image.unpremultiply();
-        return image;
-    }
+    Image readOffscreen() override { return read(m_offscreen); }
 
     void releaseOffscreen() override { release(m_offscreen); }
+
+    Result<Image> takePicture(const DrawList& list) override {
+        Target picture;
+        create(picture, list.width, list.height);
+        glBindFramebuffer(GL_FRAMEBUFFER, picture.framebuffer);
+        const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+        // Painted whole from its own batches: a backdrop kept for the window's frames stays theirs.
+        if (complete) draw(list, {{0, 0, list.width, list.height}}, 0, 0, false);
+        Image image = complete ? read(picture) : Image();
+        release(picture);
+        if (!complete)
+            return fail("the graphics driver cannot draw a picture of {} by {} pixels", list.width, list.height);
+        return image;
+    }
 
     void letGoOfUnused() override { m_textures.letGoOfUnused(); }
     std::size_t textureBytes() const override { return m_textures.bytes(); }
@@ -198,6 +205,16 @@ private:
         glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.color, 0);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, target.stencil);
+    }
+
+    /// The picture of `target`, from its top row, with its colours no longer multiplied by their alpha.
+    static Image read(const Target& target) {
+        Image image(target.width, target.height);
+        glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+        glReadPixels(0, 0, image.width(), image.height(), GL_RGBA, GL_UNSIGNED_BYTE, image.pixels().data());
+        image.flipVertically();
+        image.unpremultiply();
+        return image;
     }
 
     static void release(Target& target) {
@@ -327,14 +344,17 @@ private:
     }
 
     /// Draws the parts `areas` of `list` into the bound target, with the list's bottom left corner at (x, y). Each
-    /// area is painted afresh, so areas may overlap.
-    void draw(const DrawList& list, const std::vector<PixelBox>& areas, int x = 0, int y = 0) {
+    /// area is painted afresh, so areas may overlap. The list's backdrop is painted from its kept picture unless
+    /// `keptBackdrop` is false.
+    void draw(const DrawList& list, const std::vector<PixelBox>& areas, int x = 0, int y = 0,
+              bool keptBackdrop = true) {
         if (areas.empty()) return;
         GLint bound = 0;
         glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
         if (areas.front() == PixelBox{0, 0, list.width, list.height}) prepareCopy(static_cast<GLuint>(bound), x, y);
         // The backdrop is painted from its own picture, which is updated first where it changed.
-        const bool backdrop = list.backdropBatches > 0 && updateBackdrop(list, static_cast<GLuint>(bound));
+        const bool backdrop =
+            keptBackdrop && list.backdropBatches > 0 && updateBackdrop(list, static_cast<GLuint>(bound));
         m_textures.beginFrame(list);
         glViewport(x, y, list.width, list.height);
         glEnable(GL_SCISSOR_TEST);

@@ -56,6 +56,12 @@ bool BoardView::init() {
     refreshSkin();
     showTranslucency();
     showStars(0);
+    // The first picture taken has the rasteriser compile its programs for pictures, which no frame of a drag should
+    // wait for; taken as the board is built, it serves the first piece of the tray.
+    if (const std::vector<PieceId>& tray = m_puzzle.level().tray; !tray.empty()) {
+        piece(tray.front()).bakeFaces();
+        m_carriedLast = tray.front();
+    }
     return true;
 }
 

@@ -30,12 +30,10 @@ engine::Ref<engine::Node> shadowOf(const Layout& layout, PieceId piece, Cell cel
     return shadow;
 }
 
-/// Pixels of a face for each unit: twice the screen's and no fewer than the atlas' own, so that a face drawn between
-/// whole pixels looks as sharp as its layers do.
+/// Pixels of a face for each unit: the screen's, so that a face is read texel for pixel, and taking it costs little.
 float facePixelsPerUnit() {
     const engine::Stage& stage = engine::Stage::get();
-    const float screen = stage.size().width > 0 ? stage.frameSize().width / stage.size().width : 0;
-    return std::max(1.f, 2 * screen);
+    return stage.size().width > 0 && stage.frameSize().width > 0 ? stage.frameSize().width / stage.size().width : 1;
 }
 
 }  // namespace
@@ -78,7 +76,7 @@ void PieceView::blockItemMovePosition(Vec2 delta) {
 void PieceView::setRaised(bool raised) {
     m_raised = raised;
     // Taken before the frame that starts to keep the board beneath the piece, which a picture taken later would drop.
-    if (raised && m_layout.level().lattice() == Lattice::Square) bakeFaces();
+    if (raised) bakeFaces();
     m_shadow->stopAllActions();
     m_shadow->run(
         act::sequence({act::fadeTo(kShadowSeconds, raised ? kShadowOpacity : 0), act::call([this] { showFaces(); })}));
@@ -98,7 +96,7 @@ const engine::SpriteFrame& PieceView::previewFace() const {
 void PieceView::refreshSkin() {
     for (BlocksItem* item : m_items) item->refreshSkin();
     dropFaces();
-    if (m_raised && m_layout.level().lattice() == Lattice::Square) bakeFaces();
+    if (m_raised) bakeFaces();
     showFaces();
 }
 
@@ -121,7 +119,7 @@ void PieceView::showFaces() {
 }
 
 void PieceView::bakeFaces() {
-    if (m_faces || m_facesFailed) return;
+    if (m_faces || m_facesFailed || m_layout.level().lattice() != Lattice::Square) return;
     // Every cell of a square piece looks alike, so one picture serves them all. The cells where the piece would land
     // are taken beside it, so that the moving piece and those cells read one texture and are painted in one call.
     const Look& look = lookOf(m_layout.level().lattice());

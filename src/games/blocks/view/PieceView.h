@@ -25,6 +25,10 @@ public:
     /// Whether the finger carries it along.
     void setMoving(bool moving);
     void refreshSkin();
+    /// Takes the picture of a square piece's face, and lays one for each cell, from the top row down, so that each row
+    /// covers the shadow of the row above it as the bodies cover every shadow. A lift does so where it is not done;
+    /// none when the picture cannot be taken.
+    void bakeFaces();
     /// Lets go of the pictures of its faces; the next lift takes them again.
     void dropFaces();
     /// The picture of a cell where the raised piece would land, in the texture of its faces, while it shows them; else
@@ -38,9 +42,6 @@ private:
     /// and highlights, so that the frames of a drag paint a cell once rather than three times. Otherwise, and once it
     /// holds still, the layers show, whose edges round a little otherwise.
     void showFaces();
-    /// Takes the picture of a face, and lays one for each cell, from the top row down, so that each row covers the
-    /// shadow of the row above it as the bodies cover every shadow. None when the picture cannot be taken.
-    void bakeFaces();
 
     const Layout& m_layout;
     PieceId m_piece;
