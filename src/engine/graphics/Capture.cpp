@@ -4,6 +4,7 @@
 
 #include "engine/graphics/Device.h"
 #include "engine/graphics/Renderer.h"
+#include "engine/graphics/Texture.h"
 #include "engine/scene/Stage.h"
 
 namespace engine {
@@ -31,6 +32,17 @@ Result<Image> capture(Node& node, const Rect& area, float pixelsPerUnit, Color b
     const auto size = pixelSize(area.size(), pixelsPerUnit);
     if (!size) return size.failure();
     return develop(Renderer().record(node, area, size->width, size->height, background));
+}
+
+Result<SpriteFrame> captureFrame(Node& node, const Rect& area, float pixelsPerUnit) {
+    Result<Image> picture = capture(node, area, pixelsPerUnit);
+    if (!picture) return picture.failure();
+    return SpriteFrame::whole(Texture::fromImage(*std::move(picture), pixelsPerUnit));
+}
+
+float screenPixelsPerUnit() {
+    const Stage& stage = Stage::get();
+    return stage.size().width > 0 && stage.frameSize().width > 0 ? stage.frameSize().width / stage.size().width : 1;
 }
 
 Result<Image> captureScreen(float pixelsPerUnit) {

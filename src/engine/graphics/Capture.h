@@ -2,6 +2,7 @@
 
 #include "base/Geometry.h"
 #include "engine/graphics/Image.h"
+#include "engine/graphics/SpriteFrame.h"
 
 namespace engine {
 
@@ -10,6 +11,13 @@ class Node;
 /// Draws the `area` of a node's own space, with all below the node, into a picture. The node need not be in a scene.
 /// To show the result: `Sprite::create(SpriteFrame::whole(Texture::fromImage(image, pixelsPerUnit)))`.
 Result<Image> capture(Node& node, const Rect& area, float pixelsPerUnit = 1, Color background = {0, 0, 0, 0});
+
+/// `capture` as a picture to draw: a sprite of it at its own size over `area` shows what was there. It is read texel
+/// for pixel where `pixelsPerUnit` is the screen's (`screenPixelsPerUnit`) and the area's corner lies on a whole pixel.
+Result<SpriteFrame> captureFrame(Node& node, const Rect& area, float pixelsPerUnit);
+
+/// The screen's pixels for each unit of the stage.
+float screenPixelsPerUnit();
 
 /// The whole stage as it is now, overlay included.
 Result<Image> captureScreen(float pixelsPerUnit);

@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include <glm/common.hpp>
+#include <glm/geometric.hpp>
+
 #include "engine/graphics/Canvas.h"
+#include "engine/graphics/Capture.h"
 #include "engine/graphics/SpriteFrameCache.h"
 
 namespace tangram {
@@ -31,7 +35,88 @@ void cutBy(std::vector<Vec2>& shape, Vec2 from, Vec2 to, float side, std::vector
     std::swap(shape, kept);
 }
 
+/// How far the picture of a carried piece reaches outside its outline, in pixels: its smooth edge fades to half a
+/// pixel outside, and the band laid around the outline to show that edge is a pixel wide.
+constexpr float kBandPixels = 1;
+/// Room around the outline in the picture, in pixels, for the band's corners: the sharpest corner of a piece is an
+/// eighth of a turn, where a band's corner reaches 2.6 times its width out.
+constexpr float kPictureMarginPixels = 4;
+
+float areaOf(const Polygon& polygon) {
+    float twice = 0;
+    for (std::size_t i = 0; i < polygon.size(); ++i) twice += cross(polygon[i], polygon[(i + 1) % polygon.size()]);
+    return twice / 2;
+}
+
 }  // namespace
+
+std::vector<Polygon> outlineOf(const std::vector<Polygon>& polygons) {
+    struct Edge {
+        Vec2 from, to;
+        bool inside = false;
+    };
+    std::vector<Vec2> corners;
+    for (const Polygon& polygon : polygons) corners.insert(corners.end(), polygon.begin(), polygon.end());
+    // Every edge, the way round that keeps its polygon on its left, cut where a corner of another lies on it.
+    std::vector<Edge> edges;
+    for (const Polygon& polygon : polygons) {
+        const bool clockwise = areaOf(polygon) < 0;
+        for (std::size_t i = 0; i < polygon.size(); ++i) {
+            Vec2 from = polygon[i], to = polygon[(i + 1) % polygon.size()];
+            if (clockwise) std::swap(from, to);
+            const Vec2 along = to - from;
+            const float length = glm::dot(along, along);
+            if (length == 0) continue;
+            std::vector<std::pair<float, Vec2>> cuts;
+            for (const Vec2& corner : corners) {
+                const float at = glm::dot(corner - from, along) / length;
+                const float off = cross(along, corner - from) / std::sqrt(length);
+                if (at > 0 && at < 1 && std::abs(off) < 1e-3f) cuts.emplace_back(at, corner);
+            }
+            std::ranges::sort(cuts, {}, &std::pair<float, Vec2>::first);
+            for (const auto& [at, corner] : cuts) {
+                if (corner == from) continue;
+                edges.push_back({from, corner});
+                from = corner;
+            }
+            edges.push_back({from, to});
+        }
+    }
+    // An edge that two polygons share, one each way round, lies inside.
+    for (Edge& edge : edges) {
+        if (edge.inside) continue;
+        for (Edge& other : edges) {
+            if (!other.inside && other.from == edge.to && other.to == edge.from) {
+                edge.inside = other.inside = true;
+                break;
+            }
+        }
+    }
+    std::erase_if(edges, [](const Edge& edge) { return edge.inside; });
+    // The rest, joined end to start.
+    std::vector<Polygon> loops;
+    std::vector<bool> used(edges.size(), false);
+    for (std::size_t first = 0; first < edges.size(); ++first) {
+        if (used[first]) continue;
+        Polygon loop;
+        std::size_t at = first;
+        while (!used[at]) {
+            used[at] = true;
+            loop.push_back(edges[at].from);
+            std::size_t next = edges.size();
+            for (std::size_t k = 0; k < edges.size(); ++k) {
+                if (edges[k].from != edges[at].to) continue;
+                if (next != edges.size()) return {};
+                next = k;
+            }
+            if (next == edges.size()) return {};
+            at = next;
+        }
+        if (at != first) return {};
+        loops.push_back(std::move(loop));
+    }
+    return loops;
+}
 
 std::vector<engine::Corner> patternTriangles(const std::vector<Polygon>& polygons, const Rect& box,
                                              const engine::SpriteFrame& tile, float scale, Color color) {
@@ -89,6 +174,9 @@ std::vector<engine::Corner> patternTriangles(const std::vector<Polygon>& polygon
 bool PieceView::init() {
     m_colour = addChild(engine::Canvas::create(), 0);
     m_tiles = addChild(engine::Canvas::create(), 1);
+    m_picture = addChild(engine::Canvas::create(), 2);
+    m_picture->setName("picture");
+    m_picture->setVisible(false);
     setCascadeOpacity(true);
     return true;
 }
@@ -100,12 +188,14 @@ void PieceView::setShape(std::vector<Polygon> polygons, Rect box) {
     setSize({box.x + box.width, box.y + box.height});
     drawShape();
     tile();
+    dropPicture();
 }
 
 void PieceView::setFill(Color colour) {
     if (colour == m_fill) return;
     m_fill = colour;
     drawShape();
+    dropPicture();
 }
 
 void PieceView::setPattern(std::string picture, float scale, int opacity) {
@@ -114,6 +204,88 @@ void PieceView::setPattern(std::string picture, float scale, int opacity) {
     m_patternScale = scale;
     m_patternOpacity = opacity;
     tile();
+    dropPicture();
+}
+
+void PieceView::setCarried(bool carried) {
+    m_carried = carried;
+    showPicture();
+}
+
+bool PieceView::showsPicture() const {
+    return m_picture->isVisible();
+}
+
+void PieceView::showPicture() {
+    const bool shown = m_carried && !m_picture->empty() && scale() == Vec2(1, 1) && opacity() == 255 && !hasActions();
+    m_picture->setVisible(shown);
+    m_colour->setVisible(!shown);
+    m_tiles->setVisible(!shown);
+    if (!shown) return;
+    // The picture was taken from a whole pixel, and is laid on a whole pixel, so that each of its texels is read
+    // as it was taken. The piece moves by less than half a pixel for it while the finger carries it.
+    const float pixels = engine::screenPixelsPerUnit();
+    m_picture->setPosition({0, 0});
+    const Vec2 corner = m_picture->toWorld({0, 0}) * pixels;
+    m_picture->setPosition(m_picture->toLocal(glm::round(corner) / pixels));
+}
+
+void PieceView::dropPicture() {
+    if (!m_picture) return;
+    m_picture->clear();
+    m_pictureFailed = false;
+    showPicture();
+}
+
+void PieceView::takePicture() {
+    if (!m_picture->empty() || m_pictureFailed || m_polygons.empty()) return;
+    const std::vector<Polygon> outline = outlineOf(m_polygons);
+    const float pixels = engine::screenPixelsPerUnit();
+    m_pictureFailed = outline.empty();
+    if (m_pictureFailed) return;
+    // A piece of its own, at rest, with whole pixels around it.
+    auto model = engine::make<PieceView>();
+    model->setShape(m_polygons, m_box);
+    model->setFill(m_fill);
+    model->setPattern(m_pattern, m_patternScale, m_patternOpacity);
+    const float margin = kPictureMarginPixels / pixels;
+    const Rect area{-margin, -margin, std::ceil(m_box.right() * pixels) / pixels + 2 * margin,
+                    std::ceil(m_box.top() * pixels) / pixels + 2 * margin};
+    const Result<engine::SpriteFrame> taken = engine::captureFrame(*model, area, pixels);
+    m_pictureFailed = !taken;
+    if (m_pictureFailed) return;
+
+    std::vector<engine::Corner> corners;
+    const auto add = [&](Vec2 point) {
+        corners.push_back({.position = point, .color = Color::white(), .uv = taken->uvAt(point - area.origin())});
+    };
+    for (const Polygon& polygon : m_polygons) {
+        for (std::size_t k = 1; k + 1 < polygon.size(); ++k) {
+            for (const Vec2& corner : {polygon[0], polygon[k], polygon[k + 1]}) add(corner);
+        }
+    }
+    // The band around the outline, from each corner along the middle of its two edges' outward sides.
+    const float band = kBandPixels / pixels;
+    for (const Polygon& loop : outline) {
+        const std::size_t n = loop.size();
+        const auto outward = [&](std::size_t from) {
+            const Vec2 along = glm::normalize(loop[(from + 1) % n] - loop[from]);
+            return Vec2(along.y, -along.x);
+        };
+        std::vector<Vec2> out(n);
+        for (std::size_t i = 0; i < n; ++i) {
+            const Vec2 before = outward((i + n - 1) % n), after = outward(i);
+            const Vec2 sum = before + after;
+            const Vec2 middle = glm::length(sum) > 1e-3f ? glm::normalize(sum) : after;
+            out[i] = loop[i] + middle * (band / std::max(glm::dot(middle, after), 0.25f));
+        }
+        for (std::size_t i = 0; i < n; ++i) {
+            const std::size_t j = (i + 1) % n;
+            for (const Vec2& corner : {loop[i], loop[j], out[j], loop[i], out[j], out[i]}) add(corner);
+        }
+    }
+    m_picture->drawTriangles(std::move(corners), taken->texture);
+    showPicture();
 }
 
 void PieceView::drawShape() {

@@ -33,6 +33,8 @@ constexpr float kDropMargin = 60;
 /// A lifted piece's lower edge stays this far above the finger.
 constexpr float kLift = 50;
 constexpr float kSettleSeconds = 0.12f;
+/// A carried piece that has not moved for this long shows its layers, as a picture of the board shows them.
+constexpr float kStillSeconds = 0.1f;
 constexpr float kHandSeconds = 1.5f;
 constexpr float kBlinkSeconds = 1;
 constexpr Color kFixedGrey = Color::rgb(166, 166, 166);
@@ -150,6 +152,12 @@ void TangramLayer::build() {
         view->setScale(m_puzzle->inTray(piece) ? m_tray.scale : 1.f);
     }
     refreshSkin();
+    // The first picture taken has the rasteriser compile its programs for pictures, which no frame of a drag should
+    // wait for; taken as the board is built, it serves the first piece of the tray.
+    if (!m_board->tray.empty()) {
+        m_carriedLast = m_board->tray.front();
+        m_pieces[*m_carriedLast]->takePicture();
+    }
 }
 
 std::vector<std::vector<Vec2>> TangramLayer::polygonsOf(int piece) const {
@@ -294,6 +302,10 @@ bool TangramLayer::onTouchBegan(const engine::Touch& touch) {
     view.setZOrder(kHeld);
     view.setScale(1);
     view.setPosition(m_held->corner);
+    // Only the piece carried last keeps its picture.
+    if (m_carriedLast && *m_carriedLast != *piece) m_pieces[*m_carriedLast]->dropPicture();
+    m_carriedLast = *piece;
+    view.takePicture();
     keepBoardStill(true);
     runtime().playEffectBlocksChoose();
     showPreview();
@@ -303,8 +315,18 @@ bool TangramLayer::onTouchBegan(const engine::Touch& touch) {
 void TangramLayer::onTouchMoved(const engine::Touch& touch) {
     if (!m_held) return;
     m_held->corner += touch.delta();
-    m_pieces[m_held->piece]->setPosition(m_held->corner);
+    PieceView& view = *m_pieces[m_held->piece];
+    view.setPosition(m_held->corner);
+    if (touch.delta() != Vec2(0, 0)) {
+        view.setCarried(true);
+        after(kStillSeconds, "still", [this] { stopCarrying(); });
+    }
     showPreview();
+}
+
+void TangramLayer::stopCarrying() {
+    cancel("still");
+    if (m_held) m_pieces[m_held->piece]->setCarried(false);
 }
 
 std::optional<Corner> TangramLayer::slotUnder(const Held& held) const {
@@ -335,6 +357,7 @@ void TangramLayer::keepBoardStill(bool still) {
 }
 
 void TangramLayer::onTouchEnded(const engine::Touch& /*touch*/) {
+    stopCarrying();
     const std::optional<Held> held = std::exchange(m_held, std::nullopt);
     if (!held) return;
     keepBoardStill(false);
@@ -365,6 +388,7 @@ void TangramLayer::onTouchCancelled(const engine::Touch& /*touch*/) {
 }
 
 void TangramLayer::endMove() {
+    stopCarrying();
     if (!std::exchange(m_held, std::nullopt)) return;
     keepBoardStill(false);
     show();
@@ -401,6 +425,7 @@ void TangramLayer::layHint(int hint) {
 
 Status TangramLayer::restore(std::string_view text) {
     if (const Status restored = m_puzzle->restore(text); !restored) return restored;
+    stopCarrying();
     m_held.reset();
     m_hintOrder.clear();
     for (int piece = 0; piece < m_board->movable(); ++piece) {

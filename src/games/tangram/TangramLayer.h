@@ -85,6 +85,8 @@ private:
     Vec2 cellCorner(tangram::Corner at) const;
     std::optional<tangram::Corner> slotUnder(const Held& held) const;
     void showPreview();
+    /// The held piece shows its layers again, as it does when it holds still.
+    void stopCarrying();
     /// Whether the board beneath the preview is kept as one picture, as it is while a piece is held.
     void keepBoardStill(bool still);
     void showWood();
@@ -101,6 +103,8 @@ private:
     Vec2 m_origin;
     float m_cell = 0;
     std::optional<Held> m_held;
+    /// The piece carried last, which alone keeps its picture.
+    std::optional<int> m_carriedLast;
     bool m_triedOther = false;
 
     std::vector<tangram::PieceView*> m_pieces;

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
 #include "engine/graphics/Image.h"
@@ -109,6 +111,37 @@ TEST(PatternTriangles, AWholeTileInsideTheOutlineIsTheTileItself) {
         EXPECT_EQ(corners[i].uv, tile.uvBottomLeft + (tile.uvTopRight - tile.uvBottomLeft) * expected[i] / 8.f);
     }
     EXPECT_TRUE(patternTriangles({{{0, 0}, {8, 0}, {8, 8}}}, {0, 0, 8, 8}, {}, 1, Color::white()).empty());
+}
+
+/// The loop from its lowest, leftmost corner, so that loops that go the same way compare equal.
+Polygon fromLowest(Polygon loop) {
+    const auto lowest =
+        std::ranges::min_element(loop, [](Vec2 a, Vec2 b) { return a.y < b.y || (a.y == b.y && a.x < b.x); });
+    std::ranges::rotate(loop, lowest);
+    return loop;
+}
+
+TEST(OutlineOf, GoesRoundTheOuterEdgesOnceCounterClockwise) {
+    struct Case {
+        const char* what;
+        std::vector<Polygon> polygons;
+        std::vector<Polygon> outline;
+    };
+    const Case cases[] = {
+        {"a clockwise triangle", {{{0, 0}, {0, 2}, {2, 0}}}, {{{0, 0}, {2, 0}, {0, 2}}}},
+        {"a square cut on its diagonal, its halves either way round",
+         {{{0, 0}, {2, 0}, {2, 2}}, {{0, 0}, {0, 2}, {2, 2}}},
+         {{{0, 0}, {2, 0}, {2, 2}, {0, 2}}}},
+        {"two small triangles along the long side of a large one",
+         {{{0, 0}, {4, 0}, {0, 4}}, {{4, 0}, {4, 2}, {2, 2}}, {{2, 2}, {2, 4}, {0, 4}}},
+         {{{0, 0}, {4, 0}, {4, 2}, {2, 2}, {2, 4}, {0, 4}}}},
+        {"two triangles that touch at a corner", {{{0, 0}, {1, 0}, {1, 1}}, {{1, 1}, {2, 1}, {2, 2}}}, {}},
+    };
+    for (const Case& each : cases) {
+        std::vector<Polygon> outline = outlineOf(each.polygons);
+        for (Polygon& loop : outline) loop = fromLowest(std::move(loop));
+        EXPECT_EQ(outline, each.outline) << each.what;
+    }
 }
 
 }  // namespace

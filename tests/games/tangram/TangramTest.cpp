@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include <gmock/gmock.h>
 
 #include "base/FileIO.h"
@@ -8,10 +10,13 @@
 #include "core/state/RuntimeParam.h"
 #include "core/state/UIGlobalData.h"
 #include "engine/audio/RecordingAudio.h"
+#include "engine/graphics/Capture.h"
+#include "engine/graphics/Device.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Notifications.h"
 #include "engine/scene/Stage.h"
 #include "frame/LevelRef.h"
+#include "games/tangram/PieceView.h"
 #include "games/tangram/TangramLayer.h"
 #include "games/tangram/TangramLayer_Master.h"
 #include "platform/MySdkTool.h"
@@ -77,8 +82,53 @@ protected:
 
     Vec2 world(Vec2 local) { return game().puzzle()->toWorld(local); }
 
+    /// Whether the piece has an edge neither upright nor level, where the picture's band shows its smooth edge.
+    bool slanted(int piece) {
+        for (const Polygon& loop : outlineOf(picture().find<PieceView>(fmt::format("piece{}", piece))->polygons())) {
+            for (std::size_t i = 0; i < loop.size(); ++i) {
+                const Vec2 along = loop[(i + 1) % loop.size()] - loop[i];
+                if (along.x != 0 && along.y != 0) return true;
+            }
+        }
+        return false;
+    }
+
+    /// Takes the piece from the tray and carries it over the board until its corner lies on a whole pixel.
+    Vec2 carry(int piece) {
+        TangramLayer& screen = picture();
+        Vec2 finger = world(screen.gripOf(piece));
+        input().touchBegan(0, finger);
+        input().touchMoved(0, finger = world(screen.dropPoint(piece, {1, 1}) + Vec2(15.3f, 20.7f)));
+        const float pixels = engine::screenPixelsPerUnit();
+        const Vec2 corner = carried().toWorld({0, 0}) * pixels;
+        input().touchMoved(0, finger += (glm::round(corner) - corner) / pixels);
+        return finger;
+    }
+
+    PieceView& carried() { return *picture().find<PieceView>(fmt::format("piece{}", *picture().heldPiece())); }
+
+    /// The frame as a whole repaint draws it.
+    engine::Image frame() {
+        engine::Device& device = **engine::device();
+        device.releaseOffscreen();
+        EXPECT_TRUE(device.drawOffscreen(game().host().recordFrame()));
+        engine::Image image = device.readOffscreen();
+        device.releaseOffscreen();
+        return image;
+    }
+
     std::vector<std::unique_ptr<ChangedLevel>> m_changed;
 };
+
+/// How many pixels of two pictures of one size differ by more than `by` in some channel.
+long pixelsApart(const engine::Image& a, const engine::Image& b, int by) {
+    long apart = 0;
+    for (std::size_t i = 0; i < a.pixels().size(); ++i) {
+        const Color p = a.pixels()[i], q = b.pixels()[i];
+        apart += std::abs(p.r - q.r) > by || std::abs(p.g - q.g) > by || std::abs(p.b - q.b) > by ? 1 : 0;
+    }
+    return apart;
+}
 
 TEST_F(Tangram, TheLessonTakesOnlyItsPieceSendsAWrongDropBackAndEndsOnTheResult) {
     openLevel(game(), kGame, kLesson);
@@ -324,6 +374,77 @@ TEST_F(Tangram, APieceThatReachesUnderTheBottomBarOverTheBannerIsTouchedWhereThe
     ASSERT_TRUE(game().level("TANGRAM", kExtensionMode, 5, 149));
     EXPECT_TRUE(game().solve());
     EXPECT_FALSE(game().isOpen("PauseLayer"));
+}
+
+TEST_F(Tangram, ACarriedPieceShowsOnePictureThatLooksAsItsLayersDo) {
+    ASSERT_TRUE(game().home());
+    openLevel(game(), kGame, kTwoRows);
+    ASSERT_TRUE(engine::device());
+    game().wait(2);
+    // Each piece whose edges slant, which lie between pixels in as many ways.
+    int carriedPieces = 0;
+    for (const int each : std::vector(picture().puzzle().level().tray)) {
+        if (!slanted(each)) continue;
+        ++carriedPieces;
+        const Vec2 finger = carry(each);
+        PieceView& piece = carried();
+        ASSERT_FALSE(piece.pattern().empty());
+        ASSERT_TRUE(piece.showsPicture());
+        const engine::Image painted = frame();
+
+        // Held still, it shows its layers, as a picture of the board shows them, where the picture was.
+        game().wait(0.2f);
+        ASSERT_FALSE(piece.showsPicture());
+        const engine::Image layered = frame();
+        ASSERT_EQ(painted.pixels().size(), layered.pixels().size());
+        // Only the smooth edge, whose colours the picture keeps to a byte without their alpha multiplied in, may
+        // round apart; a picture a pixel off, in another colour, without its pattern or its edge differs far more.
+        EXPECT_LT(pixelsApart(painted, layered, 8), 10) << each;
+
+        // Carried on, it shows the picture again; let go off the board, its layers on the way back to the tray.
+        input().touchMoved(0, finger + Vec2(40, 0));
+        EXPECT_TRUE(piece.showsPicture());
+        input().touchMoved(0, world(picture().gripOf(each)) + Vec2(0, 1));
+        input().touchEnded(0, world(picture().gripOf(each)) + Vec2(0, 1));
+        EXPECT_FALSE(piece.showsPicture());
+        EXPECT_TRUE(showsPosition(picture()));
+    }
+    EXPECT_GE(carriedPieces, 2);
+}
+
+TEST_F(Tangram, EachFrameOfADragPaintsWhatAWholeRepaintPaints) {
+    ASSERT_TRUE(game().home());
+    openLevel(game(), kGame, kTwoRows);
+    ASSERT_TRUE(engine::device());
+    game().wait(2);
+    Vec2 finger = carry(picture().puzzle().level().tray.front());
+    // Each stretch is painted frame by frame over a whole first frame, over the board and off it, the piece shown as
+    // its picture and, once it holds still, in its layers.
+    const std::vector<std::vector<Vec2>> stretches{
+        {{7.3f, -3.1f}, {31, -212}, {29, 0.5f}},
+        {{-0.4f, 0.2f}, {-64, -20}, {-3, -61}},
+        {{0, 0}, {300, -400}, {-300, 0}, {-1.5f, 2.25f}},
+    };
+    std::vector<bool> shown;
+    for (const std::vector<Vec2>& stretch : stretches) {
+        ASSERT_TRUE(game().host().drawFrame());
+        for (const Vec2& step : stretch) {
+            input().touchMoved(0, finger += step);
+            game().wait(step == Vec2(0, 0) ? 0.2f : 0.025f);
+            ASSERT_TRUE(game().host().drawFrame());
+            shown.push_back(carried().showsPicture());
+        }
+        const engine::Image painted = (**engine::device()).readOffscreen();
+        const engine::Image repainted = frame();
+        ASSERT_EQ(painted.pixels().size(), repainted.pixels().size());
+        const auto differing =
+            std::ranges::count_if(std::views::iota(std::size_t{0}, painted.pixels().size()),
+                                  [&](std::size_t i) { return painted.pixels()[i] != repainted.pixels()[i]; });
+        EXPECT_EQ(differing, 0) << "the finger at " << finger.x << ", " << finger.y;
+        engine::Stage::get().requestRedraw();
+    }
+    EXPECT_THAT(shown, testing::IsSupersetOf({true, false}));
+    input().touchEnded(0, finger);
 }
 
 TEST_F(Tangram, ACancelASecondFingerAndAHintLeaveAHeldClassicPieceWhereItWas) {

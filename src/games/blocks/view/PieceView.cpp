@@ -6,8 +6,6 @@
 
 #include "core/state/RuntimeParam.h"
 #include "engine/graphics/Capture.h"
-#include "engine/graphics/Texture.h"
-#include "engine/scene/Stage.h"
 #include "games/blocks/view/Look.h"
 
 namespace blocks {
@@ -28,12 +26,6 @@ engine::Ref<engine::Node> shadowOf(const Layout& layout, PieceId piece, Cell cel
     shadow->setColor(Color::black());
     shadow->setPosition(layout.boxOf(piece, cell, {}).center() - Vec2(0, kShadowDrop));
     return shadow;
-}
-
-/// Pixels of a face for each unit: the screen's, so that a face is read texel for pixel, and taking it costs little.
-float facePixelsPerUnit() {
-    const engine::Stage& stage = engine::Stage::get();
-    return stage.size().width > 0 && stage.frameSize().width > 0 ? stage.frameSize().width / stage.size().width : 1;
 }
 
 }  // namespace
@@ -139,14 +131,13 @@ void PieceView::bakeFaces() {
     preview->setOpacity(RuntimeParam::getSkinParamByName(look.previewRow).opacity);
 
     const Rect area{box.x, box.y - kShadowDrop, 2 * box.width + kFaceGap, box.height + kShadowDrop};
-    const float pixelsPerUnit = facePixelsPerUnit();
-    Result<engine::Image> picture = engine::capture(*model, area, pixelsPerUnit);
-    if (!picture) {
+    // At the screen's pixels, so that a face is read texel for pixel, and taking it costs little.
+    const Result<engine::SpriteFrame> taken = engine::captureFrame(*model, area, engine::screenPixelsPerUnit());
+    if (!taken) {
         m_facesFailed = true;
         return;
     }
-    const engine::SpriteFrame whole =
-        engine::SpriteFrame::whole(engine::Texture::fromImage(*std::move(picture), pixelsPerUnit));
+    const engine::SpriteFrame& whole = *taken;
     // In the texture's coordinates its top row is at 0.
     const auto part = [&](float left, float right, float top, Size size) {
         engine::SpriteFrame frame = whole;
