@@ -13,10 +13,10 @@
 #include "engine/graphics/Sprite.h"
 #include "engine/scene/Action.h"
 #include "engine/scene/Time.h"
+#include "frame/ErrorLayer.h"
 #include "frame/TutorialHand.h"
 #include "frame/skin/SkinRows.h"
 #include "games/box/BoxItem.h"
-#include "games/box/BoxWarning.h"
 #include "games/box/rules/Catalogue.h"
 #include "games/box/rules/Search.h"
 
@@ -232,7 +232,7 @@ void BoxLayer::warnIfLost() {
     if (!m_puzzle->lost() || m_ifTutorial) return;
     m_noMoves->setVisible(true);
     if (std::exchange(m_warned, true)) return;
-    raiseNoMovesLeft();
+    ErrorLayer::raise(ErrorLayer::ErrorType::NoMovesLeft);
     // The replay button hops once a level, until the level is played again.
     m_replayActionFunc1();
     m_replayActionFunc1 = [] {};
