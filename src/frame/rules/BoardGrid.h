@@ -35,4 +35,15 @@ private:
     std::optional<int> lineAt(float offset, int count) const;
 };
 
+/// The way from a cell to its neighbour on the screen, one cell long: rows go up as the rules number them. `Way` is any
+/// direction type with the values Up, Down, Left and Right; whatever else it holds goes nowhere.
+template <class Way>
+Vec2 stepToward(Way way) {
+    if (way == Way::Up) return {0, 1};
+    if (way == Way::Down) return {0, -1};
+    if (way == Way::Left) return {-1, 0};
+    if (way == Way::Right) return {1, 0};
+    return {0, 0};
+}
+
 }  // namespace frame

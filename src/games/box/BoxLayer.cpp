@@ -15,6 +15,7 @@
 #include "engine/scene/Time.h"
 #include "frame/ErrorLayer.h"
 #include "frame/TutorialHand.h"
+#include "frame/rules/BoardGrid.h"
 #include "frame/skin/SkinRows.h"
 #include "games/box/BoxItem.h"
 #include "games/box/rules/Catalogue.h"
@@ -52,16 +53,6 @@ constexpr float kTurnMargin = 40;
 
 bool lessonLevel() {
     return teaches(runtime().getBoxLevel(), runtime().getIfEnterExpandModel());
-}
-
-Vec2 stepOf(Direction direction) {
-    switch (direction) {
-        case Direction::Up: return {0, 1};
-        case Direction::Down: return {0, -1};
-        case Direction::Left: return {-1, 0};
-        case Direction::Right: break;
-    }
-    return {1, 0};
 }
 
 /// How long the view takes to play a cascade.
@@ -433,7 +424,7 @@ std::vector<frame::ProbeStroke> BoxLayer::solvingStrokes() const {
     int part = done;
     for (const Move& move : moves) {
         const Vec2 from = centreOf(move.from);
-        const Vec2 way = stepOf(directionOf(level.columns, move.from, move.to));
+        const Vec2 way = frame::stepToward(directionOf(level.columns, move.from, move.to));
         strokes.push_back({.points = {toWorld(from), toWorld(from + way * 30.f), toWorld(from + way * (kSwipe + 20))},
                            .part = part++});
         const float seconds = secondsOf(board.play(move)) + 0.3f;

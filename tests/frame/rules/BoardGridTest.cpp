@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/GridCells.h"
 #include "frame/rules/BoardGrid.h"
 
 namespace frame {
@@ -69,6 +70,17 @@ TEST(BoardGrid, CornersAndCentresGoRowByRowFromTheLowest) {
     EXPECT_EQ(kParted.cornerOf(4), Vec2(114, 214));
     EXPECT_EQ(kParted.centreOf(5), Vec2(133, 219));
     for (int cell = 0; cell < 6; ++cell) EXPECT_EQ(kParted.cellAt(kParted.centreOf(cell)), cell);
+}
+
+TEST(BoardGrid, AStepTowardAWayLeadsToTheNeighbourThatTheRulesNumberThatWay) {
+    enum class Way { None, Up, Down, Left, Right };
+    const BoardGrid grid{.origin = {100, 200}, .cell = 10, .columns = 3, .rows = 3};
+    for (const Way way : {Way::Up, Way::Down, Way::Left, Way::Right}) {
+        const int neighbour = cellToward(grid.columns, grid.rows, 4, way);
+        ASSERT_GE(neighbour, 0);
+        EXPECT_EQ(grid.centreOf(4) + stepToward(way) * grid.cell, grid.centreOf(neighbour));
+    }
+    EXPECT_EQ(stepToward(Way::None), Vec2(0, 0));
 }
 
 }  // namespace
