@@ -158,11 +158,7 @@ void FillLayer::drawStroke() {
         // A bridge shows a cross; each side that the stroke has passed takes the stroke's colour.
         const Vec2 centre = centreOf(cell);
         for (const Direction way : kDirections) {
-            const Vec2 towards = way == Direction::Up     ? Vec2(0, 1)
-                                 : way == Direction::Down ? Vec2(0, -1)
-                                 : way == Direction::Left ? Vec2(-1, 0)
-                                                          : Vec2(1, 0);
-            m_crosses->drawSegment(centre, centre + towards * kCrossReach, kStrokeRadius,
+            m_crosses->drawSegment(centre, centre + frame::stepToward(way) * kCrossReach, kStrokeRadius,
                                    m_puzzle->isSideUsed(cell, way) ? drawn : unused);
         }
     }
