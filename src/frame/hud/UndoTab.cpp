@@ -57,10 +57,12 @@ Vec2 UndoTab::visibleCentre() const {
 }
 
 void UndoTab::press() {
+    m_pressed = true;
     run(act::scaleTo(0.05f, 0.97f));
 }
 
 void UndoTab::letGo() {
+    m_pressed = false;
     stopAllActions();
     setScale(1);
 }

@@ -38,14 +38,17 @@ public:
     Vec2 visibleCentre() const;
     /// Whether a point of the parent's space is on the tab.
     bool holds(Vec2 point) const { return bounds().contains(point); }
+    /// Sinks under a finger, until it lets go.
     void press();
     void letGo();
+    bool pressed() const { return m_pressed; }
     /// Plays the arrow's nod once, then rests again.
     void nod();
     void refreshSkin();
 
 private:
     Look m_look;
+    bool m_pressed = false;
 };
 
 }  // namespace frame

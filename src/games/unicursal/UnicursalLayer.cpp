@@ -232,7 +232,6 @@ bool UnicursalLayer::onTouchBegan(const engine::Touch& touch) {
     if (m_points.empty()) return false;
     if (undoButtonHolds(touch.position)) {
         if (m_ifTutorial || m_puzzle->guide() != Guide::None) return false;
-        m_pressingUndo = true;
         m_undoButton->press();
         return true;
     }
@@ -260,8 +259,7 @@ bool UnicursalLayer::startAt(int cell) {
 }
 
 void UnicursalLayer::onTouchMoved(const engine::Touch& touch) {
-    if (m_pressingUndo) return;
-    if (!m_drawing) return;
+    if (m_undoButton->pressed() || !m_drawing) return;
     drawFinger(touch.position);
     connectNear(touch.position);
 }
@@ -279,12 +277,11 @@ void UnicursalLayer::connected(int /*cell*/) {
 }
 
 void UnicursalLayer::onTouchEnded(const engine::Touch& touch) {
-    if (m_pressingUndo) return releaseUndo(undoButtonHolds(touch.position));
+    if (m_undoButton->pressed()) return releaseUndo(undoButtonHolds(touch.position));
     endMove();
 }
 
 void UnicursalLayer::releaseUndo(bool taken) {
-    m_pressingUndo = false;
     m_undoButton->letGo();
     if (!taken) return;
     runtime().playEffectSokobanUndo();
@@ -295,7 +292,7 @@ void UnicursalLayer::releaseUndo(bool taken) {
 void UnicursalLayer::endMove() {
     m_drawing = false;
     clearBeyondLine();
-    if (m_pressingUndo) releaseUndo(false);
+    if (m_undoButton && m_undoButton->pressed()) releaseUndo(false);
 }
 
 void UnicursalLayer::update(float seconds) {

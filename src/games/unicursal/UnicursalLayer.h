@@ -86,7 +86,6 @@ private:
     Vec2 m_extent;
 
     bool m_drawing = false;
-    bool m_pressingUndo = false;
     /// Picks the tone of each new connection.
     int m_connections = 0;
     float m_attentionClock = 0;

@@ -166,7 +166,6 @@ bool WeaveLayer::onTouchBegan(const engine::Touch& touch) {
     const Vec2 point = touch.position;
     if (m_undoButton->holds(point)) {
         if (m_puzzle->guided() || !m_puzzle->canUndo()) return false;
-        m_pressingUndo = true;
         m_undoButton->press();
         return true;
     }
@@ -211,14 +210,9 @@ void WeaveLayer::onTouchMoved(const engine::Touch& touch) {
                  marks);
 }
 
-void WeaveLayer::releaseUndoButton() {
-    m_pressingUndo = false;
-    m_undoButton->letGo();
-}
-
 void WeaveLayer::onTouchEnded(const engine::Touch& touch) {
-    if (m_pressingUndo) {
-        releaseUndoButton();
+    if (m_undoButton->pressed()) {
+        m_undoButton->letGo();
         if (m_undoButton->holds(touch.position)) runRollBack();
         return;
     }
@@ -240,7 +234,7 @@ void WeaveLayer::onTouchEnded(const engine::Touch& touch) {
 }
 
 void WeaveLayer::onTouchCancelled(const engine::Touch& /*touch*/) {
-    if (m_pressingUndo) return releaseUndoButton();
+    if (m_undoButton->pressed()) return m_undoButton->letGo();
     if (m_held < 0) return;
     m_view->letGo();
     swingBack(m_fingerAt);

@@ -78,7 +78,6 @@ private:
     void swingBack(Vec2 from);
     /// Shows the hand for the guided step, for a lesson or a hint.
     void guide();
-    void releaseUndoButton();
 
     const weave::Variant m_variant;
     std::optional<weave::Puzzle> m_puzzle;
@@ -88,7 +87,6 @@ private:
 
     /// Off while a released rope swings back.
     bool m_ready = true;
-    bool m_pressingUndo = false;
     int m_held = -1;
     int m_hover = -1;
     Vec2 m_fingerAt{};
