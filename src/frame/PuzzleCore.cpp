@@ -1,5 +1,7 @@
 #include "frame/PuzzleCore.h"
 
+#include <fmt/format.h>
+
 #include "core/state/RuntimeParam.h"
 #include "engine/graphics/Sprite.h"
 
@@ -79,6 +81,14 @@ void PuzzleCore::initLastByStr() {
     if (!restored) return;
     runtime().m_vecUseHintIds = hints();
     show();
+}
+
+std::string PuzzleCore::withoutLevel(std::string_view line) const {
+    return std::string(line.substr(line.find(m_setup.resumeSeparator) + 1));
+}
+
+std::string PuzzleCore::withLevel(std::string_view position) const {
+    return fmt::format("{}{}{}", m_level, m_setup.resumeSeparator, position);
 }
 
 int PuzzleCore::picturesShown(std::string_view picture) const {

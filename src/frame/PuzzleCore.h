@@ -82,6 +82,11 @@ protected:
     /// How many sprites of that picture show below this screen.
     int picturesShown(std::string_view picture) const;
 
+    /// For rules whose own resume line starts with the level, "level<separator>position": `withoutLevel` gives the
+    /// position alone, as `position` answers it, and `withLevel` the whole line again from what `restore` is given.
+    std::string withoutLevel(std::string_view line) const;
+    std::string withLevel(std::string_view position) const;
+
     /// After a move of the player's: shows it, notes a solve, and saves the position.
     void moved();
     /// Notes a solve, once.

@@ -13,10 +13,11 @@
 #include "engine/graphics/Sprite.h"
 #include "engine/scene/Action.h"
 #include "engine/scene/Time.h"
+#include "frame/ErrorLayer.h"
 #include "frame/TutorialHand.h"
+#include "frame/rules/BoardGrid.h"
 #include "frame/skin/SkinRows.h"
 #include "games/box/BoxItem.h"
-#include "games/box/BoxWarning.h"
 #include "games/box/rules/Catalogue.h"
 #include "games/box/rules/Search.h"
 
@@ -52,16 +53,6 @@ constexpr float kTurnMargin = 40;
 
 bool lessonLevel() {
     return teaches(runtime().getBoxLevel(), runtime().getIfEnterExpandModel());
-}
-
-Vec2 stepOf(Direction direction) {
-    switch (direction) {
-        case Direction::Up: return {0, 1};
-        case Direction::Down: return {0, -1};
-        case Direction::Left: return {-1, 0};
-        case Direction::Right: break;
-    }
-    return {1, 0};
 }
 
 /// How long the view takes to play a cascade.
@@ -232,7 +223,7 @@ void BoxLayer::warnIfLost() {
     if (!m_puzzle->lost() || m_ifTutorial) return;
     m_noMoves->setVisible(true);
     if (std::exchange(m_warned, true)) return;
-    raiseNoMovesLeft();
+    ErrorLayer::raise(ErrorLayer::ErrorType::NoMovesLeft);
     // The replay button hops once a level, until the level is played again.
     m_replayActionFunc1();
     m_replayActionFunc1 = [] {};
@@ -433,7 +424,7 @@ std::vector<frame::ProbeStroke> BoxLayer::solvingStrokes() const {
     int part = done;
     for (const Move& move : moves) {
         const Vec2 from = centreOf(move.from);
-        const Vec2 way = stepOf(directionOf(level.columns, move.from, move.to));
+        const Vec2 way = frame::stepToward(directionOf(level.columns, move.from, move.to));
         strokes.push_back({.points = {toWorld(from), toWorld(from + way * 30.f), toWorld(from + way * (kSwipe + 20))},
                            .part = part++});
         const float seconds = secondsOf(board.play(move)) + 0.3f;

@@ -69,8 +69,12 @@ Status FillLayer::load() {
     return {};
 }
 
+frame::BoardGrid FillLayer::grid() const {
+    return {.origin = m_origin, .cell = kCell, .columns = m_board->columns, .rows = m_board->rows, .gap = kGap};
+}
+
 Vec2 FillLayer::centreOf(int cell) const {
-    return m_origin + Vec2(m_board->column(cell), m_board->row(cell)) * kPitch + Vec2(kCell / 2);
+    return grid().centreOf(cell);
 }
 
 void FillLayer::build() {
@@ -154,11 +158,7 @@ void FillLayer::drawStroke() {
         // A bridge shows a cross; each side that the stroke has passed takes the stroke's colour.
         const Vec2 centre = centreOf(cell);
         for (const Direction way : kDirections) {
-            const Vec2 towards = way == Direction::Up     ? Vec2(0, 1)
-                                 : way == Direction::Down ? Vec2(0, -1)
-                                 : way == Direction::Left ? Vec2(-1, 0)
-                                                          : Vec2(1, 0);
-            m_crosses->drawSegment(centre, centre + towards * kCrossReach, kStrokeRadius,
+            m_crosses->drawSegment(centre, centre + frame::stepToward(way) * kCrossReach, kStrokeRadius,
                                    m_puzzle->isSideUsed(cell, way) ? drawn : unused);
         }
     }
@@ -173,17 +173,6 @@ void FillLayer::show() {
     for (int cell = 0; cell < m_board->cellCount(); ++cell) paintCell(cell);
     drawStroke();
     m_headMarker->setPosition(centreOf(m_puzzle->head()));
-}
-
-std::optional<int> FillLayer::cellAt(Vec2 point) const {
-    const Vec2 place = (point - m_origin) / kPitch;
-    if (place.x < 0 || place.y < 0 || place.x >= m_board->columns || place.y >= m_board->rows) return std::nullopt;
-    const int column = static_cast<int>(place.x);
-    const int row = static_cast<int>(place.y);
-    // The gaps between the dots belong to no cell.
-    const Vec2 within = point - m_origin - Vec2(column, row) * kPitch;
-    if (within.x > kCell || within.y > kCell) return std::nullopt;
-    return row * m_board->columns + column;
 }
 
 void FillLayer::touchCell(int cell) {
@@ -201,7 +190,7 @@ void FillLayer::touchCell(int cell) {
 
 bool FillLayer::onTouchBegan(const engine::Touch& touch) {
     if (!m_viewBuilt || m_ifSuccess) return false;
-    const std::optional<int> cell = cellAt(touch.position);
+    const std::optional<int> cell = grid().cellAt(touch.position);
     if (!cell) return false;
     m_touching = true;
     touchCell(*cell);
@@ -210,7 +199,7 @@ bool FillLayer::onTouchBegan(const engine::Touch& touch) {
 
 void FillLayer::onTouchMoved(const engine::Touch& touch) {
     if (!m_touching || m_ifSuccess) return;
-    if (const std::optional<int> cell = cellAt(touch.position)) touchCell(*cell);
+    if (const std::optional<int> cell = grid().cellAt(touch.position)) touchCell(*cell);
 }
 
 void FillLayer::onTouchEnded(const engine::Touch& /*touch*/) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "frame/PuzzleCore.h"
+#include "frame/rules/BoardGrid.h"
 #include "frame/skin/WoodGround.h"
 #include "games/fill/rules/Puzzle.h"
 
@@ -51,11 +52,11 @@ protected:
     void onTouchEnded(const engine::Touch& touch) override;
 
 private:
+    frame::BoardGrid grid() const;
     void buildCells();
     void showWood();
     void paintCell(int cell);
     void drawStroke();
-    std::optional<int> cellAt(Vec2 point) const;
     void touchCell(int cell);
 
     std::optional<fill::Level> m_board;

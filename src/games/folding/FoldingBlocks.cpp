@@ -74,16 +74,6 @@ glm::quat turnOf(Fold fold, float degrees) {
     return glm::angleAxis(radians, glm::vec3(1, 0, 0));
 }
 
-Vec2 wayOf(Fold fold) {
-    switch (fold) {
-        case Fold::Right: return {1, 0};
-        case Fold::Left: return {-1, 0};
-        case Fold::Up: return {0, 1};
-        case Fold::Down: break;
-    }
-    return {0, -1};
-}
-
 }  // namespace
 
 FoldingBlocks::FoldingBlocks()
@@ -419,7 +409,8 @@ void FoldingBlocks::tutorial() {
     const int edgeRow = fold == Fold::Down ? shape.bottom : shape.bottom + shape.height - 1;
     const Vec2 from = centreOf(edgeRow * columns + edgeColumn);
     m_pTutorialHand->setTrailColor(Color::rgb(111, 116, 146, 110));
-    m_pTutorialHand->drag(shownAt(from, kBlockHeight), shownAt(from + wayOf(fold) * kCell, kBlockHeight), kHandSeconds);
+    m_pTutorialHand->drag(shownAt(from, kBlockHeight), shownAt(from + frame::stepToward(fold) * kCell, kBlockHeight),
+                          kHandSeconds);
 }
 
 std::vector<frame::ProbeStroke> FoldingBlocks::solvingStrokes() const {
@@ -438,7 +429,8 @@ std::vector<frame::ProbeStroke> FoldingBlocks::solvingStrokes() const {
             // Press the first cell of the piece and swipe the fold's way; then rest while it turns over, as a piece
             // takes no touch meanwhile.
             const Vec2 at = shownAt(centreOf(shape.cells(level.columns).front()), kBlockHeight);
-            strokes.push_back({.points = {toWorld(at), toWorld(at + wayOf(fold) * (kSwipe * 3))}, .part = part++});
+            strokes.push_back(
+                {.points = {toWorld(at), toWorld(at + frame::stepToward(fold) * (kSwipe * 3))}, .part = part++});
             strokes.push_back({.points = std::vector<Vec2>(static_cast<std::size_t>(wait), rest), .part = part});
             shape = shape.folded(fold);
         }

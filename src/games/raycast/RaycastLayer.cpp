@@ -11,6 +11,7 @@
 #include "engine/layout/Layout.h"
 #include "frame/LevelRef.h"
 #include "frame/TutorialHand.h"
+#include "frame/rules/BoardGrid.h"
 #include "frame/skin/SkinRows.h"
 #include "game_ui/common/Dressing.h"
 #include "games/raycast/RaycastPieces.h"
@@ -238,13 +239,14 @@ Vec2 RaycastLayer::centreOf(int cell) const {
 }
 
 std::optional<int> RaycastLayer::cellAt(Vec2 point) const {
-    for (int cell = 0; cell < m_board->cellCount(); ++cell) {
-        const Vec2 corner = toBoard(m_board->corner(cell));
-        const bool inside =
-            corner.x <= point.x && point.x <= corner.x + kCell && corner.y <= point.y && point.y <= corner.y + kCell;
-        if (inside && m_board->isCell(cell)) return cell;
-    }
-    return std::nullopt;
+    const frame::BoardGrid grid{.origin = m_origin,
+                                .cell = kCell,
+                                .columns = m_board->columns,
+                                .rows = m_board->rows,
+                                .gap = static_cast<float>(Level::kGap)};
+    const std::optional<int> cell = grid.cellAt(point);
+    if (!cell || !m_board->isCell(*cell)) return std::nullopt;
+    return cell;
 }
 
 Vec2 RaycastLayer::dropPointFor(int cell) const {

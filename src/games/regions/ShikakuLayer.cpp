@@ -160,12 +160,11 @@ void ShikakuLayer::layHint(int hint) {
 }
 
 std::string ShikakuLayer::position() const {
-    const std::string line = m_painting->save(m_level);
-    return line.substr(line.find('^') + 1);
+    return withoutLevel(m_painting->save(m_level));
 }
 
 Status ShikakuLayer::restore(std::string_view text) {
-    auto position = Painting::restore(*m_board, m_level, fmt::format("{}^{}", m_level, text));
+    auto position = Painting::restore(*m_board, m_level, withLevel(text));
     if (!position) return position.failure();
     m_painting.emplace(*std::move(position));
     m_start.reset();

@@ -138,12 +138,11 @@ void ShikakuLayer_Logic::layHint(int hint) {
 }
 
 std::string ShikakuLayer_Logic::position() const {
-    const std::string line = m_chains->save(m_level);
-    return line.substr(line.find('|') + 1);
+    return withoutLevel(m_chains->save(m_level));
 }
 
 Status ShikakuLayer_Logic::restore(std::string_view text) {
-    auto position = Chains::restore(*m_board, m_level, fmt::format("{}|{}", m_level, text));
+    auto position = Chains::restore(*m_board, m_level, withLevel(text));
     if (!position) return position.failure();
     m_chains.emplace(*std::move(position));
     if (m_view) m_view->follow(std::nullopt);

@@ -326,8 +326,7 @@ void SudokuLayer::endMove() {
 }
 
 std::string SudokuLayer::position() const {
-    const std::string saved = m_puzzle->savePosition(m_level);
-    return saved.substr(saved.find(kResumeSeparator) + 1);
+    return withoutLevel(m_puzzle->savePosition(m_level));
 }
 
 Status SudokuLayer::restore(std::string_view text) {
@@ -337,7 +336,7 @@ Status SudokuLayer::restore(std::string_view text) {
         frame::ResumeFile(engine::files::writablePath()).clear();
         return fail("the first sudoku continued on this device starts afresh");
     }
-    const Status restored = m_puzzle->restorePosition(fmt::format("{}{}{}", m_level, kResumeSeparator, text), m_level);
+    const Status restored = m_puzzle->restorePosition(withLevel(text), m_level);
     if (!restored) return restored;
     if (m_puzzle->selected() >= 0) runtime().playEffectSudokuClick();
     return {};

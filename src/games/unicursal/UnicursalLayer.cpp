@@ -10,10 +10,10 @@
 #include "engine/graphics/Canvas.h"
 #include "engine/graphics/Label.h"
 #include "frame/TutorialHand.h"
+#include "frame/hud/UndoTab.h"
 #include "frame/skin/SkinRows.h"
 #include "game_ui/common/Taps.h"
 #include "games/unicursal/UnicursalPoint.h"
-#include "games/unicursal/UnicursalUndo.h"
 #include "games/unicursal/rules/Catalogue.h"
 
 using namespace unicursal;
@@ -33,8 +33,12 @@ constexpr float kReach = 0.42f;
 constexpr float kLineWidth = 0.075f;
 constexpr float kUsedLineWidth = 0.05f;
 constexpr float kUndoHeight = 340;
-/// The undo tab runs off the right edge; this much of it stays off, so that its longest words keep clear of the edge.
-constexpr float kUndoBeyondEdge = 33;
+constexpr frame::UndoTab::Look kUndoLook{.tabRow = "unicursal_undo",
+                                         .textRow = "unicursal_undo_text",
+                                         .arrowX = 70.5f,
+                                         .wordX = 230,
+                                         .wordWidth = 230,
+                                         .wordSize = 40};
 /// The undo tab's arrow nods this often.
 constexpr float kAttentionSeconds = 17;
 
@@ -115,9 +119,8 @@ void UnicursalLayer::build() {
 }
 
 void UnicursalLayer::buildUndoButton() {
-    m_undoButton = addChild(engine::make<UnicursalUndo>(), kTexts);
-    m_undoButton->setPosition(m_visibleSize.width + kUndoBeyondEdge - UnicursalUndo::kSize.width / 2, kUndoHeight);
-    m_undoButton->slideIn();
+    m_undoButton = addChild(engine::make<frame::UndoTab>(kUndoLook), kTexts);
+    m_undoButton->slideIn(m_visibleSize.width, kUndoHeight);
 }
 
 void UnicursalLayer::buildNotice() {
@@ -209,7 +212,7 @@ void UnicursalLayer::clearBeyondLine() {
 // Touches. The undo tab takes its touches first.
 
 bool UnicursalLayer::undoButtonHolds(Vec2 at) const {
-    return m_undoButton && m_undoButton->bounds().contains(at);
+    return m_undoButton && m_undoButton->holds(at);
 }
 
 std::optional<int> UnicursalLayer::pointNear(Vec2 at) const {

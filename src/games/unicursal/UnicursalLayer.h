@@ -13,8 +13,11 @@ class Label;
 class Sprite;
 }  // namespace engine
 
+namespace frame {
+class UndoTab;
+}
+
 class UnicursalPoint;
-class UnicursalUndo;
 
 /// The screen of the one-stroke game: pick a point, then draw from point to point along the lines until every line
 /// is used up. Once a stroke has started, a finger anywhere goes on from where it stands. The undo tab on the right
@@ -95,7 +98,7 @@ private:
     engine::Canvas* m_lines = nullptr;
     engine::Canvas* m_finger = nullptr;
     engine::Sprite* m_fingerMark = nullptr;
-    UnicursalUndo* m_undoButton = nullptr;
+    frame::UndoTab* m_undoButton = nullptr;
     engine::Label* m_notice = nullptr;
     frame::WoodGround m_wood;
 };

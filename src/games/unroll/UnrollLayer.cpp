@@ -38,17 +38,6 @@ constexpr char kBallRow[] = "unroll_ball";
 constexpr char kHintRow[] = "unroll_hint_color";
 constexpr char kBoardRow[] = "unrollbg";
 
-Vec2 unit(Side side) {
-    switch (side) {
-        case Side::Up: return {0, 1};
-        case Side::Down: return {0, -1};
-        case Side::Left: return {-1, 0};
-        case Side::Right: return {1, 0};
-        case Side::None: break;
-    }
-    return {0, 0};
-}
-
 UnrollItem::Role roleOf(const Level& level, int tile) {
     if (tile == level.beginTile) return UnrollItem::Role::Begin;
     if (tile == level.endTile) return UnrollItem::Role::End;
@@ -273,7 +262,7 @@ void UnrollLayer::roll() {
     runtime().playEffectUnrollBallStart();
     runtime().playEffectUnrollBallMove();
     const float s = m_cellSize;
-    const auto midpoint = [&](int cell, Side side) { return centreOf(cell) + unit(side) * (s / 2); };
+    const auto midpoint = [&](int cell, Side side) { return centreOf(cell) + frame::stepToward(side) * (s / 2); };
     std::vector<engine::Action> steps;
     engine::Sprite* ball = m_ball;
     ball->setPosition(centreOf(m_board->track.front()));
@@ -295,7 +284,7 @@ void UnrollLayer::roll() {
             continue;
         }
         // A quarter circle about the corner that the two sides share.
-        const Vec2 pivot = centreOf(each.cell) + (unit(each.in) + unit(each.out)) * (s / 2);
+        const Vec2 pivot = centreOf(each.cell) + (frame::stepToward(each.in) + frame::stepToward(each.out)) * (s / 2);
         const float start = std::atan2(from.y - pivot.y, from.x - pivot.x);
         float turn = std::atan2(to.y - pivot.y, to.x - pivot.x) - start;
         if (turn > 3.14159265f) turn -= 2 * 3.14159265f;
@@ -342,7 +331,7 @@ void UnrollLayer::tutorial() {
     runtime().setIfTutorialStart(m_tutorialStep == 0);
     reportLessonStep(m_tutorialStep);
     const Vec2 from = centreOf(move.cell);
-    m_pTutorialHand->drag(from, from + unit(move.towards) * m_cellSize, 1);
+    m_pTutorialHand->drag(from, from + frame::stepToward(move.towards) * m_cellSize, 1);
 }
 
 // The probe.
@@ -360,7 +349,7 @@ std::vector<frame::ProbeStroke> UnrollLayer::solvingStrokes() const {
     std::vector<frame::ProbeStroke> strokes;
     for (const Move move : moves) {
         const Vec2 from = centreOf(move.cell);
-        const Vec2 way = unit(move.towards) * m_cellSize;
+        const Vec2 way = frame::stepToward(move.towards) * m_cellSize;
         strokes.push_back(
             {{toWorld(from), toWorld(from + way * 0.3f), toWorld(from + way * 0.7f), toWorld(from + way)}, move.cell});
     }

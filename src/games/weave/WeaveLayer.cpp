@@ -4,12 +4,9 @@
 #include "core/data/LevelTables.h"
 #include "core/state/RuntimeParam.h"
 #include "core/text/Localization.h"
-#include "engine/animation/Skeleton.h"
 #include "engine/graphics/Label.h"
-#include "engine/graphics/Sprite.h"
-#include "engine/scene/Action.h"
 #include "frame/TutorialHand.h"
-#include "frame/skin/SkinRows.h"
+#include "frame/hud/UndoTab.h"
 #include "games/weave/view/BoardView.h"
 
 using namespace weave;
@@ -23,11 +20,13 @@ constexpr float kTapWindow = 1;
 /// A little longer than the tap window, in the probe's steps of one tick.
 constexpr int kHoldTicks = 42;
 constexpr int kUndoZ = 99;
-constexpr Size kUndoSize{406.5f, 141};
-/// How far the undo button slides in from beyond the right edge.
-constexpr float kUndoSlide = 300;
-/// This much of the tab stays beyond the right edge, so that its longest words keep clear of the edge.
-constexpr float kUndoBeyondEdge = 33;
+constexpr frame::UndoTab::Look kUndoLook{.tabRow = "rope_undo",
+                                         .textRow = "rope_undo_text",
+                                         .arrowX = 62,
+                                         .wordX = 218,
+                                         .wordWidth = 250,
+                                         .wordSize = 44,
+                                         .easesIn = false};
 /// The undo button stands beside the preview; that of the mirror and two-rope boards a little higher.
 constexpr float kUndoAboveBoard = 630;
 constexpr float kUndoAboveBoardOfTwo = 660;
@@ -118,37 +117,12 @@ void WeaveLayer::show() {
 void WeaveLayer::addUndoButton() {
     const float height =
         m_layout->boardCenter().y + (m_variant == Variant::Plain ? kUndoAboveBoard : kUndoAboveBoardOfTwo);
-    auto button = engine::Node::create();
-    button->setSize(kUndoSize);
-    button->setAnchor({0.5f, 0.5f});
-    button->setPosition(m_visibleSize.width + kUndoBeyondEdge - kUndoSize.width / 2 + kUndoSlide, height);
-    auto tab = engine::Sprite::create("ropeUndoTab.png");
-    tab->setAnchor({0, 0});
-    tab->setSize(kUndoSize);
-    tab->setName("tab");
-    frame::paintAs(*tab, "rope_undo");
-    button->addChild(tab);
-    auto icon = engine::Skeleton::create("animation/yx_back.skel");
-    icon->setPosition(62, 65);
-    icon->play("static");
-    icon->setColor(frame::skinColor("rope_undo_text"));
-    icon->setName("icon");
-    button->addChild(icon, 1);
-    auto label = engine::Label::create(localized("sokoban_back"), 44);
-    label->setBox({250, 100});
-    label->setWrapping(false);
-    label->setMinFontSize(36);
-    label->setPosition(218, 65);
-    label->setTextColor(frame::skinColor("rope_undo_text"));
-    label->setName("label");
-    button->addChild(label, 1);
-    button->run(engine::act::moveBy(0.2f, {-kUndoSlide, 0}));
-    m_undoButton = addChild(button, kUndoZ);
+    m_undoButton = addChild(engine::make<frame::UndoTab>(kUndoLook), kUndoZ);
+    m_undoButton->slideIn(m_visibleSize.width, height);
 }
 
 Vec2 WeaveLayer::undoButtonCentre() const {
-    // The tab reaches beyond the right edge; press it where it shows.
-    return m_undoButton->position() - Vec2(kUndoSize.width / 4, 0);
+    return m_undoButton->visibleCentre();
 }
 
 void WeaveLayer::update(float seconds) {
@@ -162,10 +136,7 @@ void WeaveLayer::update(float seconds) {
 void WeaveLayer::refreshSkin() {
     if (!m_view) return;
     m_view->refreshSkin();
-    if (auto* tab = m_undoButton->child<engine::Sprite>("tab")) frame::paintAs(*tab, "rope_undo");
-    if (auto* label = m_undoButton->child<engine::Label>("label"))
-        label->setTextColor(frame::skinColor("rope_undo_text"));
-    if (auto* icon = m_undoButton->child<engine::Node>("icon")) icon->setColor(frame::skinColor("rope_undo_text"));
+    m_undoButton->refreshSkin();
 }
 
 bool WeaveLayer::tapSwitches() {
@@ -193,11 +164,10 @@ void WeaveLayer::switchRope() {
 bool WeaveLayer::onTouchBegan(const engine::Touch& touch) {
     if (!m_view || !m_ready || m_ifSuccess) return false;
     const Vec2 point = touch.position;
-    const Rect undoArea = m_undoButton->bounds();
-    if (undoArea.contains(point)) {
+    if (m_undoButton->holds(point)) {
         if (m_puzzle->guided() || !m_puzzle->canUndo()) return false;
         m_pressingUndo = true;
-        m_undoButton->run(engine::act::scaleTo(0.05f, 0.97f));
+        m_undoButton->press();
         return true;
     }
     if (tapSwitches()) return false;
@@ -243,14 +213,13 @@ void WeaveLayer::onTouchMoved(const engine::Touch& touch) {
 
 void WeaveLayer::releaseUndoButton() {
     m_pressingUndo = false;
-    m_undoButton->stopAllActions();
-    m_undoButton->setScale(1);
+    m_undoButton->letGo();
 }
 
 void WeaveLayer::onTouchEnded(const engine::Touch& touch) {
     if (m_pressingUndo) {
         releaseUndoButton();
-        if (m_undoButton->bounds().contains(touch.position)) runRollBack();
+        if (m_undoButton->holds(touch.position)) runRollBack();
         return;
     }
     if (m_held < 0) return;
@@ -294,7 +263,7 @@ void WeaveLayer::endMove() {
 }
 
 void WeaveLayer::celebrate() {
-    m_undoButton->run(engine::act::moveBy(0.1f, {kUndoSlide, 0}));
+    m_undoButton->slideOut();
     if (m_pTutorialHand) m_pTutorialHand->stop();
     if (m_level == kTutorialLevel) addAnalyticsByTutorial("Complete");
 }

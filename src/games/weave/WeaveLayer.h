@@ -7,6 +7,10 @@
 #include "games/weave/rules/Layout.h"
 #include "games/weave/rules/Puzzle.h"
 
+namespace frame {
+class UndoTab;
+}
+
 namespace weave {
 class BoardView;
 struct Bend;
@@ -80,7 +84,7 @@ private:
     std::optional<weave::Puzzle> m_puzzle;
     std::optional<weave::Layout> m_layout;
     weave::BoardView* m_view = nullptr;
-    engine::Node* m_undoButton = nullptr;
+    frame::UndoTab* m_undoButton = nullptr;
 
     /// Off while a released rope swings back.
     bool m_ready = true;

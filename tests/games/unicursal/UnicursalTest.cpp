@@ -9,9 +9,9 @@
 #include "engine/scene/Input.h"
 #include "engine/scene/Notifications.h"
 #include "engine/scene/Stage.h"
+#include "frame/hud/UndoTab.h"
 #include "games/unicursal/UnicursalLayer.h"
 #include "games/unicursal/UnicursalPoint.h"
-#include "games/unicursal/UnicursalUndo.h"
 #include "support/LogCapture.h"
 #include "support/game/GameTest.h"
 #include "support/game/PlayerSteps.h"
@@ -112,7 +112,7 @@ TEST_F(Unicursal, TheUndoTabLeavesTheScreenWhollyOnceTheLevelIsWon) {
     const auto undoBounds = [&] {
         engine::Node* undo = nullptr;
         screen().forEachNode([&undo](engine::Node& node) {
-            if (dynamic_cast<UnicursalUndo*>(&node)) undo = &node;
+            if (dynamic_cast<frame::UndoTab*>(&node)) undo = &node;
         });
         return undo ? undo->worldBounds() : Rect{};
     };
@@ -130,7 +130,7 @@ TEST_F(Unicursal, TheUndoTabNodsAgainOnlyForAPlayerWhoTouchedTheScreen) {
     open(game(), kFirst + 1);
     engine::Skeleton* icon = nullptr;
     screen().forEachNode([&icon](engine::Node& node) {
-        if (dynamic_cast<UnicursalUndo*>(&node)) icon = node.child<engine::Skeleton>("icon");
+        if (dynamic_cast<frame::UndoTab*>(&node)) icon = node.child<engine::Skeleton>("icon");
     });
     ASSERT_NE(icon, nullptr);
     const auto nodding = [icon] { return icon->isPlaying(); };

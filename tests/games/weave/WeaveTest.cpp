@@ -9,6 +9,7 @@
 #include "engine/scene/Input.h"
 #include "engine/scene/Notifications.h"
 #include "engine/scene/Stage.h"
+#include "frame/hud/UndoTab.h"
 #include "games/weave/WeaveLayer.h"
 #include "support/LogCapture.h"
 #include "support/game/GameTest.h"
@@ -231,6 +232,18 @@ TEST_F(Weave, UndoIsExactAndTheRopeAndItsTurnComeBackAfterAQuit) {
     EXPECT_GE(puzzle().lineOf(second.peg, second.a, 1), 0);
     const Step first = puzzle().level().steps[0][0];
     EXPECT_GE(puzzle().lineOf(first.peg, first.a, 0), 0);
+}
+
+TEST_F(Weave, TheUndoTabLeavesTheScreenWhollyOnceTheLevelIsWon) {
+    openLevel(game(), kGame, kPlain);
+    const auto* tab = screen().find<frame::UndoTab>("undo");
+    ASSERT_NE(tab, nullptr);
+    const float edge = engine::Stage::get().size().width;
+    game().wait(0.5f);
+    EXPECT_LT(tab->worldBounds().x, edge) << "the tab shows while the level is played";
+    EXPECT_GT(tab->worldBounds().right(), edge) << "and reaches past the right edge";
+    ASSERT_TRUE(game().solve() && game().waitFor("GameOverLayer"));
+    EXPECT_GE(tab->worldBounds().x, edge) << "no sliver of the tab is left at the edge under the result";
 }
 
 TEST_F(Weave, ABoughtHintIsPaidOnceAndStillGuidesAfterAQuit) {

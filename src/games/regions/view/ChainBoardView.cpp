@@ -110,8 +110,12 @@ ChainGeometry::ChainGeometry(const Grid& board, Size screen) : grid(board) {
     origin = Vec2(screen.width - kBoardSide, screen.height - kBoardSide) / 2.f;
 }
 
+frame::BoardGrid ChainGeometry::squares() const {
+    return {.origin = origin, .cell = cell, .columns = grid.columns, .rows = grid.rows, .gap = gap};
+}
+
 Vec2 ChainGeometry::cornerOf(int index) const {
-    return origin + Vec2((cell + gap) * grid.columnOf(index), (cell + gap) * grid.rowOf(index));
+    return squares().cornerOf(index);
 }
 
 Vec2 ChainGeometry::centreOf(int index) const {
@@ -119,26 +123,15 @@ Vec2 ChainGeometry::centreOf(int index) const {
 }
 
 std::optional<int> ChainGeometry::columnAt(float x) const {
-    for (int column = 0; column < grid.columns; ++column) {
-        const float left = origin.x + (cell + gap) * column;
-        if (x >= left && x <= left + cell) return column;
-    }
-    return std::nullopt;
+    return squares().columnAt(x);
 }
 
 std::optional<int> ChainGeometry::rowAt(float y) const {
-    for (int row = 0; row < grid.rows; ++row) {
-        const float bottom = origin.y + (cell + gap) * row;
-        if (y >= bottom && y <= bottom + cell) return row;
-    }
-    return std::nullopt;
+    return squares().rowAt(y);
 }
 
 std::optional<int> ChainGeometry::cellAt(Vec2 point) const {
-    const auto column = columnAt(point.x);
-    const auto row = rowAt(point.y);
-    if (!column || !row) return std::nullopt;
-    return grid.cellAt(*column, *row);
+    return squares().cellAt(point);
 }
 
 ChainBoardView::ChainBoardView(const Chains& chains, const ChainGeometry& geometry)

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/Node.h"
+#include "frame/rules/BoardGrid.h"
 #include "games/regions/rules/Chains.h"
 
 namespace engine {
@@ -29,6 +30,9 @@ struct ChainGeometry {
     std::optional<int> columnAt(float x) const;
     std::optional<int> rowAt(float y) const;
     std::optional<int> cellAt(Vec2 point) const;
+
+private:
+    frame::BoardGrid squares() const;
 };
 
 /// Draws number chains: the cells on their grounds, the arms as lines with a dot at each end, the numbers, and the

@@ -11,6 +11,7 @@
 #include "engine/graphics/Label.h"
 #include "frame/ErrorLayer.h"
 #include "frame/TutorialHand.h"
+#include "frame/rules/BoardGrid.h"
 #include "frame/skin/SkinRows.h"
 #include "games/sliding/solvers/SokobanSolver.h"
 
@@ -39,16 +40,6 @@ constexpr char kReplayTimer[] = "replay";
 int keyOf(int level) {
     const std::size_t count = g_mapSokobanData.size();
     return count == 0 ? level : static_cast<int>(level % static_cast<int>(count));
-}
-
-Vec2 unitOf(Direction direction) {
-    switch (direction) {
-        case Direction::Up: return {0, 1};
-        case Direction::Down: return {0, -1};
-        case Direction::Left: return {-1, 0};
-        case Direction::Right: return {1, 0};
-    }
-    return {};
 }
 
 std::string lowered(std::string letters) {
@@ -374,7 +365,7 @@ void SokobanLayer::tutorial() {
     Direction direction{};
     sliding::directionOfLetter(step.front(), direction);
     const Vec2 from = swipeFrom();
-    const Vec2 to = from + unitOf(direction) * m_board->geometry().cell;
+    const Vec2 to = from + frame::stepToward(direction) * m_board->geometry().cell;
     auto arrow = frame::skinSprite("sokoban_arrow", (from + to) / 2.0f,
                                    {m_board->geometry().cell * 0.9f, m_board->geometry().cell * 0.45f});
     const float degrees[] = {270, 90, 180, 0};
@@ -412,7 +403,7 @@ std::vector<frame::ProbeStroke> SokobanLayer::solvingStrokes() const {
         }
         Direction direction{};
         if (!sliding::directionOfLetter(step.front(), direction)) continue;
-        const Vec2 unit = unitOf(direction);
+        const Vec2 unit = frame::stepToward(direction);
         strokes.push_back(
             {{toWorld(middle), toWorld(middle + unit * (kSwipeLength / 3)), toWorld(middle + unit * kSwipeLength)}, 0});
     }

@@ -1,7 +1,5 @@
 #include "games/sliding/view/BoughtHintCore.h"
 
-#include <fmt/format.h>
-
 #include "core/state/UIGlobalData.h"
 #include "games/sliding/rules/HintMark.h"
 #include "games/sliding/view/SolvingOverlay.h"
@@ -44,13 +42,12 @@ void BoughtHintCore::hideSolving() {
 // The resume text: the rules' own, without the level number, and the mark once the hint is bought.
 
 std::string BoughtHintCore::position() const {
-    const std::string text = resumeText();
-    return text.substr(text.find('^') + 1) + std::string(m_hintBought ? kHintBoughtMark : "");
+    return withoutLevel(resumeText()) + std::string(m_hintBought ? kHintBoughtMark : "");
 }
 
 Status BoughtHintCore::restore(std::string_view text) {
     const MarkedText marked = splitHintMark(text);
-    if (const Status restored = restoreResume(fmt::format("{}^{}", m_level, marked.position)); !restored) {
+    if (const Status restored = restoreResume(withLevel(marked.position)); !restored) {
         return restored;
     }
     // A hint bought before the game was closed goes on from here, and is not paid for again.
