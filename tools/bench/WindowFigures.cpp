@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 
+#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -72,6 +73,11 @@ double peakMegabytes() {
     const std::string status = *file::read("/proc/self/status");
     constexpr std::string_view kField = "VmHWM:";
     return std::stod(status.substr(status.find(kField) + kField.size())) / 1024;
+}
+
+/// The heap that the process has in use, its own and its libraries', in MB.
+double heapInUseMegabytes() {
+    return static_cast<double>(mallinfo2().uordblks) / (1024 * 1024);
 }
 
 double secondsSince(Clock::time_point start) {
@@ -243,9 +249,10 @@ Status measureWindow() {
         idle.add(share.percent, shown.name);
         wakes.add(share.switchesPerSecond, shown.name);
         if (share.percent < 1) ++quiet;
-        Log::info("{} at rest: {:.2f} % of a core, {:.0f} switches, {:.1f} frames and {:.0f} thousand pixels a second",
+        Log::info("{} at rest: {:.2f} % of a core, {:.0f} switches, {:.1f} frames and {:.0f} thousand pixels a second; "
+                  "{:.1f} MB of heap in use, a peak of {:.1f} MB so far",
                   shown.name, share.percent, share.switchesPerSecond, share.framesPerSecond,
-                  share.pixelsPerSecond / 1000);
+                  share.pixelsPerSecond / 1000, heapInUseMegabytes(), peakMegabytes());
     }
 
     // The home screen in every theme, for the memory that their pictures take.
@@ -254,6 +261,8 @@ Status measureWindow() {
         driver.useTheme(theme);
         if (!driver.open("home-games")) return fail("the home screen did not open in theme {}", theme);
         runAndMeasure(window, kBoardSettleSeconds, 0);
+        Log::info("the home screen in theme {}: {:.1f} MB of heap in use, a peak of {:.1f} MB so far", theme,
+                  heapInUseMegabytes(), peakMegabytes());
     }
 
     Worst drag;

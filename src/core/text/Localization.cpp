@@ -11,13 +11,15 @@
 namespace game_ui {
 namespace {
 
-/// Japanese, Korean and the two Chinese scripts draw some of the characters that they share differently.
-const char* scriptOf(Language language) {
+/// Japanese, Korean and the two Chinese scripts draw some of the characters that they share differently, and need
+/// the system's face for them; the other languages are written in the game's own fonts.
+const char* codeOf(Language language) {
     switch (language) {
         case Language::Japanese: return "ja";
         case Language::Korean: return "ko";
         case Language::TraditionalChinese: return "zh-tw";
-        default: return "zh-cn";
+        case Language::SimplifiedChinese: return "zh-cn";
+        default: return "";
     }
 }
 
@@ -41,7 +43,7 @@ void Localization::setLanguage(int index) {
 
 void Localization::InitAllStringMap() {
     const auto column = static_cast<std::size_t>(language());
-    engine::fonts().setLanguage(scriptOf(language()));
+    engine::fonts().setLanguage(codeOf(language()));
     language_str.clear();
     core::readPlainTable("string/StringMap.csv", column + 1, CommonUtil::CsvStringSplit,
                          [column](core::Cells& row) { language_str.try_emplace(row[0], std::move(row[column])); });

@@ -9,6 +9,7 @@
 
 #include "engine/graphics/ShapeAtlas.h"
 #include "engine/graphics/SpriteFrame.h"
+#include "engine/graphics/text/Fonts.h"
 #include "engine/scene/Stage.h"
 
 namespace engine {
@@ -89,6 +90,7 @@ void Renderer::begin(const Rect& area, int width, int height, Color background) 
     m_primitives.clear();
     m_backdropEnd.reset();
     shapeAtlas().trim();
+    fonts().letGoOfUnused();
 }
 
 void Renderer::drawLayer(Node& root, const Affine& world) {

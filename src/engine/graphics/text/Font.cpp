@@ -15,6 +15,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "base/Log.h"
+
 namespace engine {
 namespace {
 
@@ -85,15 +87,26 @@ void closeFile(FT_Stream stream) {
 }  // namespace
 
 Result<std::unique_ptr<Font>> Font::open(const std::string& path, int faceIndex) {
-    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    std::unique_ptr<Font> font(new Font);
+    font->m_path = path;
+    font->m_faceIndex = faceIndex;
+    font->m_stream = std::make_unique<FT_StreamRec>();
+    if (const Status opened = font->openFace(); !opened) return opened.failure();
+    if (!FT_IS_SCALABLE(font->m_face)) return fail("the font {} has no outlines", path);
+    if (font->m_face->family_name) font->m_family = font->m_face->family_name;
+    font->measureFigures();
+    return font;
+}
+
+Status Font::openFace() const {
+    const int file = ::open(m_path.c_str(), O_RDONLY | O_CLOEXEC);
     struct stat status {};
     if (file < 0 || fstat(file, &status) != 0) {
         if (file >= 0) ::close(file);
-        return fail("cannot read the font {}", path);
+        return fail("cannot read the font {}", m_path);
     }
-    std::unique_ptr<Font> font(new Font);
-    font->m_stream = std::make_unique<FT_StreamRec>();
-    FT_StreamRec& stream = *font->m_stream;
+    FT_StreamRec& stream = *m_stream;
+    stream = {};
     stream.size = static_cast<unsigned long>(status.st_size);
     stream.descriptor.value = file;
     stream.read = readAt;
@@ -103,13 +116,24 @@ Result<std::unique_ptr<Font>> Font::open(const std::string& path, int faceIndex)
     arguments.flags = FT_OPEN_STREAM;
     arguments.stream = &stream;
     // The face closes the stream, and with it the file, also when it cannot be opened.
-    if (FT_Open_Face(library(), &arguments, faceIndex, &font->m_face)) {
-        font->m_face = nullptr;
-        return fail("cannot read the font {}", path);
+    if (FT_Open_Face(library(), &arguments, m_faceIndex, &m_face)) {
+        m_face = nullptr;
+        return fail("cannot read the font {}", m_path);
     }
-    if (!FT_IS_SCALABLE(font->m_face)) return fail("the font {} has no outlines", path);
-    font->measureFigures();
-    return font;
+    return {};
+}
+
+FT_FaceRec_* Font::face() const {
+    if (!m_face) {
+        if (const Status opened = openFace(); !opened) Log::error("{}", opened.error());
+    }
+    return m_face;
+}
+
+void Font::closeIfUnused() const {
+    if (!m_mayClose || m_users > 0 || !m_face) return;
+    FT_Done_Face(m_face);
+    m_face = nullptr;
 }
 
 void Font::measureFigures() {
@@ -145,26 +169,25 @@ Font::~Font() {
     if (m_face) FT_Done_Face(m_face);
 }
 
-std::string_view Font::family() const {
-    return m_face->family_name ? m_face->family_name : "";
-}
-
 unsigned Font::glyphOf(char32_t character) const {
-    return FT_Get_Char_Index(m_face, character);
+    FT_Face opened = face();
+    return opened ? FT_Get_Char_Index(opened, character) : 0;
 }
 
 float Font::advance(unsigned glyph) const {
+    FT_Face opened = face();
     FT_Fixed units = 0;
-    FT_Get_Advance(m_face, glyph, FT_LOAD_NO_SCALE, &units);
+    if (!opened || FT_Get_Advance(opened, glyph, FT_LOAD_NO_SCALE, &units)) return 0;
     const auto trimmed = m_figureTrims.find(glyph);
     const float cut = trimmed == m_figureTrims.end() ? 0 : trimmed->second.left + trimmed->second.right;
-    return static_cast<float>(units) / m_face->units_per_EM - cut;
+    return static_cast<float>(units) / opened->units_per_EM - cut;
 }
 
 Bitmap Font::rasterize(unsigned glyph, float pixels, float outline) const {
+    FT_Face opened = face();
     FT_Glyph shape = nullptr;
-    if (FT_Set_Char_Size(m_face, 0, toFixed(pixels), 0, 0) ||
-        FT_Load_Glyph(m_face, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) || FT_Get_Glyph(m_face->glyph, &shape)) {
+    if (!opened || FT_Set_Char_Size(opened, 0, toFixed(pixels), 0, 0) ||
+        FT_Load_Glyph(opened, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) || FT_Get_Glyph(opened->glyph, &shape)) {
         return {};
     }
     if (const auto trimmed = m_figureTrims.find(glyph);

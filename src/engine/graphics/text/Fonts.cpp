@@ -1,5 +1,7 @@
 #include "engine/graphics/text/Fonts.h"
 
+#include <algorithm>
+
 #include <fontconfig/fontconfig.h>
 
 #include "base/Log.h"
@@ -16,6 +18,10 @@ constexpr const char* kFallbackAsset = "fonts/fallback.ttf";
 constexpr const char* kFallbackFamily = "Comfortaa";
 /// Even its bold is lighter than the default font, next to whose digits it stands.
 constexpr float kFallbackExtraWeight = 0.022f;
+
+bool needsSystemFace(const std::string& language) {
+    return language == "ja" || language == "ko" || language.starts_with("zh");
+}
 
 const char* familyFor(const std::string& language) {
     if (language == "ja") return "Noto Sans CJK JP";
@@ -81,6 +87,12 @@ void Fonts::setLanguage(const std::string& language) {
     m_language = language;
     m_substitutes.clear();
     m_systemFonts.clear();
+    // A face found for the language before may not be the one that this language asks for.
+    for (Font* font : m_lent) font->setMayClose(true);
+}
+
+void Fonts::letGoOfUnused() {
+    for (const Font* font : m_lent) font->closeIfUnused();
 }
 
 const Font* Fonts::open(const std::string& path, int faceIndex) {
@@ -118,8 +130,13 @@ const Font* Fonts::substituteFor(char32_t character) {
     for (const Font* font : m_systemFonts) {
         if (covers(font, character)) return substitute = font;
     }
-    if (covers(substitute = fromSystem(familyFor(m_language), character), character)) {
+    const FontFile file = matchSystemFont(familyFor(m_language), character);
+    if (!file.path.empty()) substitute = open(file.path, file.faceIndex);
+    if (covers(substitute, character)) {
         m_systemFonts.push_back(substitute);
+        Font* lent = m_files.at({file.path, file.faceIndex}).get();
+        if (std::ranges::find(m_lent, lent) == m_lent.end()) m_lent.push_back(lent);
+        lent->setMayClose(!needsSystemFace(m_language));
         return substitute;
     }
     Log::warning("no font has the character U+{:04X}", static_cast<unsigned>(character));
@@ -127,7 +144,8 @@ const Font* Fonts::substituteFor(char32_t character) {
 }
 
 Fonts& fonts() {
-    static Fonts instance;
+    // Never destroyed: texts held by other statics let go of their fonts as they go, after the end of `main`.
+    static Fonts& instance = *new Fonts;
     return instance;
 }
 

@@ -53,6 +53,10 @@ Paragraph::Paragraph(std::string_view text, const Font* font) {
             m_letters.push_back({character, {}});
         } else if (character >= U' ') {
             m_letters.push_back({character, fonts().glyph(font, character)});
+            const Font* setIn = m_letters.back().glyph.font;
+            if (setIn && std::ranges::none_of(m_fonts, [&](const FontInUse& held) { return held.font() == setIn; })) {
+                m_fonts.emplace_back(setIn);
+            }
         }
     }
 }

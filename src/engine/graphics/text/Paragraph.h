@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/graphics/text/Font.h"
 #include "engine/graphics/text/Fonts.h"
 
 namespace engine {
@@ -45,6 +46,8 @@ private:
     Line lineOf(int first, int end) const;
 
     std::vector<Letter> m_letters;
+    /// Each font that the letters are set in, kept open while the text lives.
+    std::vector<FontInUse> m_fonts;
 };
 
 }  // namespace engine
