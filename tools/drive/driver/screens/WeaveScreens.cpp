@@ -49,6 +49,13 @@ const ScreenList kScreens{
          offerPacks();
          if (WeaveLayer* screen = openLevel(driver, 1, 30)) screen->showHint();
      }},
+    {"weave-complete",
+     [](Driver& driver) {
+         if (!openLevel(driver, 1, 30)) return;
+         driver.solve();
+         driver.waitFor("GameOverLayer");
+     },
+     2.5f},
     {"weave-help", helpPageOf("ROPE", kClassicMode, 0)},
     {"weave-help-mirror", helpPageOf("ROPE", kClassicMode, 6)},
     {"weave-help-two", helpPageOf("ROPE", kClassicMode, 3)},
