@@ -20,6 +20,7 @@
 #include "support/LogCapture.h"
 #include "support/game/ChangedLevel.h"
 #include "support/game/GameTest.h"
+#include "support/game/PictureColour.h"
 #include "support/game/PlayerSteps.h"
 
 namespace {
@@ -388,16 +389,6 @@ TEST_F(Blocks, EachFrameOfADragPaintsWhatAWholeRepaintPaints) {
     }
     EXPECT_THAT(previews, testing::IsSupersetOf({0, cellsOf(id)}));
     input().touchEnded(0, finger);
-}
-
-/// How many pixels of two pictures of one size differ by more than `by` in some channel.
-long pixelsApart(const engine::Image& a, const engine::Image& b, int by) {
-    long apart = 0;
-    for (std::size_t i = 0; i < a.pixels().size(); ++i) {
-        const Color p = a.pixels()[i], q = b.pixels()[i];
-        apart += std::abs(p.r - q.r) > by || std::abs(p.g - q.g) > by || std::abs(p.b - q.b) > by ? 1 : 0;
-    }
-    return apart;
 }
 
 TEST_F(Blocks, ACarriedPieceShowsACellAsOnePictureThatLooksAsItsLayersDo) {

@@ -23,6 +23,7 @@
 #include "support/LogCapture.h"
 #include "support/game/ChangedLevel.h"
 #include "support/game/GameTest.h"
+#include "support/game/PictureColour.h"
 #include "support/game/PlayerSteps.h"
 
 namespace {
@@ -119,16 +120,6 @@ protected:
 
     std::vector<std::unique_ptr<ChangedLevel>> m_changed;
 };
-
-/// How many pixels of two pictures of one size differ by more than `by` in some channel.
-long pixelsApart(const engine::Image& a, const engine::Image& b, int by) {
-    long apart = 0;
-    for (std::size_t i = 0; i < a.pixels().size(); ++i) {
-        const Color p = a.pixels()[i], q = b.pixels()[i];
-        apart += std::abs(p.r - q.r) > by || std::abs(p.g - q.g) > by || std::abs(p.b - q.b) > by ? 1 : 0;
-    }
-    return apart;
-}
 
 TEST_F(Tangram, TheLessonTakesOnlyItsPieceSendsAWrongDropBackAndEndsOnTheResult) {
     openLevel(game(), kGame, kLesson);

@@ -1,9 +1,11 @@
 #include "support/game/PictureColour.h"
 
 #include <cmath>
+#include <cstdlib>
 
 #include <gtest/gtest.h>
 
+#include "engine/graphics/Image.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpriteFrameCache.h"
 #include "engine/graphics/Texture.h"
@@ -73,4 +75,13 @@ Color over(Color top, Color ground) {
         return static_cast<std::uint8_t>(std::lround(up * alpha + down * (1 - alpha)));
     };
     return Color::rgb(mix(top.r, ground.r), mix(top.g, ground.g), mix(top.b, ground.b));
+}
+
+long pixelsApart(const engine::Image& a, const engine::Image& b, int by) {
+    long apart = 0;
+    for (std::size_t i = 0; i < a.pixels().size(); ++i) {
+        const Color p = a.pixels()[i], q = b.pixels()[i];
+        apart += std::abs(p.r - q.r) > by || std::abs(p.g - q.g) > by || std::abs(p.b - q.b) > by ? 1 : 0;
+    }
+    return apart;
 }

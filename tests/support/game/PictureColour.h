@@ -7,8 +7,9 @@
 #include "base/Geometry.h"
 
 namespace engine {
+class Image;
 class Sprite;
-}
+}  // namespace engine
 
 /// The colour of a loaded picture at a point given as a share of its width and height from its bottom left, with
 /// straight alpha: what a sprite of it, untinted, shows there.
@@ -22,3 +23,6 @@ std::vector<Vec2> inkOf(const engine::Sprite& sprite, int grid = 16, int alpha =
 
 /// `top` laid over `ground` at the opacity of its alpha.
 Color over(Color top, Color ground);
+
+/// How many pixels of two pictures of one size differ by more than `by` in some channel.
+long pixelsApart(const engine::Image& a, const engine::Image& b, int by);
