@@ -381,10 +381,7 @@ TEST_F(Blocks, EachFrameOfADragPaintsWhatAWholeRepaintPaints) {
         const engine::Image repainted = (*device)->readOffscreen();
         (*device)->releaseOffscreen();
         ASSERT_EQ(painted.pixels().size(), repainted.pixels().size());
-        const auto differing =
-            std::ranges::count_if(std::views::iota(std::size_t{0}, painted.pixels().size()),
-                                  [&](std::size_t i) { return painted.pixels()[i] != repainted.pixels()[i]; });
-        EXPECT_EQ(differing, 0) << "the finger at " << finger.x << ", " << finger.y;
+        EXPECT_EQ(pixelsChanged(painted, repainted), 0) << "the finger at " << finger.x << ", " << finger.y;
         engine::Stage::get().requestRedraw();
     }
     EXPECT_THAT(previews, testing::IsSupersetOf({0, cellsOf(id)}));

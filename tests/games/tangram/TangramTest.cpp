@@ -1,5 +1,3 @@
-#include <ranges>
-
 #include <gmock/gmock.h>
 
 #include "base/FileIO.h"
@@ -428,10 +426,7 @@ TEST_F(Tangram, EachFrameOfADragPaintsWhatAWholeRepaintPaints) {
         const engine::Image painted = (**engine::device()).readOffscreen();
         const engine::Image repainted = frame();
         ASSERT_EQ(painted.pixels().size(), repainted.pixels().size());
-        const auto differing =
-            std::ranges::count_if(std::views::iota(std::size_t{0}, painted.pixels().size()),
-                                  [&](std::size_t i) { return painted.pixels()[i] != repainted.pixels()[i]; });
-        EXPECT_EQ(differing, 0) << "the finger at " << finger.x << ", " << finger.y;
+        EXPECT_EQ(pixelsChanged(painted, repainted), 0) << "the finger at " << finger.x << ", " << finger.y;
         engine::Stage::get().requestRedraw();
     }
     EXPECT_THAT(shown, testing::IsSupersetOf({true, false}));

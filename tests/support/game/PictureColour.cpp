@@ -1,7 +1,9 @@
 #include "support/game/PictureColour.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <ranges>
 
 #include <gtest/gtest.h>
 
@@ -84,4 +86,9 @@ long pixelsApart(const engine::Image& a, const engine::Image& b, int by) {
         apart += std::abs(p.r - q.r) > by || std::abs(p.g - q.g) > by || std::abs(p.b - q.b) > by ? 1 : 0;
     }
     return apart;
+}
+
+long pixelsChanged(const engine::Image& a, const engine::Image& b) {
+    return std::ranges::count_if(std::views::iota(std::size_t{0}, a.pixels().size()),
+                                 [&](std::size_t i) { return a.pixels()[i] != b.pixels()[i]; });
 }

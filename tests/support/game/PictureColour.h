@@ -26,3 +26,5 @@ Color over(Color top, Color ground);
 
 /// How many pixels of two pictures of one size differ by more than `by` in some channel.
 long pixelsApart(const engine::Image& a, const engine::Image& b, int by);
+/// How many pixels of two pictures of one size are not the same in every channel, alpha included.
+long pixelsChanged(const engine::Image& a, const engine::Image& b);
