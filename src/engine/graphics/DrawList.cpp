@@ -101,11 +101,11 @@ std::uint64_t hashOf(const Painted& triangle) {
     return hash;
 }
 
-/// Every whole triangle of `list` in the order that it is painted.
-std::vector<Painted> paintOrder(const DrawList& list) {
+/// Every whole triangle of `list` in the order that it is painted, from its batch `firstBatch` on.
+std::vector<Painted> paintOrder(const DrawList& list, size_t firstBatch) {
     std::vector<Painted> order;
     order.reserve(list.vertices.size() / kCorners);
-    for (const Batch& batch : list.batches) {
+    for (const Batch& batch : std::span(list.batches).subspan(firstBatch)) {
         const std::span<const Vertex> vertices = verticesOf(list, batch);
         for (size_t first = 0; first + kCorners <= vertices.size(); first += kCorners) {
             Painted triangle{.corners = &vertices[first], .clip = &batch.clip};
@@ -239,7 +239,17 @@ std::vector<PixelBox> changedAreas(const DrawList& before, const DrawList& after
     const auto boundsOfOne = [](const Painted* triangle) {
         return triangle ? boundsOf(std::span(triangle->corners, kCorners), triangle->clip->box) : PixelBox{};
     };
-    const std::vector<Painted> was = paintOrder(before), is = paintOrder(after);
+    // The batches that both begin with, vertex for vertex, paint alike throughout, as a kept backdrop's do while a
+    // finger moves over it: they are passed over whole, and not triangle by triangle.
+    size_t same = 0;
+    for (; same < before.batches.size() && same < after.batches.size(); ++same) {
+        const Batch &was = before.batches[same], &is = after.batches[same];
+        if (!drawsAlike(was, is) || was.firstVertex != is.firstVertex || was.vertexCount != is.vertexCount ||
+            !std::ranges::equal(verticesOf(before, was), verticesOf(after, is))) {
+            break;
+        }
+    }
+    const std::vector<Painted> was = paintOrder(before, same), is = paintOrder(after, same);
     pairTriangles(was, is,
                   [&](const Painted* gone, const Painted* came) { note(boundsOfOne(gone), boundsOfOne(came)); });
     std::vector<PixelBox> joined;
