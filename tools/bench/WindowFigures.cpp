@@ -5,9 +5,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <utility>
 
 #include <malloc.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "app/GameApplication.h"
@@ -47,7 +49,10 @@ constexpr double kStillSeconds = 3;
 /// A board is dragged once its pictures are in.
 constexpr double kBoardSettleSeconds = 1.5;
 constexpr double kRestSeconds = 2;
-constexpr double kDragSeconds = 5;
+/// A drag is measured in rounds with the bare window's between them.
+constexpr int kDragRounds = 3;
+constexpr double kRoundSeconds = 2;
+constexpr double kRoundSettleSeconds = 0.5;
 constexpr double kFloorSettleSeconds = 1.5;
 constexpr double kFloorSeconds = 5;
 
@@ -167,6 +172,69 @@ Result<std::pair<double, double>> measureFloor(bool picture = false) {
     return std::pair{cpu, rss};
 }
 
+/// The bare window in a process of its own that stays hidden between rounds, so that it can be measured again and
+/// again beside the game without starting anew.
+class BareWindow {
+public:
+    static Result<BareWindow> start() {
+        int toIt[2], fromIt[2];
+        if (pipe(toIt) != 0 || pipe(fromIt) != 0) return fail("no pipe to the bare window");
+        const std::string floor = (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "bench_floor").string();
+        const pid_t child = fork();
+        if (child < 0) return fail("the bare window did not start");
+        if (child == 0) {
+            dup2(toIt[0], STDIN_FILENO);
+            dup2(fromIt[1], STDOUT_FILENO);
+            for (const int end : {toIt[0], toIt[1], fromIt[0], fromIt[1]}) close(end);
+            execl(floor.c_str(), "bench_floor", "rounds", nullptr);
+            _exit(127);
+        }
+        close(toIt[0]);
+        close(fromIt[1]);
+        BareWindow bare;
+        bare.m_child = child;
+        bare.m_in = fdopen(toIt[1], "w");
+        bare.m_out = fdopen(fromIt[0], "r");
+        return bare;
+    }
+
+    BareWindow(BareWindow&& other) noexcept
+        : m_child(std::exchange(other.m_child, -1)),
+          m_in(std::exchange(other.m_in, nullptr)),
+          m_out(std::exchange(other.m_out, nullptr)) {}
+    BareWindow& operator=(BareWindow&&) = delete;
+    ~BareWindow() { (void)finish(); }
+
+    /// The share of a core that it used over `seconds` of frames, after `settle` of them.
+    Result<double> round(double settle, double seconds) {
+        fmt::print(m_in, "{} {}\n", settle, seconds);
+        std::fflush(m_in);
+        double cpu = 0;
+        if (std::fscanf(m_out, " floor_cpu_percent %lf", &cpu) != 1) return fail("the bare window stopped");
+        return cpu;
+    }
+
+    /// Ends it, and returns its peak memory.
+    Result<double> finish() {
+        if (m_child < 0) return fail("the bare window has ended");
+        std::fclose(std::exchange(m_in, nullptr));
+        double rss = 0;
+        const bool read = std::fscanf(m_out, " floor_rss_mb %lf", &rss) == 1;
+        std::fclose(std::exchange(m_out, nullptr));
+        int status = 0;
+        waitpid(std::exchange(m_child, -1), &status, 0);
+        if (!read || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return fail("the bare window did not end well");
+        return rss;
+    }
+
+private:
+    BareWindow() = default;
+
+    pid_t m_child = -1;
+    FILE* m_in = nullptr;
+    FILE* m_out = nullptr;
+};
+
 /// A fast drag through the longest of the strokes that solve the open level, forth and back, a point a tick.
 std::function<void(int)> dragThrough(engine::StageWindow& window, std::vector<Vec2> points) {
     if (points.size() < 2) {
@@ -265,7 +333,15 @@ Status measureWindow() {
                   heapInUseMegabytes(), peakMegabytes());
     }
 
+    // Each drag is weighed against the bare window in rounds just before, between and after its own: a machine's
+    // speed drifts over a run of half an hour by more than the limit's margin, and over a few seconds by little.
+    Result<BareWindow> bare = BareWindow::start();
+    if (!bare) return bare.failure();
+    if (const Result<double> warm = bare->round(kFloorSettleSeconds, kRoundSeconds); !warm) return warm.failure();
+    double floorSum = 0;
+    int floorRuns = 0;
     Worst drag;
+    Worst dragRatio;
     const char* games = std::getenv("ZEPHYRNOOK_WINDOW_GAMES");
     for (const char* game : kFamilyGames) {
         if (games && std::string_view(games).find(game) == std::string_view::npos) continue;
@@ -274,24 +350,48 @@ Status measureWindow() {
         if (!driver.level(game, kClassicMode, package, kLevelsPerClassicPackage - 1)) {
             return fail("no level of {} opened", game);
         }
-        const Share share =
-            runAndMeasure(window, kBoardSettleSeconds, kDragSeconds, dragThrough(window, longestStroke(driver)));
+        const std::function<void(int)> finger = dragThrough(window, longestStroke(driver));
+        int ticks = 0;
+        double dragged = 0, beside = 0;
+        Share share;
+        std::string floors;
+        for (int round = 0; round < kDragRounds; ++round) {
+            const Result<double> floorCpu = bare->round(kRoundSettleSeconds, kRoundSeconds);
+            if (!floorCpu) return floorCpu.failure();
+            beside += *floorCpu;
+            floors += fmt::format(" {:.1f}", *floorCpu);
+            // The finger stays down between rounds, and each round goes on with the stroke where the last left it.
+            share = runAndMeasure(window, round == 0 ? kBoardSettleSeconds : kRoundSettleSeconds, kRoundSeconds,
+                                  [&](int) { finger(ticks++); });
+            dragged += share.percent;
+        }
+        const Result<double> floorCpu = bare->round(kRoundSettleSeconds, kRoundSeconds);
+        if (!floorCpu) return floorCpu.failure();
+        // The rounds of the bare window either side weigh half each, as each drag round lies between two of them.
+        beside += *floorCpu;
+        floors += fmt::format(" {:.1f}", *floorCpu);
         window.pushMouse(engine::Stage::get().size().center(), engine::MouseStep::Up);
         window.run([] { return true; });
-        drag.add(share.percent, game);
-        Log::info("{} dragged: {:.1f} % of a core, {:.0f} switches, {:.1f} frames and {:.0f} thousand pixels a second",
-                  game, share.percent, share.switchesPerSecond, share.framesPerSecond, share.pixelsPerSecond / 1000);
+        const double dragCpu = dragged / kDragRounds;
+        const double floorMean = beside / (kDragRounds + 1);
+        floorSum += floorMean;
+        ++floorRuns;
+        drag.add(dragCpu, game);
+        dragRatio.add(dragCpu / std::max(floorMean, 0.01), game);
+        Log::info("{} dragged: {:.1f} % of a core, against the bare window's{} around its rounds: {:.2f} times; {:.0f} "
+                  "switches, {:.1f} frames and {:.0f} thousand pixels a second in its last round",
+                  game, dragCpu, floors, dragCpu / std::max(floorMean, 0.01), share.switchesPerSecond,
+                  share.framesPerSecond, share.pixelsPerSecond / 1000);
     }
+    const Result<double> floorBesideRss = bare->finish();
+    if (!floorBesideRss) return floorBesideRss.failure();
+    const double floorRss = std::max(floorBefore->second, *floorBesideRss);
     const double rss = peakMegabytes();
-
-    const Result<std::pair<double, double>> floorAfter = measureFloor();
-    if (!floorAfter) return floorAfter.failure();
     // What a window holds as soon as it draws anything, which the rasteriser compiles code for: the game's peak less
     // this is what its own screens hold.
     const Result<std::pair<double, double>> pictureFloor = measureFloor(true);
     if (!pictureFloor) return pictureFloor.failure();
-    const double floorCpu = (floorBefore->first + floorAfter->first) / 2;
-    const double floorRss = std::max(floorBefore->second, floorAfter->second);
+    const double floorCpu = floorRuns ? floorSum / floorRuns : 0;
 
     report("home_ready_ms", homeMs, "ms");
     report("level_ready_ms", levelMs, "ms");
@@ -301,7 +401,8 @@ Status measureWindow() {
     report("drag_cpu_percent", drag.value, "%");
     Log::info("drag_cpu_percent is worst on {}", drag.where);
     report("floor_cpu_percent", floorCpu, "%");
-    report("drag_vs_floor", drag.value / std::max(floorCpu, 0.01), "x");
+    report("drag_vs_floor", dragRatio.value, "x");
+    Log::info("drag_vs_floor is worst on {}", dragRatio.where);
     report("rss_mb", rss, "MB");
     report("floor_rss_mb", floorRss, "MB");
     report("rss_vs_floor", rss / floorRss, "x");

@@ -4,6 +4,10 @@
 //
 // Given a third argument, `picture`, it also draws one small picture a frame, blended over the clear colour, with a
 // shader linked once: what any window that shows a picture holds beside the bare one.
+//
+// Given `rounds` alone, it keeps its window hidden and runs a round each time a line `SETTLE SECONDS` comes on its
+// input, showing the window for it and printing the round's `floor_cpu_percent`; at the end of its input it prints its
+// `floor_rss_mb`. One process can so be measured again and again beside a game that runs in between.
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -75,47 +79,9 @@ void main() {
     return true;
 }
 
-double peakMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024.0;
-}
-
-}  // namespace
-
-int main(int argc, char** argv) {
-    const double settleSeconds = argc > 1 ? std::atof(argv[1]) : 1.5;
-    const double measuredSeconds = argc > 2 ? std::atof(argv[2]) : 5;
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        std::fprintf(stderr, "bench_floor: cannot open a display: %s\n", SDL_GetError());
-        return EXIT_FAILURE;
-    }
-    // The game's own window settings.
-    const std::pair<SDL_GLattr, int> attributes[] = {
-        {SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES},
-        {SDL_GL_CONTEXT_MAJOR_VERSION, 2},
-        {SDL_GL_CONTEXT_MINOR_VERSION, 0},
-        {SDL_GL_RED_SIZE, 8},
-        {SDL_GL_GREEN_SIZE, 8},
-        {SDL_GL_BLUE_SIZE, 8},
-        {SDL_GL_DEPTH_SIZE, 0},
-        {SDL_GL_STENCIL_SIZE, 8},
-    };
-    for (const auto& [attribute, value] : attributes) SDL_GL_SetAttribute(attribute, value);
-    SDL_Window* window = SDL_CreateWindow("floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960,
-                                          SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
-    if (!context) {
-        std::fprintf(stderr, "bench_floor: OpenGL ES 2 is not available: %s\n", SDL_GetError());
-        return EXIT_FAILURE;
-    }
-    SDL_GL_SetSwapInterval(1);
-    const bool picture = argc > 3 && std::string_view(argv[3]) == "picture";
-    if (picture && !prepareThePicture()) {
-        std::fprintf(stderr, "bench_floor: the picture's shader does not link\n");
-        return EXIT_FAILURE;
-    }
-
+/// Clears and shows a frame 40 times a second for `settleSeconds` and then `measuredSeconds`, and returns the share of
+/// a core that the process used in the second span.
+double run(SDL_Window* window, bool picture, double settleSeconds, double measuredSeconds) {
     using Clock = std::chrono::steady_clock;
     constexpr auto kTick = std::chrono::microseconds(25000);
     const Clock::time_point start = Clock::now();
@@ -141,8 +107,64 @@ int main(int argc, char** argv) {
         const auto left = std::chrono::ceil<std::chrono::milliseconds>(next + kTick - Clock::now()).count();
         if (left > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(left));
     }
-    const double used = processorSeconds() - usedBefore;
-    std::printf("floor_cpu_percent %.2f\nfloor_rss_mb %.1f\n", 100 * used / measuredSeconds, peakMegabytes());
+    return 100 * (processorSeconds() - usedBefore) / measuredSeconds;
+}
+
+double peakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024.0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const bool rounds = argc == 2 && std::string_view(argv[1]) == "rounds";
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        std::fprintf(stderr, "bench_floor: cannot open a display: %s\n", SDL_GetError());
+        return EXIT_FAILURE;
+    }
+    // The game's own window settings.
+    const std::pair<SDL_GLattr, int> attributes[] = {
+        {SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES},
+        {SDL_GL_CONTEXT_MAJOR_VERSION, 2},
+        {SDL_GL_CONTEXT_MINOR_VERSION, 0},
+        {SDL_GL_RED_SIZE, 8},
+        {SDL_GL_GREEN_SIZE, 8},
+        {SDL_GL_BLUE_SIZE, 8},
+        {SDL_GL_DEPTH_SIZE, 0},
+        {SDL_GL_STENCIL_SIZE, 8},
+    };
+    for (const auto& [attribute, value] : attributes) SDL_GL_SetAttribute(attribute, value);
+    SDL_Window* window = SDL_CreateWindow("floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960,
+                                          SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                                              (rounds ? SDL_WINDOW_HIDDEN : 0));
+    SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
+    if (!context) {
+        std::fprintf(stderr, "bench_floor: OpenGL ES 2 is not available: %s\n", SDL_GetError());
+        return EXIT_FAILURE;
+    }
+    SDL_GL_SetSwapInterval(1);
+    const bool picture = argc > 3 && std::string_view(argv[3]) == "picture";
+    if (picture && !prepareThePicture()) {
+        std::fprintf(stderr, "bench_floor: the picture's shader does not link\n");
+        return EXIT_FAILURE;
+    }
+
+    if (rounds) {
+        double settleSeconds = 0, measuredSeconds = 0;
+        while (std::scanf("%lf %lf", &settleSeconds, &measuredSeconds) == 2) {
+            SDL_ShowWindow(window);
+            std::printf("floor_cpu_percent %.2f\n", run(window, picture, settleSeconds, measuredSeconds));
+            std::fflush(stdout);
+            SDL_HideWindow(window);
+        }
+    } else {
+        const double settleSeconds = argc > 1 ? std::atof(argv[1]) : 1.5;
+        const double measuredSeconds = argc > 2 ? std::atof(argv[2]) : 5;
+        std::printf("floor_cpu_percent %.2f\n", run(window, picture, settleSeconds, measuredSeconds));
+    }
+    std::printf("floor_rss_mb %.1f\n", peakMegabytes());
     SDL_GL_DeleteContext(context);
     SDL_DestroyWindow(window);
     SDL_Quit();

@@ -389,21 +389,28 @@ private:
         const auto scissor = [&](const PixelBox& box) {
             glScissor(x + box.left, y + box.bottom, std::max(box.width(), 0), std::max(box.height(), 0));
         };
-        const auto vertexBytes = static_cast<GLsizeiptr>(list.vertices.size() * sizeof(Vertex));
+        const auto batches = std::span(list.batches).subspan(backdrop ? list.backdropBatches : 0);
+        // Over a kept backdrop only the batches after it are drawn, and their vertices, with the stencil shapes', come
+        // last in the list: only those are sent, with the two triangles that paint the backdrop after them.
+        m_uploadedFrom = backdrop && !batches.empty() ? batches.front().firstVertex
+                         : backdrop                   ? static_cast<int>(list.vertices.size())
+                                                      : 0;
+        const auto sent = std::span(list.vertices).subspan(static_cast<size_t>(m_uploadedFrom));
+        const int backdropVertex = static_cast<int>(sent.size());
         if (backdrop) {
             const std::array<Vertex, 6> quad = wholeQuad(m_backdrop);
-            glBufferData(GL_ARRAY_BUFFER, vertexBytes + static_cast<GLsizeiptr>(sizeof quad), nullptr, GL_STREAM_DRAW);
-            glBufferSubData(GL_ARRAY_BUFFER, 0, vertexBytes, list.vertices.data());
-            glBufferSubData(GL_ARRAY_BUFFER, vertexBytes, sizeof quad, quad.data());
+            m_upload.assign(sent.begin(), sent.end());
+            m_upload.insert(m_upload.end(), quad.begin(), quad.end());
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_upload.size() * sizeof(Vertex)), m_upload.data(),
+                         GL_STREAM_DRAW);
         } else {
-            glBufferData(GL_ARRAY_BUFFER, vertexBytes, list.vertices.data(), GL_STREAM_DRAW);
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(sent.size_bytes()), sent.data(), GL_STREAM_DRAW);
         }
-        const auto batches = std::span(list.batches).subspan(backdrop ? list.backdropBatches : 0);
         for (const PixelBox& area : areas) {
             const bool wholeArea = area == PixelBox{0, 0, list.width, list.height};
             scissor(area);
             if (backdrop) {
-                paintPicture(m_backdrop, static_cast<int>(list.vertices.size()));
+                paintPicture(m_backdrop, backdropVertex);
             } else {
                 clearTo(list.background);
             }
@@ -467,8 +474,8 @@ private:
             glActiveTexture(GL_TEXTURE0 + slot);
             m_textures.bind(batch.textures[sole ? *sole : slot]);
         }
-        if (!area) return glDrawArrays(GL_TRIANGLES, batch.firstVertex, batch.vertexCount);
-        for (const VertexRun& run : part.runs) glDrawArrays(GL_TRIANGLES, run.first, run.count);
+        if (!area) return glDrawArrays(GL_TRIANGLES, batch.firstVertex - m_uploadedFrom, batch.vertexCount);
+        for (const VertexRun& run : part.runs) glDrawArrays(GL_TRIANGLES, run.first - m_uploadedFrom, run.count);
     }
 
     const GlProgram& program(int textures, bool cuts, bool fills = false) {
@@ -491,6 +498,9 @@ private:
     GlProgram m_copy;
     GlTextures m_textures;
     GLuint m_vertexBuffer = 0;
+    /// Where in the list the vertices sent last begin, and what was sent when they are not all the list's own.
+    int m_uploadedFrom = 0;
+    std::vector<Vertex> m_upload;
     Target m_offscreen;
     /// The window's picture, for a window whose buffer is not kept.
     Target m_canvas;
