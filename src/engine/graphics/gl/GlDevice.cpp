@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <optional>
 #include <span>
@@ -30,23 +31,40 @@ struct VertexRun {
     int count = 0;
 };
 
-/// The runs of the triangles of `batch` that may touch pixels of `area`, in their order; a few triangles outside it
-/// are kept between two runs rather than starting another draw call for them.
-std::vector<VertexRun> runsWithin(const DrawList& list, const Batch& batch, const PixelBox& area) {
+/// What of a batch may touch pixels of an area.
+struct PartWithin {
+    /// The runs of its triangles, in their order; a few triangles outside the area are kept between two runs rather
+    /// than starting another draw call for them.
+    std::vector<VertexRun> runs;
+    /// What the triangles that touch the area read: bit `slot` for a texture of the batch, and the bit after the
+    /// last slot for plain fills.
+    unsigned reads = 0;
+};
+
+constexpr unsigned kReadsFills = 1u << kTexturesPerBatch;
+
+PartWithin partWithin(const DrawList& list, const Batch& batch, const PixelBox& area) {
     constexpr int kJoinedGap = 3 * 16;
     constexpr size_t kMostRuns = 8;
     // A triangle covers only pixels whose centres it holds, so one whose bounds end at the area's edge touches none.
     const auto touches = [&, left = float(area.left), right = float(area.right), bottom = float(area.bottom),
-                          top = float(area.top)](int first) {
-        const Vertex* corner = &list.vertices[static_cast<size_t>(first)];
+                          top = float(area.top)](const Vertex* corner) {
         const auto [lowX, highX] = std::minmax({corner[0].x, corner[1].x, corner[2].x});
         const auto [lowY, highY] = std::minmax({corner[0].y, corner[1].y, corner[2].y});
         return highX > left && lowX < right && highY > bottom && lowY < top;
     };
-    std::vector<VertexRun> runs;
+    // The corners of a triangle read what the others read.
+    const auto reads = [](const Vertex& corner) {
+        const auto slot = std::ranges::find(corner.source, 255);
+        return slot == corner.source.end() ? kReadsFills : 1u << (slot - corner.source.begin());
+    };
+    PartWithin part;
+    std::vector<VertexRun>& runs = part.runs;
     const int end = batch.firstVertex + batch.vertexCount;
     for (int first = batch.firstVertex; first + 3 <= end; first += 3) {
-        if (!touches(first)) continue;
+        const Vertex* corner = &list.vertices[static_cast<size_t>(first)];
+        if (!touches(corner)) continue;
+        part.reads |= reads(*corner);
         if (!runs.empty() && first - (runs.back().first + runs.back().count) <= kJoinedGap) {
             runs.back().count = first + 3 - runs.back().first;
         } else {
@@ -55,7 +73,17 @@ std::vector<VertexRun> runsWithin(const DrawList& list, const Batch& batch, cons
     }
     if (runs.size() > kMostRuns)
         runs = {{runs.front().first, runs.back().first + runs.back().count - runs.front().first}};
-    return runs;
+    return part;
+}
+
+/// The one texture slot that `reads` names, or none; plain fills beside it only with the first slot, the one that the
+/// program of one texture tells them from.
+std::optional<int> soleTexture(unsigned reads) {
+    const unsigned textures = reads & ~kReadsFills;
+    if (std::popcount(textures) != 1) return std::nullopt;
+    const int slot = std::countr_zero(textures);
+    if ((reads & kReadsFills) && slot != 0) return std::nullopt;
+    return slot;
 }
 
 void clearTo(Premultiplied color) {
@@ -427,20 +455,27 @@ private:
     /// Draws the triangles of `batch`; within `area` only, when it is given, where it must be the scissor's box.
     void drawBatch(const DrawList& list, const Batch& batch, std::optional<float> alphaThreshold,
                    const PixelBox* area = nullptr) {
-        const GlProgram& shader = program(batch.textureCount, alphaThreshold.has_value(), batch.fills);
+        // The rasteriser would shade every corner of the batch and set up every triangle only for the scissor to
+        // throw away those outside it, which in a small area of a full screen are nearly all.
+        const PartWithin part = area ? partWithin(list, batch, *area) : PartWithin{};
+        if (area && part.runs.empty()) return;
+        // A software rasteriser shades a pixel of a batch of two textures at more cost than one of one, read or not,
+        // so an area in which the batch reads one of them, as a small box of a drag often is, is drawn as a batch of
+        // that one: the same reads, and the same pixels.
+        const std::optional<int> sole = area && batch.textureCount > 1 ? soleTexture(part.reads) : std::nullopt;
+        const int textures = sole ? 1 : batch.textureCount;
+        const bool fills = sole ? (part.reads & kReadsFills) != 0 : batch.fills;
+        const GlProgram& shader = program(textures, alphaThreshold.has_value(), fills);
         if (shader.name == 0) return;
         glUseProgram(shader.name);
         glUniform2f(shader.pixelSize, 2.f / list.width, 2.f / list.height);
         if (alphaThreshold) glUniform1f(shader.alphaThreshold, *alphaThreshold);
-        for (int slot = 0; slot < batch.textureCount; ++slot) {
+        for (int slot = 0; slot < textures; ++slot) {
             glActiveTexture(GL_TEXTURE0 + slot);
-            m_textures.bind(batch.textures[slot]);
+            m_textures.bind(batch.textures[sole ? *sole : slot]);
         }
         if (!area) return glDrawArrays(GL_TRIANGLES, batch.firstVertex - m_uploadedFrom, batch.vertexCount);
-        // The rasteriser would shade every corner of the batch and set up every triangle only for the scissor to
-        // throw away those outside it, which in a small area of a full screen are nearly all.
-        for (const VertexRun& run : runsWithin(list, batch, *area))
-            glDrawArrays(GL_TRIANGLES, run.first - m_uploadedFrom, run.count);
+        for (const VertexRun& run : part.runs) glDrawArrays(GL_TRIANGLES, run.first - m_uploadedFrom, run.count);
     }
 
     const GlProgram& program(int textures, bool cuts, bool fills = false) {
