@@ -13,9 +13,18 @@ using Triple = std::array<double, 3>;
 
 constexpr double kDegrees = 180 / std::numbers::pi;
 
+/// A channel's light, from 0 to 1. Each of the 256 is worked out once: a board that checks its colours' contrast as
+/// a finger moves asks for them in every frame.
 double linear(std::uint8_t channel) {
-    const double c = channel / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    static const std::array<double, 256> kLinear = [] {
+        std::array<double, 256> values{};
+        for (size_t i = 0; i < values.size(); ++i) {
+            const double c = static_cast<double>(i) / 255.0;
+            values[i] = c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        }
+        return values;
+    }();
+    return kLinear[channel];
 }
 
 std::uint8_t encoded(double value) {

@@ -89,18 +89,31 @@ void Batcher::pack(std::span<const Primitive> primitives, std::span<const Vertex
     m_cellSize = std::max(list.width, list.height) / kGridRows + 1;
     m_columns = list.width / m_cellSize + 1;
     m_callCost = static_cast<std::int64_t>(kCallCostInTargets * list.width * list.height);
-    m_topBatch.assign(m_columns * (list.height / m_cellSize + 1), 0);
-    m_batchPixels.clear();
-    m_placements.clear();
-    list.batches.clear();
-
     list.backdropBatches = 0;
-    for (size_t i = 0; i < primitives.size(); ++i) {
-        if (i == backdropEnd && i > 0) list.backdropBatches = static_cast<int>(list.batches.size());
+    size_t placed = 0;
+    if (backdropEnd > 0 && backdropEnd <= primitives.size() && placesAsKept(primitives.first(backdropEnd), list)) {
+        list.batches = m_kept.batches;
+        m_topBatch = m_kept.topBatch;
+        m_batchPixels = m_kept.batchPixels;
+        m_placements = m_kept.placements;
+        placed = backdropEnd;
+    } else {
+        m_topBatch.assign(m_columns * (list.height / m_cellSize + 1), 0);
+        m_batchPixels.clear();
+        m_placements.clear();
+        list.batches.clear();
+    }
+    for (size_t i = placed; i < primitives.size(); ++i) {
+        if (i == backdropEnd && i > 0) {
+            list.backdropBatches = static_cast<int>(list.batches.size());
+            if (placed == 0) keepBackdrop(primitives.first(backdropEnd), list);
+        }
         const Primitive& primitive = primitives[i];
         m_placements.push_back(primitive.shapeOf == kNoMask ? place(primitive, list.batches, list.backdropBatches)
                                                             : Placement{});
     }
+    // Nothing is kept for a list without a backdrop, which would hold its pictures.
+    if (list.backdropBatches == 0) m_kept = {};
     int total = 0;
     for (Batch& batch : list.batches) {
         batch.firstVertex = total;
@@ -118,6 +131,27 @@ void Batcher::pack(std::span<const Primitive> primitives, std::span<const Vertex
         copyVertices(own, m_placements[i].slot, &list.vertices[batch.firstVertex + batch.vertexCount]);
         batch.vertexCount += primitive.vertexCount;
     }
+}
+
+bool Batcher::placesAsKept(std::span<const Primitive> backdrop, const DrawList& list) const {
+    // A picture that the kept batches hold cannot go and another come at its address, and where the parts of a
+    // stencil shape go does not depend on their pictures.
+    const auto placesAlike = [](const Primitive& a, const Primitive& b) {
+        return a.texture == b.texture && a.vertexCount == b.vertexCount && a.bounds == b.bounds && a.clip == b.clip &&
+               a.shapeOf == b.shapeOf;
+    };
+    return list.width == m_kept.width && list.height == m_kept.height &&
+           std::ranges::equal(backdrop, m_kept.primitives, placesAlike);
+}
+
+void Batcher::keepBackdrop(std::span<const Primitive> backdrop, const DrawList& list) {
+    m_kept.width = list.width;
+    m_kept.height = list.height;
+    m_kept.primitives.assign(backdrop.begin(), backdrop.end());
+    m_kept.batches = list.batches;
+    m_kept.topBatch = m_topBatch;
+    m_kept.batchPixels = m_batchPixels;
+    m_kept.placements = m_placements;
 }
 
 Batcher::Placement Batcher::place(const Primitive& primitive, std::vector<Batch>& batches, int earliest) {

@@ -36,6 +36,21 @@ private:
         int slot = 0;
     };
 
+    /// Where the primitives of a backdrop went when it was last packed, and what that depended on: their pictures,
+    /// boxes, clips and counts, and the target's size. A backdrop that stands still is thus placed once, not in every
+    /// frame of a drag over it; its vertices are still copied from each frame's own.
+    struct KeptBackdrop {
+        int width = 0;
+        int height = 0;
+        std::vector<Primitive> primitives;
+        std::vector<Batch> batches;
+        std::vector<std::int16_t> topBatch;
+        std::vector<std::int64_t> batchPixels;
+        std::vector<Placement> placements;
+    };
+
+    bool placesAsKept(std::span<const Primitive> backdrop, const DrawList& list) const;
+    void keepBackdrop(std::span<const Primitive> backdrop, const DrawList& list);
     PixelBox cellsUnder(const PixelBox& bounds) const;
     int topBatchIn(const PixelBox& cells) const;
     void cover(const PixelBox& cells, int batch);
@@ -50,6 +65,7 @@ private:
     std::vector<std::int16_t> m_topBatch;
     std::vector<std::int64_t> m_batchPixels;
     std::vector<Placement> m_placements;
+    KeptBackdrop m_kept;
 };
 
 }  // namespace engine

@@ -169,9 +169,9 @@ void Canvas::drawShape(Renderer& renderer, const Affine& world, float pixelsPerU
 
 void Canvas::drawShape(Renderer& renderer, const Affine& world, float pixelsPerUnit, const Mesh& mesh) {
     if (mesh.fringe.empty()) return renderer.drawTriangles(world, mesh.corners, mesh.texture.get());
-    std::vector<Corner> corners = mesh.corners;
-    for (size_t i = 0; i < corners.size(); ++i) corners[i].position += mesh.fringe[i] / pixelsPerUnit;
-    renderer.drawTriangles(world, corners);
+    m_fringed.assign(mesh.corners.begin(), mesh.corners.end());
+    for (size_t i = 0; i < m_fringed.size(); ++i) m_fringed[i].position += mesh.fringe[i] / pixelsPerUnit;
+    renderer.drawTriangles(world, m_fringed);
 }
 
 }  // namespace engine

@@ -55,9 +55,11 @@ private:
 
     void addPolygon(std::span<const Vec2> outline, Color color, bool withBody);
     static void drawShape(Renderer& renderer, const Affine& world, float pixelsPerUnit, const Segment& segment);
-    static void drawShape(Renderer& renderer, const Affine& world, float pixelsPerUnit, const Mesh& mesh);
+    void drawShape(Renderer& renderer, const Affine& world, float pixelsPerUnit, const Mesh& mesh);
 
     std::vector<std::variant<Segment, Mesh>> m_shapes;
+    /// The corners of the mesh being drawn, moved by its fringe, kept so that a frame allocates none.
+    std::vector<Corner> m_fringed;
 };
 
 }  // namespace engine

@@ -84,31 +84,34 @@ struct Painted {
     const Vertex* corners = nullptr;
     const Texture* texture = nullptr;
     const ClipArea* clip = nullptr;
-    std::uint64_t hash = 0;
 };
 
 std::uint64_t mixed(std::uint64_t hash, std::uint64_t value) {
     return (hash ^ value) * 0x100000001b3ull;
 }
 
-/// Every whole triangle of `list` in the order that it is painted.
-std::vector<Painted> paintOrder(const DrawList& list) {
+/// Alike for triangles that paint alike, and in all likelihood different for any others.
+std::uint64_t hashOf(const Painted& triangle) {
+    std::uint64_t hash = mixed(0xcbf29ce484222325ull, reinterpret_cast<std::uintptr_t>(triangle.texture));
+    for (int corner = 0; corner < kCorners; ++corner) {
+        const Vertex& v = triangle.corners[corner];
+        for (const float value : {v.x, v.y, v.u, v.v}) hash = mixed(hash, std::bit_cast<std::uint32_t>(value));
+        hash = mixed(hash, std::bit_cast<std::uint32_t>(v.color));
+    }
+    return hash;
+}
+
+/// Every whole triangle of `list` in the order that it is painted, from its batch `firstBatch` on.
+std::vector<Painted> paintOrder(const DrawList& list, size_t firstBatch) {
     std::vector<Painted> order;
     order.reserve(list.vertices.size() / kCorners);
-    for (const Batch& batch : list.batches) {
+    for (const Batch& batch : std::span(list.batches).subspan(firstBatch)) {
         const std::span<const Vertex> vertices = verticesOf(list, batch);
         for (size_t first = 0; first + kCorners <= vertices.size(); first += kCorners) {
             Painted triangle{.corners = &vertices[first], .clip = &batch.clip};
             for (int slot = 0; slot < batch.textureCount; ++slot) {
                 if (triangle.corners[0].source[slot] != 0) triangle.texture = batch.textures[slot].get();
             }
-            std::uint64_t hash = mixed(0xcbf29ce484222325ull, reinterpret_cast<std::uintptr_t>(triangle.texture));
-            for (int corner = 0; corner < kCorners; ++corner) {
-                const Vertex& v = triangle.corners[corner];
-                for (const float value : {v.x, v.y, v.u, v.v}) hash = mixed(hash, std::bit_cast<std::uint32_t>(value));
-                hash = mixed(hash, std::bit_cast<std::uint32_t>(v.color));
-            }
-            triangle.hash = hash;
             order.push_back(triangle);
         }
     }
@@ -118,26 +121,37 @@ std::vector<Painted> paintOrder(const DrawList& list) {
 /// Whether two triangles paint alike: the same corners, reading the same picture, let through alike. The slot that a
 /// batch gives the picture does not matter.
 bool paintsAlike(const Painted& a, const Painted& b) {
-    if (a.hash != b.hash || a.texture != b.texture || !(*a.clip == *b.clip)) return false;
+    if (a.texture != b.texture || !(*a.clip == *b.clip)) return false;
     for (int corner = 0; corner < kCorners; ++corner) {
         const Vertex &x = a.corners[corner], &y = b.corners[corner];
-        if (x.x != y.x || x.y != y.y || x.u != y.u || x.v != y.v || x.color != y.color) return false;
+        if (x.x != y.x || x.y != y.y || x.u != y.u || x.v != y.v ||
+            std::bit_cast<std::uint32_t>(x.color) != std::bit_cast<std::uint32_t>(y.color)) {
+            return false;
+        }
     }
     return true;
 }
 
-/// Where each triangle of a run is painted again further on, for finding the run's next triangle like a given one.
+/// The triangles of a run from `from` on, with their hashes, for finding the next triangle like a given one. Only
+/// the part of a list that changed is hashed: what the two lists begin and end with alike is found without.
 class Occurrences {
 public:
-    Occurrences(std::span<const Painted> run, size_t from, size_t to) : m_run(run) {
-        for (size_t index = from; index < to; ++index) m_places.push_back({run[index].hash, index});
+    Occurrences(std::span<const Painted> run, size_t from, size_t to) : m_run(run), m_from(from) {
+        m_hashes.reserve(to - from);
+        m_places.reserve(to - from);
+        for (size_t index = from; index < to; ++index) {
+            m_hashes.push_back(hashOf(run[index]));
+            m_places.push_back({m_hashes.back(), index});
+        }
         std::ranges::sort(m_places);
     }
 
-    /// The first triangle after `after` that paints as `like` does, or none.
-    std::optional<size_t> next(const Painted& like, size_t after) const {
-        auto place = std::ranges::upper_bound(m_places, std::pair{like.hash, after});
-        for (; place != m_places.end() && place->first == like.hash; ++place) {
+    std::uint64_t hash(size_t index) const { return m_hashes[index - m_from]; }
+
+    /// The first triangle after `after` that paints as `like`, whose hash is `hash`, does, or none.
+    std::optional<size_t> next(const Painted& like, std::uint64_t hash, size_t after) const {
+        auto place = std::ranges::upper_bound(m_places, std::pair{hash, after});
+        for (; place != m_places.end() && place->first == hash; ++place) {
             if (paintsAlike(m_run[place->second], like)) return place->second;
         }
         return std::nullopt;
@@ -145,6 +159,8 @@ public:
 
 private:
     std::span<const Painted> m_run;
+    size_t m_from = 0;
+    std::vector<std::uint64_t> m_hashes;
     std::vector<std::pair<std::uint64_t, size_t>> m_places;
 };
 
@@ -170,13 +186,14 @@ void pairTriangles(std::span<const Painted> old, std::span<const Painted> now, c
     const Occurrences inOld(old, head, oldEnd), inNew(now, head, newEnd);
     size_t i = head, j = head;
     while (i < oldEnd && j < newEnd) {
-        if (paintsAlike(old[i], now[j])) {
+        const std::uint64_t oldHash = inOld.hash(i), newHash = inNew.hash(j);
+        if (oldHash == newHash && paintsAlike(old[i], now[j])) {
             ++i, ++j;
             continue;
         }
         // Where the two pick up again nearest: past the triangles that came, or past those that went.
-        const std::optional<size_t> cameUntil = inNew.next(old[i], j);
-        const std::optional<size_t> wentUntil = inOld.next(now[j], i);
+        const std::optional<size_t> cameUntil = inNew.next(old[i], oldHash, j);
+        const std::optional<size_t> wentUntil = inOld.next(now[j], newHash, i);
         const size_t came = cameUntil ? *cameUntil - j : 0, went = wentUntil ? *wentUntil - i : 0;
         if (came && (!went || came <= went)) {
             for (; j < *cameUntil; ++j) unpaired(nullptr, &now[j]);
@@ -222,7 +239,17 @@ std::vector<PixelBox> changedAreas(const DrawList& before, const DrawList& after
     const auto boundsOfOne = [](const Painted* triangle) {
         return triangle ? boundsOf(std::span(triangle->corners, kCorners), triangle->clip->box) : PixelBox{};
     };
-    const std::vector<Painted> was = paintOrder(before), is = paintOrder(after);
+    // The batches that both begin with, vertex for vertex, paint alike throughout, as a kept backdrop's do while a
+    // finger moves over it: they are passed over whole, and not triangle by triangle.
+    size_t same = 0;
+    for (; same < before.batches.size() && same < after.batches.size(); ++same) {
+        const Batch &was = before.batches[same], &is = after.batches[same];
+        if (!drawsAlike(was, is) || was.firstVertex != is.firstVertex || was.vertexCount != is.vertexCount ||
+            !std::ranges::equal(verticesOf(before, was), verticesOf(after, is))) {
+            break;
+        }
+    }
+    const std::vector<Painted> was = paintOrder(before, same), is = paintOrder(after, same);
     pairTriangles(was, is,
                   [&](const Painted* gone, const Painted* came) { note(boundsOfOne(gone), boundsOfOne(came)); });
     std::vector<PixelBox> joined;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -23,7 +24,13 @@ struct Vertex {
     /// 255 for the texture of the batch that this vertex reads; all zero for a plain fill.
     std::array<std::uint8_t, kTexturesPerBatch> source{};
 
-    bool operator==(const Vertex&) const = default;
+    /// Compared field by field: the lists of two frames are compared vertex by vertex, where a call to compare each
+    /// colour's four bytes would cost more than the rest.
+    bool operator==(const Vertex& other) const {
+        return x == other.x && y == other.y && u == other.u && v == other.v &&
+               std::bit_cast<std::uint32_t>(color) == std::bit_cast<std::uint32_t>(other.color) &&
+               std::bit_cast<std::uint16_t>(source) == std::bit_cast<std::uint16_t>(other.source);
+    }
 };
 
 /// Whole pixels from (left, bottom) up to, and without, (right, top).

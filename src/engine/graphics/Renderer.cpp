@@ -16,6 +16,8 @@ namespace engine {
 namespace {
 
 Premultiplied premultiplied(Color color, Blend blend = Blend::Normal) {
+    // Most colours are opaque, which they stay.
+    if (color.a == 255 && blend == Blend::Normal) return {color.r, color.g, color.b, 255};
     const auto scaled = [&](int channel) { return static_cast<std::uint8_t>((channel * color.a + 127) / 255); };
     return {scaled(color.r), scaled(color.g), scaled(color.b), blend == Blend::Additive ? std::uint8_t{0} : color.a};
 }
@@ -190,12 +192,14 @@ void Renderer::drawTriangles(const Affine& world, std::span<const Corner> corner
     const size_t first = m_vertices.size();
     Vec2 low(std::numeric_limits<float>::max());
     Vec2 high = -low;
+    // A white tint leaves each colour as it is.
+    const bool tinted = m_current.tint != Color::white();
     for (const Corner& corner : corners.first(corners.size() / 3 * 3)) {
         const Vec2 point = toPixels.apply(corner.position);
         low = glm::min(low, point);
         high = glm::max(high, point);
-        m_vertices.push_back(
-            {point.x, point.y, corner.uv.x, corner.uv.y, premultiplied(corner.color * m_current.tint)});
+        m_vertices.push_back({point.x, point.y, corner.uv.x, corner.uv.y,
+                              premultiplied(tinted ? corner.color * m_current.tint : corner.color)});
     }
     if (const PixelBox bounds = visiblePart(low, high); !bounds.empty()) commit(texture, first, bounds);
 }

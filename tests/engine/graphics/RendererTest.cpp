@@ -397,6 +397,48 @@ TEST_F(RendererTest, APieceThatMovesIntoAnotherBatchRepaintsOnlyItsOwnBoxes) {
     EXPECT_TRUE(painted.pixels() == m_shot.pixels());
 }
 
+TEST_F(RendererTest, ABoxWhereABatchOfTwoTexturesReadsOnlyOneIsPaintedAsAWholeRepaint) {
+    struct Case {
+        bool movesSecond;  ///< The picture that moves reads the batch's second texture, else its first.
+        bool fillBeneath;  ///< A plain fill of the same batch lies in the moving picture's box.
+    };
+    for (const Case& each : {Case{false, false}, Case{true, false}, Case{false, true}, Case{true, true}}) {
+        SCOPED_TRACE(fmt::format("second {} fill {}", each.movesSecond, each.fillBeneath));
+        m_scene->removeAllChildren();
+        add(cover(kGreen));
+        const Vec2 places[] = {{50, 100}, {150, 100}};
+        const Vec2 start = places[each.movesSecond ? 1 : 0], other = places[each.movesSecond ? 0 : 1];
+        if (each.fillBeneath) add(ColorRect::create(kBlue.withAlpha(160), {20, 20}), start);
+        // Far apart and small, so that they share a call, and the box of one does not reach the other.
+        Sprite* first = add(Sprite::create(SpriteFrame::whole(Texture::fromImage(quarters(40)))), places[0]);
+        first->setScale(0.75f);
+        Sprite* second = add(Sprite::create(SpriteFrame::whole(Texture::fromImage(quarters(16)))), places[1]);
+        second->setScale(1.5f);
+        Sprite* moving = each.movesSecond ? second : first;
+
+        const DrawList before = Renderer().record(Stage::get(), kSide, kSide);
+        // Between whole pixels, so that the picture is read between its texels.
+        moving->setPosition(start + Vec2(3.3f, 1.6f));
+        const DrawList after = Renderer().record(Stage::get(), kSide, kSide);
+        ASSERT_EQ(after.batches.size(), 1u);
+        ASSERT_EQ(after.batches[0].textureCount, 2);
+        ASSERT_EQ(after.batches[0].fills, each.fillBeneath);
+        const std::vector<PixelBox> boxes = changedAreas(before, after);
+        ASSERT_EQ(boxes.size(), 1u);
+        ASSERT_FALSE(boxes[0].left <= other.x && other.x < boxes[0].right);
+
+        moving->setPosition(start);
+        Stage::get().requestRedraw();
+        ASSERT_TRUE(m_host.drawFrame());
+        moving->setPosition(start + Vec2(3.3f, 1.6f));
+        ASSERT_TRUE(m_host.drawFrame());
+        const Image painted = (*device())->readOffscreen();
+        (*device())->releaseOffscreen();
+        shoot();
+        EXPECT_TRUE(painted.pixels() == m_shot.pixels());
+    }
+}
+
 TEST_F(RendererTest, AKeptBackdropPaintsAsAWholeRepaintAndFollowsWhatChangesInIt) {
     add(cover(kGreen));
     const SpriteFrame red = plain(kRed), blue = plain(kBlue);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <optional>
 #include <span>
@@ -30,23 +31,40 @@ struct VertexRun {
     int count = 0;
 };
 
-/// The runs of the triangles of `batch` that may touch pixels of `area`, in their order; a few triangles outside it
-/// are kept between two runs rather than starting another draw call for them.
-std::vector<VertexRun> runsWithin(const DrawList& list, const Batch& batch, const PixelBox& area) {
+/// What of a batch may touch pixels of an area.
+struct PartWithin {
+    /// The runs of its triangles, in their order; a few triangles outside the area are kept between two runs rather
+    /// than starting another draw call for them.
+    std::vector<VertexRun> runs;
+    /// What the triangles that touch the area read: bit `slot` for a texture of the batch, and the bit after the
+    /// last slot for plain fills.
+    unsigned reads = 0;
+};
+
+constexpr unsigned kReadsFills = 1u << kTexturesPerBatch;
+
+PartWithin partWithin(const DrawList& list, const Batch& batch, const PixelBox& area) {
     constexpr int kJoinedGap = 3 * 16;
     constexpr size_t kMostRuns = 8;
     // A triangle covers only pixels whose centres it holds, so one whose bounds end at the area's edge touches none.
     const auto touches = [&, left = float(area.left), right = float(area.right), bottom = float(area.bottom),
-                          top = float(area.top)](int first) {
-        const Vertex* corner = &list.vertices[static_cast<size_t>(first)];
+                          top = float(area.top)](const Vertex* corner) {
         const auto [lowX, highX] = std::minmax({corner[0].x, corner[1].x, corner[2].x});
         const auto [lowY, highY] = std::minmax({corner[0].y, corner[1].y, corner[2].y});
         return highX > left && lowX < right && highY > bottom && lowY < top;
     };
-    std::vector<VertexRun> runs;
+    // The corners of a triangle read what the others read.
+    const auto reads = [](const Vertex& corner) {
+        const auto slot = std::ranges::find(corner.source, 255);
+        return slot == corner.source.end() ? kReadsFills : 1u << (slot - corner.source.begin());
+    };
+    PartWithin part;
+    std::vector<VertexRun>& runs = part.runs;
     const int end = batch.firstVertex + batch.vertexCount;
     for (int first = batch.firstVertex; first + 3 <= end; first += 3) {
-        if (!touches(first)) continue;
+        const Vertex* corner = &list.vertices[static_cast<size_t>(first)];
+        if (!touches(corner)) continue;
+        part.reads |= reads(*corner);
         if (!runs.empty() && first - (runs.back().first + runs.back().count) <= kJoinedGap) {
             runs.back().count = first + 3 - runs.back().first;
         } else {
@@ -55,7 +73,17 @@ std::vector<VertexRun> runsWithin(const DrawList& list, const Batch& batch, cons
     }
     if (runs.size() > kMostRuns)
         runs = {{runs.front().first, runs.back().first + runs.back().count - runs.front().first}};
-    return runs;
+    return part;
+}
+
+/// The one texture slot that `reads` names, or none; plain fills beside it only with the first slot, the one that the
+/// program of one texture tells them from.
+std::optional<int> soleTexture(unsigned reads) {
+    const unsigned textures = reads & ~kReadsFills;
+    if (std::popcount(textures) != 1) return std::nullopt;
+    const int slot = std::countr_zero(textures);
+    if ((reads & kReadsFills) && slot != 0) return std::nullopt;
+    return slot;
 }
 
 void clearTo(Premultiplied color) {
@@ -361,21 +389,28 @@ private:
         const auto scissor = [&](const PixelBox& box) {
             glScissor(x + box.left, y + box.bottom, std::max(box.width(), 0), std::max(box.height(), 0));
         };
-        const auto vertexBytes = static_cast<GLsizeiptr>(list.vertices.size() * sizeof(Vertex));
+        const auto batches = std::span(list.batches).subspan(backdrop ? list.backdropBatches : 0);
+        // Over a kept backdrop only the batches after it are drawn, and their vertices, with the stencil shapes', come
+        // last in the list: only those are sent, with the two triangles that paint the backdrop after them.
+        m_uploadedFrom = backdrop && !batches.empty() ? batches.front().firstVertex
+                         : backdrop                   ? static_cast<int>(list.vertices.size())
+                                                      : 0;
+        const auto sent = std::span(list.vertices).subspan(static_cast<size_t>(m_uploadedFrom));
+        const int backdropVertex = static_cast<int>(sent.size());
         if (backdrop) {
             const std::array<Vertex, 6> quad = wholeQuad(m_backdrop);
-            glBufferData(GL_ARRAY_BUFFER, vertexBytes + static_cast<GLsizeiptr>(sizeof quad), nullptr, GL_STREAM_DRAW);
-            glBufferSubData(GL_ARRAY_BUFFER, 0, vertexBytes, list.vertices.data());
-            glBufferSubData(GL_ARRAY_BUFFER, vertexBytes, sizeof quad, quad.data());
+            m_upload.assign(sent.begin(), sent.end());
+            m_upload.insert(m_upload.end(), quad.begin(), quad.end());
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_upload.size() * sizeof(Vertex)), m_upload.data(),
+                         GL_STREAM_DRAW);
         } else {
-            glBufferData(GL_ARRAY_BUFFER, vertexBytes, list.vertices.data(), GL_STREAM_DRAW);
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(sent.size_bytes()), sent.data(), GL_STREAM_DRAW);
         }
-        const auto batches = std::span(list.batches).subspan(backdrop ? list.backdropBatches : 0);
         for (const PixelBox& area : areas) {
             const bool wholeArea = area == PixelBox{0, 0, list.width, list.height};
             scissor(area);
             if (backdrop) {
-                paintPicture(m_backdrop, static_cast<int>(list.vertices.size()));
+                paintPicture(m_backdrop, backdropVertex);
             } else {
                 clearTo(list.background);
             }
@@ -420,19 +455,27 @@ private:
     /// Draws the triangles of `batch`; within `area` only, when it is given, where it must be the scissor's box.
     void drawBatch(const DrawList& list, const Batch& batch, std::optional<float> alphaThreshold,
                    const PixelBox* area = nullptr) {
-        const GlProgram& shader = program(batch.textureCount, alphaThreshold.has_value(), batch.fills);
+        // The rasteriser would shade every corner of the batch and set up every triangle only for the scissor to
+        // throw away those outside it, which in a small area of a full screen are nearly all.
+        const PartWithin part = area ? partWithin(list, batch, *area) : PartWithin{};
+        if (area && part.runs.empty()) return;
+        // A software rasteriser shades a pixel of a batch of two textures at more cost than one of one, read or not,
+        // so an area in which the batch reads one of them, as a small box of a drag often is, is drawn as a batch of
+        // that one: the same reads, and the same pixels.
+        const std::optional<int> sole = area && batch.textureCount > 1 ? soleTexture(part.reads) : std::nullopt;
+        const int textures = sole ? 1 : batch.textureCount;
+        const bool fills = sole ? (part.reads & kReadsFills) != 0 : batch.fills;
+        const GlProgram& shader = program(textures, alphaThreshold.has_value(), fills);
         if (shader.name == 0) return;
         glUseProgram(shader.name);
         glUniform2f(shader.pixelSize, 2.f / list.width, 2.f / list.height);
         if (alphaThreshold) glUniform1f(shader.alphaThreshold, *alphaThreshold);
-        for (int slot = 0; slot < batch.textureCount; ++slot) {
+        for (int slot = 0; slot < textures; ++slot) {
             glActiveTexture(GL_TEXTURE0 + slot);
-            m_textures.bind(batch.textures[slot]);
+            m_textures.bind(batch.textures[sole ? *sole : slot]);
         }
-        if (!area) return glDrawArrays(GL_TRIANGLES, batch.firstVertex, batch.vertexCount);
-        // The rasteriser would shade every corner of the batch and set up every triangle only for the scissor to
-        // throw away those outside it, which in a small area of a full screen are nearly all.
-        for (const VertexRun& run : runsWithin(list, batch, *area)) glDrawArrays(GL_TRIANGLES, run.first, run.count);
+        if (!area) return glDrawArrays(GL_TRIANGLES, batch.firstVertex - m_uploadedFrom, batch.vertexCount);
+        for (const VertexRun& run : part.runs) glDrawArrays(GL_TRIANGLES, run.first - m_uploadedFrom, run.count);
     }
 
     const GlProgram& program(int textures, bool cuts, bool fills = false) {
@@ -455,6 +498,9 @@ private:
     GlProgram m_copy;
     GlTextures m_textures;
     GLuint m_vertexBuffer = 0;
+    /// Where in the list the vertices sent last begin, and what was sent when they are not all the list's own.
+    int m_uploadedFrom = 0;
+    std::vector<Vertex> m_upload;
     Target m_offscreen;
     /// The window's picture, for a window whose buffer is not kept.
     Target m_canvas;
