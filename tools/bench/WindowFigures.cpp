@@ -235,40 +235,15 @@ private:
     FILE* m_out = nullptr;
 };
 
-/// A fast drag through the longest of the strokes that solve the open level, forth and back, a point a tick.
-std::function<void(int)> dragThrough(engine::StageWindow& window, std::vector<Vec2> points) {
-    if (points.size() < 2) {
-        const Vec2 middle = engine::Stage::get().size().center();
-        points = {middle + Vec2(-300, -300), middle + Vec2(300, 300)};
-    }
-    std::vector<Vec2> path;
-    // Enough steps between the points that the finger moves some 40 units a tick.
-    for (size_t i = 1; i < points.size(); ++i) {
-        const int steps = std::max(1, static_cast<int>(glm::distance(points[i - 1], points[i]) / 40));
-        for (int step = 0; step < steps; ++step)
-            path.push_back(glm::mix(points[i - 1], points[i], float(step) / steps));
-    }
-    path.push_back(points.back());
-    return [&window, path](int tick) {
+/// A fast drag along `path`, forth and back, a point a tick.
+std::function<void(int)> dragThrough(engine::StageWindow& window, std::vector<Vec2> path) {
+    return [&window, path = std::move(path)](int tick) {
         const int period = 2 * static_cast<int>(path.size()) - 2;
         const int phase = tick % period;
         const int index = phase < static_cast<int>(path.size()) ? phase : period - phase;
         if (tick == 0) window.pushMouse(path.front(), engine::MouseStep::Down);
         window.pushMouse(path[index], engine::MouseStep::Move);
     };
-}
-
-std::vector<Vec2> longestStroke(drive::Driver& driver) {
-    std::vector<Vec2> longest;
-    if (IGameBase* board = driver.puzzle()) {
-        for (const frame::ProbeStroke& stroke : board->solvingStrokes()) {
-            if (stroke.points.size() > longest.size()) longest = stroke.points;
-        }
-    }
-    // Short of its end, so that a stroke that solves the level alone (a single line through the whole board) leaves it
-    // unsolved: what is measured is the drag, and not the level-complete card that would come instead.
-    if (longest.size() > 2) longest.resize(longest.size() - std::max<size_t>(1, longest.size() / 10));
-    return longest;
 }
 
 }  // namespace
@@ -350,7 +325,7 @@ Status measureWindow() {
         if (!driver.level(game, kClassicMode, package, kLevelsPerClassicPackage - 1)) {
             return fail("no level of {} opened", game);
         }
-        const std::function<void(int)> finger = dragThrough(window, longestStroke(driver));
+        const std::function<void(int)> finger = dragThrough(window, driver.fastDragPath());
         int ticks = 0;
         double dragged = 0, beside = 0;
         Share share;

@@ -15,28 +15,6 @@
 
 namespace {
 
-/// The longest of the strokes that solve the open level, short of its end so that the level stays unsolved, in steps
-/// of about 40 units, as a fast finger moves in a tick.
-std::vector<Vec2> dragPath(drive::Driver& driver) {
-    std::vector<Vec2> longest;
-    for (const frame::ProbeStroke& stroke : driver.puzzle()->solvingStrokes()) {
-        if (stroke.points.size() > longest.size()) longest = stroke.points;
-    }
-    if (longest.size() > 2) longest.resize(longest.size() - std::max<size_t>(1, longest.size() / 10));
-    if (longest.size() < 2) {
-        const Vec2 middle = engine::Stage::get().size().center();
-        longest = {middle + Vec2(-300, -300), middle + Vec2(300, 300)};
-    }
-    std::vector<Vec2> path;
-    for (size_t i = 1; i < longest.size(); ++i) {
-        const int steps = std::max(1, static_cast<int>(glm::distance(longest[i - 1], longest[i]) / 40));
-        for (int step = 0; step < steps; ++step)
-            path.push_back(glm::mix(longest[i - 1], longest[i], static_cast<float>(step) / steps));
-    }
-    path.push_back(longest.back());
-    return path;
-}
-
 struct Drag {
     drive::Driver& driver;
     std::vector<Vec2> path;
@@ -84,7 +62,7 @@ int main(int argc, char** argv) {
     const TempFolder folder;
     drive::Driver driver({.dataDir = folder / "data"});
     if (!driver.level(game, kClassicMode, info->classicPackages - 1, kLevelsPerClassicPackage - 1)) return 1;
-    Drag drag{driver, dragPath(driver)};
+    Drag drag{driver, driver.fastDragPath()};
     // The board's pictures come in, and its entrance plays.
     for (int i = 0; i < 60; ++i) {
         driver.host().tick();

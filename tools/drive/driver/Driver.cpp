@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <fmt/ranges.h>
+#include <glm/glm.hpp>
 
 #include "app/GameApplication.h"
 #include "base/Clock.h"
@@ -258,6 +259,28 @@ IGameBase* Driver::puzzle() const {
         if (auto* board = dynamic_cast<IGameBase*>(node)) return board;
     }
     return nullptr;
+}
+
+std::vector<Vec2> Driver::fastDragPath() const {
+    std::vector<Vec2> longest;
+    if (IGameBase* board = puzzle()) {
+        for (const frame::ProbeStroke& stroke : board->solvingStrokes()) {
+            if (stroke.points.size() > longest.size()) longest = stroke.points;
+        }
+    }
+    if (longest.size() > 2) longest.resize(longest.size() - std::max<size_t>(1, longest.size() / 10));
+    if (longest.size() < 2) {
+        const Vec2 middle = engine::Stage::get().size().center();
+        longest = {middle + Vec2(-300, -300), middle + Vec2(300, 300)};
+    }
+    std::vector<Vec2> path;
+    for (size_t i = 1; i < longest.size(); ++i) {
+        const int steps = std::max(1, static_cast<int>(glm::distance(longest[i - 1], longest[i]) / 40));
+        for (int step = 0; step < steps; ++step)
+            path.push_back(glm::mix(longest[i - 1], longest[i], static_cast<float>(step) / steps));
+    }
+    path.push_back(longest.back());
+    return path;
 }
 
 engine::Node& Driver::mainLayer() const {

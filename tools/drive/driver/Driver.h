@@ -99,6 +99,10 @@ public:
     std::string text(std::string_view path) const;
     /// The puzzle in play, or null.
     IGameBase* puzzle() const;
+    /// Where a fast finger goes, a point a tick, some 40 units apart: along the longest of the strokes that solve the
+    /// puzzle in play, stopped short of its end so that a stroke that solves the level alone leaves it unsolved, or
+    /// across the middle of the screen where there is none.
+    std::vector<Vec2> fastDragPath() const;
     /// The node that the home screen and full-screen popups are added to.
     engine::Node& mainLayer() const;
     /// The name of what stands in for a mini game's host over the home screen, where a screen shows the game alone.
