@@ -13,6 +13,7 @@ int main(int argc, char** argv) {
     std::string dataFolder = engine::files::defaultWritableFolder(kName);
 
     CLI::App options("A collection of logic puzzles.", kName);
+    options.set_version_flag("--version", fmt::format("{} {}", kName, ZN_VERSION), "Print the version and exit");
     options.add_option("--data-dir", dataFolder, "Where progress and settings are kept")
         ->type_name("DIR")
         ->capture_default_str();

@@ -204,6 +204,20 @@ TEST(AssetArt, AFrameThatNamesASheetFillsThatSheetAlone) {
     }
 }
 
+TEST(AssetArt, APictureNamedSvgIsTheDrawingAtItsRenderedSizeBesideItsPng) {
+    AssetProject project;
+    project.write("art/more.xml", R"svg(<art>
+        <part name="mark"><circle cx="8" cy="8" r="8" fill="$ink"/></part>
+        <picture name="mark.png mark.svg" size="16" density="2"><mark/></picture>
+    </art>)svg");
+    project.build();
+
+    const std::string svg = project.built("mark.svg");
+    EXPECT_THAT(svg, AllOf(testing::StartsWith(R"(<svg width="32" height="32" xmlns=)"), HasSubstr("<circle"),
+                           HasSubstr("viewBox=\"0 0 16 16\""), Not(HasSubstr("$ink"))));
+    EXPECT_THAT(project.built("mark.png"), testing::StartsWith("\x89PNG"));
+}
+
 TEST(AssetVariables, ExpressionsHaveTheUsualMeaning) {
     using assetc::Value;
     assetc::Scope scope;

@@ -79,10 +79,22 @@ void addTo(Fingerprint& fingerprint, const Drawing& drawing) {
     fingerprint.add(outlineOf(drawing)).add(std::to_string(drawing.density)).add(drawing.svg);
 }
 
+/// A picture named ".svg" is written as the drawing itself, for those who scale it (a desktop's icon); any other name
+/// gets it rendered.
 std::vector<Output> renderLoose(const Drawing& picture) {
-    const std::string png = Bitmap::render(picture).png(picture.density);
+    std::string png;
     std::vector<Output> outputs;
-    for (const std::string& name : picture.names) outputs.push_back({name, png});
+    for (const std::string& name : picture.names) {
+        if (name.ends_with(".svg")) {
+            const std::string sized =
+                fmt::format(R"(<svg width="{}" height="{}" )", picture.size.width * picture.density,
+                            picture.size.height * picture.density);
+            outputs.push_back({name, sized + picture.svg.substr(std::string_view("<svg ").size())});
+            continue;
+        }
+        if (png.empty()) png = Bitmap::render(picture).png(picture.density);
+        outputs.push_back({name, png});
+    }
     return outputs;
 }
 
