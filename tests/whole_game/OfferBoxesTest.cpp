@@ -2,7 +2,6 @@
 
 #include "core/store/Keys.h"
 #include "core/store/UserFileData.h"
-#include "core/text/Language.h"
 #include "drive/driver/NodeSearch.h"
 #include "drive/driver/screens/Screens.h"
 #include "engine/graphics/Label.h"
