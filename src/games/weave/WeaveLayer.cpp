@@ -30,9 +30,10 @@ constexpr frame::UndoTab::Look kUndoLook{.tabRow = "rope_undo",
                                          .easesIn = false};
 /// The undo button stands beside the preview; that of the mirror and two-rope boards a little higher.
 constexpr float kUndoAboveBoard = 630;
+constexpr float kUndoAboveBoardOfTwo = 660;
+/// How long the tip that a touch on the mirror rope brings stays, and no second one comes.
 constexpr char kMirrorTipTimer[] = "mirrorTip";
 constexpr float kMirrorTipSeconds = 2;
-constexpr float kUndoAboveBoardOfTwo = 660;
 
 const char* gameNameOf(Variant variant) {
     switch (variant) {
