@@ -98,8 +98,16 @@ void IGameBase::initTutorial() {
     tutorial();
 }
 
-void IGameBase::fitTutorialText(float width) {
-    if (m_pTutorialText) m_pTutorialText->setBox({std::min(width, m_tutorialTextWidth), m_pTutorialText->box().height});
+void IGameBase::fitTutorialText(const std::function<float(Rect band)>& clearWidth) {
+    if (!m_pTutorialText || !m_pTutorialText->isShown()) return;
+    // The band that the words take, at the line's full width: what lies beside the line but above or below its
+    // words does not narrow it.
+    const Size box = m_pTutorialText->box();
+    const Rect shown = m_pTutorialText->worldBounds();
+    const Rect words = m_pTutorialText->worldTransform().apply(m_pTutorialText->textBounds());
+    const float fullWidth = box.width > 0 ? shown.width * m_tutorialTextWidth / box.width : 0;
+    const Rect band(shown.center().x - fullWidth / 2, words.y, fullWidth, words.height);
+    m_pTutorialText->setBox({std::min(clearWidth(band), m_tutorialTextWidth), box.height});
 }
 
 bool IGameBase::addLessonHand() {

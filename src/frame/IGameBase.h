@@ -72,9 +72,10 @@ public:
     virtual engine::Ref<engine::Node> background() { return nullptr; }
     /// Hides whatever follows the finger, before a picture is taken.
     virtual void clearBeyondLine() {}
-    /// Keeps the lesson's line, which a hint may bring back, within that width in the middle, where the bars leave
-    /// room for it; it shrinks to fit.
-    void fitTutorialText(float width);
+    /// Keeps the lesson's line, which a hint may bring back, within the width in the middle that `clearWidth` leaves
+    /// at the line's height, given the band of the screen that the line would take at its full width; it shrinks to
+    /// fit.
+    void fitTutorialText(const std::function<float(Rect band)>& clearWidth);
     /// Where the board lies in this node's own space, for its picture: by default the square that the HUD leaves
     /// free in the middle.
     virtual Rect pictureArea() const;

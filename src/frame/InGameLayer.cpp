@@ -164,7 +164,9 @@ void InGameLayer::update(float seconds) {
     m_parts->hint.update(seconds);
     m_parts->ask.update(seconds);
     m_parts->offers.update();
-    if (IGameBase* shown = puzzle()) shown->fitTutorialText(m_parts->offers.clearWidth());
+    if (IGameBase* shown = puzzle()) {
+        shown->fitTutorialText([this](Rect band) { return m_parts->offers.clearWidth(band); });
+    }
 }
 
 // Not in the destructor, which may run after the next play screen has been built.

@@ -46,6 +46,13 @@ struct PuzzleTraits {
     std::optional<int> neverResumedLevel;
 };
 
+/// A word and an icon on a package's card, in a game whose packages play in different ways.
+struct PackageTag {
+    /// A name of `kit/icon/`.
+    std::string icon;
+    std::string textKey;
+};
+
 /// All that the frame knows of one package of levels.
 struct PuzzleRow {
     /// The game's logic name.
@@ -70,6 +77,7 @@ struct PuzzleRow {
     /// The level indices that show a skip button in place of the bottom bar.
     std::vector<int> skipLevels;
     HelpContent help;
+    std::optional<PackageTag> packageTag;
     /// The family's own picture for the share card, shown when the solved board cannot be drawn.
     std::string sharePicture = "uiRes/share_board.png";
     PuzzleTraits traits;

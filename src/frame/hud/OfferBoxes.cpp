@@ -86,23 +86,20 @@ void OfferBoxes::placeTimePlate() {
     m_pTimePlate->setOpacity(opacityWithin(m_pNewBox, m_screen));
 }
 
-float OfferBoxes::clearWidth() const {
+float OfferBoxes::clearWidth(Rect band) const {
     constexpr float kGap = 16;
     const float middle = engine::Stage::get().size().width / 2;
     float half = middle;
     for (const engine::Node* box : {&m_pNewBox, &m_pOtherBox}) {
         if (!box->isShown()) continue;
-        Rect bounds = box->worldBounds();
-        std::vector<const engine::Node*> parts;
+        std::vector<const engine::Node*> parts{box};
         for (const auto& child : box->children()) parts.push_back(child.get());
         if (box == &m_pNewBox && m_pTimePlate) parts.push_back(m_pTimePlate);
         for (const engine::Node* each : parts) {
             const Rect part = each->worldBounds();
-            const float right = std::max(bounds.right(), part.right());
-            bounds.x = std::min(bounds.x, part.x);
-            bounds.width = right - bounds.x;
+            if (part.top() <= band.y || part.y >= band.top()) continue;
+            half = std::min(half, part.right() < middle ? middle - part.right() : part.x - middle);
         }
-        half = std::min(half, bounds.right() < middle ? middle - bounds.right() : bounds.x - middle);
     }
     return 2 * std::max(half - kGap, 0.f);
 }

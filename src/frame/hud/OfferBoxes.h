@@ -25,8 +25,8 @@ public:
     void otherCallBackFunc();
     void update();
     /// How wide a line in the middle of the screen may be and keep clear of the boxes that show, their times
-    /// included: the whole width when none does.
-    float clearWidth() const;
+    /// included, within the band of the screen that the line's words take: the whole width when none reaches it.
+    float clearWidth(Rect band) const;
 
 private:
     void placeTimePlate();

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <fmt/core.h>
+
 #include "base/Log.h"
 #include "core/data/ConfigRecords.h"
 #include "core/progress/PackageColors.h"
@@ -10,6 +12,7 @@
 #include "engine/animation/NodeBuilder.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/widgets/ScrollView.h"
+#include "frame/PuzzleTable.h"
 #include "game_ui/common/Dressing.h"
 #include "game_ui/common/SafeArea.h"
 #include "game_ui/progression/LockGame.h"
@@ -83,6 +86,12 @@ engine::Ref<engine::Widget> CardList::createCard(int package) {
     card->setTag(package);
     card->get("xb_mode_bg").setColor(core::cardColor(game, extension, package));
     setTextKey(card->get("txt_name"), global.getPackInfo(m_game, m_mode, package)->nameKey);
+    if (const frame::PuzzleRow* row = frame::puzzleTable().find(game, m_mode, package); row && row->packageTag) {
+        engine::Node& tag = card->get("modeTag");
+        setTextKey(tag.get("word"), row->packageTag->textKey);
+        engine::setPicture(tag.get("icon"), fmt::format("kit/icon/{}.png", row->packageTag->icon));
+        tag.setVisible(true);
+    }
     if (global.getMedal(m_game, m_mode, package) && !global.m_newPackageMedal[m_game][m_mode][package]) {
         engine::setPicture(card->get("xb_medal2"), selection::medalPicture(m_mode));
     }

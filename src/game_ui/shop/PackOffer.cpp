@@ -80,6 +80,8 @@ void PackOffer::onPaid(int coins) {
 
 bool NewPlayerBoxLayer::init() {
     if (!openOffer(ItemKind::StarterPack)) return false;
+    // A player who has bought the end of the advertisements is offered the coins alone.
+    hideOwnedNoAds();
     const auto usualPrice = storePrice(Product::Coins1300);
     if (usualPrice && usualPrice != storePrice(Product::StarterPack)) {
         setFixedText(get("price_1"), *usualPrice);

@@ -7,6 +7,7 @@
 #include "engine/graphics/Label.h"
 #include "frame/TutorialHand.h"
 #include "frame/hud/UndoTab.h"
+#include "game_ui/common/FloatingTip.h"
 #include "games/weave/view/BoardView.h"
 
 using namespace weave;
@@ -30,6 +31,9 @@ constexpr frame::UndoTab::Look kUndoLook{.tabRow = "rope_undo",
 /// The undo button stands beside the preview; that of the mirror and two-rope boards a little higher.
 constexpr float kUndoAboveBoard = 630;
 constexpr float kUndoAboveBoardOfTwo = 660;
+/// How long the tip that a touch on the mirror rope brings stays, and no second one comes.
+constexpr char kMirrorTipTimer[] = "mirrorTip";
+constexpr float kMirrorTipSeconds = 2;
 
 const char* gameNameOf(Variant variant) {
     switch (variant) {
@@ -73,6 +77,17 @@ Result<Level> loadLevel(Variant variant, int id) {
                                   .secondSteps = record->secondSteps});
 }
 
+/// Whether the level is the first of its table whose answer has a rope catch on a peg that it passes: the one that
+/// tells of it.
+bool firstToCatch(Variant variant, int id, const Level& level) {
+    if (id == kTutorialLevel || !answerCatches(level)) return false;
+    for (int earlier = kTutorialLevel + 1; earlier < id; ++earlier) {
+        const auto other = loadLevel(variant, earlier);
+        if (other && answerCatches(*other)) return false;
+    }
+    return true;
+}
+
 const char* tableOf(Variant variant) {
     switch (variant) {
         case Variant::Plain: return "WeaveData";
@@ -103,9 +118,17 @@ void WeaveLayer::build() {
     m_view = addChild(engine::make<BoardView>(*m_puzzle, *m_layout));
     addUndoButton();
     if (m_ifTutorial) m_puzzle->startTutorial();
+    if (firstToCatch(m_variant, m_level, m_puzzle->level())) tellOfCatching();
     if (m_variant == Variant::Two) setUpdating(true);
     // A hint bought before a replay guides the new board too.
     if (m_puzzle->hinted()) guide();
+}
+
+void WeaveLayer::tellOfCatching() {
+    addLessonHand();
+    if (!m_pTutorialText) return;
+    m_pTutorialText->setText(localized("rope_tip_catch"));
+    m_pTutorialText->setVisible(true);
 }
 
 void WeaveLayer::show() {
@@ -171,6 +194,7 @@ bool WeaveLayer::onTouchBegan(const engine::Touch& touch) {
     }
     if (tapSwitches()) return false;
     const int line = m_layout->pick(*m_puzzle, point);
+    if (line < 0) pointToTheMovingRope(point);
     if (line < 0 || !m_puzzle->canPick(line)) return false;
     m_held = line;
     m_hover = -1;
@@ -178,6 +202,20 @@ bool WeaveLayer::onTouchBegan(const engine::Touch& touch) {
     m_view->lift(heldLines());
     m_view->bend(bendsAt(point), {point}, std::nullopt, {});
     return true;
+}
+
+void WeaveLayer::pointToTheMovingRope(Vec2 point) {
+    if (m_variant != Variant::Mirror || m_puzzle->guided()) return;
+    const int mirrored = m_layout->pick(*m_puzzle, point, 1);
+    if (mirrored < 0) return;
+    const auto& lines = m_puzzle->position().lines;
+    for (int line = 0; line < std::ssize(lines); ++line) {
+        if (m_puzzle->twinOf(line) == mirrored) m_view->beckon(line);
+    }
+    // Once while the tip shows, however often the finger comes back.
+    if (isScheduled(kMirrorTipTimer)) return;
+    game_ui::showFloatingTip(*this, "rope_help_3");
+    after(kMirrorTipSeconds, kMirrorTipTimer, [] {});
 }
 
 std::vector<int> WeaveLayer::heldLines() const {
@@ -231,6 +269,7 @@ void WeaveLayer::onTouchEnded(const engine::Touch& touch) {
     m_held = -1;
     if (m_puzzle->guided()) m_tutorialStep = m_puzzle->guideIndex();
     moved();
+    if (!m_puzzle->caught().empty()) m_view->showCatches(m_puzzle->caught());
 }
 
 void WeaveLayer::onTouchCancelled(const engine::Touch& /*touch*/) {

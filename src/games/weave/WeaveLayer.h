@@ -78,6 +78,11 @@ private:
     void swingBack(Vec2 from);
     /// Shows the hand for the guided step, for a lesson or a hint.
     void guide();
+    /// The line above the board says that a rope catches on a peg that it passes.
+    void tellOfCatching();
+    /// A touch on the mirror rope, which only follows: the player's rope that it mirrors is pointed at, and a tip
+    /// says so.
+    void pointToTheMovingRope(Vec2 point);
 
     const weave::Variant m_variant;
     std::optional<weave::Puzzle> m_puzzle;

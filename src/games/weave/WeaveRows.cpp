@@ -21,8 +21,9 @@ HelpContent helpOf(const char* skeleton, Vec2 position, const char* line = "") {
     return {.skeleton = skeleton, .scale = 0.8f, .animation = "animation", .position = position, .firstLine = line};
 }
 
+/// The package list names each package's kind of rope, since the names say only how hard it is.
 template <class Screen>
-PuzzleRow rowOf(HelpContent help) {
+PuzzleRow rowOf(HelpContent help, frame::PackageTag tag) {
     return {
         .game = "ROPE",
         .mode = kClassicMode,
@@ -30,17 +31,21 @@ PuzzleRow rowOf(HelpContent help) {
         .family = PuzzleFamily::Weave,
         .keptSheets = {"weave/rope.plist", "weave/rope_wood.plist"},
         .help = std::move(help),
+        .packageTag = std::move(tag),
     };
 }
 
 PuzzleRow plainRow() {
-    return rowOf<WeaveLayer>(helpOf("animation/ropeHelp/rope_help.skel", {0, -120}, "rope_help_goal"));
+    return rowOf<WeaveLayer>(helpOf("animation/ropeHelp/rope_help.skel", {0, -120}, "rope_help_goal"),
+                             {.icon = "vector-polyline", .textKey = "rope_mode_one"});
 }
 PuzzleRow mirrorRow() {
-    return rowOf<WeaveLayer_Mirror>(helpOf("animation/ropeHelp/rope_help2.skel", {0, -120}, "rope_help_3"));
+    return rowOf<WeaveLayer_Mirror>(helpOf("animation/ropeHelp/rope_help2.skel", {0, -120}, "rope_help_3"),
+                                    {.icon = "swap-vertical", .textKey = "rope_mode_mirror"});
 }
 PuzzleRow twoRow() {
-    return rowOf<WeaveLayer_Two>(helpOf("animation/ropeHelp/rope_help3.skel", {0, -120}, "rope_help_1"));
+    return rowOf<WeaveLayer_Two>(helpOf("animation/ropeHelp/rope_help3.skel", {0, -120}, "rope_help_1"),
+                                 {.icon = "vector-combine", .textKey = "rope_mode_two"});
 }
 
 void addWeaveRows(frame::PuzzleTable& table) {

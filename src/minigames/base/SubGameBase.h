@@ -37,7 +37,9 @@ protected:
     /// leaderboard. Answers the best from before.
     static int announceGameOver(const Key<int>& best, int score);
     /// The same in two steps, for a game that stores the end of its run before it shows it: the first stores the
-    /// best and answers the one from before, the second does the rest.
+    /// best and answers the one from before, the second does the rest. The games store the best after every move
+    /// that scores, so that a run left or replayed before its end counts too; the end of a run that has passed the
+    /// best then tells the run's own score twice.
     static int storeBest(const Key<int>& best, int score);
     static void announceGameOver(int score, int bestBefore);
     /// Hands the run stored under `run` to `restore`, and answers whether it goes on. A run that cannot be played is

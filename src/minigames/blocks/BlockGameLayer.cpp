@@ -343,10 +343,11 @@ void BlockGameLayer::FillItem(int slot, Spot corner) {
     m_tmpFillCells.clear();
     landing.drop = m_rules->drop(slot, corner, clockMs());
     scored(landing.drop);
-    // Stored before anything is shown, so that quitting during the landing loses nothing.
+    // Stored before anything is shown, so that quitting during the landing loses nothing. A best that has been passed
+    // is kept at once, so that a run left or replayed before its end counts too.
+    landing.bestToTell = std::max(storeBest(m_game.best, m_rules->score()), m_rules->score());
     if (landing.drop.over) {
         core::store().set(m_game.run, "");
-        landing.bestBefore = storeBest(m_game.best, m_rules->score());
     } else {
         SaveGameStep();
     }
@@ -375,7 +376,7 @@ void BlockGameLayer::land() {
     if (landing.drop.dealt) syncTray();
     if (landing.drop.over) {
         m_ended = true;
-        announceGameOver(m_rules->score(), landing.bestBefore);
+        announceGameOver(m_rules->score(), landing.bestToTell);
     }
 }
 

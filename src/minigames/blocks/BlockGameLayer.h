@@ -78,7 +78,7 @@ private:
         std::unique_ptr<Game1010Item> piece;
         std::vector<Spot> spots;
         Drop drop;
-        int bestBefore = 0;
+        int bestToTell = 0;
     };
 
     void CreateMap();

@@ -1,5 +1,7 @@
 #include "minigames/slices/SlicesGameLayer.h"
 
+#include <algorithm>
+
 #include "base/Clock.h"
 #include "core/sound/SoundManager.h"
 #include "core/state/Messages.h"
@@ -154,13 +156,14 @@ void SlicesGameLayer::FillItem(int index) {
     }
     sdkTool().MyVibrate();
     core::play(Sfx::SlicesFill);
-    // Stored before the slice flies, so that quitting meanwhile loses nothing.
+    // Stored before the slice flies, so that quitting meanwhile loses nothing. A best that has been passed is kept at
+    // once, so that a run left or replayed before its end counts too.
     if (move.over) {
         core::store().set(key::kSlicesRun, "");
     } else {
         SaveGameStep();
     }
-    const int bestBefore = move.over ? storeBest(key::kSlicesBest, m_rules.score()) : 0;
+    const int bestToTell = std::max(storeBest(key::kSlicesBest, m_rules.score()), m_rules.score());
 
     hub().m_canClick = false;
     m_flying = std::move(m_curSlice);
@@ -170,11 +173,11 @@ void SlicesGameLayer::FillItem(int index) {
     sprite.setScale(1);
     m_targets[index]->showAdded(dropped.mask());
     sprite.run(act::sequence({act::moveTo(kFlightSeconds, m_targets[index]->position(), engine::Ease::QuadOut),
-                              act::call([this, index, move, countsBefore, bestBefore] {
+                              act::call([this, index, move, countsBefore, bestToTell] {
                                   land(index, move, countsBefore);
                                   if (move.over) {
-                                      run(act::sequence({act::delay(kEndingSeconds), act::call([this, bestBefore] {
-                                                             announceGameOver(m_rules.score(), bestBefore);
+                                      run(act::sequence({act::delay(kEndingSeconds), act::call([this, bestToTell] {
+                                                             announceGameOver(m_rules.score(), bestToTell);
                                                          })}),
                                           kMoveTag);
                                   }

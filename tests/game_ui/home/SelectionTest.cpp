@@ -83,6 +83,16 @@ TEST_F(Selection, TheFirstTapLandsInLevelOneAndBackWalksAllTheWayOut) {
     EXPECT_TRUE(goBack(kHome));
 }
 
+TEST_F(Selection, TheRopeGamesCardsNameTheirKindOfRope) {
+    ASSERT_TRUE(game().open("weave-packages"));
+    for (const auto& [package, kind] : {std::pair{0, "One rope"}, {5, "One rope"}, {1, "One rope"}, {6, "Mirror"},
+                                        {2, "Mirror"}, {3, "Two ropes"}, {4, "Two ropes"}}) {
+        EXPECT_EQ(game().text(fmt::format("package{}/modeTag/word", package)), kind) << package;
+    }
+    ASSERT_TRUE(game().open("home-packages"));
+    EXPECT_FALSE(game().shows("package0/modeTag")) << "one kind of play needs no name";
+}
+
 TEST_F(Selection, CellCardAndTileAgreeAfterSolving) {
     openCards();
     ASSERT_TRUE(go("package0", kList));

@@ -205,6 +205,23 @@ TEST_F(Shop, TheStarterPackNamesAUsualPriceOnlyIfItDiffers) {
     EXPECT_FALSE(game().shows("NewPlayerBoxLayer/usual"));
 }
 
+TEST_F(Shop, TheStarterPackOffersNoAdsOnlyToAPlayerWhoSeesAds) {
+    const auto openOffer = [](Driver& game, bool adsRemoved) {
+        game.home();
+        store().set(key::kNoAds, adsRemoved);
+        runningScene().addChild(NewPlayerBoxLayer::create(), PackOffer::kZOrder);
+        game.ready();
+    };
+    earlierRun([&](Driver& game) {
+        openOffer(game, false);
+        EXPECT_TRUE(game.shows("NewPlayerBoxLayer/newPLayerBoxNoads_2"));
+    });
+    openOffer(game(), true);
+    ASSERT_TRUE(game().shows("NewPlayerBoxLayer/newPLayerBoxm_1"));
+    EXPECT_FALSE(game().shows("NewPlayerBoxLayer/newPLayerBoxNoads_2"));
+    EXPECT_FALSE(game().shows("NewPlayerBoxLayer/time_0"));
+}
+
 TEST_F(Shop, APurchaseWithoutItsRowSkipsTheFlightAndShowsTheBalance) {
     openTab(game());
     PaidResults::add(PurchaseResult::StarterPack);

@@ -5,6 +5,7 @@
 #include "core/state/Messages.h"
 #include "core/state/RuntimeParam.h"
 #include "core/state/UIGlobalData.h"
+#include "engine/graphics/Label.h"
 #include "engine/graphics/TextureCache.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Notifications.h"
@@ -155,6 +156,50 @@ TEST_F(Weave, ASegmentPressedOverItsOwnMiddlePegAndLetGoThereSplitsAtIt) {
     input().touchEnded(0, at(8));
     EXPECT_GE(puzzle().lineOf(8, 14, 0), 0);
     EXPECT_GE(puzzle().lineOf(8, 2, 0), 0);
+}
+
+TEST_F(Weave, TheFirstLevelWhoseRopeCatchesOnAPegSaysSoAndEveryCatchIsShown) {
+    // N = 5: the segment 2–7 stands on the bottom row 0–4, and its mirror 22–17 on the top row; pulled aside, both
+    // rows catch on the pegs at 2 and 22.
+    const WeaveData_Mirror catching{0,      5, "0^4|2^7", "20^24|22^17", "8^2|8^7|2^0|2^4", "18^22|18^17|22^20|22^24",
+                                    "2^7^8"};
+    openLevel(game(), kGame, kMirror);
+    for (const int id : {1, 2}) {
+        g_mapWeaveData_Mirror.at(id) = catching;
+        g_mapWeaveData_Mirror.at(id).id = id;
+    }
+    openLevel(game(), kGame, {0, 6, 1});
+    const auto* line = game().find<engine::Label>("puzzle/title");
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->text(), "The rope catches on pegs it runs over");
+    game().wait(kSwing);
+    pull(2, 7, 8);
+    EXPECT_EQ(puzzle().caught(), (std::vector<Peg>{{2, 0}, {22, 1}}));
+    EXPECT_EQ(screen().get("flashes").children().size(), 2u);
+    EXPECT_TRUE(game().waitFor("GameOverLayer"));
+
+    // The next such level says nothing more, but still shows where the rope caught.
+    openLevel(game(), kGame, {0, 6, 2});
+    EXPECT_FALSE(game().shows("puzzle/title"));
+    game().wait(kSwing);
+    pull(2, 7, 8);
+    EXPECT_EQ(screen().get("flashes").children().size(), 2u);
+}
+
+TEST_F(Weave, ATouchOnTheMirrorRopePointsAtTheRopeThatMovesIt) {
+    openLevel(game(), kGame, kMirror);
+    game().wait(kSwing);
+    const int twin = puzzle().twinOf(0);
+    ASSERT_GE(twin, 0);
+    const Segment mirrored = puzzle().position().lines[twin];
+    ASSERT_LT(layout().pick(puzzle(), layout().board(mirrored.a) / 2.f + layout().board(mirrored.b) / 2.f), 0)
+        << "the mirror rope lies within reach of the player's";
+    const Position before = puzzle().position();
+    input().touchBegan(0, middleOf(mirrored.a, mirrored.b));
+    input().touchEnded(0, middleOf(mirrored.a, mirrored.b));
+    EXPECT_EQ(puzzle().position(), before);
+    EXPECT_GE(screen().get("flashes").children().size(), 2u);
+    EXPECT_TRUE(game().shows("floatingTip"));
 }
 
 TEST_F(Weave, EveryDropIsMirroredEvenAfterAQuickDrag) {

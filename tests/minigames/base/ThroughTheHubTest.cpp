@@ -93,7 +93,7 @@ TEST_F(ThroughTheHub, EachFirstVisitPlaysItsTutorialAndThenTheBottomBarComesIn) 
     EXPECT_GT(bottomBarY(), hidden);
     EXPECT_TRUE(core::store().get(key::kSlicesTutorialDone));
     ASSERT_TRUE(home());
-    EXPECT_EQ(game().text("SubMainLayer/sub_slices/over_cup/score"), "0") << "no run has ended yet";
+    EXPECT_EQ(game().text("SubMainLayer/sub_slices/over_cup/score"), "2") << "a run left midway counts";
 }
 
 /// Two holes in every row and column: nothing larger than a line of two fits.

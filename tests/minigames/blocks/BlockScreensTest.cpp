@@ -113,6 +113,19 @@ TEST_F(BlockScreens, APieceDroppedByTouchTakesItsCellsScoresAndIsStored) {
     EXPECT_EQ(filledCells(layer), 9);
 }
 
+TEST_F(BlockScreens, ABestCountsARunThatIsLeftOrReplayedBeforeItEnds) {
+    core::store().set(key::k1010Best, 4);
+    Game1010Layer& layer = open<Game1010Layer>(boardText('0') + ",1133,1111,2137,0");
+    drop(layer, 2, {3, 4});
+    ASSERT_EQ(layer.rules().score(), 9);
+    // Leaving now keeps the run for later, and the hub's tile already shows what it reached.
+    EXPECT_EQ(core::store().get(key::k1010Best), 9);
+    layer.Replay();
+    game().wait(0.5f);
+    EXPECT_EQ(core::store().get(key::k1010Best), 9);
+    EXPECT_EQ(layer.rules().score(), 0);
+}
+
 TEST_F(BlockScreens, ASecondPieceCannotLandOnTheCellsOfOneStillLanding) {
     Game1010Layer& layer = open<Game1010Layer>(boardText('0') + ",1111,1111,1133,0");
     dropAtOnce(layer, 0, {0, 0});
@@ -262,7 +275,7 @@ TEST_F(BlockScreens, TheEndOfARunIsToldOnceLandedAndARevivePlaysOn) {
     hub().m_canClick = true;
     Game1010Layer& layer = open<Game1010Layer>(boardText('5', sparseHoles()) + ",1111,2137,0000,500");
     drop(layer, 0, {0, 0});
-    EXPECT_EQ(overs, (std::vector<std::string>{"501,0"}));
+    EXPECT_EQ(overs, (std::vector<std::string>{"501,501"}));
     EXPECT_EQ(core::store().get(key::k1010Best), 501);
     EXPECT_EQ(core::store().get(key::k1010Run), "");
     EXPECT_FALSE(hub().m_canClick);

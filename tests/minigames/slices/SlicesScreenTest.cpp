@@ -84,6 +84,17 @@ TEST_F(SlicesScreen, ATapDropsTheSliceScoresItAndStoresTheRun) {
     EXPECT_TRUE(hub().m_canClick);
 }
 
+TEST_F(SlicesScreen, ABestCountsARunThatIsLeftOrReplayedBeforeItEnds) {
+    core::store().set(key::kSlicesBest, 6);
+    SlicesGameLayer& layer = open("000000,000000,000000,000000,000000,000000,3,0,1,0,5");
+    tap(layer, 1);
+    ASSERT_EQ(layer.rules().score(), 8);
+    EXPECT_EQ(core::store().get(key::kSlicesBest), 8);
+    layer.Replay();
+    game().wait(0.5f);
+    EXPECT_EQ(core::store().get(key::kSlicesBest), 8);
+}
+
 TEST_F(SlicesScreen, WhileASliceFliesOrDoesNotFitATapChangesNothing) {
     SlicesGameLayer& layer = open("111000,000000,000000,000000,000000,000000,2,0,1,0,5");
     tap(layer, 0);
@@ -118,7 +129,7 @@ TEST_F(SlicesScreen, ARunEndsOnceAndAPaidReviveIsStoredAtOnce) {
     SlicesGameLayer& layer = open();
     playToTheEnd(layer);
     const int score = layer.rules().score();
-    EXPECT_EQ(overs.front(), std::to_string(score) + ",0");
+    EXPECT_EQ(overs.front(), std::to_string(score) + "," + std::to_string(score));
     EXPECT_EQ(core::store().get(key::kSlicesBest), score);
     EXPECT_EQ(core::store().get(key::kSlicesRun), "");
     EXPECT_FALSE(hub().m_canClick);

@@ -43,11 +43,15 @@ Vec2 Layout::preview(int id) const {
 }
 
 int Layout::pick(const Puzzle& puzzle, Vec2 point) const {
+    return pick(puzzle, point, puzzle.activeRope());
+}
+
+int Layout::pick(const Puzzle& puzzle, Vec2 point, int rope) const {
     int picked = -1;
     float nearest = kPickReach;
     const auto& lines = puzzle.position().lines;
     for (int index = 0; index < static_cast<int>(lines.size()); ++index) {
-        if (lines[index].rope != puzzle.activeRope()) continue;
+        if (lines[index].rope != rope) continue;
         const float distance = distanceToSegment(point, board(lines[index].a), board(lines[index].b));
         if (distance < nearest || (picked < 0 && distance <= nearest)) {
             picked = index;

@@ -36,6 +36,8 @@ public:
 
     /// The segment of the answering rope nearest to the point, within reach; the earlier of two as near. −1 for none.
     int pick(const Puzzle& puzzle, Vec2 point) const;
+    /// The same among the segments of one rope.
+    int pick(const Puzzle& puzzle, Vec2 point, int rope) const;
     /// The grid point whose box holds the point, other than the held segment's ends a and b; the last in id order
     /// wins. −1 for none.
     int hover(Vec2 point, int a, int b) const;

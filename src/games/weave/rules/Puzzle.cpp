@@ -15,6 +15,7 @@ Puzzle::Puzzle(Level level) : m_level(std::move(level)) {
 
 void Puzzle::build() {
     m_position = {};
+    m_caught.clear();
     m_undo.clear();
     m_solved = false;
     for (int rope = 0; rope < m_level.ropeCount(); ++rope) {
@@ -83,6 +84,7 @@ Refusal Puzzle::drop(int line, int peg) {
     if (m_guided && guideStep()->peg != peg) return Refusal::OffStep;
 
     if (m_guided) ++m_guideIndex;
+    m_caught.clear();
     const int twin = twinOf(line);
     const Segment twinLine = twin >= 0 ? m_position.lines[twin] : Segment{};
     m_undo.push_back(m_position);
@@ -123,9 +125,10 @@ void Puzzle::removeLine(int a, int b, int rope) {
 
 void Puzzle::splitAtPeg(int rope) {
     const auto lines = m_position.lines;
+    const auto pegs = m_position.pegs;
     for (const Segment& line : lines) {
         if (rope >= 0 && line.rope != rope) continue;
-        for (const Peg& peg : m_position.pegs) {
+        for (const Peg& peg : pegs) {
             const int c = peg.id;
             if (peg.rope != line.rope || c == line.a || c == line.b) continue;
             if (orientation(pointOf(line.a, size()), pointOf(line.b, size()), pointOf(c, size())) != 0) continue;
@@ -137,6 +140,7 @@ void Puzzle::splitAtPeg(int rope) {
             removeLine(line.a, line.b, line.rope);
             addLine(c, line.a, line.rope);
             addLine(c, line.b, line.rope);
+            m_caught.push_back(peg);
             return;
         }
     }
@@ -195,6 +199,7 @@ bool Puzzle::canUndo() const {
 
 bool Puzzle::undo() {
     if (!canUndo()) return false;
+    m_caught.clear();
     m_position = std::move(m_undo.back());
     m_undo.pop_back();
     return true;
@@ -386,6 +391,7 @@ Status Puzzle::restore(std::string_view payload) {
             return fail("the rope is not where the hint's steps lead");
         }
         m_position = restored.m_position;
+        m_caught.clear();
         m_active = guided.m_active;
         m_guided = true;
         m_hinted = true;
@@ -395,6 +401,7 @@ Status Puzzle::restore(std::string_view payload) {
         return {};
     }
     m_position = restored.m_position;
+    m_caught.clear();
     m_active = restored.m_active;
     m_solved = figureCovered();
     return {};
@@ -422,6 +429,19 @@ Status replaySteps(const Level& level) {
     }
     if (!puzzle.solved()) return fail("the steps do not solve it");
     return {};
+}
+
+bool answerCatches(const Level& level) {
+    Puzzle puzzle(level);
+    puzzle.startTutorial();
+    for (int rope = 0; rope < level.ropeCount(); ++rope) {
+        if (rope == 1 && (level.variant == Variant::Mirror || !puzzle.switchRope())) break;
+        for (const Step& step : level.steps[rope]) {
+            if (puzzle.drop(puzzle.lineOf(step.a, step.b, rope), step.peg) != Refusal::None) return false;
+            if (!puzzle.caught().empty()) return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace weave

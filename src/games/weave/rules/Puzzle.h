@@ -82,6 +82,9 @@ public:
     /// Pulls the line over the peg: two segments in its place, a split of a segment that now passes a peg, and the
     /// success test. A refused drop changes nothing.
     Refusal drop(int line, int peg);
+    /// The pegs at which the last applied drop split a segment of their rope: where a rope caught on a peg that it
+    /// passed. Empty when it split none, and after an undo.
+    const std::vector<Peg>& caught() const { return m_caught; }
 
     /// Whether a second touch may change the answering rope now.
     bool canSwitch() const;
@@ -122,7 +125,8 @@ private:
     void addPeg(int id, int rope);
     void addLine(int a, int b, int rope);
     void removeLine(int a, int b, int rope);
-    /// Splits the first segment of a rope (any rope when −1) that passes one of its own pegs at a whole ratio.
+    /// Splits the first segment of a rope (any rope when −1) that passes one of its own pegs at a whole ratio, and
+    /// notes the peg.
     void splitAtPeg(int rope);
     void removeSameLines(int rope);
     bool figureCovered() const;
@@ -131,6 +135,7 @@ private:
     Level m_level;
     Position m_position;
     std::vector<Position> m_undo;
+    std::vector<Peg> m_caught;
     int m_active = 0;
     bool m_solved = false;
     bool m_guided = false;
@@ -141,6 +146,9 @@ private:
 
 /// Plays the level's steps from its start, as the guidance would, and says where they fail or that they do not solve.
 Status replaySteps(const Level& level);
+
+/// Whether the level's answer has a rope catch on a peg that it passes, so that a segment splits there.
+bool answerCatches(const Level& level);
 
 }  // namespace weave
 

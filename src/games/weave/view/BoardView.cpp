@@ -35,6 +35,7 @@ constexpr const char* kTwoPegs[2][2] = {{"rope_double_cha1", "rope_normal_jcq"},
 
 constexpr float kSwingSeconds = 1;
 constexpr float kCircleSeconds = 0.25f;
+constexpr float kFlashSeconds = 0.5f;
 constexpr int kSwingTag = 71;
 
 enum Z {
@@ -80,6 +81,8 @@ void BoardView::build() {
     for (auto*& canvas : m_ropes) canvas = addChild(engine::Canvas::create(), kWaitingRopeZ);
     m_swing = addChild(engine::Canvas::create(), kSwingZ);
     m_circles = addChild(engine::Node::create(), kCircleZ);
+    m_flashes = addChild(engine::Node::create(), kCircleZ);
+    m_flashes->setName("flashes");
     m_marks = addChild(engine::Node::create(), kMarkZ);
     m_pegs = addChild(engine::Node::create(), kPegZ);
     m_pegs->setName("pegs");
@@ -208,6 +211,34 @@ void BoardView::addCircles(int line) {
             engine::act::together({engine::act::scaleTo(kCircleSeconds, 2), engine::act::fadeIn(kCircleSeconds)}));
         m_circles->addChild(circle);
     }
+}
+
+void BoardView::flash(Vec2 at, int rope, int times) {
+    const float item = m_layout.item();
+    auto ring = frame::skinSprite(kEndCircle, at, {item, item});
+    ring->setColor(frame::isWoodTheme() ? Color::white() : lookOf(rope).color);
+    ring->setOpacity(0);
+    std::vector<engine::Action> beats;
+    for (int time = 0; time < times; ++time) {
+        beats.push_back(engine::act::call([ring = ring.get()] {
+            ring->setScale(1);
+            ring->setOpacity(255);
+        }));
+        beats.push_back(
+            engine::act::together({engine::act::scaleTo(kFlashSeconds, 3), engine::act::fadeOut(kFlashSeconds)}));
+    }
+    beats.push_back(engine::act::removeSelf());
+    ring->run(engine::act::sequence(std::move(beats)));
+    m_flashes->addChild(ring);
+}
+
+void BoardView::showCatches(const std::vector<Peg>& pegs) {
+    for (const Peg& peg : pegs) flash(m_layout.board(peg.id), peg.rope, 2);
+}
+
+void BoardView::beckon(int line) {
+    const Segment& rope = m_puzzle.position().lines[line];
+    for (const int end : {rope.a, rope.b}) flash(m_layout.board(end), rope.rope, 1);
 }
 
 void BoardView::keepGroundStill(bool still) {

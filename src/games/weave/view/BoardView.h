@@ -43,6 +43,10 @@ public:
     void swingBack(const std::vector<Bend>& bends, std::function<void()> done);
     /// Stops a swing at once.
     void settle();
+    /// Rings spread twice from the pegs at which a rope has just caught.
+    void showCatches(const std::vector<Peg>& pegs);
+    /// Rings spread once from the ends of the line, to point at it.
+    void beckon(int line);
     void refreshSkin();
 
 private:
@@ -56,6 +60,8 @@ private:
     RopeLook lookOf(int rope) const;
     engine::Canvas& canvasOf(int rope) const;
     void addCircles(int line);
+    /// A ring in the rope's colour that spreads and fades from the point, so many times.
+    void flash(Vec2 at, int rope, int times);
 
     const Puzzle& m_puzzle;
     const Layout& m_layout;
@@ -75,6 +81,7 @@ private:
     engine::Node* m_pegs = nullptr;
     engine::Node* m_marks = nullptr;
     engine::Node* m_circles = nullptr;
+    engine::Node* m_flashes = nullptr;
     std::vector<engine::Sprite*> m_markers;
     engine::Sprite* m_highlight = nullptr;
 };

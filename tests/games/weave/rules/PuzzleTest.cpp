@@ -32,18 +32,32 @@ TEST(Puzzle, ASegmentSplitsAtAPegOfItsRopeOnlyAtAWholeRatio) {
         std::vector<Span> start;
         int a, b, peg;
         std::vector<Segment> after;
+        std::vector<Peg> caught;
     };
     // N = 7: the bottom row 0–4 or 0–5, and a segment that stands on the row at point 2 or 1 and is pulled aside.
     const Case cases[] = {
-        {{{0, 4}, {2, 9}}, 2, 9, 10, lines({{10, 2}, {10, 9}, {2, 0}, {2, 4}})},
-        {{{0, 4}, {1, 8}}, 1, 8, 9, lines({{9, 1}, {9, 8}, {1, 0}, {1, 4}})},
-        {{{0, 5}, {2, 9}}, 2, 9, 10, lines({{0, 5}, {10, 2}, {10, 9}})},
+        {{{0, 4}, {2, 9}}, 2, 9, 10, lines({{10, 2}, {10, 9}, {2, 0}, {2, 4}}), {{2, 0}}},
+        {{{0, 4}, {1, 8}}, 1, 8, 9, lines({{9, 1}, {9, 8}, {1, 0}, {1, 4}}), {{1, 0}}},
+        {{{0, 5}, {2, 9}}, 2, 9, 10, lines({{0, 5}, {10, 2}, {10, 9}}), {}},
     };
     for (const Case& c : cases) {
         Puzzle puzzle(freeLevel(Variant::Plain, 7, c.start));
         ASSERT_EQ(puzzle.drop(lineOf(puzzle, c.a, c.b), c.peg), Refusal::None) << c.start[0].second;
         EXPECT_EQ(puzzle.position().lines, c.after) << c.start[0].second;
+        EXPECT_EQ(puzzle.caught(), c.caught) << c.start[0].second;
+        puzzle.undo();
+        EXPECT_TRUE(puzzle.caught().empty());
     }
+}
+
+TEST(Puzzle, ALevelIsKnownByWhetherItsAnswerCatchesOnAPeg) {
+    EXPECT_FALSE(answerCatches(plainLevel()));
+    EXPECT_FALSE(answerCatches(mirrorLevel()));
+    // N = 7: the segment 2–9 stands on the bottom row 0–4; pulled aside, the row catches on the peg at 2.
+    const auto catches =
+        Level::parse(Variant::Plain, {.size = 7, .start = "0^4|2^9", .target = "10^2|10^9|2^0|2^4", .steps = "2^9^10"});
+    ASSERT_TRUE(catches) << catches.error();
+    EXPECT_TRUE(answerCatches(*catches));
 }
 
 TEST(Puzzle, AFoldACrossingOrAnOwnEndIsRefusedAndChangesNothing) {

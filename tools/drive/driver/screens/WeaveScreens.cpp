@@ -1,4 +1,6 @@
 #include "core/progress/GameInfo.h"
+#include "core/state/UIGlobalData.h"
+#include "core/store/UserFileData.h"
 #include "drive/driver/screens/Screens.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Stage.h"
@@ -37,6 +39,26 @@ auto midway(int package, int index) {
     };
 }
 
+/// The rope game's packages, each card naming its kind of rope.
+void packages(Driver& driver) {
+    core::store().SetStringForKey("lock_160000", "1");
+    const int rope = game_ui::globalData().getGameIndexByName("ROPE");
+    for (int level = 0; level < 12; ++level) game_ui::globalData().setGamePassLevelNew(rope, kClassicMode, 0, level);
+    if (driver.tap("SelectGame/ROPE")) driver.waitFor("SelectModelPackage");
+}
+
+/// A level whose answer first has the rope catch on a peg, after the pull that makes it catch.
+void catching(Driver& driver) {
+    WeaveLayer* screen = openLevel(driver, 6, 1);
+    if (!screen) return;
+    for (const weave::Step& step : screen->puzzle().level().steps[0]) {
+        const weave::Layout& layout = screen->layout();
+        driver.drag({screen->toWorld((layout.board(step.a) + layout.board(step.b)) / 2.f),
+                     screen->toWorld(layout.board(step.peg))});
+        if (!screen->puzzle().caught().empty()) return;
+    }
+}
+
 const ScreenList kScreens{
     {"weave-lesson", lesson(0)},
     {"weave-lesson-mirror", lesson(6)},
@@ -44,6 +66,8 @@ const ScreenList kScreens{
     {"weave-plain", midway(1, 30)},
     {"weave-mirror", midway(2, 40)},
     {"weave-two", midway(4, 45)},
+    {"weave-catching", catching, 0.3f},
+    {"weave-packages", packages, 1.5f},
     {"weave-hint-offers",
      [](Driver& driver) {
          offerPacks();
