@@ -69,7 +69,11 @@ protected:
         EXPECT_TRUE(condition());
     }
 
-    std::string path(const std::string& name) const { return folder / name; }
+    /// In the module's folder.
+    std::string path(const std::string& name) const { return folder / ("promotion/" + name); }
+    /// In a pack's folder.
+    std::string packPath(const std::string& name) const { return folder / ("promotion/packs/" + name); }
+    bool nothingIncoming() const { return fs::is_empty(path("incoming")); }
 
     TempFolder folder;
     Server server;
@@ -86,11 +90,83 @@ TEST_F(PromotionTest, WithNoServerNamedNothingStartsAndNothingIsWritten) {
 }
 
 TEST_F(PromotionTest, AnAddressThatIsNeitherHttpsNorThisMachineIsRefused) {
+    for (const std::string url : {"http://promotions.example/pushad/", "http://127.0.0.1:1@promotions.example/pushad/",
+                                  "http://127.0.0.1@127.0.0.1:1/pushad/", "https://name:key@promotions.example/"}) {
+        const LogCapture log;
+        core::overrideSetting("promotion.url", url);
+        installPromotion();
+        EXPECT_EQ(dynamic_cast<Promotion*>(HvPushAd::GetInstance()), nullptr) << url;
+        EXPECT_TRUE(log.contains("promotion.url")) << url;
+    }
+}
+
+TEST_F(PromotionTest, GamesNamedAfterThePlayersFilesLeaveThemByteForByte) {
+    const std::map<std::string, std::string> players = {
+        {"Game.dat", std::string("\x01\x02enciphered progress", 22)},
+        {"preferences.txt", "ui_coins#4321\nzzzz#zzzz\n"},
+        {"zephyrnook.conf", "standin.online = on\n"},
+        {"standin/state.txt", "orders 3\n"},
+    };
+    ASSERT_TRUE(file::makeFolder(folder / "standin"));
+    for (const auto& [name, bytes] : players) ASSERT_TRUE(file::write(folder / name, bytes));
+    std::vector<std::string> games;
+    for (const char* name : {"Game.dat", "preferences.txt", "standin", "zephyrnook.conf", "config.json", "packs",
+                             "loopshow.txt", "incoming"}) {
+        games.push_back(game(name, 1, 1));
+        server.putPack(name, 1, pack(name));
+    }
+    server.putConfig(config(games, 8));
+    Promotion& module = start();
+    EXPECT_TRUE(module.IsCanShow());
+    for (const auto& [name, bytes] : players) {
+        const Result<std::string> now = file::read(folder / name);
+        EXPECT_TRUE(now && *now == bytes) << name;
+    }
+    EXPECT_TRUE(fs::exists(packPath("Game.dat/Game.dat.json")));
+    EXPECT_TRUE(fs::exists(packPath("config.json/config.json.json")));
+    EXPECT_TRUE(fs::is_regular_file(path("config.json")));
+    EXPECT_TRUE(fs::is_regular_file(path("loopshow.txt")));
+}
+
+TEST_F(PromotionTest, EverythingItWritesIsPrivateAndNothingIsWrittenThroughALink) {
+    const std::string outside = folder / "outside.txt";
+    ASSERT_TRUE(file::write(outside, "the player's"));
+    ASSERT_TRUE(file::makeFolder(path("incoming")));
+    fs::create_hard_link(outside, path("loopshow.txt"));
+    fs::create_hard_link(outside, path("awaysshow.txt"));
+    fs::create_symlink(outside, path("incoming/A.zip.part"));
+    server.putConfig(config({game("A", 1, 1), game("B", 1, 1)}, 1));
+    server.putPack("A", 1, pack("A"));
+    server.putPack("B", 1, pack("B"));
+    ASSERT_TRUE(start().IsCanShow());
+    EXPECT_EQ(*file::read(outside), "the player's");
+    EXPECT_EQ(*file::read(path("awaysshow.txt")), "1");
+    for (const auto& entry : fs::recursive_directory_iterator(path(""))) {
+        const auto rights = entry.symlink_status().permissions();
+        EXPECT_EQ(rights, entry.is_directory() ? fs::perms(0700) : fs::perms(0600)) << entry.path();
+        EXPECT_FALSE(entry.is_symlink()) << entry.path();
+    }
+    EXPECT_EQ(fs::status(path("")).permissions(), fs::perms(0700));
+}
+
+TEST_F(PromotionTest, AFailedUpdateRemovesWhatItBroughtAndTheOffPromotionLeavesNothing) {
+    server.putConfig(config({game("A", 1)}));
+    server.putPack("A", 1, pack("A"));
+    ASSERT_TRUE(start().IsCanShow());
+    // B and C arrive and D does not, so the update fails.
     const LogCapture log;
-    core::overrideSetting("promotion.url", "http://promotions.example/pushad/");
+    server.putConfig(config({game("A", 1), game("B", 1), game("C", 1), game("D", 1)}));
+    server.putPack("B", 1, pack("B"));
+    server.putPack("C", 1, pack("C"));
+    EXPECT_FALSE(start().IsCanShow());
+    std::set<std::string> packs;
+    for (const auto& entry : fs::directory_iterator(path("packs"))) packs.insert(entry.path().filename());
+    EXPECT_EQ(packs, std::set<std::string>{"A"});
+    EXPECT_TRUE(nothingIncoming());
+
+    core::overrideSetting("promotion.url", "");
     installPromotion();
-    EXPECT_EQ(dynamic_cast<Promotion*>(HvPushAd::GetInstance()), nullptr);
-    EXPECT_TRUE(log.contains("promotion.url"));
+    EXPECT_FALSE(fs::exists(path("")));
 }
 
 TEST_F(PromotionTest, AFirstStartFetchesEverythingThenOnlyTheConfigurationThenOnlyWhatChanged) {
@@ -102,11 +178,10 @@ TEST_F(PromotionTest, AFirstStartFetchesEverythingThenOnlyTheConfigurationThenOn
     auto asked = server.asked();
     std::sort(asked.begin(), asked.end());
     EXPECT_EQ(asked, (std::vector<std::string>{"Cube_v1.zip", "Sky_Hop_v1.zip", "config.json"}));
-    EXPECT_TRUE(fs::exists(path("Sky Hop/Sky Hop.json")));
-    EXPECT_TRUE(fs::exists(path("Cube/pictures/tile.png")));
+    EXPECT_TRUE(fs::exists(packPath("Sky Hop/Sky Hop.json")));
+    EXPECT_TRUE(fs::exists(packPath("Cube/pictures/tile.png")));
     EXPECT_TRUE(fs::exists(path("config.json")));
-    EXPECT_FALSE(fs::exists(path("Cube.zip")));
-    EXPECT_FALSE(fs::exists(path("Cube_de.zip")));
+    EXPECT_TRUE(nothingIncoming());
 
     start();
     EXPECT_EQ(server.asked(), std::vector<std::string>{"config.json"});
@@ -128,7 +203,7 @@ TEST_F(PromotionTest, ThePlayablePageShowsTheCurrentGameAndItsMessagesReachTheLi
     module.Show();
     auto* page = module.layer()->child<engine::WebView>("playable");
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(page->url(), "file://" + path("Hop/page/index.html"));
+    EXPECT_EQ(page->url(), "file://" + packPath("Hop/page/index.html"));
     EXPECT_EQ(module.layer()->parent(), scene.get());
 
     const std::string prefix = std::string("ulitewebview://") + engine::WebView::kStandInPath;
@@ -197,7 +272,7 @@ TEST_F(PromotionTest, TheCardShowsTheAnimationOrLoopsTheVideo) {
     ASSERT_NE(video, nullptr);
     auto* player = video->find<engine::VideoPlayer>("video");
     ASSERT_NE(player, nullptr);
-    EXPECT_EQ(player->fileName(), path("V/clip.mp4"));
+    EXPECT_EQ(player->fileName(), packPath("V/clip.mp4"));
     auto scene = engine::Node::create();
     scene->addChild(engine::Ref<engine::Node>(video));
     engine::Stage::get().setScene(scene);
@@ -226,11 +301,11 @@ TEST_F(PromotionTest, BadPacksLeaveNothingOutsideTheFolderNothingHalfUnpackedAnd
         Promotion& module = start();
         EXPECT_FALSE(module.IsCanShow()) << why;
         EXPECT_EQ(*file::read(path("config.json")), kept) << why;
-        EXPECT_TRUE(fs::exists(path("A/A.json"))) << why;
+        EXPECT_TRUE(fs::exists(packPath("A/A.json"))) << why;
         EXPECT_FALSE(fs::exists(folder.path() + "/../escaped.txt")) << why;
         EXPECT_FALSE(fs::exists(path("escaped.txt"))) << why;
-        EXPECT_FALSE(fs::exists(path("A_de.zip"))) << why;
-        EXPECT_FALSE(fs::exists(path("A.zip"))) << why;
+        EXPECT_FALSE(fs::exists(folder / "escaped.txt")) << why;
+        EXPECT_TRUE(nothingIncoming()) << why;
     }
 
     const LogCapture log;
@@ -253,17 +328,18 @@ TEST_F(PromotionTest, AQuitAtAnyPointOfTheUpdateLeavesNothingHalfDoneAndTheNextS
             host.tick();
         }
         HvPushAd::install(std::make_unique<HvPushAd>());  // the module goes as at a quit
-        for (const auto& entry : fs::directory_iterator(folder.path())) {
+        for (const auto& entry : fs::recursive_directory_iterator(folder.path())) {
             const std::string name = entry.path().filename().string();
-            EXPECT_FALSE(name.ends_with(".part") || name.ends_with("_de.zip")) << name << " after " << ticks;
+            EXPECT_FALSE(name.ends_with(".part") || name == ".deciphered.zip") << name << " after " << ticks;
         }
         if (fs::exists(path("config.json"))) {
-            EXPECT_TRUE(fs::exists(path("A/A.json")) && fs::exists(path("B/B.json"))) << "kept only once all is in";
+            EXPECT_TRUE(fs::exists(packPath("A/A.json")) && fs::exists(packPath("B/B.json")))
+                << "kept only once all is in";
             break;
         }
     }
     EXPECT_TRUE(start().IsCanShow());
-    EXPECT_TRUE(fs::exists(path("A/A.json")));
+    EXPECT_TRUE(fs::exists(packPath("A/A.json")));
 }
 
 TEST_F(PromotionTest, AConfigurationUnderAnotherKeyChangesNothing) {
