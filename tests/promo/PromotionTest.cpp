@@ -15,7 +15,9 @@
 #include "engine/widgets/WebView.h"
 #include "engine/window/HeadlessHost.h"
 #include "promo/Promotion.h"
+#include "promo/rules/Packs.h"
 #include "support/LogCapture.h"
+#include "support/promo/HostileServer.h"
 #include "support/promo/PackServer.h"
 
 namespace promo {
@@ -351,6 +353,90 @@ TEST_F(PromotionTest, AConfigurationUnderAnotherKeyChangesNothing) {
     EXPECT_FALSE(start().IsCanShow());
     EXPECT_TRUE(fs::exists(path("config.json")));
 }
+
+/// Every file below `root` but those of the module, with its bytes.
+std::map<std::string, std::string> filesOutsideTheModule(const fs::path& root) {
+    std::map<std::string, std::string> files;
+    for (auto entry = fs::recursive_directory_iterator(root); entry != fs::recursive_directory_iterator(); ++entry) {
+        const std::string name = fs::relative(entry->path(), root).string();
+        if (name == kFolder) {
+            entry.disable_recursion_pending();
+            continue;
+        }
+        const Result<std::string> bytes =
+            entry->is_regular_file() ? file::read(entry->path()) : Result<std::string>("");
+        files[name + (entry->is_directory() ? "/" : "")] = bytes ? *bytes : "(unreadable)";
+    }
+    return files;
+}
+
+class HostilePromotion : public PromotionTest, public testing::WithParamInterface<promo_support::Attack> {};
+
+TEST_P(HostilePromotion, TakesNothingFromThePlayerAndLeavesTheEarlierPacksOrWholeNewOnes) {
+    using promo_support::Attack;
+    const Attack attack = GetParam();
+    ASSERT_TRUE(file::makeFolder(folder / "standin"));
+    for (const auto& [name, bytes] : std::map<std::string, std::string>{{"Game.dat", "progress"},
+                                                                        {"preferences.txt", "ui_coins#4321\n"},
+                                                                        {"zephyrnook.conf", "ads = on\n"},
+                                                                        {"standin/state.txt", "orders 3\n"}}) {
+        ASSERT_TRUE(file::write(folder / name, bytes));
+    }
+    server.putConfig(config({game("A", 0, 1), game("B", 0, 1)}, 2));
+    server.putPack("A", 0, pack("A"));
+    server.putPack("B", 0, pack("B"));
+    ASSERT_TRUE(start().IsCanShow());
+    const std::map<std::string, std::string> before = filesOutsideTheModule(folder.path());
+
+    const LogCapture log;
+    const promo_support::HostileServer hostile(attack, {.requests = 100, .seconds = 30});
+    core::overrideSetting("promotion.url", hostile.url());
+    HvPushAd::install(std::make_unique<HvPushAd>());
+    installPromotion();
+    auto* module = dynamic_cast<Promotion*>(HvPushAd::GetInstance());
+    ASSERT_NE(module, nullptr);
+    module->Init();
+    // A server that never finishes is left as a quit leaves it.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    while (module->isUpdating() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        host.tick();
+    }
+    const bool ready = module->IsCanShow();
+    HvPushAd::install(std::make_unique<HvPushAd>());
+
+    EXPECT_EQ(filesOutsideTheModule(folder.path()), before);
+    EXPECT_FALSE(fs::exists(fs::path(folder.path()).parent_path() / "escaped.txt"));
+    EXPECT_LE(hostile.mostAtOnce(), PackLimits().downloadsAtOnce + 1) << "the configuration and three packs";
+    const std::set<std::string> kept = namedGames(*file::read(path(kConfigFile)));
+    std::uintmax_t bytes = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(path(""))) {
+        const std::string name = fs::relative(entry.path(), path("")).string();
+        EXPECT_FALSE(name.ends_with(".part") || name.ends_with(".old") || name.find("escaped") != std::string::npos)
+            << name;
+        EXPECT_EQ(entry.symlink_status().permissions(), entry.is_directory() ? fs::perms(0700) : fs::perms(0600))
+            << name;
+        if (entry.is_regular_file()) bytes += entry.file_size();
+    }
+    for (const auto& entry : fs::directory_iterator(path("packs"))) {
+        EXPECT_TRUE(kept.contains(entry.path().filename())) << entry.path() << " is named by no configuration in force";
+    }
+    EXPECT_LE(bytes, PackLimits().allUnpackedBytes + PackLimits().fetchedBytes);
+    if (attack == Attack::PlayersNames) {
+        EXPECT_TRUE(ready);
+        EXPECT_TRUE(fs::exists(packPath("Game.dat/Game.dat.json")));
+    } else {
+        EXPECT_FALSE(ready);
+        EXPECT_EQ(kept, (std::set<std::string>{"A", "B"}));
+        EXPECT_TRUE(fs::exists(packPath("A/A.json")) && fs::exists(packPath("B/B.json")));
+    }
+    if (attack == Attack::ManyGames) {
+        EXPECT_EQ(hostile.requests(), 1) << "only the configuration";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, HostilePromotion, testing::ValuesIn(promo_support::kAttacks),
+                         [](const auto& test) { return std::string(promo_support::nameOf(test.param)); });
 
 }  // namespace
 }  // namespace promo
