@@ -407,7 +407,8 @@ TEST_P(HostilePromotion, TakesNothingFromThePlayerAndLeavesTheEarlierPacksOrWhol
 
     EXPECT_EQ(filesOutsideTheModule(folder.path()), before);
     EXPECT_FALSE(fs::exists(fs::path(folder.path()).parent_path() / "escaped.txt"));
-    EXPECT_LE(hostile.mostAtOnce(), PackLimits().downloadsAtOnce + 1) << "the configuration and three packs";
+    // The packs are fetched once the configuration has come.
+    EXPECT_LE(hostile.mostAtOnce(), PackLimits().downloadsAtOnce);
     const std::set<std::string> kept = namedGames(*file::read(path(kConfigFile)));
     std::uintmax_t bytes = 0;
     for (const auto& entry : fs::recursive_directory_iterator(path(""))) {

@@ -214,6 +214,11 @@ struct HostileServer::Serving {
             case Attack::Redirect:
                 response.set_redirect(fmt::format("http://127.0.0.1:{}/elsewhere/{}", port, name), 302);
                 return;
+            case Attack::PlayersNames:
+                // A while on each pack, so that downloads that run at once are seen at once.
+                if (name != "config.json" && !pause(300ms)) return;
+                response.set_content(body, "application/octet-stream");
+                return;
             default: response.set_content(body, "application/octet-stream"); return;
         }
         (void)request;
