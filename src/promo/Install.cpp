@@ -2,7 +2,6 @@
 #include <list>
 #include <system_error>
 
-#include "base/FileIO.h"
 #include "base/Log.h"
 #include "core/config/Setting.h"
 #include "engine/files/Files.h"
@@ -63,7 +62,8 @@ void installPromotion() {
     const std::string folder = engine::files::writablePath(kFolder);
     // With the promotion off, nothing of it stays behind.
     if (url.empty()) {
-        if (file::exists(folder) || std::filesystem::is_symlink(folder)) removeFolder(folder);
+        std::error_code ignored;
+        if (std::filesystem::exists(std::filesystem::symlink_status(folder, ignored))) removeFolder(folder);
         return;
     }
     if (const Status trusted = checkServerAddress(url); !trusted) {
