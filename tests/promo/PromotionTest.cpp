@@ -104,7 +104,8 @@ TEST_F(PromotionTest, AnAddressThatIsNeitherHttpsNorThisMachineIsRefused) {
 
 TEST_F(PromotionTest, GamesNamedAfterThePlayersFilesLeaveThemByteForByte) {
     const std::map<std::string, std::string> players = {
-        {"Game.dat", std::string("\x01\x02enciphered progress", 22)},
+        {"Game.dat", std::string("\x01\x02"
+                                 "enciphered progress")},
         {"preferences.txt", "ui_coins#4321\nzzzz#zzzz\n"},
         {"zephyrnook.conf", "standin.online = on\n"},
         {"standin/state.txt", "orders 3\n"},
