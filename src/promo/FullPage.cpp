@@ -312,7 +312,7 @@ bool Promotion::CreatePlayablePushAdGameLayer(const std::string& relativePath) {
     m_pWebView->setSize(design);
     m_pLayer->addChild(m_pWebView, 0);
     // The page may read only what lies in its own game's folder.
-    m_pWebView->loadURL("file://" + m_options.folder + relativePath);
+    m_pWebView->loadURL("file://" + packsFolder() + relativePath);
     return true;
 }
 

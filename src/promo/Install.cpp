@@ -1,10 +1,13 @@
+#include <filesystem>
 #include <list>
+#include <system_error>
 
 #include "base/Log.h"
 #include "core/config/Setting.h"
 #include "engine/files/Files.h"
 #include "engine/net/Download.h"
 #include "promo/Promotion.h"
+#include "promo/rules/Address.h"
 
 namespace promo {
 namespace {
@@ -45,32 +48,40 @@ private:
     std::list<engine::Download> m_downloads;
 };
 
-/// Whether the address is one the module may fetch from: https, or plain http to this machine only.
-bool isTrusted(const std::string& url) {
-    if (url.starts_with("https://")) return true;
-    for (const char* local : {"http://127.0.0.1", "http://localhost", "http://[::1]"}) {
-        const std::string prefix(local);
-        if (url.starts_with(prefix) &&
-            (url.size() == prefix.size() || url[prefix.size()] == ':' || url[prefix.size()] == '/')) {
-            return true;
-        }
-    }
-    return false;
+/// Removes the module's folder, a link there only as a link.
+void removeFolder(const std::string& folder) {
+    std::error_code error;
+    std::filesystem::remove_all(folder, error);
+    if (error) Log::warning("--unitypushad-- cannot remove {}: {}", folder, error.message());
 }
 
 }  // namespace
 
 void installPromotion() {
     const std::string url = kUrl.get();
-    if (url.empty()) return;
-    if (!isTrusted(url)) {
-        Log::warning("--unitypushad-- promotion.url must be https, or http to this machine: the promotion is off");
+    const std::string folder = engine::files::writablePath(kFolder);
+    // With the promotion off, nothing of it stays behind.
+    if (url.empty()) {
+        std::error_code ignored;
+        if (std::filesystem::exists(std::filesystem::symlink_status(folder, ignored))) removeFolder(folder);
+        return;
+    }
+    if (const Status trusted = checkServerAddress(url); !trusted) {
+        Log::warning(
+            "--unitypushad-- promotion.url must be https, or http to this machine, with no user part ({}): "
+            "the promotion is off",
+            trusted.error());
+        removeFolder(folder);
+        return;
+    }
+    if (const Status made = makeFolders(folder + "/"); !made) {
+        Log::warning("--unitypushad-- {}: the promotion is off", made.error());
         return;
     }
     HvPushAd::install(std::make_unique<Promotion>(Promotion::Options{
         .url = url,
         .key = kKey.get(),
-        .folder = engine::files::writablePath(),
+        .folder = folder + "/",
         .videoSeconds = static_cast<float>(kVideoSeconds.get()),
         .fetcher = std::make_unique<EngineFetcher>(),
         .unpack = unpackPack,

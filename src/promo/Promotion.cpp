@@ -1,6 +1,10 @@
 #include "promo/Promotion.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include <fmt/format.h>
 
 #include "base/FileIO.h"
 #include "base/Log.h"
@@ -54,10 +58,16 @@ void Promotion::Init() {
     m_fAnimScale = visible.width / (m_fScale * kDesignSize.width);
 
     if (!m_options.fetcher) return;
+    // What an update cut short by a quit left on its way.
+    clearIncoming(m_options.folder);
     m_downloadTasks.clear();
     m_updating = true;
     m_options.fetcher->fetch(m_options.url + kConfigFile, Config::kMaxBytes * 2,
                              [this](Fetcher::Answer answer) { onConfig(std::move(answer)); });
+}
+
+std::string Promotion::packsFolder() const {
+    return m_options.folder + kPacksFolder;
 }
 
 void Promotion::onConfig(Fetcher::Answer answer) {
@@ -79,40 +89,79 @@ void Promotion::onConfig(Fetcher::Answer answer) {
         m_updating = false;
         return;
     }
-    for (const PackFetch& pack : *packs) {
-        m_downloadTasks[pack.name] = Pack::Waiting;
-        m_options.fetcher->fetchFile(packAddress(m_options.url, pack.name, pack.version),
-                                     m_options.folder + pack.name + ".zip", PackLimits().packBytes,
-                                     [this, name = pack.name](Fetcher::Answer answer) { onPack(name, answer); });
+    m_waitingPacks = *packs;
+    // In the order of the configuration, taken from the back.
+    std::reverse(m_waitingPacks.begin(), m_waitingPacks.end());
+    for (const PackFetch& pack : *packs) m_downloadTasks[pack.name] = Pack::Waiting;
+    m_fetching = 0;
+    m_bytesTaken = 0;
+    if (m_downloadTasks.empty()) {
+        finishUpdate();
+        return;
     }
-    if (m_downloadTasks.empty()) finishUpdate();
+    fetchMore();
 }
 
-void Promotion::onPack(const std::string& name, Fetcher::Answer answer) {
+void Promotion::fetchMore() {
+    const PackLimits limits;
+    while (!m_waitingPacks.empty() && m_fetching < limits.downloadsAtOnce) {
+        const std::uint64_t left = limits.fetchedBytes - std::min(m_bytesTaken, limits.fetchedBytes);
+        const std::uint64_t limit = std::min(limits.packBytes, left);
+        if (limit == 0) {
+            if (m_fetching == 0) abandonUpdate(fmt::format("the packs are larger than {} bytes", limits.fetchedBytes));
+            return;
+        }
+        const PackFetch pack = m_waitingPacks.back();
+        m_waitingPacks.pop_back();
+        m_downloadTasks[pack.name] = Pack::Fetching;
+        ++m_fetching;
+        m_bytesTaken += limit;
+        m_options.fetcher->fetchFile(
+            packAddress(m_options.url, pack.name, pack.version),
+            m_options.folder + kIncomingFolder + pack.name + ".zip", limit,
+            [this, name = pack.name, limit](Fetcher::Answer answer) { onPack(name, limit, std::move(answer)); });
+    }
+}
+
+void Promotion::onPack(const std::string& name, std::uint64_t reserved, Fetcher::Answer answer) {
     const auto task = m_downloadTasks.find(name);
-    if (task == m_downloadTasks.end() || task->second != Pack::Waiting) return;
-    task->second = answer.ok ? Pack::Arrived : Pack::Failed;
-    if (!answer.ok) detail("--unitypushad-- pack " + name + ": " + answer.error);
-    const auto has = [&](Pack state) {
-        return std::any_of(m_downloadTasks.begin(), m_downloadTasks.end(),
-                           [&](const auto& entry) { return entry.second == state; });
-    };
-    if (has(Pack::Waiting)) return;
-    if (has(Pack::Failed)) {
-        // The update is left for the next start, which sees the same differences and fetches the same packs.
-        Log::info("--unitypushad-- time out");
-        m_downloadTasks.clear();
-        m_updating = false;
+    if (task == m_downloadTasks.end() || task->second != Pack::Fetching) return;
+    --m_fetching;
+    if (!answer.ok) {
+        abandonUpdate("pack " + name + ": " + answer.error);
+        return;
+    }
+    task->second = Pack::Arrived;
+    // What it took in truth, in place of what it might have.
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(m_options.folder + kIncomingFolder + name + ".zip", error);
+    m_bytesTaken -= reserved;
+    m_bytesTaken += error ? reserved : std::min<std::uint64_t>(size, reserved);
+    if (m_fetching > 0 || !m_waitingPacks.empty()) {
+        fetchMore();
         return;
     }
     finishUpdate();
+}
+
+void Promotion::abandonUpdate(const std::string& why) {
+    detail("--unitypushad-- " + why);
+    // The update is left for the next start, which sees the same differences and fetches the same packs.
+    Log::info("--unitypushad-- time out");
+    m_options.fetcher->cancelAll();
+    m_downloadTasks.clear();
+    m_waitingPacks.clear();
+    m_fetching = 0;
+    Job job;
+    job.kind = Job::Kind::Tidy;
+    startJob(std::move(job));
 }
 
 void Promotion::finishUpdate() {
     Job job;
     job.kind = Job::Kind::Update;
     job.configText = m_strNewConfig;
-    for (const auto& [name, state] : m_downloadTasks) job.packs.push_back(m_options.folder + name + ".zip");
+    for (const auto& [name, state] : m_downloadTasks) job.packs.push_back(name);
     m_downloadTasks.clear();
     startJob(std::move(job));
 }

@@ -12,6 +12,7 @@
 #include "platform/HvPushAd.h"
 #include "promo/Update.h"
 #include "promo/rules/Config.h"
+#include "promo/rules/Packs.h"
 #include "promo/rules/ShowList.h"
 
 namespace engine {
@@ -55,7 +56,7 @@ public:
         std::string url;
         /// The key under which the server enciphers.
         std::string key;
-        /// The writable folder, ending in "/".
+        /// The module's own folder below the writable one, ending in "/"; it must exist (`makeFolders`).
         std::string folder;
         /// How long a stand-in video plays, in seconds.
         float videoSeconds = 3;
@@ -120,8 +121,15 @@ private:
     void detail(const std::string& line) const;
     void report(const Outcome& outcome);
 
+    /// Where the games' packs are, ending in "/".
+    std::string packsFolder() const;
+
     void onConfig(Fetcher::Answer answer);
-    void onPack(const std::string& name, Fetcher::Answer answer);
+    /// Starts the next waiting downloads, as many as run at once and as the bytes left for this update allow.
+    void fetchMore();
+    void onPack(const std::string& name, std::uint64_t reserved, Fetcher::Answer answer);
+    /// Ends an update that cannot be completed, and removes what it brought.
+    void abandonUpdate(const std::string& why);
     void finishUpdate();
     void startJob(Job job);
     void takeOutcome(Outcome outcome);
@@ -152,9 +160,13 @@ private:
 
     // The update under way.
     std::string m_strNewConfig;
-    enum class Pack { Waiting, Arrived, Failed };
+    enum class Pack { Waiting, Fetching, Arrived };
     /// By game name, in ascending order.
     std::map<std::string, Pack> m_downloadTasks;
+    std::vector<PackFetch> m_waitingPacks;
+    int m_fetching = 0;
+    /// Of what this update may fetch: the sizes of the packs that arrived and the limits of those under way.
+    std::uint64_t m_bytesTaken = 0;
 
     // The pages.
     engine::Ref<engine::Node> m_pLayer;

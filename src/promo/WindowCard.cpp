@@ -39,7 +39,7 @@ engine::Ref<engine::Label> text(const std::string& words, const char* name, Vec2
 std::string Promotion::playPicture() {
     std::string picture = currentText("videoPlayImg");
     if (picture.empty()) picture = "videoplay.png";
-    return m_options.folder + GetCurrentGameName() + "/" + picture;
+    return packsFolder() + GetCurrentGameName() + "/" + picture;
 }
 
 void Promotion::WindowGameAddAd(engine::Node* card, engine::Button* playButton) {
@@ -126,7 +126,7 @@ void Promotion::RefreshWindowGame() {
 }
 
 engine::Node* Promotion::GetVideoObj(const std::string& relativeVideoPath, bool play) {
-    const std::string path = m_options.folder + relativeVideoPath;
+    const std::string path = packsFolder() + relativeVideoPath;
     if (!m_pVideo) {
         const std::string picture = playPicture();
         auto playButton = engine::Button::create(loadPicture(picture) ? picture : std::string());

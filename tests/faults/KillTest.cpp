@@ -3,9 +3,11 @@
 #include <chrono>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <thread>
 
 #include "base/FileIO.h"
+#include "base/Log.h"
 #include "base/Random.h"
 #include "core/cipher/DataCipher.h"
 #include "core/config/Setting.h"
@@ -30,9 +32,11 @@
 #include "platform/gateway/Accounts.h"
 #include "platform/wire/Natives.h"
 #include "promo/Promotion.h"
+#include "promo/rules/Packs.h"
 #include "support/LongTests.h"
 #include "support/SharedMemory.h"
 #include "support/game/GameTest.h"
+#include "support/promo/HostileServer.h"
 #include "support/promo/PackServer.h"
 #include "support/standin/StandInDriver.h"
 
@@ -130,24 +134,31 @@ std::string wholeOrWhy(const fs::path& pack, const std::string& name) {
     return {};
 }
 
-PackFolders lookAtPacks(const fs::path& folder) {
+PackFolders lookAtPacks(const fs::path& data) {
     PackFolders seen;
-    const bool configured = fs::exists(folder / promo::kConfigFile);
+    const fs::path folder = data / promo::kFolder;
+    const fs::path packs = folder / promo::kPacksFolder;
+    const fs::path incoming = folder / promo::kIncomingFolder;
+    const Result<std::string> kept = file::read(folder / promo::kConfigFile);
+    const std::set<std::string> configured = kept ? promo::namedGames(*kept) : std::set<std::string>();
+    seen.unpacking = fs::exists(incoming / ".deciphered.zip");
     for (const std::string& name : kPromoted) {
-        const auto beside = [&](const char* suffix) { return fs::exists(folder / (name + suffix)); };
-        seen.fetching = seen.fetching || beside(".zip.part") || beside(".zip");
-        seen.unpacking = seen.unpacking || beside("_de.zip") || beside(".part");
-        seen.swapping = seen.swapping || beside(".old");
-        if (!fs::exists(folder / name)) {
+        seen.fetching =
+            seen.fetching || fs::exists(incoming / (name + ".zip.part")) || fs::exists(incoming / (name + ".zip"));
+        seen.unpacking = seen.unpacking || fs::exists(packs / ("." + name + ".part"));
+        seen.swapping = seen.swapping || fs::exists(packs / ("." + name + ".old"));
+        if (!fs::exists(packs / name)) {
             // Every configuration that the server gives names each game.
-            if (configured && seen.broken.empty()) seen.broken = name + " is named by the configuration and missing";
+            if (configured.contains(name) && seen.broken.empty()) {
+                seen.broken = name + " is named by the configuration and missing";
+            }
             continue;
         }
-        if (const std::string why = wholeOrWhy(folder / name, name); !why.empty()) {
+        if (const std::string why = wholeOrWhy(packs / name, name); !why.empty()) {
             if (seen.broken.empty()) seen.broken = why;
             continue;
         }
-        seen.versions[name] = std::stoi(*file::read(folder / name / "version.txt"));
+        seen.versions[name] = std::stoi(*file::read(packs / name / "version.txt"));
     }
     return seen;
 }
@@ -212,12 +223,13 @@ struct Notes {
     std::atomic<int> hintsContinued;  ///< Paid hints found again on continuing their level, over all kills.
 };
 
-enum class Victim { Starting, Buying, Solving, Downloading, OnlyPlaying };
+/// `Attacked` is an update from a hostile promotion server.
+enum class Victim { Starting, Buying, Solving, Downloading, OnlyPlaying, Attacked };
 
 /// What a run of ten kills does: every moment comes up in the short form too.
-constexpr std::array kVictims = {Victim::Buying,      Victim::Solving,    Victim::Starting, Victim::Downloading,
-                                 Victim::Buying,      Victim::Solving,    Victim::Buying,   Victim::Starting,
-                                 Victim::Downloading, Victim::OnlyPlaying};
+constexpr std::array kVictims = {Victim::Buying,      Victim::Solving,     Victim::Starting, Victim::Downloading,
+                                 Victim::Buying,      Victim::Solving,     Victim::Buying,   Victim::Starting,
+                                 Victim::Downloading, Victim::OnlyPlaying, Victim::Attacked};
 
 class Kill : public GameTest, public testing::WithParamInterface<int> {
 protected:
@@ -248,7 +260,7 @@ protected:
         const unsigned seed = m_random.next();
         ChildProcess child([&] { return playUntilKilled(victim, seed); });
         while (victim != Victim::Starting && !m_notes.playing && child.isRunning()) sleep(1);
-        if (victim == Victim::Solving || victim == Victim::Downloading) {
+        if (victim == Victim::Solving || victim == Victim::Downloading || victim == Victim::Attacked) {
             // Some way into the work, however long what comes before it takes. A solver's run is over in a few
             // milliseconds, so half of these kills wait for one.
             const bool inSolver = victim == Victim::Solving && m_random.chance(0.5f);
@@ -319,9 +331,16 @@ private:
         // After a kill in mid-upload the cloud's copy is the newer one, and an online start would ask which to keep.
         core::overrideSetting("standin.online", "off");
         std::optional<promo_support::Server> server;
+        std::optional<promo_support::HostileServer> hostile;
         if (victim == Victim::Downloading) {
             server.emplace();
             core::overrideSetting("promotion.url", server->url());
+        }
+        if (victim == Victim::Attacked) {
+            const auto attack = promo_support::kAttacks[random.below(static_cast<int>(promo_support::kAttacks.size()))];
+            Log::info("the promotion server attacks: {}", promo_support::nameOf(attack));
+            hostile.emplace(attack);
+            core::overrideSetting("promotion.url", hostile->url());
         }
         Driver& driver = game();
         driver.home();
@@ -335,6 +354,9 @@ private:
                 askForHint(driver, random);
             } else if (victim == Victim::Downloading) {
                 download(driver, *server);
+            } else if (victim == Victim::Attacked) {
+                updatePromotion(driver, [&](bool updating) { m_notes.updating = updating; });
+                driver.wait(0.1f);
             } else if (victim == Victim::OnlyPlaying || random.chance(0.2f)) {
                 if (driver.level("FLOW", 0, 0, random.between(1, 3))) driver.solve();
             } else {
@@ -460,7 +482,7 @@ private:
             m_notes.coins = game.coins();
             m_notes.playedUntil = store().get(kPlayedUntil);
             if (victim == Victim::Solving) expectThePaidHintKept(game, m_notes.hintsBought - hintsBefore);
-            if (victim == Victim::Downloading) expectTheUpdateDone(game, copy.path());
+            if (victim == Victim::Downloading || victim == Victim::Attacked) expectTheUpdateDone(game, copy.path());
         });
         options.dataDir = folder.path();
     }

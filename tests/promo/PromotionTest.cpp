@@ -15,7 +15,9 @@
 #include "engine/widgets/WebView.h"
 #include "engine/window/HeadlessHost.h"
 #include "promo/Promotion.h"
+#include "promo/rules/Packs.h"
 #include "support/LogCapture.h"
+#include "support/promo/HostileServer.h"
 #include "support/promo/PackServer.h"
 
 namespace promo {
@@ -69,7 +71,11 @@ protected:
         EXPECT_TRUE(condition());
     }
 
-    std::string path(const std::string& name) const { return folder / name; }
+    /// In the module's folder.
+    std::string path(const std::string& name) const { return folder / ("promotion/" + name); }
+    /// In a pack's folder.
+    std::string packPath(const std::string& name) const { return folder / ("promotion/packs/" + name); }
+    bool nothingIncoming() const { return fs::is_empty(path("incoming")); }
 
     TempFolder folder;
     Server server;
@@ -86,11 +92,84 @@ TEST_F(PromotionTest, WithNoServerNamedNothingStartsAndNothingIsWritten) {
 }
 
 TEST_F(PromotionTest, AnAddressThatIsNeitherHttpsNorThisMachineIsRefused) {
+    for (const std::string url : {"http://promotions.example/pushad/", "http://127.0.0.1:1@promotions.example/pushad/",
+                                  "http://127.0.0.1@127.0.0.1:1/pushad/", "https://name:key@promotions.example/"}) {
+        const LogCapture log;
+        core::overrideSetting("promotion.url", url);
+        installPromotion();
+        EXPECT_EQ(dynamic_cast<Promotion*>(HvPushAd::GetInstance()), nullptr) << url;
+        EXPECT_TRUE(log.contains("promotion.url")) << url;
+    }
+}
+
+TEST_F(PromotionTest, GamesNamedAfterThePlayersFilesLeaveThemByteForByte) {
+    const std::map<std::string, std::string> players = {
+        {"Game.dat", std::string("\x01\x02"
+                                 "enciphered progress")},
+        {"preferences.txt", "ui_coins#4321\nzzzz#zzzz\n"},
+        {"zephyrnook.conf", "standin.online = on\n"},
+        {"standin/state.txt", "orders 3\n"},
+    };
+    ASSERT_TRUE(file::makeFolder(folder / "standin"));
+    for (const auto& [name, bytes] : players) ASSERT_TRUE(file::write(folder / name, bytes));
+    std::vector<std::string> games;
+    for (const char* name : {"Game.dat", "preferences.txt", "standin", "zephyrnook.conf", "config.json", "packs",
+                             "loopshow.txt", "incoming"}) {
+        games.push_back(game(name, 1, 1));
+        server.putPack(name, 1, pack(name));
+    }
+    server.putConfig(config(games, 8));
+    Promotion& module = start();
+    EXPECT_TRUE(module.IsCanShow());
+    for (const auto& [name, bytes] : players) {
+        const Result<std::string> now = file::read(folder / name);
+        EXPECT_TRUE(now && *now == bytes) << name;
+    }
+    EXPECT_TRUE(fs::exists(packPath("Game.dat/Game.dat.json")));
+    EXPECT_TRUE(fs::exists(packPath("config.json/config.json.json")));
+    EXPECT_TRUE(fs::is_regular_file(path("config.json")));
+    EXPECT_TRUE(fs::is_regular_file(path("loopshow.txt")));
+}
+
+TEST_F(PromotionTest, EverythingItWritesIsPrivateAndNothingIsWrittenThroughALink) {
+    const std::string outside = folder / "outside.txt";
+    ASSERT_TRUE(file::write(outside, "the player's"));
+    ASSERT_TRUE(file::makeFolder(path("incoming")));
+    fs::create_hard_link(outside, path("loopshow.txt"));
+    fs::create_hard_link(outside, path("awaysshow.txt"));
+    fs::create_symlink(outside, path("incoming/A.zip.part"));
+    server.putConfig(config({game("A", 1, 1), game("B", 1, 1)}, 1));
+    server.putPack("A", 1, pack("A"));
+    server.putPack("B", 1, pack("B"));
+    ASSERT_TRUE(start().IsCanShow());
+    EXPECT_EQ(*file::read(outside), "the player's");
+    EXPECT_EQ(*file::read(path("awaysshow.txt")), "1");
+    for (const auto& entry : fs::recursive_directory_iterator(path(""))) {
+        const auto rights = entry.symlink_status().permissions();
+        EXPECT_EQ(rights, entry.is_directory() ? fs::perms(0700) : fs::perms(0600)) << entry.path();
+        EXPECT_FALSE(entry.is_symlink()) << entry.path();
+    }
+    EXPECT_EQ(fs::status(path("")).permissions(), fs::perms(0700));
+}
+
+TEST_F(PromotionTest, AFailedUpdateRemovesWhatItBroughtAndTheOffPromotionLeavesNothing) {
+    server.putConfig(config({game("A", 1)}));
+    server.putPack("A", 1, pack("A"));
+    ASSERT_TRUE(start().IsCanShow());
+    // B and C arrive and D does not, so the update fails.
     const LogCapture log;
-    core::overrideSetting("promotion.url", "http://promotions.example/pushad/");
+    server.putConfig(config({game("A", 1), game("B", 1), game("C", 1), game("D", 1)}));
+    server.putPack("B", 1, pack("B"));
+    server.putPack("C", 1, pack("C"));
+    EXPECT_FALSE(start().IsCanShow());
+    std::set<std::string> packs;
+    for (const auto& entry : fs::directory_iterator(path("packs"))) packs.insert(entry.path().filename());
+    EXPECT_EQ(packs, std::set<std::string>{"A"});
+    EXPECT_TRUE(nothingIncoming());
+
+    core::overrideSetting("promotion.url", "");
     installPromotion();
-    EXPECT_EQ(dynamic_cast<Promotion*>(HvPushAd::GetInstance()), nullptr);
-    EXPECT_TRUE(log.contains("promotion.url"));
+    EXPECT_FALSE(fs::exists(path("")));
 }
 
 TEST_F(PromotionTest, AFirstStartFetchesEverythingThenOnlyTheConfigurationThenOnlyWhatChanged) {
@@ -102,11 +181,10 @@ TEST_F(PromotionTest, AFirstStartFetchesEverythingThenOnlyTheConfigurationThenOn
     auto asked = server.asked();
     std::sort(asked.begin(), asked.end());
     EXPECT_EQ(asked, (std::vector<std::string>{"Cube_v1.zip", "Sky_Hop_v1.zip", "config.json"}));
-    EXPECT_TRUE(fs::exists(path("Sky Hop/Sky Hop.json")));
-    EXPECT_TRUE(fs::exists(path("Cube/pictures/tile.png")));
+    EXPECT_TRUE(fs::exists(packPath("Sky Hop/Sky Hop.json")));
+    EXPECT_TRUE(fs::exists(packPath("Cube/pictures/tile.png")));
     EXPECT_TRUE(fs::exists(path("config.json")));
-    EXPECT_FALSE(fs::exists(path("Cube.zip")));
-    EXPECT_FALSE(fs::exists(path("Cube_de.zip")));
+    EXPECT_TRUE(nothingIncoming());
 
     start();
     EXPECT_EQ(server.asked(), std::vector<std::string>{"config.json"});
@@ -128,7 +206,7 @@ TEST_F(PromotionTest, ThePlayablePageShowsTheCurrentGameAndItsMessagesReachTheLi
     module.Show();
     auto* page = module.layer()->child<engine::WebView>("playable");
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(page->url(), "file://" + path("Hop/page/index.html"));
+    EXPECT_EQ(page->url(), "file://" + packPath("Hop/page/index.html"));
     EXPECT_EQ(module.layer()->parent(), scene.get());
 
     const std::string prefix = std::string("ulitewebview://") + engine::WebView::kStandInPath;
@@ -197,7 +275,7 @@ TEST_F(PromotionTest, TheCardShowsTheAnimationOrLoopsTheVideo) {
     ASSERT_NE(video, nullptr);
     auto* player = video->find<engine::VideoPlayer>("video");
     ASSERT_NE(player, nullptr);
-    EXPECT_EQ(player->fileName(), path("V/clip.mp4"));
+    EXPECT_EQ(player->fileName(), packPath("V/clip.mp4"));
     auto scene = engine::Node::create();
     scene->addChild(engine::Ref<engine::Node>(video));
     engine::Stage::get().setScene(scene);
@@ -226,11 +304,11 @@ TEST_F(PromotionTest, BadPacksLeaveNothingOutsideTheFolderNothingHalfUnpackedAnd
         Promotion& module = start();
         EXPECT_FALSE(module.IsCanShow()) << why;
         EXPECT_EQ(*file::read(path("config.json")), kept) << why;
-        EXPECT_TRUE(fs::exists(path("A/A.json"))) << why;
+        EXPECT_TRUE(fs::exists(packPath("A/A.json"))) << why;
         EXPECT_FALSE(fs::exists(folder.path() + "/../escaped.txt")) << why;
         EXPECT_FALSE(fs::exists(path("escaped.txt"))) << why;
-        EXPECT_FALSE(fs::exists(path("A_de.zip"))) << why;
-        EXPECT_FALSE(fs::exists(path("A.zip"))) << why;
+        EXPECT_FALSE(fs::exists(folder / "escaped.txt")) << why;
+        EXPECT_TRUE(nothingIncoming()) << why;
     }
 
     const LogCapture log;
@@ -253,17 +331,18 @@ TEST_F(PromotionTest, AQuitAtAnyPointOfTheUpdateLeavesNothingHalfDoneAndTheNextS
             host.tick();
         }
         HvPushAd::install(std::make_unique<HvPushAd>());  // the module goes as at a quit
-        for (const auto& entry : fs::directory_iterator(folder.path())) {
+        for (const auto& entry : fs::recursive_directory_iterator(folder.path())) {
             const std::string name = entry.path().filename().string();
-            EXPECT_FALSE(name.ends_with(".part") || name.ends_with("_de.zip")) << name << " after " << ticks;
+            EXPECT_FALSE(name.ends_with(".part") || name == ".deciphered.zip") << name << " after " << ticks;
         }
         if (fs::exists(path("config.json"))) {
-            EXPECT_TRUE(fs::exists(path("A/A.json")) && fs::exists(path("B/B.json"))) << "kept only once all is in";
+            EXPECT_TRUE(fs::exists(packPath("A/A.json")) && fs::exists(packPath("B/B.json")))
+                << "kept only once all is in";
             break;
         }
     }
     EXPECT_TRUE(start().IsCanShow());
-    EXPECT_TRUE(fs::exists(path("A/A.json")));
+    EXPECT_TRUE(fs::exists(packPath("A/A.json")));
 }
 
 TEST_F(PromotionTest, AConfigurationUnderAnotherKeyChangesNothing) {
@@ -275,6 +354,91 @@ TEST_F(PromotionTest, AConfigurationUnderAnotherKeyChangesNothing) {
     EXPECT_FALSE(start().IsCanShow());
     EXPECT_TRUE(fs::exists(path("config.json")));
 }
+
+/// Every file below `root` but those of the module, with its bytes.
+std::map<std::string, std::string> filesOutsideTheModule(const fs::path& root) {
+    std::map<std::string, std::string> files;
+    for (auto entry = fs::recursive_directory_iterator(root); entry != fs::recursive_directory_iterator(); ++entry) {
+        const std::string name = fs::relative(entry->path(), root).string();
+        if (name == kFolder) {
+            entry.disable_recursion_pending();
+            continue;
+        }
+        const Result<std::string> bytes =
+            entry->is_regular_file() ? file::read(entry->path()) : Result<std::string>("");
+        files[name + (entry->is_directory() ? "/" : "")] = bytes ? *bytes : "(unreadable)";
+    }
+    return files;
+}
+
+class HostilePromotion : public PromotionTest, public testing::WithParamInterface<promo_support::Attack> {};
+
+TEST_P(HostilePromotion, TakesNothingFromThePlayerAndLeavesTheEarlierPacksOrWholeNewOnes) {
+    using promo_support::Attack;
+    const Attack attack = GetParam();
+    ASSERT_TRUE(file::makeFolder(folder / "standin"));
+    for (const auto& [name, bytes] : std::map<std::string, std::string>{{"Game.dat", "progress"},
+                                                                        {"preferences.txt", "ui_coins#4321\n"},
+                                                                        {"zephyrnook.conf", "ads = on\n"},
+                                                                        {"standin/state.txt", "orders 3\n"}}) {
+        ASSERT_TRUE(file::write(folder / name, bytes));
+    }
+    server.putConfig(config({game("A", 0, 1), game("B", 0, 1)}, 2));
+    server.putPack("A", 0, pack("A"));
+    server.putPack("B", 0, pack("B"));
+    ASSERT_TRUE(start().IsCanShow());
+    const std::map<std::string, std::string> before = filesOutsideTheModule(folder.path());
+
+    const LogCapture log;
+    const promo_support::HostileServer hostile(attack, {.requests = 100, .seconds = 30});
+    core::overrideSetting("promotion.url", hostile.url());
+    HvPushAd::install(std::make_unique<HvPushAd>());
+    installPromotion();
+    auto* module = dynamic_cast<Promotion*>(HvPushAd::GetInstance());
+    ASSERT_NE(module, nullptr);
+    module->Init();
+    // A server that never finishes is left as a quit leaves it.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    while (module->isUpdating() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        host.tick();
+    }
+    const bool ready = module->IsCanShow();
+    HvPushAd::install(std::make_unique<HvPushAd>());
+
+    EXPECT_EQ(filesOutsideTheModule(folder.path()), before);
+    EXPECT_FALSE(fs::exists(fs::path(folder.path()).parent_path() / "escaped.txt"));
+    // The packs are fetched once the configuration has come.
+    EXPECT_LE(hostile.mostAtOnce(), PackLimits().downloadsAtOnce);
+    const std::set<std::string> kept = namedGames(*file::read(path(kConfigFile)));
+    std::uintmax_t bytes = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(path(""))) {
+        const std::string name = fs::relative(entry.path(), path("")).string();
+        EXPECT_FALSE(name.ends_with(".part") || name.ends_with(".old") || name.find("escaped") != std::string::npos)
+            << name;
+        EXPECT_EQ(entry.symlink_status().permissions(), entry.is_directory() ? fs::perms(0700) : fs::perms(0600))
+            << name;
+        if (entry.is_regular_file()) bytes += entry.file_size();
+    }
+    for (const auto& entry : fs::directory_iterator(path("packs"))) {
+        EXPECT_TRUE(kept.contains(entry.path().filename())) << entry.path() << " is named by no configuration in force";
+    }
+    EXPECT_LE(bytes, PackLimits().allUnpackedBytes + PackLimits().fetchedBytes);
+    if (attack == Attack::PlayersNames) {
+        EXPECT_TRUE(ready);
+        EXPECT_TRUE(fs::exists(packPath("Game.dat/Game.dat.json")));
+    } else {
+        EXPECT_FALSE(ready);
+        EXPECT_EQ(kept, (std::set<std::string>{"A", "B"}));
+        EXPECT_TRUE(fs::exists(packPath("A/A.json")) && fs::exists(packPath("B/B.json")));
+    }
+    if (attack == Attack::ManyGames) {
+        EXPECT_EQ(hostile.requests(), 1) << "only the configuration";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, HostilePromotion, testing::ValuesIn(promo_support::kAttacks),
+                         [](const auto& test) { return std::string(promo_support::nameOf(test.param)); });
 
 }  // namespace
 }  // namespace promo

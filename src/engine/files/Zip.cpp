@@ -128,12 +128,12 @@ Result<std::string> ZipReader::read(std::size_t index) const {
 
 Status ZipReader::extractTo(const std::string& folder) const {
     const fs::path target = fs::path(folder).lexically_normal();
-    const fs::path part = target.string() + ".part";
-    const fs::path old = target.string() + ".old";
+    // Beside the target under names that begin with ".", which a caller keeps for these.
+    const fs::path part = target.parent_path() / ("." + target.filename().string() + ".part");
+    const fs::path old = target.parent_path() / ("." + target.filename().string() + ".old");
     std::error_code error;
     fs::remove_all(part, error);
-    fs::create_directories(part, error);
-    if (error) return fail("cannot make {}: {}", part.string(), error.message());
+    if (const Status made = file::makePrivateFolder(part.string()); !made) return made;
 
     const auto abandon = [&](std::string reason) -> Status {
         std::error_code ignored;
@@ -142,27 +142,38 @@ Status ZipReader::extractTo(const std::string& folder) const {
     };
     for (std::size_t i = 0; i < m_entries.size(); ++i) {
         const fs::path place = part / m_entries[i].name;
-        fs::create_directories(m_entries[i].isFolder() ? place : place.parent_path(), error);
-        if (error) return abandon(fmt::format("cannot make {}: {}", place.string(), error.message()));
+        const fs::path holder = m_entries[i].isFolder() ? place : place.parent_path();
+        if (const Status made = file::makePrivateFolder(holder.lexically_normal().string()); !made) {
+            return abandon(made.error());
+        }
         if (m_entries[i].isFolder()) continue;
         const Result<std::string> bytes = read(i);
         if (!bytes) return abandon(bytes.error());
-        if (const Status written = file::write(place.string(), *bytes); !written) return abandon(written.error());
+        if (const Status written = file::writeNew(place.string(), *bytes); !written) return abandon(written.error());
     }
 
     fs::remove_all(old, error);
+    const auto stands = [](const fs::path& path) {
+        std::error_code ignored;
+        return fs::symlink_status(path, ignored);
+    };
     // Where the system can, the two folders trade places in one step, so that a process that dies here leaves the
     // old one or the new one, never none. The one left beside is removed by the next unpacking.
-    if (fs::exists(target) && renameat2(AT_FDCWD, part.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) {
+    if (fs::is_directory(stands(target)) &&
+        renameat2(AT_FDCWD, part.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) {
         fs::remove_all(part, error);
         return {};
     }
-    if (fs::exists(target)) fs::rename(target, old, error);
+    // Whatever else stands at the name, a link included, is put aside and removed, never followed.
+    error.clear();
+    if (fs::exists(stands(target))) fs::rename(target, old, error);
     if (!error) fs::rename(part, target, error);
     if (error) {
         const std::string why = error.message();
         std::error_code ignored;
-        if (!fs::exists(target) && fs::exists(old)) fs::rename(old, target, ignored);
+        if (!fs::exists(stands(target)) && fs::exists(stands(old))) {
+            fs::rename(old, target, ignored);
+        }
         return abandon(fmt::format("cannot put {} in place: {}", folder, why));
     }
     fs::remove_all(old, error);

@@ -38,7 +38,9 @@ public:
     /// The unpacked bytes of the entry of that name.
     Result<std::string> read(std::string_view name) const;
     /// Unpacks every entry under `folder`, which holds only them afterwards. They are unpacked into a folder beside
-    /// it and swapped in once all are whole, so a failure leaves what was there before.
+    /// it, "." + its name + ".part", and swapped in once all are whole, so a failure leaves what was there before;
+    /// the one put aside is "." + its name + ".old" until it is removed. Folders are made 0700 and files 0600, and
+    /// whatever stood at `folder`, a link included, is replaced, never followed.
     Status extractTo(const std::string& folder) const;
 
 private:

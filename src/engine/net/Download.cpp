@@ -1,13 +1,10 @@
 #include "engine/net/Download.h"
 
 #include <atomic>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
+#include <cctype>
 
 #include <fmt/core.h>
 #include <sha2.h>
-#include <unistd.h>
 
 #include "base/FileIO.h"
 #include "engine/net/curl/Transfer.h"
@@ -39,24 +36,30 @@ public:
     }
     Landing(const Landing&) = delete;
     ~Landing() {
-        if (m_file) std::fclose(m_file);
-        if (!m_partPath.empty()) std::remove(m_partPath.c_str());
+        m_file.close();
+        if (!m_partPath.empty()) (void)file::remove(m_partPath);
     }
 
+    /// Makes the part file anew, for its owner alone: whatever stood at its name, a planted link included, is
+    /// removed first, and a link that turns up before it opens is refused.
     std::string open() {
         if (m_partPath.empty()) return {};
-        m_file = std::fopen(m_partPath.c_str(), "wb");
-        return m_file ? "" : fmt::format("cannot write {}: {}", m_partPath, std::strerror(errno));
+        if (const Status made = file::writeNew(m_partPath, ""); !made) return made.error();
+        const Result<std::size_t> opened = m_file.open(m_partPath);
+        if (!opened) return opened.error();
+        if (*opened != 0) return fmt::format("cannot write {}: another file took its place", m_partPath);
+        return {};
     }
 
     bool write(std::string_view part) {
         SHA256Update(&m_digest, reinterpret_cast<const std::uint8_t*>(part.data()), part.size());
-        if (!m_file) {
+        if (!m_file.isOpen()) {
             m_body.append(part);
             return true;
         }
-        if (std::fwrite(part.data(), 1, part.size(), m_file) == part.size()) return true;
-        m_writeError = std::strerror(errno);
+        const Status written = m_file.append(part);
+        if (written) return true;
+        m_writeError = written.error();
         return false;
     }
 
@@ -66,13 +69,10 @@ public:
         return hexOf(digest, sizeof digest);
     }
 
-    /// Puts the file in its place; an error when it cannot.
+    /// Puts the file in its place; an error when it cannot. A link at the place is replaced, never followed.
     std::string keep() {
-        if (!m_file) return {};
-        const bool flushed = std::fflush(m_file) == 0 && ::fsync(fileno(m_file)) == 0;
-        const bool closed = std::fclose(m_file) == 0;
-        m_file = nullptr;
-        if (!flushed || !closed) return fmt::format("cannot write {}: {}", m_partPath, std::strerror(errno));
+        if (!m_file.isOpen()) return {};
+        m_file.close();
         if (const Status moved = file::rename(m_partPath, m_path); !moved) return moved.error();
         m_partPath.clear();
         return {};
@@ -84,7 +84,7 @@ public:
 private:
     std::string m_path;
     std::string m_partPath;
-    std::FILE* m_file = nullptr;
+    file::Appender m_file;
     SHA2_CTX m_digest;
     std::string m_body;
     std::string m_writeError;
@@ -109,7 +109,7 @@ DownloadResult fetch(const DownloadRequest& request, const std::stop_token& stop
     const HttpResponse response = transfer(http, stop, sink);
     DownloadResult result{.status = response.status};
     if (!landing.writeError().empty()) {
-        result.error = fmt::format("cannot write {}.part: {}", request.path, landing.writeError());
+        result.error = landing.writeError();
     } else if (!response.error.empty()) {
         result.error = response.error;
     } else if (!response.succeeded()) {

@@ -19,13 +19,17 @@ constexpr std::array kFileKeys{"nameSmall",    "nameVideo",    "playAnim",     "
 Status checkFileNames(const rapidjson::Value& root) {
     const auto data = root.FindMember("data");
     if (data == root.MemberEnd() || !data->value.IsArray()) return {};
+    if (data->value.Size() > Config::kMostGames) {
+        return fail("--unitypushad-- config data error, {} games are more than {}", data->value.Size(),
+                    Config::kMostGames);
+    }
     for (const rapidjson::Value& game : data->value.GetArray()) {
         if (!game.IsObject()) continue;
         const auto name = game.FindMember("name");
         if (name != game.MemberEnd() && name->value.IsString() &&
-            !isPlainFileName({name->value.GetString(), name->value.GetStringLength()})) {
-            return fail("--unitypushad-- config data error, name is not a plain file name: {}",
-                        name->value.GetString());
+            !isGameName({name->value.GetString(), name->value.GetStringLength()})) {
+            return fail("--unitypushad-- config data error, a name is no plain file name of at most {} bytes",
+                        kLongestGameName);
         }
         for (const char* key : kFileKeys) {
             const auto value = game.FindMember(key);
@@ -59,7 +63,8 @@ Result<Config> Config::parseDocument(std::string_view text) {
     if (text.size() > kMaxBytes) return fail("--unitypushad-- config is larger than {} bytes", kMaxBytes);
     Config config;
     rapidjson::Document& json = config.m_document->json;
-    json.Parse(text.data(), text.size());
+    // Iteratively, so that however deep the text nests, it cannot run out of stack.
+    json.Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size());
     if (json.HasParseError()) return fail("--unitypushad-- config json parse failed {}", int(json.GetParseError()));
     if (!json.IsObject()) return fail("--unitypushad-- config is no object");
     if (const Status names = checkFileNames(json); !names) return names.failure();

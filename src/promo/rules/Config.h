@@ -26,6 +26,8 @@ class Config {
 public:
     /// The largest configuration text that is read at all.
     static constexpr std::size_t kMaxBytes = 1 << 20;
+    /// The most games that one configuration may offer; one with more is refused whole.
+    static constexpr unsigned kMostGames = 20;
 
     Config();
     Config(Config&&) noexcept;
@@ -33,7 +35,8 @@ public:
     ~Config();
 
     /// Parses `text` as a document whose "data" may be read, whatever else it holds. Fails when it is no JSON
-    /// object, is too large, or names a file that would leave its game's folder.
+    /// object, is too large, offers more than `kMostGames` games, names a game with no game name (`isGameName`) or
+    /// names a file that would leave its game's folder.
     static Result<Config> parseDocument(std::string_view text);
 
     /// Parses the configuration in force and reads its switches into `base` as far as they go: a document without

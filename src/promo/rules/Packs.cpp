@@ -74,6 +74,16 @@ Result<std::vector<PackFetch>> packsToFetch(const std::optional<std::string>& ke
     return packs;
 }
 
+std::set<std::string> namedGames(std::string_view text) {
+    std::set<std::string> names;
+    const auto config = Config::parseDocument(text);
+    if (!config) return names;
+    for (int i = 0; i < config->gameCount(); ++i) {
+        if (const auto name = config->GetCfgDataString(i, "name")) names.insert(*name);
+    }
+    return names;
+}
+
 std::string withFinalSlash(std::string_view base) {
     std::string address(base);
     if (!address.empty() && address.back() != '/') address += '/';

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,9 @@ struct PackFetch {
 /// are unchanged, even when its folder has gone. A game whose "awaysShow" is negative is never fetched. A name that
 /// is listed twice is fetched once. The reason of a failure is the message for the log.
 Result<std::vector<PackFetch>> packsToFetch(const std::optional<std::string>& kept, std::string_view fresh);
+
+/// The names of the games that a configuration text offers; none for a text that is refused.
+std::set<std::string> namedGames(std::string_view text);
 
 /// Where a pack lies on the server: base + name + "_v" + version + ".zip", every blank of the address made "_".
 std::string packAddress(std::string_view base, std::string_view name, int version);

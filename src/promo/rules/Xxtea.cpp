@@ -1,5 +1,6 @@
 #include "promo/rules/Xxtea.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -67,6 +68,19 @@ void decipher(Words& v, const Key& k) {
     }
 }
 
+std::string_view view(const unsigned char* bytes, std::uint32_t length) {
+    return bytes ? std::string_view(reinterpret_cast<const char*>(bytes), length) : std::string_view();
+}
+
+/// The text as a buffer with a zero byte after it.
+Bytes toBuffer(std::string_view text, std::uint32_t* resultLength) {
+    Bytes buffer(new unsigned char[text.size() + 1]);
+    std::copy(text.begin(), text.end(), buffer.get());
+    buffer[text.size()] = 0;
+    if (resultLength) *resultLength = static_cast<std::uint32_t>(text.size());
+    return buffer;
+}
+
 }  // namespace
 
 std::string xxtea_encrypt(std::string_view data, std::string_view key) {
@@ -85,6 +99,22 @@ std::string xxtea_decrypt(std::string_view data, std::string_view key) {
     const std::size_t length = words[n - 1];
     if (length + 7 < 4 * n || length > 4 * n - 4) return {};
     return toBytes(words, length);
+}
+
+Bytes xxtea_encrypt(const unsigned char* data, std::uint32_t length, const unsigned char* key, std::uint32_t keyLength,
+                    std::uint32_t* resultLength) {
+    if (resultLength) *resultLength = 0;
+    if (!data && length > 0) return nullptr;
+    return toBuffer(xxtea_encrypt(view(data, length), view(key, keyLength)), resultLength);
+}
+
+Bytes xxtea_decrypt(const unsigned char* data, std::uint32_t length, const unsigned char* key, std::uint32_t keyLength,
+                    std::uint32_t* resultLength) {
+    if (resultLength) *resultLength = 0;
+    // Whole plain data is never empty: even one byte makes two words.
+    const std::string plain = xxtea_decrypt(view(data, length), view(key, keyLength));
+    if (plain.empty()) return nullptr;
+    return toBuffer(plain, resultLength);
 }
 
 }  // namespace promo

@@ -68,8 +68,26 @@ TEST_F(Zip, ListsReadsAndUnpacksItsEntriesInTheirFolders) {
     EXPECT_EQ(contents(folder / "out/levels/one.csv"), "1,2,3");
     EXPECT_EQ(contents(folder / "out/art/a/b.png"), std::string(5000, 'p'));
     EXPECT_FALSE(file::exists(folder / "out/stale"));
-    EXPECT_FALSE(std::filesystem::exists(folder / "out.part"));
-    EXPECT_FALSE(std::filesystem::exists(folder / "out.old"));
+    EXPECT_FALSE(std::filesystem::exists(folder / ".out.part"));
+    EXPECT_FALSE(std::filesystem::exists(folder / ".out.old"));
+}
+
+TEST_F(Zip, UnpacksForItsOwnerAloneAndReplacesALinkAtTheFolderWithoutFollowingIt) {
+    namespace fs = std::filesystem;
+    writeZip(archive(), {{"levels/", ""}, {"art/a/b.png", "p"}});
+    const Result<ZipReader> reader = ZipReader::open(archive());
+    ASSERT_TRUE(reader) << reader.error();
+    ASSERT_TRUE(file::makeFolder(folder / "outside") && file::write(folder / "outside/keep", "mine"));
+    fs::permissions(folder / "outside", fs::perms(0755));
+    fs::create_directory_symlink(folder / "outside", folder / "out");
+    ASSERT_TRUE(reader->extractTo(folder / "out"));
+    EXPECT_FALSE(fs::is_symlink(folder / "out"));
+    EXPECT_EQ(contents(folder / "outside/keep"), "mine");
+    EXPECT_EQ(fs::status(folder / "outside").permissions(), fs::perms(0755));
+    for (const char* path : {"out", "out/levels", "out/art", "out/art/a"}) {
+        EXPECT_EQ(fs::status(folder / path).permissions(), fs::perms(0700)) << path;
+    }
+    EXPECT_EQ(fs::status(folder / "out/art/a/b.png").permissions(), fs::perms(0600));
 }
 
 TEST_F(Zip, WhatAnUnpackingCutShortLeftBesideItsFolderIsClearedByTheNext) {
@@ -77,13 +95,13 @@ TEST_F(Zip, WhatAnUnpackingCutShortLeftBesideItsFolderIsClearedByTheNext) {
     const Result<ZipReader> reader = ZipReader::open(archive());
     ASSERT_TRUE(reader) << reader.error();
     // As a process killed between taking the old folder away and putting the new one in place would leave them.
-    ASSERT_TRUE(file::makeFolder(folder / "out.part") && file::write(folder / "out.part/half", "h"));
-    ASSERT_TRUE(file::makeFolder(folder / "out.old") && file::write(folder / "out.old/one.csv", "0"));
+    ASSERT_TRUE(file::makeFolder(folder / ".out.part") && file::write(folder / ".out.part/half", "h"));
+    ASSERT_TRUE(file::makeFolder(folder / ".out.old") && file::write(folder / ".out.old/one.csv", "0"));
     ASSERT_TRUE(reader->extractTo(folder / "out"));
     EXPECT_EQ(contents(folder / "out/one.csv"), "1");
     EXPECT_FALSE(file::exists(folder / "out/half"));
-    EXPECT_FALSE(std::filesystem::exists(folder / "out.part"));
-    EXPECT_FALSE(std::filesystem::exists(folder / "out.old"));
+    EXPECT_FALSE(std::filesystem::exists(folder / ".out.part"));
+    EXPECT_FALSE(std::filesystem::exists(folder / ".out.old"));
 }
 
 TEST_F(Zip, RefusesAWholeArchiveWithANameThatLeavesItsFolder) {
@@ -140,7 +158,7 @@ TEST_F(Zip, ADamagedEntryFailsAndLeavesTheFolderAsItWas) {
     EXPECT_THAT(reader->read("text").error(), HasSubstr("damaged"));
     EXPECT_FALSE(reader->extractTo(folder / "out"));
     EXPECT_EQ(contents(folder / "out/kept"), "kept");
-    EXPECT_FALSE(std::filesystem::exists(folder / "out.part"));
+    EXPECT_FALSE(std::filesystem::exists(folder / ".out.part"));
 }
 
 TEST_F(Zip, ATruncatedOrForeignFileIsNotAnArchive) {

@@ -1,4 +1,5 @@
 #include <chrono>
+#include <filesystem>
 #include <future>
 #include <optional>
 #include <thread>
@@ -104,6 +105,32 @@ TEST_F(Downloading, AFailureLeavesTheFileAsItWasAndNoPartBehind) {
         EXPECT_EQ(contents(folder / "pack"), "the old one") << what;
         EXPECT_FALSE(file::exists(folder / "pack.part")) << what;
     }
+}
+
+TEST_F(Downloading, NeverWritesThroughALinkPlantedAtItsFilesAndKeepsThemPrivate) {
+    namespace fs = std::filesystem;
+    const Serving serving(server);
+    for (const bool hard : {false, true}) {
+        ASSERT_TRUE(file::write(folder / "outside", "not the game's"));
+        fs::remove(folder / "pack.part");
+        fs::remove(folder / "pack");
+        if (hard) {
+            fs::create_hard_link(folder / "outside", folder / "pack.part");
+        } else {
+            fs::create_symlink(folder / "outside", folder / "pack.part");
+        }
+        const DownloadResult result = fetch({.url = serving.url("http", "body"), .path = folder / "pack"});
+        EXPECT_TRUE(result.succeeded()) << result.error;
+        EXPECT_EQ(contents(folder / "outside"), "not the game's") << (hard ? "hard link" : "symbolic link");
+        EXPECT_EQ(contents(folder / "pack"), kBody);
+        EXPECT_EQ(fs::status(folder / "pack").permissions(), fs::perms(0600));
+    }
+    // A link at the place itself is replaced by the file.
+    fs::remove(folder / "pack");
+    fs::create_symlink(folder / "outside", folder / "pack");
+    EXPECT_TRUE(fetch({.url = serving.url("http", "body"), .path = folder / "pack"}).succeeded());
+    EXPECT_FALSE(fs::is_symlink(folder / "pack"));
+    EXPECT_EQ(contents(folder / "outside"), "not the game's");
 }
 
 TEST_F(Downloading, GivesUpOnASilentServer) {

@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <memory>
 
 #include <gmock/gmock.h>
 
@@ -24,6 +26,7 @@
 #include "platform/gateway/Patience.h"
 #include "support/LongTests.h"
 #include "support/SharedMemory.h"
+#include "support/promo/HostileServer.h"
 
 namespace {
 
@@ -149,6 +152,29 @@ void chooseServices(Random& random, const char* silent) {
     core::overrideSetting("standin.news_text", R"({"1": "News"})");
 }
 
+/// For some runs, a promotion server that sets upon the game in one of its ways. Its own random numbers, so that the
+/// rest of the run is what the seed made it before.
+std::unique_ptr<promo_support::HostileServer> hostilePromotion(unsigned seed) {
+    Random random(seed ^ 0x5bd1e995u);
+    if (!random.chance(0.3f)) return nullptr;
+    const auto attack = promo_support::kAttacks[random.below(static_cast<int>(promo_support::kAttacks.size()))];
+    Log::info("the promotion server attacks: {}", promo_support::nameOf(attack));
+    auto server = std::make_unique<promo_support::HostileServer>(attack);
+    core::overrideSetting("promotion.url", server->url());
+    return server;
+}
+
+/// Whatever a server sent, the player's own files are still what they were made as.
+void expectThePlayersFilesInPlace(const std::string& folder) {
+    namespace fs = std::filesystem;
+    for (const char* name : {"Game.dat", "preferences.txt", "zephyrnook.conf"}) {
+        const fs::path path = fs::path(folder) / name;
+        EXPECT_TRUE(!fs::exists(fs::symlink_status(path)) || fs::is_regular_file(fs::symlink_status(path))) << name;
+    }
+    const fs::path standin = fs::path(folder) / "standin";
+    EXPECT_TRUE(!fs::exists(fs::symlink_status(standin)) || fs::is_directory(fs::symlink_status(standin)));
+}
+
 /// As if logged in and back from playing on another device: whatever the cloud holds counts as newer.
 void logInAnew(const TempFolder& folder) {
     ASSERT_TRUE(file::makeFolder(folder / "standin"));
@@ -207,12 +233,17 @@ bool playerSurvives(unsigned seed, const char* silent = nullptr) {
         // Not with a silent service, which those screens do not expect.
         const bool onScreen = !silent && *eventsLeft == kEventsPerPlayer && seed % 2 == 1 && hasAWayOut(screen);
         const bool survived = succeedsAlone([&] {
+            std::unique_ptr<promo_support::HostileServer> promotion;
+            if (!onScreen) promotion = hostilePromotion(options.seed);
             if (!onScreen) chooseServices(random, silent);
             if (!onScreen && random.chance(0.3f)) logInAnew(folder);
             if (seed % 4 == 2) options.prepare = [&] { spoilSomeValues(random); };
-            MonkeyRun run(options, *eventsLeft);
-            if (onScreen) run.startOn(screen);
-            run.play();
+            {
+                MonkeyRun run(options, *eventsLeft);
+                if (onScreen) run.startOn(screen);
+                run.play();
+            }
+            expectThePlayersFilesInPlace(folder.path());
         });
         if (!survived) return false;
         options.date += kDay / 4 + random.below(2 * kDay);

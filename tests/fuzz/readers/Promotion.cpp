@@ -7,6 +7,7 @@
 #include "engine/files/Files.h"
 #include "engine/files/Zip.h"
 #include "fuzz/readers/Readers.h"
+#include "promo/Update.h"
 #include "promo/rules/Config.h"
 #include "promo/rules/Names.h"
 #include "promo/rules/Packs.h"
@@ -26,7 +27,18 @@ bool readPromotion(std::string_view input) {
     const std::string text(input);
     const auto packs = packsToFetch(std::nullopt, text);
     if (packs) {
-        for (const PackFetch& pack : *packs) require(isPlainFileName(pack.name), "a pack's name stays in its folder");
+        // Where the pack and its download would land: one entry of their own folders, never one of the module's.
+        namespace fs = std::filesystem;
+        const fs::path module = "/data/promotion";
+        for (const PackFetch& pack : *packs) {
+            for (const char* folder : {kPacksFolder, kIncomingFolder}) {
+                const fs::path place = (module / folder / pack.name).lexically_normal();
+                require(place.parent_path() == (module / folder).parent_path(), "a pack lands in its own folder");
+                require(place.filename() == pack.name, "a pack's name is one name");
+                require(!pack.name.starts_with('.'), "a pack's name cannot meet what is unpacked beside it");
+            }
+        }
+        require(packs->size() <= Config::kMostGames, "no more packs than games");
     }
     (void)packsToFetch(R"({"data": [{"name": "a", "version": 1, "awaysShow": 0}]})", text);
 

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "promo/rules/Config.h"
@@ -68,10 +69,13 @@ TEST(PromoConfig, AReadOfTheWrongTypeSaysWhichKey) {
 }
 
 TEST(PromoConfig, ANameOrFileThatLeavesItsFolderRefusesTheWholeConfiguration) {
-    for (const char* game :
-         {R"({"name": "../outside"})", R"({"name": "a/b"})", R"({"name": ".."})", R"({"name": "a\\b"})",
-          R"({"name": ""})", R"({"name": "ok", "bgImage": "../../x.png"})",
-          R"({"name": "ok", "playable": "/etc/passwd"})", R"({"name": "ok", "playAnim": "a/../../b"})"}) {
+    for (
+        const char* game :
+        {R"({"name": "../outside"})", R"({"name": "a/b"})", R"({"name": ".."})", R"({"name": "a\\b"})",
+         R"({"name": ""})", R"({"name": ".hidden"})", R"({"name": "line\nbreak"})",
+         R"({"name": "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"})",
+         R"({"name": "ok", "bgImage": "../../x.png"})", R"({"name": "ok", "playable": "/etc/passwd"})",
+         R"({"name": "ok", "playAnim": "a/../../b"})"}) {
         const std::string text =
             std::string(R"({"baseConfig": {"showNumber": 1}, "data": [{"name": "fine"}, )") + game + "]}";
         BaseConfig base;
@@ -81,6 +85,27 @@ TEST(PromoConfig, ANameOrFileThatLeavesItsFolderRefusesTheWholeConfiguration) {
     EXPECT_TRUE(Config::load(R"({"baseConfig": {"showNumber": 1},
         "data": [{"name": "Sky Hop", "bgImage": "pictures/bg.png", "playable": "page/index.html"}]})",
                              base));
+}
+
+TEST(PromoConfig, MoreGamesThanTheCapRefuseTheWholeConfiguration) {
+    const auto games = [](unsigned count) {
+        std::string data;
+        for (unsigned i = 0; i < count; ++i) data += (i ? "," : "") + fmt::format(R"({{"name": "g{}"}})", i);
+        return R"({"baseConfig": {"showNumber": 1}, "data": [)" + data + "]}";
+    };
+    BaseConfig base;
+    EXPECT_TRUE(Config::load(games(Config::kMostGames), base));
+    EXPECT_FALSE(Config::load(games(Config::kMostGames + 1), base));
+    EXPECT_FALSE(Config::load(games(1500), base));
+}
+
+TEST(PromoConfig, AnyDepthOfNestingIsReadWithoutRunningOutOfStack) {
+    const std::size_t depth = Config::kMaxBytes / 2 - 8;
+    const std::string text = R"({"data": )" + std::string(depth, '[') + std::string(depth, ']') + "}";
+    ASSERT_LE(text.size(), Config::kMaxBytes);
+    const auto config = Config::parseDocument(text);
+    ASSERT_TRUE(config);
+    EXPECT_EQ(config->gameCount(), 1);
 }
 
 TEST(PromoConfig, ATextOverAMegabyteIsNotRead) {

@@ -49,5 +49,40 @@ TEST(Xxtea, MatchesThePublishedBlockCipher) {
     EXPECT_EQ(sealed, std::string(reinterpret_cast<const char*>(expected), sizeof expected));
 }
 
+const unsigned char* bytes(std::string_view text) {
+    return reinterpret_cast<const unsigned char*>(text.data());
+}
+
+TEST(Xxtea, TheByteFormsGiveTheSameBytesWithAZeroAfterThem) {
+    const unsigned char expected[] = {0xd9, 0x15, 0x1f, 0x40, 0x01, 0x10, 0x15, 0xe2, 0xbe, 0xc7, 0xdf, 0x05};
+    std::uint32_t length = 99;
+    const Bytes sealed = xxtea_encrypt(bytes("hello"), 5, bytes(kKey), 13, &length);
+    ASSERT_NE(sealed, nullptr);
+    ASSERT_EQ(length, sizeof expected);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(sealed.get()), length),
+              std::string(reinterpret_cast<const char*>(expected), sizeof expected));
+    EXPECT_EQ(sealed[length], 0);
+
+    const Bytes plain = xxtea_decrypt(sealed.get(), length, bytes(kKey), 13, &length);
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(plain.get()), length), "hello");
+    EXPECT_EQ(plain[5], 0);
+}
+
+TEST(Xxtea, TheByteFormsGiveNullWhereTheStringFormsGiveNothing) {
+    const std::string sealed = xxtea_encrypt("hello", kKey);
+    std::uint32_t length = 99;
+    EXPECT_EQ(xxtea_decrypt(bytes(sealed), 12, bytes("another key"), 11, &length), nullptr);
+    EXPECT_EQ(length, 0u);
+    EXPECT_EQ(xxtea_decrypt(bytes(sealed), 11, bytes(kKey), 13, &length), nullptr);
+    EXPECT_EQ(xxtea_decrypt(bytes(sealed), 4, bytes(kKey), 13, &length), nullptr);
+    EXPECT_EQ(xxtea_decrypt(nullptr, 0, bytes(kKey), 13, &length), nullptr);
+    EXPECT_EQ(xxtea_encrypt(nullptr, 5, bytes(kKey), 13, &length), nullptr);
+
+    const Bytes empty = xxtea_encrypt(nullptr, 0, bytes(kKey), 13, &length);
+    ASSERT_NE(empty, nullptr);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(empty.get()), length), std::string(4, '\0'));
+}
+
 }  // namespace
 }  // namespace promo
