@@ -178,15 +178,26 @@ Status makeFolder(const std::string& path) {
     return {};
 }
 
-Status makePrivateFolder(const std::string& path) {
-    std::filesystem::path folder = std::filesystem::path(path).lexically_normal();
-    // A closing "/" would make the last part's link be followed.
-    if (folder.has_parent_path() && !folder.has_filename()) folder = folder.parent_path();
+Status makePrivateFolder(const std::string& path, const std::string& within) {
+    const auto normal = [](const std::string& given) {
+        std::filesystem::path normalised = std::filesystem::path(given).lexically_normal();
+        // A closing "/" would make the last part's link be followed.
+        if (normalised.has_parent_path() && !normalised.has_filename()) normalised = normalised.parent_path();
+        return normalised;
+    };
+    const std::filesystem::path folder = normal(path);
+    const std::filesystem::path top = within.empty() ? folder : normal(within);
     std::filesystem::path made;
     for (const auto& part : folder) {
         made /= part;
         if (part.empty() || part == "/" || part == "." || part == "..") continue;
         if (mkdir(made.c_str(), kFolderMode) != 0 && errno != EEXIST) return systemFailure("make the folder", made);
+        const std::filesystem::path below = made.lexically_relative(top);
+        struct stat status {};
+        if (!below.empty() && below != "." && *below.begin() != ".." && lstat(made.c_str(), &status) == 0 &&
+            S_ISLNK(status.st_mode)) {
+            return fail("cannot use the folder {}: it is a symbolic link", made.string());
+        }
     }
     // Opened without following a link, so that the rights of the folder itself are changed and none elsewhere.
     const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);

@@ -63,10 +63,12 @@ std::optional<CloudCopy> decode(const std::string& bytes) {
 
 }  // namespace
 
-Result<CloudFile> CloudFile::locate(const std::string& root, const std::string& folder, const std::string& savePath) {
+Result<CloudFile> CloudFile::locate(const std::string& root, const std::string& folder, const std::string& savePath,
+                                    const std::string& within) {
     const std::string name = savePath.substr(savePath.rfind('/') + 1);
     if (!isPlainName(folder) || !isPlainName(name)) return fail("\"{}/{}\" is no place in the cloud", folder, name);
     CloudFile place;
+    place.m_within = within.empty() ? root : within;
     place.m_folder = root + "/" + folder;
     place.m_path = place.m_folder + "/" + name + ".cloud";
     return place;
@@ -92,7 +94,7 @@ bool CloudFile::isDamaged() const {
 
 Result<std::int64_t> CloudFile::write(const std::string& metadata, const std::string& save, std::int64_t knownRevision,
                                       bool force) const {
-    if (const Status made = file::makePrivateFolder(m_folder); !made) return made.failure();
+    if (const Status made = file::makePrivateFolder(m_folder, m_within); !made) return made.failure();
     const FolderLock lock(m_folder);
 
     const Result<CloudCopy> present = exists() ? read() : CloudCopy();

@@ -18,8 +18,10 @@ struct CloudCopy {
 /// checked file, which is replaced in one step.
 class CloudFile {
 public:
-    /// The place for the local file `savePath`. Fails for names that would lead out of `root`.
-    static Result<CloudFile> locate(const std::string& root, const std::string& folder, const std::string& savePath);
+    /// The place for the local file `savePath`. Fails for names that would lead out of `root`. Below `within`, which
+    /// holds `root` or is `root`, no link is followed when a copy is written.
+    static Result<CloudFile> locate(const std::string& root, const std::string& folder, const std::string& savePath,
+                                    const std::string& within = {});
 
     bool exists() const;
     /// Fails for a copy that is missing or damaged.
@@ -35,6 +37,7 @@ public:
     Status remove() const;
 
 private:
+    std::string m_within;
     std::string m_folder;
     std::string m_path;
 };
