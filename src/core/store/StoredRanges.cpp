@@ -1,5 +1,6 @@
 #include "core/store/StoredRanges.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "core/store/Keys.h"
