@@ -119,6 +119,24 @@ TEST(PrivateFolder, OneThatOthersCouldReadIsTightened) {
     EXPECT_EQ(modeOf(data.path()), 0700u);
 }
 
+TEST(PrivateFolder, BelowTheGamesOwnFolderNoLinkIsFollowedButAboveItOneIs) {
+    const TempFolder home;
+    const TempFolder disk;
+    // The user keeps the data on another disk; inside it a link was planted where the game makes a folder.
+    fs::create_directory(disk / "data");
+    fs::create_directory(disk / "elsewhere");
+    chmod((disk / "elsewhere").c_str(), 0755);
+    fs::create_directory_symlink(disk / "data", home / "data");
+    fs::create_directory_symlink(disk / "elsewhere", disk / "data/standin");
+
+    ASSERT_TRUE(file::makePrivateFolder(home / "data/own", home / "data"));
+    const Status made = file::makePrivateFolder(home / "data/standin/cloud", home / "data");
+    ASSERT_FALSE(made);
+    EXPECT_NE(made.error().find(home / "data/standin: it is a symbolic link"), std::string::npos) << made.error();
+    EXPECT_FALSE(fs::exists(disk / "elsewhere/cloud"));
+    EXPECT_EQ(modeOf(disk / "elsewhere"), 0755u);
+}
+
 struct LinkCase {
     const char* name;
     Status (*write)(const std::string& path);
