@@ -111,7 +111,7 @@ void playEveryWriter(drive::Driver& game) {
     game.wait(1);
 
     const promo::Promotion* promotion = fetchPromotion(game);
-    EXPECT_TRUE(promotion && !promotion->isUpdating());
+    EXPECT_TRUE(promotion && !promotion->isUpdating() && promotion->IsCanShow()) << "no packs were fetched";
     EXPECT_TRUE(store().saveNow());
 }
 
@@ -146,6 +146,7 @@ protected:
             setenv("SDL_VIDEODRIVER", "offscreen", 1);
             setenv("SDL_AUDIODRIVER", "dummy", 1);
             setenv("XDG_CACHE_HOME", m_cache.path().c_str(), 1);
+            setenv("ZEPHYRNOOK_PROMOTION_URL", m_server.url().c_str(), 1);
             // The graphics driver's own cache, which it needs to hand programs out, is none of the game's.
             setenv("MESA_SHADER_CACHE_DIR", m_driverCache.path().c_str(), 1);
             setenv("MESA_GLSL_CACHE_DIR", m_driverCache.path().c_str(), 1);
