@@ -92,8 +92,8 @@ promo::Promotion* fetchPromotion(drive::Driver& game) {
 }
 
 /// The progress and its mirror, an unfinished level, the stand-in's books, the cloud copy, shared pictures and the
-/// promotion's packs.
-void playEveryWriter(drive::Driver& game) {
+/// promotion's packs. With links planted the promotion may refuse its folder, so only a first run must fetch packs.
+void playEveryWriter(drive::Driver& game, bool first) {
     ASSERT_TRUE(game.home());
     store().set(key::kCoins, 321);
     ASSERT_TRUE(game.level("FLOW", 0, 0, 5));
@@ -111,7 +111,9 @@ void playEveryWriter(drive::Driver& game) {
     game.wait(1);
 
     const promo::Promotion* promotion = fetchPromotion(game);
-    EXPECT_TRUE(promotion && !promotion->isUpdating() && promotion->IsCanShow()) << "no packs were fetched";
+    if (first) {
+        EXPECT_TRUE(promotion && !promotion->isUpdating() && promotion->IsCanShow()) << "no packs were fetched";
+    }
     EXPECT_TRUE(store().saveNow());
 }
 
@@ -131,9 +133,9 @@ protected:
     }
 
     /// One run headless, then one in a window.
-    void playBoth() {
+    void playBoth(bool first = false) {
         offerNewPacks();
-        earlierRun(playEveryWriter);
+        earlierRun([first](drive::Driver& game) { playEveryWriter(game, first); });
         playInAWindow();
     }
 
@@ -273,7 +275,7 @@ protected:
     std::vector<std::string> learnWhatIsWritten() {
         earlierRun([](drive::Driver& game) { ASSERT_TRUE(game.home()); });
         EXPECT_TRUE(file::write(folder / core::kSaveFileName, "garbled"));
-        playBoth();
+        playBoth(true);
         std::vector<std::string> paths;
         std::string list;
         for (const auto& [path, look] : written()) {
