@@ -93,7 +93,8 @@ struct UserFileData::State {
         entries = std::move(replacement);
         std::erase_if(entries, [](const auto& entry) { return !core::fitsInRecord(entry.first, entry.second); });
         if (const int kept = core::keepNumbersInRange(entries); kept > 0) {
-            Log::warning("the save held {} numbers that no play reaches; they are brought back into range", kept);
+            Log::warning("the save held {} {} that no play reaches, brought back into range", kept,
+                         kept == 1 ? "number" : "numbers");
         }
         entries[core::kEndMarker] = core::kEndMarker;
         if (!frozen) mirror.replace(entries);
