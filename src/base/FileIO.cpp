@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <system_error>
 #include <utility>
 
@@ -21,6 +22,8 @@ constexpr mode_t kFolderMode = 0700;
 Failure systemFailure(std::string_view verb, const std::string& path) {
     const int cause = errno;
     if (cause == ELOOP) return fail("cannot {} {}: it is a symbolic link", verb, path);
+    // What a pipe without a reader answers a writer that does not wait.
+    if (cause == ENXIO) return fail("cannot {} {}: it is not a plain file", verb, path);
     return fail("cannot {} {}: {}", verb, path, std::generic_category().message(cause));
 }
 
@@ -52,10 +55,23 @@ bool writeAll(int descriptor, std::string_view bytes) {
     return true;
 }
 
-/// Writes the bytes to the file that `open` gives with `flags`, never through a link.
+/// Why a file that was opened for writing must not be written, if it must not: anything but a plain file, and a file
+/// with another name elsewhere, which a write would change there too.
+std::optional<std::string> unfitForWriting(int descriptor) {
+    struct stat status {};
+    if (fstat(descriptor, &status) != 0) return std::generic_category().message(errno);
+    if (!S_ISREG(status.st_mode)) return "it is not a plain file";
+    if (status.st_nlink > 1) return "it is a hard link";
+    return std::nullopt;
+}
+
+/// Writes the bytes to the file that `open` gives with `flags`, never through a link and without waiting on a pipe.
+/// The file is emptied only once it is known to be a plain file of one name.
 Status writeOpened(const std::string& path, int flags, std::string_view bytes, Sync sync) {
-    Descriptor file(::open(path.c_str(), flags | O_WRONLY | O_NOFOLLOW | O_CLOEXEC, kFileMode));
-    const bool written = file.number >= 0 && writeAll(file.number, bytes) &&
+    Descriptor file(::open(path.c_str(), flags | O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, kFileMode));
+    if (file.number < 0) return systemFailure("write", path);
+    if (const auto unfit = unfitForWriting(file.number)) return fail("cannot write {}: {}", path, *unfit);
+    const bool written = ftruncate(file.number, 0) == 0 && writeAll(file.number, bytes) &&
                          (sync == Sync::No || fsync(file.number) == 0) && file.close();
     if (!written) return systemFailure("write", path);
     return {};
@@ -119,7 +135,7 @@ Result<std::string> read(const std::string& path, std::size_t limit) {
 }
 
 Status write(const std::string& path, std::string_view bytes, Sync sync) {
-    return writeOpened(path, O_CREAT | O_TRUNC, bytes, sync);
+    return writeOpened(path, O_CREAT, bytes, sync);
 }
 
 Status writeNew(const std::string& path, std::string_view bytes, Sync sync) {
@@ -162,43 +178,60 @@ Status makeFolder(const std::string& path) {
     return {};
 }
 
-Status makePrivateFolder(const std::string& path) {
-    const std::filesystem::path folder = std::filesystem::path(path).lexically_normal();
+Status makePrivateFolder(const std::string& path, const std::string& within) {
+    const auto normal = [](const std::string& given) {
+        std::filesystem::path normalised = std::filesystem::path(given).lexically_normal();
+        // A closing "/" would make the last part's link be followed.
+        if (normalised.has_parent_path() && !normalised.has_filename()) normalised = normalised.parent_path();
+        return normalised;
+    };
+    const std::filesystem::path folder = normal(path);
+    const std::filesystem::path top = within.empty() ? folder : normal(within);
     std::filesystem::path made;
     for (const auto& part : folder) {
         made /= part;
         if (part.empty() || part == "/" || part == "." || part == "..") continue;
         if (mkdir(made.c_str(), kFolderMode) != 0 && errno != EEXIST) return systemFailure("make the folder", made);
+        const std::filesystem::path below = made.lexically_relative(top);
+        struct stat status {};
+        if (!below.empty() && below != "." && *below.begin() != ".." && lstat(made.c_str(), &status) == 0 &&
+            S_ISLNK(status.st_mode)) {
+            return fail("cannot use the folder {}: it is a symbolic link", made.string());
+        }
     }
     // Opened without following a link, so that the rights of the folder itself are changed and none elsewhere.
-    const int descriptor = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (descriptor < 0) return systemFailure("use the folder", path);
+    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     struct stat status {};
+    if (descriptor < 0 && lstat(folder.c_str(), &status) == 0 && S_ISLNK(status.st_mode)) {
+        return fail("cannot use the folder {}: it is a symbolic link", folder.string());
+    }
+    if (descriptor < 0) return systemFailure("use the folder", folder);
     bool sound = fstat(descriptor, &status) == 0;
     if (sound && status.st_uid != geteuid()) {
         ::close(descriptor);
-        return fail("cannot use the folder {}: it belongs to another user", path);
+        return fail("cannot use the folder {}: it belongs to another user", folder.string());
     }
     if (sound && (status.st_mode & 077) != 0) sound = fchmod(descriptor, status.st_mode & 0700) == 0;
     const int error = errno;
     ::close(descriptor);
     if (!sound) {
         errno = error;
-        return systemFailure("use the folder", path);
+        return systemFailure("use the folder", folder);
     }
     return {};
 }
 
 Result<std::size_t> Appender::open(const std::string& path) {
     close();
-    m_descriptor = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, kFileMode);
+    m_descriptor = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, kFileMode);
     if (m_descriptor < 0) return systemFailure("write", path);
     m_path = path;
-    struct stat status {};
-    if (fstat(m_descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+    if (const auto unfit = unfitForWriting(m_descriptor)) {
         close();
-        return fail("cannot write {}: it is not a plain file", path);
+        return fail("cannot write {}: {}", path, *unfit);
     }
+    struct stat status {};
+    fstat(m_descriptor, &status);
     return static_cast<std::size_t>(status.st_size);
 }
 

@@ -66,7 +66,9 @@ Status remove(const std::string& path);
 Status makeFolder(const std::string& path);
 
 /// The same, but the folders that it makes are 0700, and a folder that is there loses the rights of group and others.
-/// Fails if `path` is anything but a folder of the user's.
-Status makePrivateFolder(const std::string& path);
+/// Fails if `path` is anything but a folder of the user's. No part of `path` below `within`, a folder that holds it
+/// and whose insides are the game's own, may be a symbolic link; above it links are followed, as the user may have
+/// placed folders on another disk. Without `within`, only `path` itself may not be a link.
+Status makePrivateFolder(const std::string& path, const std::string& within = {});
 
 }  // namespace file

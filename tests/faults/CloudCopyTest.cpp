@@ -1,5 +1,7 @@
 #include <filesystem>
 
+#include <sys/stat.h>
+
 #include "base/FileIO.h"
 #include "core/cipher/DataCipher.h"
 #include "core/config/Setting.h"
@@ -45,7 +47,40 @@ constexpr Damage kDamages[] = {
          ASSERT_TRUE(copy && place.write(copy->metadata, "garbled", 0, true));
      },
      true},
+    // Copies that cannot be read at all: too large for any save, a folder, a pipe, a device.
+    {"Oversized",
+     [](const std::string& file, const platform::desktop::CloudFile&) { fs::resize_file(file, 300u << 20); }, false},
+    {"Folder",
+     [](const std::string& file, const platform::desktop::CloudFile&) {
+         ASSERT_TRUE(file::remove(file));
+         fs::create_directory(file);
+         ASSERT_TRUE(file::write(file + "/inside", "x"));
+     },
+     false},
+    {"Pipe",
+     [](const std::string& file, const platform::desktop::CloudFile&) {
+         ASSERT_TRUE(file::remove(file));
+         ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+     },
+     false},
+    {"Device",
+     [](const std::string& file, const platform::desktop::CloudFile&) {
+         ASSERT_TRUE(file::remove(file));
+         fs::create_symlink("/dev/zero", file);
+     },
+     false},
 };
+
+/// What stands at a path, so that two looks can be compared: its kind and, for a plain file, its bytes.
+std::string whatIsAt(const std::string& path) {
+    const fs::file_status status = fs::symlink_status(path);
+    if (fs::is_symlink(status)) return "a link to " + fs::read_symlink(path).string();
+    if (fs::is_directory(status)) return "a folder";
+    if (fs::is_fifo(status)) return "a pipe";
+    if (fs::file_size(path) > (64u << 20)) return fmt::format("{} bytes", fs::file_size(path));
+    const Result<std::string> bytes = file::read(path);
+    return bytes ? *bytes : bytes.error();
+}
 
 void logIn(Driver& game) {
     ASSERT_TRUE(game.home());
@@ -61,6 +96,27 @@ void upload(Driver& game) {
 }
 
 using CloudCopy = GameTest;
+
+/// Runs the test from a folder of its own, so that relative paths lie there.
+class FromAFolder {
+public:
+    explicit FromAFolder(const std::string& folder) : m_earlier(fs::current_path()) { fs::current_path(folder); }
+    FromAFolder(const FromAFolder&) = delete;
+    FromAFolder& operator=(const FromAFolder&) = delete;
+    ~FromAFolder() { fs::current_path(m_earlier); }
+
+private:
+    fs::path m_earlier;
+};
+
+TEST_F(CloudCopy, TheDefaultFolderLiesOnceInADataFolderGivenAsARelativeOne) {
+    const FromAFolder here(folder.path());
+    options.dataDir = "f6";
+    logIn(game());
+    upload(game());
+    EXPECT_TRUE(fs::is_directory(folder / "f6/standin/cloud"));
+    EXPECT_FALSE(fs::exists(folder / "f6/f6"));
+}
 
 TEST_F(CloudCopy, ARelativeFolderLiesInTheDataFolderWhereverTheGameStarts) {
     core::overrideSetting("standin.cloud_folder", "shared/cloud");
@@ -148,8 +204,7 @@ TEST_P(DamagedCloudCopy, IsOfferedForReplacementAndASecondInstallRestoresTheRepl
 }
 
 TEST_P(DamagedCloudCopy, PutOffLeavesBothAsTheyAreAndIsOfferedAgain) {
-    const Result<std::string> damaged = file::read(cloudFile());
-    ASSERT_TRUE(damaged);
+    const std::string damaged = whatIsAt(cloudFile());
     earlierRun([this](Driver& game) {
         waitForTheOffer(game);
         ASSERT_TRUE(game.ready() && game.tap("cloudBt"));
@@ -158,8 +213,7 @@ TEST_P(DamagedCloudCopy, PutOffLeavesBothAsTheyAreAndIsOfferedAgain) {
         game.wait(3);
         EXPECT_EQ(game.coins(), kSavedCoins);
     });
-    const Result<std::string> after = file::read(cloudFile());
-    EXPECT_TRUE(after && *after == *damaged) << "the copy was replaced";
+    EXPECT_EQ(whatIsAt(cloudFile()), damaged) << "the copy was replaced";
     waitForTheOffer(game());
 }
 

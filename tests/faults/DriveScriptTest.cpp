@@ -35,12 +35,14 @@ Finished drive(const std::string& script) {
 TEST(DriveScript, EachFaultIsOneLineWithTheProgramAndWhereItIs) {
     const TempFolder folder;
     ASSERT_TRUE(file::write(folder / "steps.txt", "home   # first\nwait -10\nhome\n"));
+    ASSERT_TRUE(file::write(folder / "shot.txt", "shot /proc/self/mem\n"));
     fs::create_directory(folder / "folder");
     const std::pair<std::string, std::string> cases[] = {
         {folder / "steps.txt",
          fmt::format("drive: {}:2: SECONDS must be a number of at least 0", folder / "steps.txt")},
         {folder / "folder", fmt::format("drive: cannot read {}: it is a folder", folder / "folder")},
         {folder / "missing.txt", fmt::format("drive: cannot read {}", folder / "missing.txt")},
+        {folder / "shot.txt", fmt::format("drive: {}:1: ", folder / "shot.txt")},
     };
     for (const auto& [script, line] : cases) {
         SCOPED_TRACE(script);

@@ -73,6 +73,26 @@ TEST_F(Links, PlantedInTheDataFolderAreNeverWrittenThrough) {
     EXPECT_EQ(game().coins(), 555);
 }
 
+using StandInFolder = GameTest;
+
+TEST_F(StandInFolder, ALinkInItsPlaceIsRefusedAndNothingIsWrittenThrough) {
+    const TempFolder outside;
+    chmod(outside.path().c_str(), 0755);
+    fs::create_symlink(outside.path(), folder / "standin");
+    const std::string refusal = "cannot use the folder " + folder / "standin" + ": it is a symbolic link";
+    // The run is a process of its own, which starts with a copy of the capture.
+    const LogCapture log;
+    earlierRun([&refusal, &log](drive::Driver& game) {
+        ASSERT_TRUE(game.home());
+        store().set(key::kCoins, 7);
+        EXPECT_TRUE(store().saveNow());
+        EXPECT_TRUE(log.contains(refusal)) << testing::PrintToString(log.problems());
+    });
+    EXPECT_TRUE(fs::is_empty(outside.path()));
+    EXPECT_EQ(modeOf(outside.path()), 0755u);
+    EXPECT_EQ(game().coins(), 7);
+}
+
 using PrivateFiles = GameTest;
 
 TEST_F(PrivateFiles, TheDataFolderIsTheOwnersAloneAndSoIsEveryFileInIt) {
@@ -99,6 +119,24 @@ TEST(PrivateFolder, OneThatOthersCouldReadIsTightened) {
     EXPECT_EQ(modeOf(data.path()), 0700u);
 }
 
+TEST(PrivateFolder, BelowTheGamesOwnFolderNoLinkIsFollowedButAboveItOneIs) {
+    const TempFolder home;
+    const TempFolder disk;
+    // The user keeps the data on another disk; inside it a link was planted where the game makes a folder.
+    fs::create_directory(disk / "data");
+    fs::create_directory(disk / "elsewhere");
+    chmod((disk / "elsewhere").c_str(), 0755);
+    fs::create_directory_symlink(disk / "data", home / "data");
+    fs::create_directory_symlink(disk / "elsewhere", disk / "data/standin");
+
+    ASSERT_TRUE(file::makePrivateFolder(home / "data/own", home / "data"));
+    const Status made = file::makePrivateFolder(home / "data/standin/cloud", home / "data");
+    ASSERT_FALSE(made);
+    EXPECT_NE(made.error().find(home / "data/standin: it is a symbolic link"), std::string::npos) << made.error();
+    EXPECT_FALSE(fs::exists(disk / "elsewhere/cloud"));
+    EXPECT_EQ(modeOf(disk / "elsewhere"), 0755u);
+}
+
 struct LinkCase {
     const char* name;
     Status (*write)(const std::string& path);
@@ -117,24 +155,65 @@ constexpr LinkCase kWrites[] = {
      }},
 };
 
+struct Planting {
+    const char* name;
+    void (*plant)(const fs::path& target, const fs::path& link);
+    const char* refusal;
+};
+
+constexpr Planting kPlantings[] = {
+    {"symbolic", [](const fs::path& target, const fs::path& link) { fs::create_symlink(target, link); },
+     "symbolic link"},
+    {"hard", [](const fs::path& target, const fs::path& link) { fs::create_hard_link(target, link); }, "hard link"},
+};
+
 TEST(FileWrites, NeverGoThroughALink) {
+    for (const Planting& planting : kPlantings) {
+        for (const LinkCase& write : kWrites) {
+            SCOPED_TRACE(fmt::format("{} through a {} link", write.name, planting.name));
+            const TempFolder inside;
+            const TempFolder outside;
+            ASSERT_TRUE(file::write(outside / "target", kOutside));
+            planting.plant(outside / "target", inside / "name");
+            // A temporary of the same name is no way round it either.
+            planting.plant(outside / "target", inside / "name.tmp");
+
+            const Status written = write.write(inside / "name");
+            EXPECT_EQ(textOf(outside / "target"), kOutside);
+            if (written) {
+                EXPECT_FALSE(fs::is_symlink(inside / "name"));
+                EXPECT_EQ(fs::hard_link_count(inside / "name"), 1u);
+                EXPECT_EQ(textOf(inside / "name"), "new");
+            } else {
+                EXPECT_NE(written.error().find(planting.refusal), std::string::npos) << written.error();
+            }
+        }
+    }
+}
+
+TEST(FileWrites, WaitOnNoPipe) {
+    const TempFolder inside;
+    ASSERT_EQ(mkfifo((inside / "pipe").c_str(), 0600), 0);
     for (const LinkCase& write : kWrites) {
         SCOPED_TRACE(write.name);
-        const TempFolder inside;
-        const TempFolder outside;
-        ASSERT_TRUE(file::write(outside / "target", kOutside));
-        fs::create_symlink(outside / "target", inside / "name");
-        // A temporary of the same name is no way round it either.
-        fs::create_symlink(outside / "target", inside / "name.tmp");
-
-        const Status written = write.write(inside / "name");
-        EXPECT_EQ(textOf(outside / "target"), kOutside);
-        if (written) {
-            EXPECT_FALSE(fs::is_symlink(inside / "name"));
-            EXPECT_EQ(textOf(inside / "name"), "new");
-        } else {
-            EXPECT_NE(written.error().find("symbolic link"), std::string::npos) << written.error();
+        const Status written = write.write(inside / "pipe");
+        if (!written) {
+            EXPECT_NE(written.error().find("not a plain file"), std::string::npos) << written.error();
         }
+    }
+}
+
+TEST(PrivateFolder, ALinkInItsPlaceIsRefusedAndWhatItLeadsToKeepsItsRights) {
+    const TempFolder inside;
+    const TempFolder outside;
+    chmod(outside.path().c_str(), 0755);
+    fs::create_symlink(outside.path(), inside / "link");
+    for (const std::string& path : {inside / "link", inside / "link/", inside / "link//."}) {
+        SCOPED_TRACE(path);
+        const Status made = file::makePrivateFolder(path);
+        ASSERT_FALSE(made);
+        EXPECT_NE(made.error().find("it is a symbolic link"), std::string::npos) << made.error();
+        EXPECT_EQ(modeOf(outside.path()), 0755u);
     }
 }
 

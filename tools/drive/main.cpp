@@ -65,7 +65,8 @@ Result<std::vector<std::string>> readScript(const std::string& name) {
 void runScript(drive::Driver& driver, const std::vector<std::string>& lines, Place& place) {
     for (place.line = 1; place.line <= std::ssize(lines); ++place.line) {
         const Result<std::string> output = drive::runStep(driver, lines[place.line - 1]);
-        if (!output) return Log::error("{}", output.error());
+        if (!output && !output.error().empty()) Log::error("{}", output.error());
+        if (!output) return;
         std::cout << *output << std::flush;
     }
     place.line = 0;

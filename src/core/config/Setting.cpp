@@ -142,6 +142,11 @@ std::map<std::string, Value, std::less<>> parseSettings(std::string_view text, c
             Log::warning("{}: there is no setting \"{}\"; the line is ignored", origin, shownName(name));
             continue;
         }
+        const auto given = values.find(name);
+        if (given != values.end()) {
+            Log::warning("{}: \"{}\" is given again, after {}; this line is used", origin, shownName(name),
+                         given->second.origin);
+        }
         values[name] = {std::string(stripBlanks(line.substr(equals + 1))), origin};
     }
     return values;
@@ -162,9 +167,10 @@ int NumberSetting::get() const {
     const auto parsed = std::from_chars(value->text.data(), end, number);
     const bool whole = parsed.ec == std::errc() && parsed.ptr == end;
     if (whole && number >= least && number <= most) return number;
+    const bool tooSmall = whole ? number < least : value->text.starts_with('-');
     if (!whole && parsed.ec != std::errc::result_out_of_range) {
         reportOnce(*value, name, "a whole number");
-    } else if (most == std::numeric_limits<int>::max()) {
+    } else if (tooSmall && most == std::numeric_limits<int>::max()) {
         reportOnce(*value, name, fmt::format("a whole number of at least {}", least));
     } else {
         reportOnce(*value, name, fmt::format("a whole number from {} to {}", least, most));

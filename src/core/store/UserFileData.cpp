@@ -15,6 +15,7 @@
 #include "core/store/LoadReport.h"
 #include "core/store/SaveMirror.h"
 #include "core/store/SaveRecords.h"
+#include "core/store/StoredRanges.h"
 #include "core/util/Clamp.h"
 #include "core/util/CommUtils.h"
 #include "engine/files/Files.h"
@@ -91,6 +92,10 @@ struct UserFileData::State {
     void replaceEntries(SaveEntries replacement) {
         entries = std::move(replacement);
         std::erase_if(entries, [](const auto& entry) { return !core::fitsInRecord(entry.first, entry.second); });
+        if (const int kept = core::keepNumbersInRange(entries); kept > 0) {
+            Log::warning("the save held {} {} that no play reaches, brought back into range", kept,
+                         kept == 1 ? "number" : "numbers");
+        }
         entries[core::kEndMarker] = core::kEndMarker;
         if (!frozen) mirror.replace(entries);
     }

@@ -18,7 +18,8 @@ struct WindowOptions {
     /// An asset; without it the window has the desktop's plain icon.
     std::string icon = "icon.png";
     /// Where the graphics driver's linked programs are kept from one run to the next, so that later starts need not
-    /// compile them; none are kept when it is empty.
+    /// compile them; none are kept when it is empty. A folder inside the game's own folder of the cache, such as
+    /// "~/.cache/zephyrnook/programs": a link at either is not followed.
     std::string keptPrograms;
 };
 

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <limits>
 
 #include "base/FileIO.h"
@@ -51,10 +52,20 @@ Result<CloudFile> reach(const Arguments& call, const LocalState& state) {
     if (!state.get(kLoggedIn)) return fail("nobody is logged in");
     if (!kOnline.get() || healthOf("cloud") != Health::Works) return fail("it cannot be reached");
     std::string root = kCloudFolder.get();
-    // A relative folder lies in the writable folder, wherever the game was started from.
-    if (root.empty()) root = engine::files::writablePath(kFolder) + "cloud";
-    if (!root.starts_with('/')) root = engine::files::writablePath(root);
-    return CloudFile::locate(root, call.text(0), call.text(1));
+    if (root.empty() && !keepsFiles()) return fail("the stand-in's folder cannot be used");
+    if (root.empty()) root = std::string(kFolder) + "cloud";
+    // A relative folder lies in the writable folder, wherever the game was started from; the writable folder itself
+    // may have been given as a relative one. Inside the writable folder no link is followed.
+    const bool inWritableFolder = !root.starts_with('/');
+    if (inWritableFolder) root = engine::files::writablePath(root);
+    std::error_code error;
+    const auto absolute = [&error](const std::string& path) {
+        return std::filesystem::absolute(path, error).lexically_normal().string();
+    };
+    const std::string folder = absolute(root);
+    const std::string within = inWritableFolder ? absolute(engine::files::writablePath()) : folder;
+    if (error) return fail("cannot find the cloud folder {}: {}", root, error.message());
+    return CloudFile::locate(folder, call.text(0), call.text(1), within);
 }
 
 /// A damaged copy is passed on as a real cloud would pass on what it holds: newer than any, with neither metadata nor

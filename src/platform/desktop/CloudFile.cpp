@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "base/Clock.h"
@@ -29,6 +30,9 @@ public:
 private:
     int m_descriptor;
 };
+
+/// Twice the largest save that the game reads; anything larger is no copy that it made.
+constexpr std::size_t kLargestCopy = 32u << 20;
 
 bool isPlainName(const std::string& name) {
     return !name.empty() && !name.starts_with('.') && name.find_first_of(std::string("/\0", 2)) == std::string::npos;
@@ -59,10 +63,12 @@ std::optional<CloudCopy> decode(const std::string& bytes) {
 
 }  // namespace
 
-Result<CloudFile> CloudFile::locate(const std::string& root, const std::string& folder, const std::string& savePath) {
+Result<CloudFile> CloudFile::locate(const std::string& root, const std::string& folder, const std::string& savePath,
+                                    const std::string& within) {
     const std::string name = savePath.substr(savePath.rfind('/') + 1);
     if (!isPlainName(folder) || !isPlainName(name)) return fail("\"{}/{}\" is no place in the cloud", folder, name);
     CloudFile place;
+    place.m_within = within.empty() ? root : within;
     place.m_folder = root + "/" + folder;
     place.m_path = place.m_folder + "/" + name + ".cloud";
     return place;
@@ -73,26 +79,35 @@ bool CloudFile::exists() const {
 }
 
 Result<CloudCopy> CloudFile::read() const {
-    const auto bytes = file::read(m_path);
+    const auto bytes = file::read(m_path, kLargestCopy);
     if (!bytes) return bytes.failure();
     if (auto copy = decode(*bytes)) return std::move(*copy);
     return fail("{} is damaged", m_path);
 }
 
 bool CloudFile::isDamaged() const {
-    const auto bytes = file::read(m_path);
-    return bytes && !decode(*bytes);
+    struct stat status {};
+    if (stat(m_path.c_str(), &status) != 0) return false;
+    const auto bytes = file::read(m_path, kLargestCopy);
+    return !bytes || !decode(*bytes);
 }
 
 Result<std::int64_t> CloudFile::write(const std::string& metadata, const std::string& save, std::int64_t knownRevision,
                                       bool force) const {
-    if (const Status made = file::makePrivateFolder(m_folder); !made) return made.failure();
+    if (const Status made = file::makePrivateFolder(m_folder, m_within); !made) return made.failure();
     const FolderLock lock(m_folder);
 
     const Result<CloudCopy> present = exists() ? read() : CloudCopy();
     if (!force && !present) return present.failure();
     if (!force && present->revision > knownRevision) return fail("the cloud copy is newer");
 
+    // A folder cannot be replaced in one step, so one in the copy's place is put beside it.
+    struct stat status {};
+    if (force && lstat(m_path.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) {
+        const std::string aside = m_path + ".damaged";
+        if (const Status removed = file::remove(aside); !removed) return removed.failure();
+        if (const Status moved = file::rename(m_path, aside); !moved) return moved.failure();
+    }
     // Following the clock keeps revisions rising even after a copy was deleted.
     const std::int64_t revision = std::max({present ? present->revision : 0, knownRevision, Clock::nowMillis()}) + 1;
     if (const Status written = file::replace(m_path, encode({revision, metadata, save})); !written) {

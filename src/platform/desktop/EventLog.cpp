@@ -54,6 +54,7 @@ std::string jsonLine(const char* call, const sdk::Arguments& arguments) {
 }  // namespace
 
 void EventLog::add(const char* call, const sdk::Arguments& arguments) {
+    if (m_path.empty()) return;
     if (!m_file.isOpen()) {
         const Result<std::size_t> size = m_file.open(m_path);
         m_size = size ? *size : 0;
@@ -70,6 +71,7 @@ void EventLog::add(const char* call, const sdk::Arguments& arguments) {
 
 void EventLog::clear() {
     m_file.close();
+    if (m_path.empty()) return;
     for (const std::string& path : {m_path, m_path + kOldSuffix}) {
         if (const Status removed = file::remove(path); !removed) Log::warning("{}", removed.error());
     }

@@ -12,6 +12,7 @@ class EventLog {
 public:
     static constexpr std::size_t kLimit = 512 << 10;  // bytes
 
+    /// Kept in `path`; nothing is kept when it is empty.
     explicit EventLog(std::string path) : m_path(std::move(path)) {}
 
     /// Appends a line. A log that cannot be written is reported once.

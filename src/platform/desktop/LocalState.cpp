@@ -17,7 +17,7 @@ void warnOnFailure(const Status& status) {
 }  // namespace
 
 LocalState::LocalState(std::string path) : m_path(std::move(path)) {
-    if (!file::exists(m_path)) return;
+    if (m_path.empty() || !file::exists(m_path)) return;
     if (const auto text = file::read(m_path); text && parse(*text)) return;
     m_values.clear();
     Log::warning("{} is damaged and is set aside", m_path);
@@ -55,6 +55,7 @@ std::map<std::string, std::int64_t> LocalState::withPrefix(const std::string& pr
 }
 
 void LocalState::write() {
+    if (m_path.empty()) return;
     std::string text;
     for (const auto& [key, number] : m_values) text += fmt::format("{} {}\n", key, number);
     warnOnFailure(file::replace(m_path, text + kEndMark + "\n"));
@@ -62,7 +63,7 @@ void LocalState::write() {
 
 void LocalState::clear() {
     m_values.clear();
-    warnOnFailure(file::remove(m_path));
+    if (!m_path.empty()) warnOnFailure(file::remove(m_path));
 }
 
 bool LocalState::parse(const std::string& text) {

@@ -9,6 +9,7 @@ namespace platform::desktop {
 /// The named numbers that the stand-in remembers between runs. A damaged file is set aside and reported.
 class LocalState {
 public:
+    /// Kept in `path`, or in memory only when it is empty.
     explicit LocalState(std::string path);
 
     /// 0 until it is set.

@@ -58,6 +58,10 @@ private:
 
 class LocalState;
 
+/// Whether the stand-in's folder in the writable folder could be used. If not, as when a link stands at its name, it
+/// keeps its state in memory only and writes nothing there.
+bool keepsFiles();
+
 // Each service adds its routes. `state` outlives them.
 
 /// Prices, purchases and the products that are owned for good.

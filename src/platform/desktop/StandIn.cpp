@@ -67,6 +67,16 @@ void shareOnThisComputer(const Arguments& call) {
     showNotice("standin_saved", shortPath(*kept));
 }
 
+bool& folderUsable() {
+    static bool usable = false;
+    return usable;
+}
+
+/// A path in the stand-in's folder, or none while that cannot be used.
+std::string keptAt(std::string_view name) {
+    return keepsFiles() ? writablePath(name) : std::string();
+}
+
 class StandIn final : public sdk::Transport {
 public:
     StandIn() {
@@ -96,8 +106,8 @@ public:
     }
 
 private:
-    LocalState m_state{writablePath(kFolder) + "state.txt"};
-    EventLog m_events{writablePath(kEventLog)};
+    LocalState m_state{keptAt(kStateFile)};
+    EventLog m_events{keptAt(kEventLog)};
     Routes m_routes;
     engine::Subscription m_minimised = engine::subscribe(
         engine::kEnteredBackground, [](const std::string&) { sdk::report(Native::nativeHomeCallBack); });
@@ -105,8 +115,14 @@ private:
 
 }  // namespace
 
+bool keepsFiles() {
+    return folderUsable();
+}
+
 void install() {
-    if (const Status made = file::makePrivateFolder(writablePath(kFolder)); !made) Log::warning("{}", made.error());
+    const Status made = file::makePrivateFolder(writablePath(kFolder));
+    folderUsable() = static_cast<bool>(made);
+    if (!made) Log::warning("The stand-in keeps nothing on disk in this run: {}", made.error());
     sdk::setTransport(std::make_shared<StandIn>());
 }
 

@@ -7,6 +7,7 @@ namespace platform::desktop {
 /// Its folder inside the writable folder, and the log of events there: one JSON object a line.
 inline constexpr char kFolder[] = "standin/";
 inline constexpr char kEventLog[] = "standin/events.jsonl";
+inline constexpr char kStateFile[] = "standin/state.txt";
 
 /// The names of its nodes on the stage's overlay. Each panel has the button "cancel", which the back key presses too.
 inline constexpr char kStorePanel[] = "standInStore";  // also "ok"

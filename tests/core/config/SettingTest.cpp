@@ -87,4 +87,29 @@ TEST(Setting, ANumberOutOfItsRangeIsLoggedOnceAndGivesTheDefault) {
     EXPECT_EQ(kSeconds.get(), 600);
 }
 
+TEST(Setting, AnOutOfRangeNumberWithoutAnUpperBoundIsToldTheRangeItMissed) {
+    constexpr core::NumberSetting kVersion{"standin.news_version", 0, 0};
+    const std::pair<const char*, const char*> cases[] = {
+        {"standin.news_version = -5", "must be a whole number of at least 0;"},
+        {"standin.news_version = -99999999999", "must be a whole number of at least 0;"},
+        {"standin.news_version = 99999999999", "must be a whole number from 0 to 2147483647;"},
+    };
+    for (const auto& [line, reason] : cases) {
+        SCOPED_TRACE(line);
+        const LogCapture log;
+        loadLines(line);
+        EXPECT_EQ(kVersion.get(), 0);
+        EXPECT_THAT(log.problems(), ElementsAre(HasSubstr(reason)));
+    }
+}
+
+TEST(Setting, ANameGivenTwiceIsLoggedOnceAndTheLaterLineIsUsed) {
+    const LogCapture log;
+    loadLines("standin.video_seconds = 5\n# a comment\nstandin.video_seconds = 7\n");
+    EXPECT_EQ(kSeconds.get(), 7);
+    EXPECT_THAT(log.problems(),
+                ElementsAre(AllOf(HasSubstr("test.conf:3"), HasSubstr("\"standin.video_seconds\" is given again"),
+                                  HasSubstr("test.conf:1"))));
+}
+
 }  // namespace

@@ -123,6 +123,37 @@ TEST_F(Store, NumbersClampInsteadOfWrapping) {
     EXPECT_EQ(m_store->add(key::kCoins, 5), INT_MAX);
 }
 
+TEST_F(Store, NumbersFromASaveStayWithinWhatPlayReachesAndAPlayersOwnAreKept) {
+    struct Case {
+        const char* record;
+        const Key<int>& key;
+        int read;
+    };
+    const Case cases[] = {
+        {"ui_coins#-2147483648", key::kCoins, 0},  {"ui_coins#-1", key::kCoins, 0},
+        {"ui_coins#-99999999999", key::kCoins, 0}, {"ui_coins#2147483647", key::kCoins, INT_MAX},
+        {"ui_coins#4321", key::kCoins, 4321},      {"ui_coins#0", key::kCoins, 0},
+        {"ui_level#-7", key::kPlayerLevel, 0},     {"ui_level#12", key::kPlayerLevel, 12},
+        {"ui_level_exp#-3", key::kLevelExp, 0},    {"id_142#-1", key::kDeepLinkGame, -1},
+    };
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.record);
+        const std::string records = std::string(one.record) + "\r\nzzzz#zzzz\r\n";
+        write(savePath(), core::encipher(records));
+        restart();
+        EXPECT_EQ(m_store->get(one.key), one.read);
+        // A copy from the cloud is read by the same rule, and so is the mirror that it leaves.
+        m_store->set(one.key, 5);
+        write(downloadPath(), core::encipher(records));
+        ASSERT_TRUE(m_store->ReloadDataFromFile(downloadPath()));
+        EXPECT_EQ(m_store->get(one.key), one.read);
+        ASSERT_TRUE(m_store->Save() && m_store->saveNow());
+        fs::remove(savePath());
+        restart();
+        EXPECT_EQ(m_store->get(one.key), one.read);
+    }
+}
+
 TEST_F(Store, ABlockedSaveKeepsTheOldFileAndCatchesUpWithoutAnotherChange) {
     saveSomeProgress();
     const std::string before = *file::read(savePath());

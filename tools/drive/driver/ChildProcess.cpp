@@ -35,6 +35,11 @@ void ChildProcess::kill() {
     succeeded();
 }
 
+bool ChildProcess::stop() {
+    if (m_pid > 0) ::kill(m_pid, SIGTERM);
+    return succeeded();
+}
+
 void ChildProcess::exit(bool success) {
     std::fflush(nullptr);
     _exit(success ? 0 : 1);

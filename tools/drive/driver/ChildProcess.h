@@ -20,6 +20,8 @@ public:
     bool succeeded();
     /// Ends it on the spot, as a power cut would.
     void kill();
+    /// Asks it to end, as the desktop does when the user logs out, and waits for the end.
+    bool stop();
 
     /// For the child: ends it on the spot with this result.
     [[noreturn]] static void exit(bool success);

@@ -8,11 +8,13 @@
 
 #include <fmt/format.h>
 
+#include "base/Log.h"
 #include "base/Random.h"
 #include "core/progress/GameInfo.h"
 #include "core/store/UserFileData.h"
 #include "drive/driver/Driver.h"
 #include "drive/driver/Monkey.h"
+#include "engine/scene/Stage.h"
 #include "frame/IGameBase.h"
 #include "frame/PuzzleTable.h"
 
@@ -78,8 +80,8 @@ bool level(Call& call) {
 struct Step {
     std::string_view name;
     std::string_view usage;
-    /// One letter for each argument: w for a word, n for a number, s for seconds (not negative) and i for a whole
-    /// number from 0. A closing "+" allows more pairs of numbers.
+    /// One letter for each argument: w for a word, x and y for a point on the screen, s for seconds (not negative)
+    /// and i for a whole number from 0. A closing "+" allows more points.
     std::string_view kinds;
     bool (*run)(Call&);
 };
@@ -88,8 +90,8 @@ constexpr Step kSteps[] = {
     {"home", "", "", [](Call& c) { return c.driver.home(); }},
     {"wait", "SECONDS", "s", [](Call& c) { return c.driver.wait(c.number(0)), true; }},
     {"tap", "NODE/PATH", "w", [](Call& c) { return c.driver.tap(c.words[0]); }},
-    {"tap", "X Y", "nn", [](Call& c) { return c.driver.tap(c.point(0)), true; }},
-    {"drag", "X Y X Y ...", "nnnn+", drag},
+    {"tap", "X Y", "xy", [](Call& c) { return c.driver.tap(c.point(0)), true; }},
+    {"drag", "X Y X Y ...", "xyxy+", drag},
     {"back", "", "", [](Call& c) { return c.driver.back(), true; }},
     {"level", "GAME MODE PACKAGE INDEX", "wiii", level},
     {"solve", "", "", [](Call& c) { return c.driver.solve(); }},
@@ -110,20 +112,40 @@ std::optional<double> numberIn(const std::string& word) {
     return value;
 }
 
+/// A word as a message may show it: a byte that is no printable ASCII becomes \xNN, so that a script of garbage cannot
+/// steer the terminal, and a long one is cut.
+std::string shown(std::string_view word) {
+    constexpr std::size_t kLongest = 64;
+    std::string text;
+    for (const char c : word.substr(0, kLongest)) {
+        const auto byte = static_cast<unsigned char>(c);
+        text += byte >= 0x20 && byte < 0x7f && c != '\\' ? std::string(1, c) : fmt::format("\\x{:02X}", byte);
+    }
+    return word.size() > kLongest ? text + "..." : text;
+}
+
 /// Why a word does not fit its kind, or nothing when it does. `name` is its name in the usage.
 std::optional<std::string> misfit(const std::string& word, char kind, std::string_view name) {
     if (kind == 'w') return std::nullopt;
     const std::optional<double> value = numberIn(word);
-    if (kind == 'n') {
-        if (value && std::abs(*value) < kLargestNumber) return std::nullopt;
-        return fmt::format("{} must be a number, not {}", name, word);
+    if (kind == 'x' || kind == 'y') {
+        const Size screen = engine::Stage::get().size();
+        const float most = kind == 'x' ? screen.width : screen.height;
+        if (value && *value >= 0 && *value <= most) return std::nullopt;
+        return fmt::format("{} must be a number from 0 to {:g}, the screen's size, not {}", name, most, shown(word));
     }
     if (kind == 's') {
         if (value && *value >= 0 && *value < kLargestNumber) return std::nullopt;
-        return fmt::format("{} must be a number of at least 0, not {}", name, word);
+        return fmt::format("{} must be a number of at least 0, not {}", name, shown(word));
     }
     if (value && *value >= 0 && *value <= kLargestWhole && std::floor(*value) == *value) return std::nullopt;
-    return fmt::format("{} must be a whole number from 0 to {:.0f}, not {}", name, kLargestWhole, word);
+    return fmt::format("{} must be a whole number from 0 to {:.0f}, not {}", name, kLargestWhole, shown(word));
+}
+
+/// Whether the step takes this many words.
+bool takes(const Step& step, std::size_t count) {
+    const std::size_t least = step.kinds.size() - (step.kinds.ends_with('+') ? 1 : 0);
+    return step.kinds.ends_with('+') ? count >= least && count % 2 == 0 : count == least;
 }
 
 /// Why the words do not fit the step, or nothing when they do.
@@ -131,17 +153,18 @@ std::optional<std::string> misfit(const std::vector<std::string>& words, const S
     std::string kinds(step.kinds);
     if (kinds.ends_with('+')) {
         kinds.pop_back();
-        while (kinds.size() < words.size()) kinds += "nn";
+        while (kinds.size() < words.size()) kinds += "xy";
     }
     if (words.size() != kinds.size()) {
         if (step.kinds.ends_with('+')) return fmt::format("{} takes pairs of numbers, at least two", step.name);
-        return fmt::format("{} takes {} words, not {}", step.name, kinds.size(), words.size());
+        return fmt::format("{} takes {} word{}, not {}", step.name, kinds.size(), kinds.size() == 1 ? "" : "s",
+                           words.size());
     }
     std::vector<std::string> names;
     std::istringstream usage{std::string(step.usage)};
     for (std::string name; usage >> name;) names.push_back(name);
     for (std::size_t i = 0; i < words.size(); ++i) {
-        const std::string name = i < names.size() && names[i] != "..." ? names[i] : "a point";
+        const std::string name = i < names.size() && names[i] != "..." ? names[i] : kinds[i] == 'x' ? "X" : "Y";
         if (auto reason = misfit(words[i], kinds[i], name)) return reason;
     }
     return std::nullopt;
@@ -170,20 +193,28 @@ Result<std::string> runStep(Driver& driver, std::string_view line) {
 
     std::vector<std::string> usages;
     std::optional<std::string> reason;
+    bool reasonFitsTheCount = false;
     for (const Step& step : kSteps) {
         if (step.name != name) continue;
         usages.push_back(fmt::format("\"{}{}{}\"", name, step.usage.empty() ? "" : " ", step.usage));
         if (auto why = misfit(call.words, step)) {
-            if (!reason) reason = std::move(why);
+            // Of the steps of one name, the reason of the one that takes this many words says most.
+            const bool fitsTheCount = takes(step, call.words.size());
+            if (!reason || (fitsTheCount && !reasonFitsTheCount)) reason = std::move(why);
+            reasonFitsTheCount = reasonFitsTheCount || fitsTheCount;
             continue;
         }
+        const int errorsBefore = Log::errorCount();
         if (!step.run(call)) {
-            return call.output.empty() ? fail("\"{}\" failed", fmt::join(words, " ")) : fail("{}", call.output);
+            if (!call.output.empty()) return fail("{}", call.output);
+            // A step that has logged why it failed has said it already.
+            if (Log::errorCount() > errorsBefore) return fail("");
+            return fail("\"{}\" failed", shown(fmt::format("{}", fmt::join(words, " "))));
         }
         return call.output;
     }
-    if (usages.empty()) return fail("there is no step \"{}\"", name);
-    if (usages.size() == 1) return fail("{}; expected {}", *reason, usages.front());
+    if (usages.empty()) return fail("there is no step \"{}\"", shown(name));
+    if (usages.size() == 1 || reasonFitsTheCount) return fail("{}; expected {}", *reason, fmt::join(usages, " or "));
     return fail("expected {}", fmt::join(usages, " or "));
 }
 

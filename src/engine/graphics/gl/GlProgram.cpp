@@ -143,9 +143,10 @@ void keep(GLuint program, const std::string& path) {
     glGetProgramBinary(program, length, &length, &form, bytes.data() + sizeof form);
     std::memcpy(bytes.data(), &form, sizeof form);
     bytes.resize(sizeof form + static_cast<size_t>(length));
-    const std::string folder = std::filesystem::path(path).parent_path().string();
-    // Without them every start compiles the programs, as it would anyway; nothing else is lost.
-    if (const Status kept = file::makePrivateFolder(folder); !kept)
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    // The folder of programs and the game's folder of the cache above it are the game's own, and no link in them is
+    // followed. Without them every start compiles the programs, as it would anyway; nothing else is lost.
+    if (const Status kept = file::makePrivateFolder(folder, folder.parent_path().parent_path()); !kept)
         return Log::info("programs are not kept: {}", kept.error());
     if (const Status kept = file::replace(path, bytes, file::Sync::No); !kept) {
         Log::info("programs are not kept: {}", kept.error());
