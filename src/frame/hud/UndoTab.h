@@ -44,6 +44,8 @@ public:
     bool pressed() const { return m_pressed; }
     /// Plays the arrow's nod once, then rests again.
     void nod();
+    /// Nods at once and then every `seconds`, until it slides out.
+    void nodEvery(float seconds);
     void refreshSkin();
 
 private:
