@@ -1,5 +1,7 @@
 #include "frame/hud/UndoTab.h"
 
+#include <utility>
+
 #include "core/text/Localization.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/graphics/Label.h"
@@ -78,7 +80,9 @@ void UndoTab::nod() {
 
 void UndoTab::nodEvery(float seconds) {
     nod();
-    every(seconds, kNodTimer, [this] { nod(); });
+    every(seconds, kNodTimer, [this] {
+        if (std::exchange(m_touched, false)) nod();
+    });
 }
 
 void UndoTab::refreshSkin() {

@@ -130,7 +130,7 @@ TEST_F(Sliding, SwipesStepAndPushAndAnUndoStaysUndoneAfterContinuing) {
     EXPECT_EQ(sokoban().positionText(), undone);
 }
 
-TEST_F(Sliding, TheSokobanUndoTabSlidesInAtTheRightEdgeNodsEverySeventeenSecondsAndLeavesWhenWon) {
+TEST_F(Sliding, TheSokobanUndoTabSlidesInAtTheRightEdgeNodsEverySeventeenSecondsOfPlayAndLeavesWhenWon) {
     openRoom();
     const auto* tab = sokoban().find<frame::UndoTab>("undo");
     ASSERT_NE(tab, nullptr);
@@ -147,9 +147,9 @@ TEST_F(Sliding, TheSokobanUndoTabSlidesInAtTheRightEdgeNodsEverySeventeenSeconds
     const auto nodding = [icon] { return icon->isPlaying(); };
     ASSERT_TRUE(game().waitUntil(
         "the first nod to end", [&] { return !nodding(); }, 5));
-    // The nod and the rest after it take some 3 s of the 17.
-    EXPECT_FALSE(game().host().waitUntil(nodding, 12)) << "it rests between nods";
-    EXPECT_TRUE(game().waitUntil("the next nod", nodding, 4));
+    EXPECT_FALSE(game().host().waitUntil(nodding, 20)) << "a board left alone rests";
+    swipe(Direction::Up);
+    EXPECT_TRUE(game().waitUntil("the next nod", nodding, 17)) << "a player who plays sees it nod again";
 
     ASSERT_TRUE(game().solve() && game().waitFor("GameOverLayer"));
     EXPECT_GE(tab->worldBounds().x, edge) << "no sliver of the tab is left at the edge under the result";

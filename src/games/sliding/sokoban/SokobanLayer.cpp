@@ -38,7 +38,7 @@ constexpr frame::UndoTab::Look kUndoLook{.tabRow = "sokoban_undo",
                                          .wordWidth = 230,
                                          .wordSize = 44,
                                          .easesIn = false};
-/// Its arrow nods this often.
+/// Its arrow nods this often, while the player plays.
 constexpr float kUndoNodSeconds = 17;
 /// The lesson's line stands this far under the board, below the hand that presses the undo tab.
 constexpr float kTipBelowBoard = 335;
@@ -119,6 +119,7 @@ void SokobanLayer::update(float /*seconds*/) {
 // Swipes.
 
 bool SokobanLayer::onTouchBegan(const engine::Touch& touch) {
+    if (m_undoButton) m_undoButton->noteTouch();
     if (hintBought() || !m_board) return false;
     if (undoButtonHolds(touch.position)) {
         if (m_ifTutorial && tutorialStep() != kBack) return false;
