@@ -1,5 +1,7 @@
 #include "frame/hud/UndoTab.h"
 
+#include <utility>
+
 #include "core/text/Localization.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/graphics/Label.h"
@@ -14,6 +16,7 @@ namespace act = engine::act;
 constexpr float kSlide = 300;
 /// The arrow and the word stand this high on the tab.
 constexpr float kLineY = 65;
+constexpr char kNodTimer[] = "nod";
 
 }  // namespace
 
@@ -46,6 +49,7 @@ void UndoTab::slideIn(float screenWidth, float height) {
 }
 
 void UndoTab::slideOut() {
+    cancel(kNodTimer);
     letGo();
     // The tab stands further in than its slide in brings it, so that its word shows whole; going out by its own width
     // takes it wholly past the edge that it reaches beyond.
@@ -72,6 +76,13 @@ void UndoTab::nod() {
     if (!icon || !icon->hasAnimation("standby")) return;
     icon->play("standby");
     icon->queue("static");
+}
+
+void UndoTab::nodEvery(float seconds) {
+    nod();
+    every(seconds, kNodTimer, [this] {
+        if (std::exchange(m_touched, false)) nod();
+    });
 }
 
 void UndoTab::refreshSkin() {

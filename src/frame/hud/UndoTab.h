@@ -44,11 +44,17 @@ public:
     bool pressed() const { return m_pressed; }
     /// Plays the arrow's nod once, then rests again.
     void nod();
+    /// Nods at once, and then every `seconds` if the player has touched the screen since the last nod, until it slides
+    /// out; a board left alone rests.
+    void nodEvery(float seconds);
+    /// The player touched the screen.
+    void noteTouch() { m_touched = true; }
     void refreshSkin();
 
 private:
     Look m_look;
     bool m_pressed = false;
+    bool m_touched = false;
 };
 
 }  // namespace frame

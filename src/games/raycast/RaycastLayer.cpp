@@ -272,6 +272,7 @@ bool RaycastLayer::onTouchBegan(const engine::Touch& touch) {
     m_blocks[*taken]->getCopyImg(*m_dragImage);
     m_dragImage->setPosition(touch.position + Vec2(0, kDragLift));
     m_dragImage->setVisible(true);
+    markLessonCell(false);
     runtime().playEffectRaruzuMove();
     return true;
 }
@@ -293,6 +294,7 @@ void RaycastLayer::onTouchEnded(const engine::Touch& touch) {
     m_dragImage->setPosition(touch.position + Vec2(0, kDragLift));
     const std::optional<int> cell = cellAt(m_dragImage->position());
     showPreview(std::nullopt);
+    markLessonCell(true);
     if (!cell) return moved();
     if (m_ifTutorial && cell != m_tutorialCell) {
         addAnalyticsByTutorial("Move_Step_But_Error");
@@ -316,6 +318,11 @@ void RaycastLayer::letGo() {
     m_held.reset();
     m_dragImage->setVisible(false);
     showPreview(std::nullopt);
+    markLessonCell(true);
+}
+
+void RaycastLayer::markLessonCell(bool shown) {
+    if (m_ifTutorial && m_tutorialCell) m_cells[*m_tutorialCell]->ShowPreviewByTutorial(shown);
 }
 
 void RaycastLayer::endMove() {
@@ -340,6 +347,12 @@ std::vector<int> RaycastLayer::hints() const {
 
 void RaycastLayer::celebrate() {
     if (m_level < kLessons) addAnalyticsByTutorial("Complete");
+}
+
+void RaycastLayer::closeTutorial() {
+    markLessonCell(false);
+    m_tutorialCell.reset();
+    PuzzleCore::closeTutorial();
 }
 
 void RaycastLayer::tutorial() {
@@ -393,6 +406,7 @@ int RaycastLayer::marksShown(std::string_view kind) const {
     if (kind == "lit") return static_cast<int>(std::ranges::count_if(m_targets, &RaycastCircle::isLit));
     if (kind == "note") return m_note ? 1 : 0;
     if (kind == "preview") return static_cast<int>(std::ranges::count_if(m_cells, &RaycastBg::isPreviewed));
+    if (kind == "lesson") return static_cast<int>(std::ranges::count_if(m_cells, &RaycastBg::isMarked));
     if (kind == "wood") return m_wood.isShown() ? 1 : 0;
     return 0;
 }

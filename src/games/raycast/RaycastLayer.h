@@ -20,7 +20,7 @@ class Sprite;
 /// moves of a raycast::Puzzle, and draws the rays that raycast::trace finds.
 ///
 /// The probe names "cell/N" and "block/N", and counts the marks "hint" (stars), "lit" (targets), "preview" (cells
-/// under a dragged block), "note" and "wood".
+/// under a dragged block), "lesson" (the cell that the lesson asks for), "note" and "wood".
 class RaycastLayer : public frame::PuzzleCore {
 public:
     RaycastLayer();
@@ -54,6 +54,7 @@ protected:
 
     void refreshSkin() override;
     void tutorial() override;
+    void closeTutorial() override;
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchMoved(const engine::Touch& touch) override;
     void onTouchEnded(const engine::Touch& touch) override;
@@ -67,6 +68,8 @@ private:
     void addHalo(const raycast::Halo& halo);
     void showStars();
     void showPreview(std::optional<int> cell);
+    /// The lesson's cell blinks, but not while a block is carried: then only the cell that it would land in is lit.
+    void markLessonCell(bool shown);
     /// Takes the dragged block away from the finger; it has not moved.
     void letGo();
     Vec2 toBoard(raycast::Point point) const { return m_origin + Vec2(point.x, point.y); }

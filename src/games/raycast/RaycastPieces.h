@@ -17,6 +17,7 @@ public:
     void setShowPreview(bool shown);
     bool isPreviewed() const { return m_preview->isVisible(); }
     void ShowPreviewByTutorial(bool shown);
+    bool isMarked() const { return m_marker->isVisible(); }
     void refreshSkin();
 
 private:

@@ -145,6 +145,12 @@ void SudokuTouchItem::refreshSkin() {
     m_carving->setScale(m_side / 184);
 }
 
+bool SudokuTouchItem::holds(Vec2 point) const {
+    const Vec2 local = point - position();
+    if (m_wood) return local.x >= 0 && local.y >= 0 && local.x < side() && local.y < side();
+    return glm::distance(local, Vec2(side() / 2)) <= side() * kRoundShare;
+}
+
 void SudokuTouchItem::setPressed(bool pressed) {
     if (m_pressed == pressed) return;
     m_pressed = pressed;

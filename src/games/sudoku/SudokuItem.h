@@ -48,10 +48,18 @@ public:
     void setPressed(bool pressed);
     bool isPressed() const { return m_pressed; }
     void refreshSkin();
-    /// The side of the square that takes touches, which is smaller under the wood skin.
+    /// The side of the square that the key stands in, which is smaller under the wood skin.
     float side() const { return m_wood ? m_side * kWoodShare : m_side; }
+    /// Whether a point of the parent's space is on the key: on its circle, or on the wooden tile within the square
+    /// it was turned from.
+    bool holds(Vec2 point) const;
+    /// The middle of the key, in the parent's space.
+    Vec2 centre() const { return position() + Vec2(side() / 2); }
 
     static constexpr float kWoodShare = 120.0f / 184;
+    /// The round key's circle, with its lip, as a share of its square's side. The keys' squares overlap, their circles
+    /// do not.
+    static constexpr float kRoundShare = 68.0f / 184;
 
 private:
     int m_digit;

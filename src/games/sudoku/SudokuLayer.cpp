@@ -248,21 +248,21 @@ Vec2 SudokuLayer::centreOf(int cell) const {
 }
 
 Vec2 SudokuLayer::keyCentre(int digit) const {
-    const SudokuTouchItem& key = *m_keys[digit - 1];
-    return key.position() + Vec2(key.side() / 2);
+    return m_keys[digit - 1]->centre();
 }
 
 std::optional<int> SudokuLayer::cellAt(Vec2 point) const {
     return grid().cellAt(point);
 }
 
-/// The key whose square holds the point; a turned wooden key takes it within the square it was turned from.
+/// The key under the point; of two wooden tiles that both hold it, the one whose middle is nearer.
 SudokuTouchItem* SudokuLayer::keyAt(Vec2 point) const {
+    SudokuTouchItem* found = nullptr;
     for (SudokuTouchItem* key : m_keys) {
-        const Vec2 local = point - key->position();
-        if (local.x >= 0 && local.y >= 0 && local.x < key->side() && local.y < key->side()) return key;
+        if (!key->holds(point)) continue;
+        if (!found || glm::distance(point, key->centre()) < glm::distance(point, found->centre())) found = key;
     }
-    return nullptr;
+    return found;
 }
 
 bool SudokuLayer::onTouchBegan(const engine::Touch& touch) {

@@ -121,6 +121,29 @@ TEST_F(Raycast, ACancelledDragMovesNothingAndLeavesNoHighlight) {
     EXPECT_THAT(puzzle().cells(), testing::ElementsAre(4, 8, 0));
 }
 
+TEST_F(Raycast, WhileABlockIsCarriedOnlyTheCellThatItWouldLandInIsLitAndASkippedLessonLeavesNoMark) {
+    openLevel(game(), kGame, {0, 0, 1});
+    const int goal = *puzzle().tutorialCell(0);
+    EXPECT_EQ(screen().marksShown("lesson"), 1) << "the lesson's cell blinks";
+    const Vec2 from = screen().toWorld(screen().centreOf(puzzle().cellOf(0)));
+    // The finger on the lesson's cell carries the block over the cell above it.
+    input().touchBegan(0, from);
+    input().touchMoved(0, screen().toWorld(screen().centreOf(goal)));
+    game().wait(0.1f);
+    EXPECT_EQ(screen().marksShown("lesson"), 0) << "the lesson's cell rests while a block is carried";
+    EXPECT_LE(screen().marksShown("preview"), 1);
+    input().touchMoved(0, screen().toWorld(screen().dropPointFor(goal)));
+    game().wait(0.1f);
+    EXPECT_EQ(screen().marksShown("preview"), 1);
+    input().touchCancelled(0);
+    game().wait(0.1f);
+    EXPECT_EQ(screen().marksShown("lesson"), 1) << "and blinks again once it is let go";
+
+    ASSERT_TRUE(skipLesson(game()));
+    EXPECT_FALSE(screen().isInTutorial());
+    EXPECT_EQ(screen().marksShown("lesson"), 0) << "no cell stays lit for a lesson that has gone";
+}
+
 TEST_F(Raycast, TheLevelsThatBringInAKindTellOfItInTheClassicPackagesOnly) {
     openLevel(game(), kGame, {0, 0, 24});
     EXPECT_EQ(screen().marksShown("note"), 1);

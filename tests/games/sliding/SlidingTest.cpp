@@ -2,8 +2,11 @@
 
 #include "base/FileIO.h"
 #include "core/data/LevelRecords.h"
+#include "core/state/RuntimeParam.h"
 #include "core/state/UIGlobalData.h"
 #include "engine/animation/Skeleton.h"
+#include "engine/scene/Stage.h"
+#include "frame/hud/UndoTab.h"
 #include "games/sliding/escape/UnblockLayer.h"
 #include "games/sliding/sokoban/SokobanLayer.h"
 #include "support/LogCapture.h"
@@ -125,6 +128,31 @@ TEST_F(Sliding, SwipesStepAndPushAndAnUndoStaysUndoneAfterContinuing) {
     resume();
     openSokoban(0, 7);
     EXPECT_EQ(sokoban().positionText(), undone);
+}
+
+TEST_F(Sliding, TheSokobanUndoTabSlidesInAtTheRightEdgeNodsEverySeventeenSecondsOfPlayAndLeavesWhenWon) {
+    openRoom();
+    const auto* tab = sokoban().find<frame::UndoTab>("undo");
+    ASSERT_NE(tab, nullptr);
+    const float edge = engine::Stage::get().size().width;
+    game().wait(0.5f);
+    const Rect resting = tab->worldBounds();
+    EXPECT_LT(resting.x, edge) << "the tab shows while the level is played";
+    EXPECT_GT(resting.right(), edge) << "and reaches past the right edge";
+    const float cell = RuntimeParam::getInstance()->getSokobanItemSize().height;
+    EXPECT_LT(resting.top(), sokoban().whereIs("cell/0")->y - cell / 2) << "below the board";
+
+    const auto* icon = tab->child<engine::Skeleton>("icon");
+    ASSERT_NE(icon, nullptr);
+    const auto nodding = [icon] { return icon->isPlaying(); };
+    ASSERT_TRUE(game().waitUntil(
+        "the first nod to end", [&] { return !nodding(); }, 5));
+    EXPECT_FALSE(game().host().waitUntil(nodding, 20)) << "a board left alone rests";
+    swipe(Direction::Up);
+    EXPECT_TRUE(game().waitUntil("the next nod", nodding, 17)) << "a player who plays sees it nod again";
+
+    ASSERT_TRUE(game().solve() && game().waitFor("GameOverLayer"));
+    EXPECT_GE(tab->worldBounds().x, edge) << "no sliver of the tab is left at the edge under the result";
 }
 
 TEST_F(Sliding, AHintBeforeAnyMovePlaysTheStoredSolutionAfterAPauseAndCostsOnce) {

@@ -10,10 +10,12 @@
 #include "core/store/UserFileData.h"
 #include "drive/driver/screens/Screens.h"
 #include "engine/scene/Notifications.h"
+#include "games/sudoku/SudokuItem.h"
 #include "games/sudoku/SudokuLayer.h"
 #include "support/LogCapture.h"
 #include "support/game/ChangedLevel.h"
 #include "support/game/GameTest.h"
+#include "support/game/PictureColour.h"
 #include "support/game/PlayerSteps.h"
 
 namespace {
@@ -32,6 +34,8 @@ protected:
 
     void tapCell(int cell) { tapAt(screen().centreOf(cell)); }
     void tapKey(int digit) { tapAt(screen().keyCentre(digit)); }
+    /// Taps a point of the screen's own space.
+    void tap(Vec2 point) { tapAt(point); }
 
     /// Writes a digit into a cell by touches.
     void write(int cell, int digit) {
@@ -92,6 +96,32 @@ TEST_F(Sudoku, ALevelOfEveryPackageIsWonByTouches) {
     openLevel(game(), kGame, {1, 0, 149});
     ASSERT_TRUE(game().solve());
     EXPECT_TRUE(resultOpens(game()));
+}
+
+TEST_F(Sudoku, TheKeysAreRoundAndApartAndEachTakesTheTapsOnItsOwnCircle) {
+    openLevel(game(), kGame, {0, 1, 5});
+    const int cell = puzzle().level().open.front();
+    const float side = screen().find<SudokuTouchItem>("key1")->side();
+    const float radius = side * SudokuTouchItem::kRoundShare;
+    for (int digit = 1; digit <= kSide; ++digit) {
+        for (const int next : {digit - 1, digit + 1}) {
+            if (next < 1 || next > kSide) continue;
+            const Vec2 centre = screen().keyCentre(digit);
+            const Vec2 towards = glm::normalize(screen().keyCentre(next) - centre);
+            // Where the drawn circles of two neighbouring keys would meet, neither shows.
+            const Vec2 between = (centre + screen().keyCentre(next)) / 2.0f;
+            const Vec2 share = (between - centre) / side + Vec2(0.5f);
+            EXPECT_LT(pictureColour("sudokuKey.png", share).a, 16) << digit << " and " << next;
+            // The edge of a key's own circle towards its neighbour writes its own digit.
+            if (puzzle().number(cell) != 0) tapKey(puzzle().number(cell));
+            if (puzzle().selected() != cell) tapCell(cell);
+            tap(centre + towards * (radius * 0.9f));
+            EXPECT_EQ(puzzle().number(cell), digit) << "towards " << next;
+        }
+    }
+    tapKey(puzzle().number(cell));
+    tap((screen().keyCentre(1) + screen().keyCentre(2)) / 2.0f);
+    EXPECT_EQ(puzzle().number(cell), 0) << "between two circles no key is pressed";
 }
 
 TEST_F(Sudoku, ARepeatedNumberShowsOnBothCellsAndASecondPressClearsIt) {

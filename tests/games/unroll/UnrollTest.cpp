@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include <gmock/gmock.h>
 
 #include "base/FileIO.h"
@@ -6,12 +8,15 @@
 #include "core/state/RuntimeParam.h"
 #include "core/state/UIGlobalData.h"
 #include "core/store/UserFileData.h"
+#include "engine/graphics/SpriteFrameCache.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Notifications.h"
 #include "engine/scene/Stage.h"
+#include "games/unroll/UnrollItem.h"
 #include "games/unroll/UnrollLayer.h"
 #include "support/LogCapture.h"
 #include "support/game/GameTest.h"
+#include "support/game/PictureColour.h"
 #include "support/game/PlayerSteps.h"
 
 namespace {
@@ -84,6 +89,76 @@ TEST_F(Unroll, TheLessonTakesTwoSlidesAndTheBallRollsBeforeTheResult) {
         "the ball", [&] { return screen().isSolved(); }, 5));
     EXPECT_EQ(*screen().whereIs("ball"), *screen().whereIs("cell/3"));
     EXPECT_TRUE(game().waitFor("GameOverLayer"));
+}
+
+/// Whether a tile's track picture is solid at a point given as a share of its side from its bottom left. Where the
+/// sheet trimmed the picture's clear margin there is nothing.
+std::vector<bool> solidAt(const std::string& picture, const std::vector<Vec2>& shares) {
+    const engine::SpriteFrame frame = engine::spriteFrames().get(picture);
+    std::vector<bool> solid(shares.size(), false);
+    std::vector<Vec2> inside;
+    for (const Vec2& share : shares) {
+        if (frame.trimmed.contains(share * frame.size.corner())) inside.push_back(share);
+    }
+    const std::vector<Color> colours = pictureColours(picture, inside);
+    for (std::size_t each = 0, next = 0; each < shares.size(); ++each) {
+        if (frame.trimmed.contains(shares[each] * frame.size.corner())) solid[each] = colours[next++].a > 128;
+    }
+    return solid;
+}
+
+TEST_F(Unroll, EveryPieceOfTrackMeetsItsSidesAtTheirMiddlesAndCarriesTheBallAlongItsMiddle) {
+    openLevel(game(), kGame, kFirst);
+    const int kinds[] = {kind::kUpDown,   kind::kLeftRight, kind::kUpLeft, kind::kUpRight, kind::kDownRight,
+                         kind::kDownLeft, kind::kCapRight,  kind::kCapUp,  kind::kCapLeft, kind::kCapDown};
+    const auto outward = [](Side side) {
+        switch (side) {
+            case Side::Up: return Vec2(0, 1);
+            case Side::Down: return Vec2(0, -1);
+            case Side::Left: return Vec2(-1, 0);
+            default: return Vec2(1, 0);
+        }
+    };
+    for (const int each : kinds) {
+        const std::string picture = UnrollItem::trackPicture(each);
+        for (const Side side : kSides) {
+            const bool open = isCap(each) ? capOpening(each) == side : reaches(each, side);
+            // Just inside the edge, from one end of it to the other.
+            const Vec2 middle = Vec2(0.5f) + outward(side) * 0.49f;
+            const Vec2 along(std::abs(outward(side).y), std::abs(outward(side).x));
+            std::vector<Vec2> edge;
+            for (int step = 0; step <= 100; ++step) edge.push_back(middle + along * (step / 100.0f - 0.5f));
+            const std::vector<bool> solid = solidAt(picture, edge);
+            const auto first = std::ranges::find(solid, true) - solid.begin();
+            const auto last =
+                std::ssize(solid) - 1 -
+                (std::ranges::find(solid | std::views::reverse, true) - (solid | std::views::reverse).begin());
+            if (!open) {
+                EXPECT_EQ(first, std::ssize(solid)) << picture << " is closed on side " << static_cast<int>(side);
+                continue;
+            }
+            ASSERT_LT(first, std::ssize(solid)) << picture << " reaches side " << static_cast<int>(side);
+            EXPECT_NEAR((first + last) / 2.0, 50, 2) << picture << " on side " << static_cast<int>(side);
+        }
+        if (isCap(each)) continue;
+        // The ball rolls through a bend on a quarter circle about the corner that its two sides share.
+        Side sides[2]{};
+        int found = 0;
+        for (const Side side : kSides) {
+            if (reaches(each, side)) sides[found++] = side;
+        }
+        if (sides[0] == opposite(sides[1])) continue;
+        const Vec2 corner = Vec2(0.5f) + (outward(sides[0]) + outward(sides[1])) * 0.5f;
+        std::vector<Vec2> path;
+        for (int step = 1; step < 16; ++step) {
+            const float angle = 3.14159265f / 2 * step / 16;
+            const Vec2 from = outward(sides[0]) * -0.5f;
+            const Vec2 to = outward(sides[1]) * -0.5f;
+            path.push_back(corner + from * std::cos(angle) + to * std::sin(angle));
+        }
+        const std::vector<bool> solid = solidAt(picture, path);
+        EXPECT_EQ(std::ranges::count(solid, true), std::ssize(path)) << picture;
+    }
 }
 
 TEST_F(Unroll, ALevelOfEveryPackageIsWonByDrags) {

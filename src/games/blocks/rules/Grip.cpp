@@ -89,13 +89,16 @@ private:
         return {corner.x, corner.y, extent.x, extent.y};
     }
 
+    // The piece's lowest edge rides the same height above the finger whichever piece it is and wherever it is held,
+    // so that a player learns once where to let go.
     Grip grip(PieceId piece, Cell cell) const {
         const float height = m_layout.cellSize().height;
         // A magnified board has larger cells, but the finger is no thicker.
         const float lift = m_level.rules().lift * std::min(height, m_level.rules().cellSize.height);
-        const float hang = static_cast<float>(m_level.reach(piece, cell).down) * height;
+        const Vec2 held = m_layout.boxOf(piece, cell, {}).origin();
+        const float hang = held.y - m_layout.boxOf(piece, Pose{}).y;
         const Vec2 corner{boxOf(piece, cell).x, m_finger.y + lift + hang};
-        return {piece, cell, {corner - m_layout.boxOf(piece, cell, {}).origin()}};
+        return {piece, cell, {corner - held}};
     }
 
     Grip gripByBox(PieceId piece) const {

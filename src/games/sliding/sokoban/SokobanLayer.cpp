@@ -11,6 +11,7 @@
 #include "engine/graphics/Label.h"
 #include "frame/ErrorLayer.h"
 #include "frame/TutorialHand.h"
+#include "frame/hud/UndoTab.h"
 #include "frame/rules/BoardGrid.h"
 #include "frame/skin/SkinRows.h"
 #include "games/sliding/solvers/SokobanSolver.h"
@@ -28,8 +29,18 @@ constexpr float kLetterSeconds = 0.2f;  ///< Between two moves of a replay.
 constexpr float kSwipeThreshold = 10;   ///< Design units, on either axis.
 constexpr float kSwipeLength = 120;     ///< Of a probe's swipe.
 constexpr int kUndoZ = 99;
-constexpr Size kUndoSize{380, 120};
-/// The lesson's line stands this far under the board, below the undo button and the hand that presses it.
+/// The undo tab stands on the right edge, this high, below the board.
+constexpr float kUndoHeight = 400;
+constexpr frame::UndoTab::Look kUndoLook{.tabRow = "sokoban_undo",
+                                         .textRow = "sokoban_undo_text",
+                                         .arrowX = 70.5f,
+                                         .wordX = 230,
+                                         .wordWidth = 230,
+                                         .wordSize = 44,
+                                         .easesIn = false};
+/// Its arrow nods this often, while the player plays.
+constexpr float kUndoNodSeconds = 17;
+/// The lesson's line stands this far under the board, below the hand that presses the undo tab.
 constexpr float kTipBelowBoard = 335;
 constexpr float kUndoPressAbove = 35;
 constexpr char kBack[] = "back";
@@ -83,20 +94,9 @@ void SokobanLayer::build() {
     const sokoban::BoardGeometry geometry = sokoban::geometryOf(m_game->level(), m_visibleSize);
     m_board = addChild(engine::make<sokoban::SokobanBoard>(*m_game, geometry));
 
-    auto button = engine::make<engine::Node>();
-    button->setSize(kUndoSize);
-    button->setAnchor({0.5f, 0.5f});
-    button->setPosition(m_visibleSize.width / 2, geometry.origin.y - 130);
-    button->setCascadeOpacity(true);
-    button->addChild(frame::skinSprite("sokoban_undo", {kUndoSize.width / 2, kUndoSize.height / 2}, kUndoSize));
-    button->addChild(frame::skinSprite("sokoban_undo_arrow", {62, 66}, {64, 64}));
-    auto* label = button->addChild(engine::Label::create(game_ui::localized("sokoban_back"), 44));
-    label->setBox({260, 90});
-    label->setPosition(230, 66);
-    label->setTextColor(Color::white());
-    m_undoButton = addChild(button, kUndoZ);
-    m_undoButton->setScale(0.6f);
-    m_undoButton->run(act::scaleTo(0.2f, 1, engine::Ease::BackOut));
+    m_undoButton = addChild(engine::make<frame::UndoTab>(kUndoLook), kUndoZ);
+    m_undoButton->slideIn(m_visibleSize.width, kUndoHeight);
+    m_undoButton->nodEvery(kUndoNodSeconds);
 
     observe(msg::kSokobanHint, [this] { showHint(); });
     setUpdating(true);
@@ -109,6 +109,7 @@ void SokobanLayer::show() {
 
 void SokobanLayer::refreshSkin() {
     if (m_board) m_board->refreshSkin();
+    if (m_undoButton) m_undoButton->refreshSkin();
 }
 
 void SokobanLayer::update(float /*seconds*/) {
@@ -118,11 +119,11 @@ void SokobanLayer::update(float /*seconds*/) {
 // Swipes.
 
 bool SokobanLayer::onTouchBegan(const engine::Touch& touch) {
+    if (m_undoButton) m_undoButton->noteTouch();
     if (hintBought() || !m_board) return false;
     if (undoButtonHolds(touch.position)) {
         if (m_ifTutorial && tutorialStep() != kBack) return false;
-        m_undoPressed = true;
-        m_undoButton->run(act::scaleTo(0.05f, 0.97f));
+        m_undoButton->press();
         return true;
     }
     m_swipeStart = touch.position;
@@ -144,14 +145,13 @@ void SokobanLayer::onTouchMoved(const engine::Touch& touch) {
 
 void SokobanLayer::onTouchEnded(const engine::Touch& touch) {
     m_swipeStart.reset();
-    if (!std::exchange(m_undoPressed, false)) return;
-    m_undoButton->stopAllActions();
-    m_undoButton->setScale(1);
+    if (!m_undoButton || !m_undoButton->pressed()) return;
+    m_undoButton->letGo();
     if (undoButtonHolds(touch.position)) pressUndo();
 }
 
 bool SokobanLayer::undoButtonHolds(Vec2 point) const {
-    return m_undoButton && m_undoButton->bounds().contains(point);
+    return m_undoButton && m_undoButton->holds(point);
 }
 
 void SokobanLayer::step(Direction direction) {
@@ -192,12 +192,12 @@ bool SokobanLayer::undo() {
 
 void SokobanLayer::endMove() {
     m_swipeStart.reset();
-    m_undoPressed = false;
+    if (m_undoButton && m_undoButton->pressed()) m_undoButton->letGo();
     if (m_board) m_board->settle();
 }
 
 void SokobanLayer::celebrate() {
-    if (m_undoButton) m_undoButton->run(act::sequence({act::scaleTo(0.1f, 0, engine::Ease::BackIn), act::hide()}));
+    if (m_undoButton) m_undoButton->slideOut();
     if (m_teaches && m_level <= 1) addAnalyticsByTutorial("Complete");
 }
 
@@ -359,7 +359,7 @@ void SokobanLayer::tutorial() {
     m_tutorialSprites.push_back(addChild(tip, kUndoZ));
     if (step == kBack) {
         // Pressed near its top edge, the hand hangs over the button and stops short of the line below.
-        m_pTutorialHand->tap(m_undoButton->position() + Vec2(0, kUndoPressAbove), 2);
+        m_pTutorialHand->tap(m_undoButton->visibleCentre() + Vec2(0, kUndoPressAbove), 2);
         return;
     }
     Direction direction{};
@@ -398,7 +398,7 @@ std::vector<frame::ProbeStroke> SokobanLayer::solvingStrokes() const {
                         Vec2(m_game->level().columns, m_game->level().rows) * (m_board->geometry().cell / 2);
     for (const std::string& step : steps) {
         if (step == kBack) {
-            strokes.push_back({{toWorld(m_undoButton->position())}, 0});
+            strokes.push_back({{toWorld(m_undoButton->visibleCentre())}, 0});
             continue;
         }
         Direction direction{};
@@ -414,7 +414,7 @@ std::optional<Vec2> SokobanLayer::whereIs(std::string_view thing) const {
     if (!m_board) return std::nullopt;
     const sliding::SokobanLevel& level = m_game->level();
     if (thing == "hero") return toWorld(m_board->geometry().centre(level, m_game->hero()));
-    if (thing == "undo") return toWorld(m_undoButton->position());
+    if (thing == "undo") return toWorld(m_undoButton->visibleCentre());
     if (const auto cell = frame::probeIndex(thing, "cell"); cell && *cell < level.cellCount()) {
         return toWorld(m_board->geometry().centre(level, *cell));
     }

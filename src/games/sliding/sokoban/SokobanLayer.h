@@ -7,6 +7,10 @@
 #include "games/sliding/sokoban/SokobanView.h"
 #include "games/sliding/view/BoughtHintCore.h"
 
+namespace frame {
+class UndoTab;
+}  // namespace frame
+
 /// The screen of Sokoban: swipes walk the hero, who pushes crates onto goals. Its hint plays a whole solution: the
 /// stored one from the level's start, or the solver's from where the player stands.
 class SokobanLayer : public sliding::BoughtHintCore {
@@ -67,10 +71,9 @@ private:
     std::optional<sliding::Sokoban> m_game;
     std::vector<std::string> m_tutorialSteps;
     sokoban::SokobanBoard* m_board = nullptr;
-    engine::Node* m_undoButton = nullptr;
+    frame::UndoTab* m_undoButton = nullptr;
 
     std::optional<Vec2> m_swipeStart;
-    bool m_undoPressed = false;
 
     HintPhase m_phase = HintPhase::None;
     std::string m_replay;

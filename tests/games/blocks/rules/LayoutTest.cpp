@@ -174,6 +174,38 @@ TEST(BlocksGrip, APieceRisesAboveTheFingerAndLeavesTheRightEdge) {
     EXPECT_THAT(riseOf(layers, 3, layers.slot(3) + Vec2(200, 0)), IsAt(0, 50));
 }
 
+TEST(BlocksGrip, EveryPieceRidesOneHeightAboveTheFingerWhereverItIsHeld) {
+    // Pieces whose lower cells a finger's cell reaches only by a way up, or only across a neighbour.
+    const LevelRow rows[] = {
+        {Square, "3^3", "1^2^2^1^2^1^1^1^1", "1^2"},
+        {Hexagon, "2^3", "1^2^1^2^1^2", "1^2"},
+        {Triangle, "2^3", "1^1^1^1^1^1", "1"},
+        kSquares,
+        kLayers,
+    };
+    for (const LevelRow& row : rows) {
+        for (const bool onBoard : {false, true}) {
+            Scene scene(row);
+            if (onBoard) {
+                for (const PieceId piece : scene.level.tray) scene.puzzle.drop(piece, kInAnswer);
+            }
+            const float lift = scene.level.rules().lift *
+                               std::min(scene.layout.cellSize().height, scene.level.rules().cellSize.height);
+            for (const PieceId piece : scene.level.tray) {
+                for (const Cell cell : scene.level.pieces[piece].cells) {
+                    const Vec2 finger = scene.layout.centreOf(cell, scene.drawn(piece, cell));
+                    const auto grip = gripAt(scene.puzzle, scene.layout, finger);
+                    if (!grip || grip->piece != piece) continue;
+                    const Rect carried = scene.layout.boxOf(piece, grip->carried);
+                    EXPECT_NEAR(carried.y - finger.y, lift, 0.01f)
+                        << row.size << " piece " << piece << " held at " << cell.x << "," << cell.y
+                        << (onBoard ? " on the board" : " in the tray");
+                }
+            }
+        }
+    }
+}
+
 TEST(BlocksGrip, OfTwoLayersTheUpperIsTakenUnlessItIsFixed) {
     Scene scene(kLayers);
     const Vec2 corner = scene.layout.boxOf({0, 0}).center();
