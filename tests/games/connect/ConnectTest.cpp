@@ -110,14 +110,16 @@ TEST_F(Connect, TheFirstLevelTeachesOnePathAtATime) {
     // Each stroke that is not the lesson's springs back with the refusal sound, and the hand starts the lesson again.
     const int refusedBefore = timesRefused();
     swipe(answer()[1]);
-    swipe(Path(first.rbegin(), first.rend()));
     swipe({first[0], first[1]});
     EXPECT_EQ(drawn(), "");
-    EXPECT_EQ(timesRefused() - refusedBefore, 3);
+    EXPECT_EQ(timesRefused() - refusedBefore, 2);
     game().wait(0.3f);
     EXPECT_LT(glm::distance(game().find<frame::TutorialHand>("TutorialHand")->fingertip(), at(first.front())), 1);
 
-    for (std::size_t i = 0; i + 1 < answer().size(); ++i) swipe(answer()[i]);
+    swipe(Path(first.rbegin(), first.rend()));
+    EXPECT_NE(drawn(), "") << "the same path, drawn from its other end";
+    EXPECT_EQ(timesRefused() - refusedBefore, 2);
+    for (std::size_t i = 1; i + 1 < answer().size(); ++i) swipe(answer()[i]);
     EXPECT_EQ(lessonLine(), game_ui::localized("help_connect_2")) << "filling every cell is taught in the last lesson";
     ASSERT_TRUE(game().solve());
     EXPECT_TRUE(game().waitFor("GameOverLayer"));
