@@ -146,6 +146,20 @@ TEST_F(Connect, EveryLessonCanBeFollowedToItsEndAndRefusesHints) {
     }
 }
 
+TEST_F(Connect, TheHexagonAndCubeLessonsTakeTheirFirstPathFromItsOtherDot) {
+    for (const LevelSpot place : {LevelSpot{1, 0, 0}, {1, 5, 0}}) {
+        openLevel(game(), kGame, place);
+        const Path& first = answer().front();
+        const int refused = timesRefused();
+        swipe(Path(first.rbegin(), first.rend()));
+        game().wait(0.3f);
+        EXPECT_EQ(timesRefused(), refused) << place.package;
+        EXPECT_TRUE(puzzle().paths().isLocked(first.front()) && puzzle().paths().isLocked(first.back()))
+            << place.package;
+        EXPECT_TRUE(game().solve());
+    }
+}
+
 struct Package {
     int mode;
     int number;
