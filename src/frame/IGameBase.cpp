@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/sound/SoundManager.h"
 #include "core/state/Messages.h"
 #include "core/state/RuntimeParam.h"
 #include "engine/files/Files.h"
@@ -124,6 +125,12 @@ void IGameBase::addAnalyticsByTutorial(std::string_view step) const {
 
 void IGameBase::reportLessonStep(int step) const {
     addAnalyticsByTutorial(step == 0 ? "Start" : fmt::format("Step_{}", step));
+}
+
+void IGameBase::refuseLessonMove() {
+    if (!m_ifTutorial || !m_pTutorialHand) return;
+    core::play(Sfx::Refused);
+    m_pTutorialHand->showAgain();
 }
 
 void IGameBase::writeResume(char separator, std::string_view payload) const {

@@ -142,6 +142,8 @@ protected:
     void addAnalyticsByTutorial(std::string_view step) const;
     /// Reports the lesson's step by its number: the first as its start, each later one as "Step_N".
     void reportLessonStep(int step) const;
+    /// The lesson did not take the player's move: a short sound, and the hand shows the step again at once.
+    void refuseLessonMove();
 
     /// Saves the level id, the separator and the payload. Does nothing once the level is solved.
     void writeResume(char separator, std::string_view payload) const;

@@ -72,6 +72,7 @@ void TutorialHand::perform(Vec2 start, std::vector<engine::Action> gesture) {
     m_round =
         act::sequence({act::delay(kBeat), act::call(appear), act::fadeIn(kFade), act::delay(kBeat - kFade),
                        act::sequence(std::move(gesture)), act::fadeOut(kFade), act::hide(), act::delay(kBeat - kFade)});
+    m_lastRound = m_round;
     demonstrate();
 }
 
@@ -93,6 +94,11 @@ void TutorialHand::demonstrate() {
 
 void TutorialHand::reachFromAbove(bool above) {
     m_picture->setRotation(above ? kFromAboveTurn : 0);
+}
+
+void TutorialHand::showAgain() {
+    if (!m_round) m_round = m_lastRound;
+    demonstrate();
 }
 
 void TutorialHand::stop() {

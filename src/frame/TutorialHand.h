@@ -32,8 +32,10 @@ public:
     /// Turns the hand a quarter to the left, so that it reaches down to the fingertip from the upper right rather than
     /// up to it from below: for moves that have words just under them.
     void reachFromAbove(bool above);
-    /// Hides the hand until the next move.
+    /// Hides the hand until the next move, or until `showAgain`.
     void stop();
+    /// Shows the last move again from its start, at once, even after `stop`: as when a lesson refuses a move.
+    void showAgain();
 
     /// Each includes the short rest that follows it.
     engine::Action press();
@@ -57,6 +59,8 @@ private:
     std::vector<Vec2> m_trailPoints;
     Vec2 m_start{0, 0};
     std::optional<engine::Action> m_round;
+    /// The last move, kept while the hand is stopped.
+    std::optional<engine::Action> m_lastRound;
     bool m_resting = false;
 };
 

@@ -271,9 +271,11 @@ const LessonStep* BridgeLayer::lessonStep() const {
 bool BridgeLayer::lessonAllowsDrag(int island) {
     if (!m_ifTutorial) return true;
     const LessonStep* step = lessonStep();
-    if (!step || step->kind != LessonStep::Kind::Drag) return false;
-    if (step->from != island) {
+    if (!step) return false;
+    // The lesson's bridge may be dragged from either of its islands.
+    if (step->kind != LessonStep::Kind::Drag || (step->from != island && step->to != island)) {
         if (!std::exchange(m_triedOther, true)) addAnalyticsByTutorial("Try_To_Move_Other");
+        refuseLessonMove();
         return false;
     }
     m_pTutorialHand->stop();
@@ -298,8 +300,11 @@ bool BridgeLayer::tapLine(int line) {
     if (m_puzzle->isHinted(line)) return false;
     if (m_ifTutorial) {
         const LessonStep* step = lessonStep();
-        if (!step || step->kind != LessonStep::Kind::Tap) return false;
-        if (step->line != line || !m_puzzle->takeOne(line)) return true;
+        if (!step) return false;
+        if (step->kind != LessonStep::Kind::Tap || step->line != line || !m_puzzle->takeOne(line)) {
+            refuseLessonMove();
+            return step->kind == LessonStep::Kind::Tap;
+        }
         m_pTutorialHand->stop();
         ++m_tutorialStep;
         tutorial();
@@ -329,10 +334,12 @@ void BridgeLayer::onTouchEnded(const engine::Touch& /*touch*/) {
     const Direction towards = std::exchange(m_direction, Direction::None);
     hidePreview();
     showIsland(from);
-    // Taking a bridge to the left is not taught; while the lesson runs it lays nothing.
-    const bool refused = m_ifTutorial && towards == Direction::Left;
     const int other = m_board->neighbour(from, towards);
-    if (other < 0 || refused) {
+    // While the lesson runs only the bridge that it teaches is laid, from either end.
+    const LessonStep* step = lessonStep();
+    const bool taught =
+        !m_ifTutorial || (step && other >= 0 && std::minmax(from, other) == std::minmax(step->from, step->to));
+    if (other < 0 || !taught) {
         runtime().playEffectUnrollNoMove();
     } else {
         m_puzzle->add(*m_board->lineBetween(from, other));
@@ -341,10 +348,13 @@ void BridgeLayer::onTouchEnded(const engine::Touch& /*touch*/) {
     if (m_ifTutorial) {
         if (m_puzzle->solved()) {
             ++m_tutorialStep;
+            tutorial();
+        } else if (other >= 0 && taught) {
+            tutorial();
         } else {
             addAnalyticsByTutorial("Move_Step_But_Error");
+            refuseLessonMove();
         }
-        tutorial();
     }
     moved();
 }

@@ -199,8 +199,10 @@ bool HueLayer::onTouchBegan(const engine::Touch& touch) {
         runtime().playEffectLoveDisable();
         return false;
     }
-    if (m_ifTutorial && m_puzzle->lesson() && m_puzzle->lesson()->first != tile) {
+    if (const auto lesson = m_ifTutorial ? m_puzzle->lesson() : std::nullopt;
+        lesson && lesson->first != tile && lesson->second != tile) {
         if (!std::exchange(m_triedOther, true)) addAnalyticsByTutorial("Try_To_Move_Other");
+        refuseLessonMove();
         return false;
     }
     m_held = tile;
@@ -234,8 +236,11 @@ void HueLayer::drop(int tile, Vec2 point) {
         m_tiles[other]->runRotateAction();
         return;
     }
-    if (m_ifTutorial && m_puzzle->lesson() && m_puzzle->lesson()->second != other) {
+    // A swap is the same from either tile.
+    if (const auto lesson = m_ifTutorial ? m_puzzle->lesson() : std::nullopt;
+        lesson && *lesson != std::pair{tile, other} && *lesson != std::pair{other, tile}) {
         addAnalyticsByTutorial("Move_Step_But_Error");
+        refuseLessonMove();
         return;
     }
     if (!m_puzzle->swap(tile, *cell)) return;

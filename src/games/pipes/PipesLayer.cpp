@@ -180,6 +180,7 @@ bool PipesLayer::onTouchBegan(const engine::Touch& touch) {
     endMove();
     if (m_ifTutorial && m_puzzle->tutorialCell(m_tutorialStep) != cell) {
         if (!std::exchange(m_triedOther, true)) addAnalyticsByTutorial("Try_To_Move_Other");
+        refuseLessonMove();
         return false;
     }
     cancel(kWarningTimer);

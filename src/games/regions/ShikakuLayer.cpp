@@ -100,6 +100,7 @@ bool ShikakuLayer::onTouchBegan(const engine::Touch& touch) {
     if (!cell || !m_painting->canStartAt(*cell)) return false;
     if (!tutorialAllows(*cell)) {
         if (m_level == 0) addAnalyticsByTutorial("Try_To_Move_Other");
+        refuseLessonMove();
         return false;
     }
     m_start = *cell;

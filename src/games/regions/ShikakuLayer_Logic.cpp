@@ -62,8 +62,9 @@ bool ShikakuLayer_Logic::onTouchBegan(const engine::Touch& touch) {
     const auto cell = m_geometry->cellAt(touch.position);
     if (!cell) return false;
     if (!m_chains->press(*cell)) {
-        if (m_lesson && m_lesson->kind() == ChainLesson::Kind::DrawArms && !m_lesson->over()) {
-            addAnalyticsByTutorial("Try_To_Move_Other");
+        if (m_lesson && !m_lesson->over()) {
+            if (m_lesson->kind() == ChainLesson::Kind::DrawArms) addAnalyticsByTutorial("Try_To_Move_Other");
+            refuseLessonMove();
         }
         return false;
     }
@@ -111,7 +112,10 @@ void ShikakuLayer_Logic::endMove() {
 
 void ShikakuLayer_Logic::lessonLifted() {
     const int step = m_lesson->step();
-    if (!m_lesson->lifted(*m_chains)) addAnalyticsByTutorial("Move_Step_But_Error");
+    if (!m_lesson->lifted(*m_chains)) {
+        addAnalyticsByTutorial("Move_Step_But_Error");
+        refuseLessonMove();
+    }
     // A lesson that is over lets hints and the resume file work as on any other level.
     if (m_lesson->over()) return closeTutorial();
     if (m_lesson->step() != step || m_lesson->kind() == ChainLesson::Kind::PullBack) tutorial();

@@ -220,12 +220,15 @@ void SplatLayer::onTouchEnded(const engine::Touch& touch) {
     if (m_ifTutorial) {
         if (Puzzle::lessonSwipe(m_tutorialStep) != way) {
             if (!std::exchange(m_triedOther, true)) addAnalyticsByTutorial("Move_Step_But_Error");
+            refuseLessonMove();
             return;
         }
         ++m_tutorialStep;
+        m_pTutorialHand->stop();
     }
     roll(way);
-    if (m_ifTutorial) tutorial();
+    // The next swipe is shown from where the ball comes to rest, once it is there.
+    if (m_ifTutorial && !m_rolling) tutorial();
     moved();
 }
 
@@ -299,6 +302,7 @@ void SplatLayer::arrive() {
     squash(m_lastWay);
     m_view->refresh();
     if (m_hinting) after(kHintPause, "hint", [this] { rollNextHint(); });
+    if (m_ifTutorial && m_pTutorialHand) tutorial();
 }
 
 /// The ball flattens against the wall that stopped it and springs back.
@@ -381,8 +385,9 @@ void SplatLayer::tutorial() {
 }
 
 std::vector<Vec2> SplatLayer::swipe(Direction way) const {
-    const Vec2 from = m_view->project(m_ball->position());
-    const Vec2 to = m_view->project(m_ball->position() + vectorOf(way) * (kSwipeCells * m_cellSide));
+    const Vec2 ball = flatCentreOf(m_puzzle->ball());
+    const Vec2 from = m_view->project(ball);
+    const Vec2 to = m_view->project(ball + vectorOf(way) * (kSwipeCells * m_cellSide));
     return {from, glm::mix(from, to, 0.5f), to};
 }
 

@@ -9,6 +9,7 @@
 #include "engine/graphics/Canvas.h"
 #include "engine/graphics/Label.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/layout/Layout.h"
 #include "frame/LevelRef.h"
 #include "frame/TutorialHand.h"
 #include "frame/skin/SkinRows.h"
@@ -55,8 +56,14 @@ enum Depth {
     kFixedPieces = 3,
     kPieces = 4,
     kPreview = 5,
-    kHeld = 6
+    /// Over the lesson's words and hand, which stand above the board.
+    kHeld = 120
 };
+
+/// The classic levels just after the lesson show no place of any piece, so a line above the board says what the
+/// pieces fill.
+constexpr int kWordedLevels[] = {1, 2};
+constexpr char kFillWordKey[] = "tan_fill_square";
 
 const TableFacts& factsOf(BoardKind kind, const frame::LevelRef& where) {
     for (const TableFacts& facts : allTables()) {
@@ -151,6 +158,16 @@ void TangramLayer::build() {
         view->setPosition(cornerOf(piece));
         view->setScale(m_puzzle->inTray(piece) ? m_tray.scale : 1.f);
     }
+    const frame::LevelRef where = frame::LevelRef::current();
+    if (m_kind == BoardKind::Picture && !m_ifTutorial && where.mode == kClassicMode && where.package == 0 &&
+        std::ranges::count(kWordedLevels, m_level) > 0) {
+        m_fillWord = addChild(engine::loadLayout("gameUI/tutorial_title.csb", m_visibleSize), kGround);
+        m_fillWord->setName("fillWord");
+        m_fillWord->setAnchor({0, 0});
+        m_fillWord->setPosition(0, 0);
+        game_ui::applyTexts(*m_fillWord);
+        game_ui::setTextKey(m_fillWord->get<engine::Label>("title"), kFillWordKey);
+    }
     refreshSkin();
     // The first picture taken has the rasteriser compile its programs for pictures, which no frame of a drag should
     // wait for; taken as the board is built, it serves the first piece of the tray.
@@ -195,6 +212,7 @@ void TangramLayer::refreshSkin() {
     if (!m_ground) return;
     frame::paintAs(*m_ground, kGroundRow);
     frame::paintAs(*m_band, kBandRow);
+    if (m_fillWord) game_ui::applyTheme(*m_fillWord);
     m_lines->clear();
     const Color line = frame::shadowOf(frame::skinColor(kGroundRow));
     const Color faint = Color::rgb(line.r, line.g, line.b, 70);

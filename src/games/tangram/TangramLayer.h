@@ -113,6 +113,8 @@ private:
     frame::WoodGround m_wood;
     engine::Canvas* m_lines = nullptr;
     engine::Canvas* m_preview = nullptr;
+    /// The line that says what the pieces fill, on the first levels after the lesson.
+    engine::Node* m_fillWord = nullptr;
 };
 
 /// The square of rectangles around grey pieces fixed at home.

@@ -54,7 +54,11 @@ constexpr float kRaisedClearance = 40;
 constexpr char kSilhouetteRow[] = "tangram_figure";
 constexpr char kBandRow[] = "tangram_bgTiao";
 
-enum Depth { kBand = -1, kSilhouette = 0, kLesson = 2, kPieces = 3, kHeld = 50, kSaying = 60 };
+/// A turned or dragged piece keeps this far inside the edges of the screen.
+constexpr float kScreenMargin = 8;
+
+/// The held piece goes over the lesson's words and hand.
+enum Depth { kBand = -1, kSilhouette = 0, kLesson = 2, kPieces = 3, kSaying = 40, kHeld = 120 };
 
 Rect boxAround(const Outline& outline, Vec2 centre) {
     float reach = 0;
@@ -188,6 +192,49 @@ void TangramLayer_Master::place(int piece, bool glide) {
     }
 }
 
+Rect TangramLayer_Master::screenArea() const {
+    return {kScreenMargin, kScreenMargin, m_visibleSize.width - 2 * kScreenMargin,
+            m_visibleSize.height - 2 * kScreenMargin};
+}
+
+Vec2 TangramLayer_Master::shiftIntoView(int piece, Pose pose, Rect area) const {
+    float left = 1e6f;
+    float right = -1e6f;
+    float low = 1e6f;
+    float high = -1e6f;
+    for (const Vec2& p : m_puzzle->outlineAt(piece, pose)) {
+        const Vec2 shown = onScreen(p);
+        left = std::min(left, shown.x);
+        right = std::max(right, shown.x);
+        low = std::min(low, shown.y);
+        high = std::max(high, shown.y);
+    }
+    const auto into = [](float from, float to, float start, float end) {
+        if (to - from > end - start) return (start + end - from - to) / 2;
+        if (from < start) return start - from;
+        if (to > end) return end - to;
+        return 0.f;
+    };
+    return {into(left, right, area.x, area.x + area.width), into(low, high, area.y, area.y + area.height)};
+}
+
+Pose TangramLayer_Master::turned(int piece, Pose pose) const {
+    // A piece turns about a point that may lie on its edge, so a turn may swing it out of the tray or off the screen:
+    // it moves back in by as little as it takes.
+    Rect area = screenArea();
+    if (m_band) {
+        const Rect band = m_band->bounds();
+        const float at = onScreen(pose.centre * kClassicScale).y;
+        if (at >= band.y && at <= band.y + band.height) {
+            area.y = band.y;
+            area.height = band.height;
+        }
+    }
+    pose.turn = (pose.turn + 1) % kTurns;
+    pose.centre += shiftIntoView(piece, pose, area) / kClassicScale;
+    return pose;
+}
+
 void TangramLayer_Master::raise(int piece) {
     std::erase(m_stack, piece);
     m_stack.push_back(piece);
@@ -230,7 +277,10 @@ bool TangramLayer_Master::onTouchBegan(const engine::Touch& touch) {
         if (!std::exchange(m_triedOther, true)) addAnalyticsByTutorial("Try_To_Move_Other");
         return false;
     }
-    m_held = Held{.piece = *piece, .from = m_puzzle->pose(*piece), .pressedAt = touch.position};
+    m_held = Held{.piece = *piece,
+                  .from = m_puzzle->pose(*piece),
+                  .pressedAt = touch.position,
+                  .grip = touch.position - onScreen(m_puzzle->pose(*piece).centre * kClassicScale)};
     raise(*piece);
     m_pieces[*piece]->setZOrder(kHeld);
     runtime().playEffectBlocksChoose();
@@ -248,10 +298,17 @@ void TangramLayer_Master::onTouchMoved(const engine::Touch& touch) {
         if (std::abs(stray.x) <= m_deadZone && std::abs(stray.y) <= m_deadZone) return;
         m_held->tap = false;
     }
-    const Vec2 centre = (finger - m_base) / kClassicScale;
+    // The piece keeps the point that the finger took, and all of it stays on the screen.
+    const Vec2 carried = finger - m_held->grip;
+    const Vec2 centre =
+        (carried +
+         shiftIntoView(piece, {(carried - m_base) / kClassicScale, m_puzzle->pose(piece).turn}, screenArea()) -
+         m_base) /
+        kClassicScale;
     const std::optional<Vec2> target = m_puzzle->snap(piece, centre, m_window);
-    const bool keeps = target && std::abs(onScreen(*target * kClassicScale).x - finger.x) <= m_keep &&
-                       std::abs(onScreen(*target * kClassicScale).y - finger.y) <= m_keep;
+    const Vec2 free = onScreen(centre * kClassicScale);
+    const bool keeps = target && std::abs(onScreen(*target * kClassicScale).x - free.x) <= m_keep &&
+                       std::abs(onScreen(*target * kClassicScale).y - free.y) <= m_keep;
     const bool jumps = keeps != m_held->snapped;
     m_held->snapped = keeps;
     m_puzzle->moveTo(piece, keeps ? *target : centre);
@@ -264,7 +321,13 @@ void TangramLayer_Master::onTouchEnded(const engine::Touch& /*touch*/) {
     const int piece = held->piece;
     if (held->tap) {
         if (!(m_ifTutorial && showsSolutionTurn(piece))) {
+            const Vec2 before = m_puzzle->pose(piece).centre;
+            const Pose after = turned(piece, m_puzzle->pose(piece));
             m_puzzle->tap(piece);
+            if (after.centre != before) {
+                m_puzzle->moveTo(piece, after.centre);
+                m_puzzle->settle(piece);
+            }
             runtime().playEffectBlocksChoose();
         }
     } else {
@@ -381,32 +444,33 @@ std::vector<frame::ProbeStroke> TangramLayer_Master::solvingStrokes() const {
         // one of them, whichever lies nearest the middle of the screen. A piece that lies low in the tray may reach
         // under the bottom bar's buttons, which take a touch before the board does.
         const Vec2 screenMiddle = engine::Stage::get().size().center();
-        const auto middleAt = [&](int turn) {
-            Vec2 sum{0, 0};
-            const Outline outline = m_puzzle->outlineAt(piece, {m_puzzle->pose(piece).centre, turn});
-            for (const Vec2& p : outline) sum += p;
-            return sum / static_cast<float>(outline.size());
-        };
-        const auto gripAt = [&](int turn) {
-            const Vec2 middle = middleAt(turn);
-            Vec2 best = toWorld(onScreen(middle));
-            for (const Vec2& corner : m_puzzle->outlineAt(piece, {m_puzzle->pose(piece).centre, turn})) {
-                const Vec2 halfway = toWorld(onScreen((middle + corner) / 2.f));
-                if (glm::distance(halfway, screenMiddle) < glm::distance(best, screenMiddle)) best = halfway;
+        // Where the finger takes the piece, in this node's space.
+        const auto gripAt = [&](Pose pose) {
+            const Outline outline = m_puzzle->outlineAt(piece, pose);
+            Vec2 middle{0, 0};
+            for (const Vec2& p : outline) middle += p;
+            middle /= static_cast<float>(outline.size());
+            Vec2 best = onScreen(middle);
+            for (const Vec2& corner : outline) {
+                const Vec2 halfway = onScreen((middle + corner) / 2.f);
+                if (glm::distance(toWorld(halfway), screenMiddle) < glm::distance(toWorld(best), screenMiddle)) {
+                    best = halfway;
+                }
             }
             return best;
         };
-        int turn = m_puzzle->pose(piece).turn;
-        while (!showsTurn(shape.kind, turn, shape.solution.turn)) {
-            strokes.push_back({.points = {gripAt(turn)}, .part = piece});
-            turn = (turn + 1) % kTurns;
+        Pose pose = m_puzzle->pose(piece);
+        while (!showsTurn(shape.kind, pose.turn, shape.solution.turn)) {
+            strokes.push_back({.points = {toWorld(gripAt(pose))}, .part = piece});
+            pose = turned(piece, pose);
         }
-        const Vec2 grip = gripAt(turn);
-        // The piece's middle follows the finger, wherever it was held.
-        const Vec2 home = toWorld(onScreen(shape.solution.centre * kClassicScale));
+        const Vec2 grip = gripAt(pose);
+        // The piece keeps the point that the finger took.
+        const Vec2 home =
+            onScreen(shape.solution.centre * kClassicScale) + grip - onScreen(pose.centre * kClassicScale);
         // Out of the dead zone first, so that a piece that lies close to home is dragged and not turned.
         const Vec2 away = grip + Vec2(0, 3 * m_deadZone);
-        strokes.push_back({.points = {grip, away, home}, .part = piece});
+        strokes.push_back({.points = {toWorld(grip), toWorld(away), toWorld(home)}, .part = piece});
     }
     return strokes;
 }

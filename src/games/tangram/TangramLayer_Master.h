@@ -65,6 +65,8 @@ private:
         int piece = 0;
         tangram::Pose from;
         Vec2 pressedAt;
+        /// From the piece's middle to the point that the finger took.
+        Vec2 grip;
         bool tap = true;
         bool snapped = false;
     };
@@ -87,6 +89,14 @@ private:
     /// Moves the piece's view to its pose, gliding when it jumps.
     void place(int piece, bool glide);
     void raise(int piece);
+    /// The screen but for a thin margin.
+    Rect screenArea() const;
+    /// How far (design units) the piece in that pose must move to lie in the area, or to stand in its middle where it
+    /// is too large.
+    Vec2 shiftIntoView(int piece, tangram::Pose pose, Rect area) const;
+    /// Where a tap leaves the piece: turned by an eighth, and back in the tray or on the screen if the turn swung it
+    /// out.
+    tangram::Pose turned(int piece, tangram::Pose pose) const;
 
     std::optional<tangram::Classic> m_puzzle;
     Vec2 m_base;

@@ -56,31 +56,38 @@ protected:
     }
 };
 
-TEST_F(Bridges, TheFirstLessonTakesOnlyItsDragAndEndsOnTheResult) {
+TEST_F(Bridges, TheFirstLessonTakesItsBridgeFromEitherIslandAndShowsItAgainAfterAMiss) {
     openLevel(game(), kGame, kFirstLesson);
     EXPECT_TRUE(screen().isInTutorial());
     EXPECT_EQ(screen().showHint(), IGameBase::kHintRefused);
+    const int refused = timesRefused(game());
+    game().drag({screen().toWorld(screen().centreOf(0)), screen().toWorld(screen().centreOf(0)) + Vec2(5, 5)});
+    EXPECT_EQ(counts(), std::vector<int>{0});
+    EXPECT_TRUE(lessonShowsItsMoveAgain(game(), refused, screen().toWorld(screen().centreOf(0))))
+        << "a drag that reaches no island";
     dragBetween(1, 0);
-    EXPECT_EQ(counts(), std::vector<int>{0}) << "a drag from the other island is refused";
-    ASSERT_TRUE(game().waitUntil("the hand", [&] { return game().shows("TutorialHand"); }));
-    dragBetween(0, 1);
-    EXPECT_TRUE(screen().isSolved());
+    EXPECT_TRUE(screen().isSolved()) << "the same bridge, dragged from its other end";
     EXPECT_TRUE(game().waitFor("GameOverLayer"));
 }
 
-TEST_F(Bridges, TheSecondLessonTapsAwayABridgeThenDragsAndLeftDragsLayNothing) {
+TEST_F(Bridges, TheSecondLessonTapsAwayABridgeThenDragsAndOtherDragsLayNothing) {
     openLevel(game(), kGame, kSecondLesson);
     const std::vector<int> laid = counts();
     EXPECT_EQ(laid[0], 2) << "the lesson starts with a double bridge too many";
     EXPECT_EQ(screen().marksShown("above"), 1);
+    int refused = timesRefused(game());
     dragBetween(1, 2);
     EXPECT_EQ(counts(), laid) << "islands wait for the tap";
+    EXPECT_TRUE(lessonShowsItsMoveAgain(game(), refused, screen().toWorld(screen().lineCentre(0))));
     game().tap(screen().toWorld(screen().lineCentre(0)));
     game().wait(0.2f);
     EXPECT_EQ(puzzle().bridges(0), 1);
+    refused = timesRefused(game());
     dragBetween(1, 0);
-    EXPECT_EQ(puzzle().bridges(0), 1) << "a drag to the left lays nothing while the lesson runs";
-    ASSERT_TRUE(game().solve());
+    EXPECT_EQ(puzzle().bridges(0), 1) << "a bridge that the lesson does not teach is not laid";
+    EXPECT_TRUE(lessonShowsItsMoveAgain(game(), refused, screen().toWorld(screen().centreOf(1))));
+    dragBetween(2, 1);
+    EXPECT_TRUE(screen().isSolved()) << "the taught bridge, from its far island";
     EXPECT_TRUE(game().waitFor("GameOverLayer"));
 }
 

@@ -110,14 +110,16 @@ TEST_F(Connect, TheFirstLevelTeachesOnePathAtATime) {
     // Each stroke that is not the lesson's springs back with the refusal sound, and the hand starts the lesson again.
     const int refusedBefore = timesRefused();
     swipe(answer()[1]);
-    swipe(Path(first.rbegin(), first.rend()));
     swipe({first[0], first[1]});
     EXPECT_EQ(drawn(), "");
-    EXPECT_EQ(timesRefused() - refusedBefore, 3);
+    EXPECT_EQ(timesRefused() - refusedBefore, 2);
     game().wait(0.3f);
     EXPECT_LT(glm::distance(game().find<frame::TutorialHand>("TutorialHand")->fingertip(), at(first.front())), 1);
 
-    for (std::size_t i = 0; i + 1 < answer().size(); ++i) swipe(answer()[i]);
+    swipe(Path(first.rbegin(), first.rend()));
+    EXPECT_NE(drawn(), "") << "the same path, drawn from its other end";
+    EXPECT_EQ(timesRefused() - refusedBefore, 2);
+    for (std::size_t i = 1; i + 1 < answer().size(); ++i) swipe(answer()[i]);
     EXPECT_EQ(lessonLine(), game_ui::localized("help_connect_2")) << "filling every cell is taught in the last lesson";
     ASSERT_TRUE(game().solve());
     EXPECT_TRUE(game().waitFor("GameOverLayer"));
@@ -140,6 +142,20 @@ TEST_F(Connect, EveryLessonCanBeFollowedToItsEndAndRefusesHints) {
         openLevel(game(), kGame, place);
         EXPECT_TRUE(screen().isInTutorial() && game().shows("skip"));
         EXPECT_EQ(screen().showHint(), IGameBase::kHintRefused);
+        EXPECT_TRUE(game().solve());
+    }
+}
+
+TEST_F(Connect, TheHexagonAndCubeLessonsTakeTheirFirstPathFromItsOtherDot) {
+    for (const LevelSpot place : {LevelSpot{1, 0, 0}, {1, 5, 0}}) {
+        openLevel(game(), kGame, place);
+        const Path& first = answer().front();
+        const int refused = timesRefused();
+        swipe(Path(first.rbegin(), first.rend()));
+        game().wait(0.3f);
+        EXPECT_EQ(timesRefused(), refused) << place.package;
+        EXPECT_TRUE(puzzle().paths().isLocked(first.front()) && puzzle().paths().isLocked(first.back()))
+            << place.package;
         EXPECT_TRUE(game().solve());
     }
 }

@@ -52,20 +52,26 @@ private:
     std::optional<ChangedLevel> m_changed;
 };
 
-TEST_F(Hue, TheLessonTakesOnlyTheTileThatTheHandShowsAndEndsOnTheResult) {
+TEST_F(Hue, TheLessonTakesItsSwapFromEitherTileAndShowsItAgainAfterAnotherMove) {
     openLevel(game(), kGame, {0, 0, 0});
     EXPECT_EQ(screen().showHint(), IGameBase::kHintRefused);
     waitForTheDeal();
     EXPECT_TRUE(game().waitUntil("the hand", [&] { return game().shows("TutorialHand"); }));
     const auto [taught, target] = *puzzle().lesson();
+    const Vec2 handStart = *screen().whereIs(fmt::format("tile/{}", taught));
     for (const int tile : puzzle().level().movable) {
-        if (tile == taught || puzzle().isHome(tile)) continue;
+        if (tile == taught || tile == target || puzzle().isHome(tile)) continue;
         const std::string before = puzzle().savePosition();
+        const int refused = timesRefused(game());
         drag(puzzle().cellOf(tile), tile);
         EXPECT_EQ(puzzle().savePosition(), before) << "another tile stays";
+        EXPECT_TRUE(lessonShowsItsMoveAgain(game(), refused, handStart));
         break;
     }
-    (void)target;
+    // The tile that the hand lands on, dragged onto the one it starts from, makes the same swap.
+    drag(puzzle().cellOf(target), puzzle().cellOf(taught));
+    game().wait(0.5f);
+    EXPECT_TRUE(puzzle().isHome(taught));
     ASSERT_TRUE(game().solve());
     EXPECT_TRUE(resultOpens(game()));
 }

@@ -70,9 +70,10 @@ TEST_F(Pipes, TheLessonTakesOneTapAtATimeAndEndsOnTheResult) {
     const int taught = *puzzle().tutorialCell(0);
     const int other = *puzzle().tutorialCell(1);
     const std::vector<int> before = rotations();
+    const int refused = timesRefused(game());
     tapCell(game(), other);
     EXPECT_EQ(rotations(), before);
-    ASSERT_TRUE(game().waitUntil("the hand", [&] { return game().shows("TutorialHand"); }));
+    EXPECT_TRUE(lessonShowsItsMoveAgain(game(), refused, screen().toWorld(screen().centreOf(taught))));
 
     tapCell(game(), taught);
     EXPECT_NE(rotations(), before);

@@ -15,6 +15,7 @@
 
 namespace {
 
+using regions::ChainLevel;
 using regions::kWhite;
 
 constexpr std::string_view kGame = "SHIKAKU";
@@ -62,6 +63,22 @@ TEST_F(Regions, EachLessonKeepsToItsStepAndEndsOnTheResult) {
 
     for (const int index : {0, 1}) {
         openLevel(game(), kGame, {1, 0, index});
+        if (index == 0) {
+            const ChainLevel& level = chains().chains().level();
+            const auto plain =
+                std::ranges::find_if(level.answer.back(), [&](int cell) { return !level.isNumber(cell); });
+            ASSERT_NE(plain, level.answer.back().end());
+            int refused = timesRefused(game());
+            stroke({*plain});
+            EXPECT_TRUE(lessonShowsItsMoveAgain(game(), refused,
+                                                *chains().whereIs(fmt::format("cell/{}", level.answer[0][0]))));
+            // Not the arm that the hand shows, but one of the answer's all the same.
+            refused = timesRefused(game());
+            stroke(level.answer.back());
+            game().wait(0.3f);
+            EXPECT_EQ(timesRefused(game()), refused);
+            EXPECT_EQ(chains().chains().beforeOf(level.answer.back()[1]), level.answer.back()[0]);
+        }
         if (index == 1) {
             EXPECT_EQ(chains().chains().countOf(0), 4) << "the pull-back lesson starts with an arm drawn";
         }

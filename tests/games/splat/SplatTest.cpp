@@ -31,11 +31,14 @@ protected:
 
     /// Swipes from the ball that way, and lets the roll end.
     void swipe(Direction way) {
+        swipeOnly(way);
+        game().wait(1);
+    }
+    void swipeOnly(Direction way) {
         const std::vector<Vec2> points = screen().swipe(way);
         std::vector<Vec2> world;
         for (const Vec2& point : points) world.push_back(screen().toWorld(point));
         game().drag(world);
-        game().wait(1);
     }
 
 private:
@@ -47,13 +50,23 @@ TEST_F(Splat, TheLessonTakesOnlyItsSwipesAndEndsOnTheResult) {
     EXPECT_EQ(screen().showHint(), IGameBase::kHintRefused);
     EXPECT_TRUE(game().waitUntil("the hand", [&] { return game().shows("TutorialHand"); }));
     const int ball = puzzle().ball();
-    swipe(Direction::Right);
+    const int refused = timesRefused(game());
+    swipeOnly(Direction::Right);
+    EXPECT_TRUE(lessonShowsItsMoveAgain(game(), refused, *screen().whereIs("ball")));
     swipe(Direction::Down);
     EXPECT_EQ(puzzle().ball(), ball) << "only the lesson's swipe rolls";
-    for (const Direction way : kLessonSwipes) {
+    const auto* hand = game().find<frame::TutorialHand>("TutorialHand");
+    for (std::size_t step = 0; step < std::size(kLessonSwipes); ++step) {
         EXPECT_FALSE(puzzle().solved());
-        swipe(way);
+        swipeOnly(kLessonSwipes[step]);
+        if (step + 1 == std::size(kLessonSwipes)) break;
+        // The next swipe is shown from where the ball has come to rest.
+        game().wait(0.05f);
+        ASSERT_TRUE(game().waitUntil("the hand", [&] { return hand->isVisible(); }));
+        EXPECT_LT(glm::distance(hand->fingertip(), *screen().whereIs("ball")), 2);
+        game().wait(1);
     }
+    game().wait(1);
     EXPECT_TRUE(puzzle().solved());
     EXPECT_TRUE(resultOpens(game()));
 }

@@ -7,9 +7,11 @@
 #include "core/state/Messages.h"
 #include "core/state/RuntimeParam.h"
 #include "core/state/UIGlobalData.h"
+#include "core/text/Localization.h"
 #include "engine/audio/RecordingAudio.h"
 #include "engine/graphics/Capture.h"
 #include "engine/graphics/Device.h"
+#include "engine/graphics/Label.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Notifications.h"
 #include "engine/scene/Stage.h"
@@ -290,6 +292,88 @@ TEST_F(Tangram, AClassicTapTurnsADragSnapsAndAReleaseDuringTheGlideIsKept) {
     EXPECT_EQ(puzzle.pose(0).centre, puzzle.level().shapes[0].solution.centre);
     EXPECT_EQ(resumeLine(), fmt::format("{}^{}", screen.level(), puzzle.position()));
     EXPECT_TRUE(showsPosition(screen));
+}
+
+TEST_F(Tangram, AClassicPieceKeepsThePointThatTheFingerTookAndAllOfItStaysOnTheScreen) {
+    openLevel(game(), kGame, kFigure);
+    TangramLayer_Master& screen = classic();
+    const Classic& puzzle = screen.puzzle();
+    const int piece = 0;
+    const Vec2 took = screen.gripOf(piece);
+    const Vec2 grip = took - screen.onScreen(puzzle.pose(piece).centre * kClassicScale);
+    ASSERT_GT(glm::length(grip), 10) << "the finger takes the piece away from its middle";
+    input().touchBegan(0, world(took));
+    input().touchMoved(0, world(took + Vec2(0, 100)));
+    // Towards the middle of the screen, well clear of its edges.
+    const Vec2 to = took + glm::normalize(Vec2(game().puzzle()->size().width / 2, took.y + 200) - took) * 150.f;
+    input().touchMoved(0, world(to));
+    ASSERT_EQ(screen.marksShown("snapped"), 0);
+    EXPECT_LT(glm::distance(screen.onScreen(puzzle.pose(piece).centre * kClassicScale), to - grip), 0.01f);
+
+    const float width = game().puzzle()->size().width;
+    for (const float x : {-400.f, width + 400}) {
+        input().touchMoved(0, world({x, to.y}));
+        for (const Vec2& corner : puzzle.outline(piece)) {
+            EXPECT_GE(screen.onScreen(corner).x, 0);
+            EXPECT_LE(screen.onScreen(corner).x, width);
+        }
+    }
+    input().touchEnded(0, world({width + 400, to.y}));
+}
+
+TEST_F(Tangram, TurningAClassicPieceKeepsItInTheTrayAndOnTheScreen) {
+    openLevel(game(), kGame, kFigureLesson);
+    ASSERT_TRUE(skipLesson(game()));
+    TangramLayer_Master& screen = classic();
+    const Classic& puzzle = screen.puzzle();
+    // The piece that reaches farthest right, as the lesson's large triangle does.
+    int rightmost = 0;
+    float reach = -1e6f;
+    for (int piece = 0; piece < puzzle.pieces(); ++piece) {
+        for (const Vec2& corner : puzzle.outline(piece)) {
+            if (corner.x > reach) std::tie(reach, rightmost) = std::pair{corner.x, piece};
+        }
+    }
+    const Rect band = screen.find<engine::Node>("tangramTray")->bounds();
+    const float width = game().puzzle()->size().width;
+    for (int turn = 0; turn < kTurns; ++turn) {
+        game().tap(world(screen.gripOf(rightmost)));
+        game().wait(0.2f);
+        for (const Vec2& corner : puzzle.outline(rightmost)) {
+            const Vec2 shown = screen.onScreen(corner);
+            EXPECT_TRUE(shown.x >= 0 && shown.x <= width) << "turn " << turn;
+            EXPECT_TRUE(shown.y >= band.y && shown.y <= band.y + band.height) << "turn " << turn;
+        }
+    }
+    EXPECT_EQ(puzzle.pose(rightmost).turn, puzzle.level().shapes[rightmost].start.turn);
+}
+
+TEST_F(Tangram, AHeldPieceGoesOverTheLessonsWords) {
+    openLevel(game(), kGame, kFigureLesson);
+    const Vec2 grip = world(classic().gripOf(0));
+    input().touchBegan(0, grip);
+    EXPECT_GT(classic().find<engine::Node>("piece0")->zOrder(), classic().find<engine::Node>("saying")->zOrder());
+    input().touchEnded(0, grip);
+
+    openLevel(game(), kGame, kLesson);
+    const int taught = picture().puzzle().level().tray.front();
+    engine::Node* words = picture().find<engine::Node>("title");
+    while (words->parent() != &picture()) words = words->parent();
+    input().touchBegan(0, world(picture().gripOf(taught)));
+    ASSERT_EQ(picture().heldPiece(), taught);
+    EXPECT_GT(carried().zOrder(), words->zOrder());
+    input().touchCancelled(0);
+}
+
+TEST_F(Tangram, TheTwoLevelsAfterTheLessonSayWhatThePiecesFill) {
+    for (const auto& [index, says] : {std::pair{0, false}, {1, true}, {2, true}, {3, false}}) {
+        openLevel(game(), kGame, {0, 0, index});
+        const auto* line = picture().find<engine::Label>("fillWord/title");
+        EXPECT_EQ(line != nullptr, says) << index;
+        if (line) {
+            EXPECT_EQ(line->text(), game_ui::localized("tan_fill_square"));
+        }
+    }
 }
 
 TEST_F(Tangram, EachTouchOfTheClassicProbeLandsWellInsideItsPiece) {

@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include "core/sound/SoundFiles.h"
 #include "core/state/UIGlobalData.h"
 #include "core/store/StoredDate.h"
 #include "core/store/UserFileData.h"
 #include "drive/driver/Driver.h"
 #include "engine/animation/Skeleton.h"
+#include "frame/TutorialHand.h"
 
 /// A level by its mode, its package in that mode and its index in the package.
 struct LevelSpot {
@@ -28,6 +30,23 @@ inline engine::Skeleton* openHelpDemonstration(drive::Driver& driver) {
             if (!demonstration) demonstration = dynamic_cast<engine::Skeleton*>(&node);
         });
     return demonstration;
+}
+
+/// How often the sound of a refused move has played.
+inline int timesRefused(drive::Driver& driver) {
+    return driver.host().audio().timesPlayed(soundFile(Sfx::Refused));
+}
+
+/// After a move that a lesson did not take: whether the refusal sounded since `refusedBefore` and, within half a
+/// second, the lesson's hand shows its move again from `start`, a point on the screen.
+[[nodiscard]] inline bool lessonShowsItsMoveAgain(drive::Driver& driver, int refusedBefore, Vec2 start) {
+    if (timesRefused(driver) <= refusedBefore) return false;
+    for (float waited = 0; waited < 0.5f; waited += 0.05f) {
+        const auto* hand = driver.find<frame::TutorialHand>("TutorialHand");
+        if (hand && hand->isVisible() && !hand->isResting() && glm::distance(hand->fingertip(), start) < 2) return true;
+        driver.wait(0.05f);
+    }
+    return false;
 }
 
 /// Opens a level of `game` from the home screen, or fails the test.

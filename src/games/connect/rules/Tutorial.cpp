@@ -1,6 +1,7 @@
 #include "games/connect/rules/Tutorial.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace flow {
 
@@ -19,12 +20,25 @@ bool Tutorial::shows(Target target) const {
     return std::ranges::count(lesson().gesture, target) > 0;
 }
 
+bool Tutorial::drawsWholePath() const {
+    const Lesson& now = lesson();
+    return !now.continues() && m_puzzle.paths().isDot(now.drawn.back()) && !now.gesture.back().warpCell;
+}
+
+bool Tutorial::allowsStart(Target touched) const {
+    return touched == lesson().gesture.front() || (drawsWholePath() && touched == Target{lesson().drawn.back()});
+}
+
 bool Tutorial::check() {
     const Paths& paths = m_puzzle.paths();
     const Path& wanted = lesson().drawn;
     const Path& actual = paths.of(paths.colourAt(wanted.front()));
-    if (std::ranges::mismatch(wanted, actual).in1 != wanted.end()) {
-        m_puzzle.clearNext(lesson().gesture.front().node);
+    const bool followed = std::ranges::mismatch(wanted, actual).in1 == wanted.end();
+    const bool reversed = drawsWholePath() && std::ranges::equal(wanted, actual | std::views::reverse);
+    if (!followed && !reversed) {
+        // A whole path begun at its far end is taken back to that dot; any other to where the lesson begins.
+        const bool fromFarEnd = drawsWholePath() && !actual.empty() && actual.front() == wanted.back();
+        m_puzzle.clearNext(fromFarEnd ? wanted.back() : lesson().gesture.front().node);
         return false;
     }
     // The end of an unfinished path stays free: the next lesson starts there.

@@ -30,8 +30,8 @@ public:
     /// The lesson in progress. There is none once finished.
     const Lesson& lesson() const { return m_lessons[m_next]; }
 
-    /// Only the place where the lesson begins takes a touch.
-    bool allowsStart(Target touched) const { return touched == lesson().gesture.front(); }
+    /// Only the place where the lesson begins takes a touch, or its other end when it draws a whole path.
+    bool allowsStart(Target touched) const;
 
     /// After a crossing the warp cells are out of play until the path is finished.
     bool allowsMove(Target target) const { return !target.warpCell || !lesson().continues() || shows(target); }
@@ -44,6 +44,8 @@ public:
 
 private:
     bool shows(Target target) const;
+    /// Whether the lesson draws a path from dot to dot, which the player may then draw from either end.
+    bool drawsWholePath() const;
 
     Puzzle& m_puzzle;
     std::vector<Lesson> m_lessons;

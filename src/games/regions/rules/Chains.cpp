@@ -380,7 +380,11 @@ Result<Chains> Chains::restore(const ChainLevel& level, int levelId, std::string
 
 std::optional<ChainLesson> ChainLesson::of(const ChainLevel& level, int levelId) {
     if (level.answer.empty()) return std::nullopt;
-    if (levelId == 0) return ChainLesson(Kind::DrawArms, level);
+    if (levelId == 0) {
+        ChainLesson lesson(Kind::DrawArms, level);
+        lesson.m_drawn.assign(level.answer.size(), false);
+        return lesson;
+    }
     if (levelId != 1) return std::nullopt;
     ChainLesson lesson(Kind::PullBack, level);
     lesson.m_path = {level.answer.front().front()};
@@ -394,8 +398,22 @@ std::optional<ChainLesson> ChainLesson::of(const ChainLevel& level, int levelId)
 
 std::vector<int> ChainLesson::handPath() const {
     if (m_over) return {};
-    if (m_kind == Kind::DrawArms) return m_level->answer[m_step];
+    if (m_kind == Kind::DrawArms) return m_level->answer[nextArm()];
     return {m_path.rbegin(), m_path.rend()};
+}
+
+int ChainLesson::nextArm() const {
+    const auto open = std::ranges::find(m_drawn, false);
+    return open == m_drawn.end() ? 0 : static_cast<int>(open - m_drawn.begin());
+}
+
+bool ChainLesson::inOpenArm(int cell, int number) const {
+    for (std::size_t group = 0; group < m_drawn.size(); ++group) {
+        const auto& cells = m_level->answer[group];
+        if (m_drawn[group] || (number >= 0 && m_level->numberOfCell[cells.front()] != number)) continue;
+        if (std::ranges::count(cells, cell) > 0) return true;
+    }
+    return false;
 }
 
 void ChainLesson::begin(Chains& chains) const {
@@ -406,29 +424,36 @@ void ChainLesson::begin(Chains& chains) const {
 }
 
 void ChainLesson::guard(Chains& chains) {
+    // Any arm of the answer not yet drawn may come next; a drag keeps to the arms of the number it started from.
     chains.setGates(
         [this](int cell) {
             if (m_over) return true;
             if (m_kind == Kind::PullBack) return cell == m_path.back();
-            const auto& group = m_level->answer[m_step];
-            return std::find(group.begin(), group.end(), cell) != group.end();
+            return inOpenArm(cell, -1);
         },
-        [this](int cell) {
+        [this, &chains](int cell) {
             if (m_over) return true;
             if (m_kind == Kind::PullBack) return m_path.size() >= 2 && cell == m_path[m_path.size() - 2];
-            const auto& group = m_level->answer[m_step];
-            return std::find(group.begin(), group.end(), cell) != group.end();
+            const std::optional<int> from = chains.current();
+            return inOpenArm(cell, from ? chains.ownerOf(*from) : -1);
         });
 }
 
 bool ChainLesson::lifted(const Chains& chains) {
     if (m_over || m_kind != Kind::DrawArms) return true;
-    const auto& group = m_level->answer[m_step];
-    for (std::size_t i = 1; i < group.size(); ++i) {
-        if (chains.beforeOf(group[i]) != group[i - 1]) return false;
+    bool drew = false;
+    for (std::size_t group = 0; group < m_drawn.size(); ++group) {
+        if (m_drawn[group]) continue;
+        const auto& cells = m_level->answer[group];
+        bool drawn = true;
+        for (std::size_t i = 1; i < cells.size(); ++i) drawn = drawn && chains.beforeOf(cells[i]) == cells[i - 1];
+        if (!drawn) continue;
+        m_drawn[group] = true;
+        drew = true;
+        ++m_step;
     }
-    if (++m_step == std::ssize(m_level->answer)) m_over = true;
-    return true;
+    if (m_step == std::ssize(m_level->answer)) m_over = true;
+    return drew;
 }
 
 void ChainLesson::pulledBack(int cell) {

@@ -124,8 +124,8 @@ private:
     Gate m_enterGate;
 };
 
-/// The two chain lessons. Level 0 has the player draw the answer arm by arm; level 1 starts with an arm of three
-/// cells up from the first number and has the player pull it back.
+/// The two chain lessons. Level 0 has the player draw the answer arm by arm, in any order; level 1 starts with an arm
+/// of three cells up from the first number and has the player pull it back.
 class ChainLesson {
 public:
     enum class Kind { DrawArms, PullBack };
@@ -141,7 +141,7 @@ public:
     /// Binds the lesson's gates to the chains; the lesson must outlive them.
     void guard(Chains& chains);
 
-    /// After a lift. Returns false when the step was tried and missed.
+    /// After a lift. Returns false when no arm of the answer was drawn by it. The arms may come in any order.
     bool lifted(const Chains& chains);
     /// After a pull back onto `cell`.
     void pulledBack(int cell);
@@ -151,12 +151,17 @@ public:
 
 private:
     ChainLesson(Kind kind, const ChainLevel& level) : m_kind(kind), m_level(&level) {}
+    /// The first answer arm not yet drawn.
+    int nextArm() const;
+    /// Whether the cell lies on an answer arm not yet drawn, of that number unless it is -1.
+    bool inOpenArm(int cell, int number) const;
 
     Kind m_kind;
     const ChainLevel* m_level;
     int m_step = 0;
     bool m_over = false;
-    std::vector<int> m_path;  ///< PullBack: from the number up to the arm's end.
+    std::vector<int> m_path;    ///< PullBack: from the number up to the arm's end.
+    std::vector<bool> m_drawn;  ///< DrawArms: for each answer arm, whether the player has drawn it.
 };
 
 }  // namespace regions

@@ -96,7 +96,7 @@ TEST(ConnectResume, HintsStayLockedUnderTheRestoredPaths) {
 TEST(ConnectTutorial, AWrongRouteIsErasedAndARightOneLocked) {
     Puzzle puzzle(levelOf(kBridges));
     Tutorial tutorial(puzzle);
-    EXPECT_FALSE(tutorial.allowsStart({14}));
+    EXPECT_FALSE(tutorial.allowsStart({13}));
     draw(puzzle, {10, 11, 12, 13, 8});
     EXPECT_FALSE(tutorial.check());
     EXPECT_EQ(puzzle.save(), "");
@@ -108,6 +108,19 @@ TEST(ConnectTutorial, AWrongRouteIsErasedAndARightOneLocked) {
     EXPECT_EQ(puzzle.save(), "10^25^26^13^14|") << "only the halves that a step uses are locked or erased";
     draw(puzzle, {1, 6, 11, 16});
     EXPECT_TRUE(tutorial.check());
+}
+
+TEST(ConnectTutorial, AWholePathIsTakenFromEitherDot) {
+    Puzzle puzzle(levelOf(kBridges));
+    Tutorial tutorial(puzzle);
+    EXPECT_TRUE(tutorial.allowsStart({14}));
+    draw(puzzle, {14, 13, 8});
+    EXPECT_FALSE(tutorial.check());
+    EXPECT_EQ(puzzle.save(), "");
+    draw(puzzle, {14, 13, 12, 11, 10});
+    EXPECT_TRUE(tutorial.check());
+    EXPECT_TRUE(puzzle.paths().isLocked(10) && puzzle.paths().isLocked(14));
+    EXPECT_EQ(tutorial.lesson().step, 1);
 }
 
 TEST(ConnectTutorial, AStepThroughAWarpTakesTwoStrokesAndSkipFreesTheFirst) {

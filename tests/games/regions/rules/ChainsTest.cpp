@@ -239,23 +239,38 @@ TEST(ChainLesson, ThePullBackLessonLetsOnlyTheTaughtArmMove) {
     EXPECT_TRUE(chains.press(1));
 }
 
-TEST(ChainLesson, TheFirstLessonTeachesArmByArm) {
+TEST(ChainLesson, TheFirstLessonTakesTheArmsInAnyOrderEachFromItsOwnNumber) {
     const ChainLevel level = threeByThree();
     Chains chains(level);
     auto lesson = ChainLesson::of(level, 0);
     ASSERT_TRUE(lesson);
     lesson->guard(chains);
-    EXPECT_FALSE(chains.press(2));
-    ASSERT_TRUE(chains.press(0));
+    EXPECT_EQ(lesson->handPath(), (std::vector<int>{0, 3, 6}));
+    ASSERT_TRUE(chains.press(2)) << "another number's arm than the hand's";
     chains.drag(std::nullopt, 1);
     chains.lift();
     EXPECT_FALSE(lesson->lifted(chains)) << "half an arm is a miss";
-    chains.press(3);
+    chains.press(5);
     chains.drag(std::nullopt, 2);
     chains.lift();
     EXPECT_TRUE(lesson->lifted(chains));
     EXPECT_EQ(lesson->step(), 1);
-    EXPECT_EQ(lesson->handPath(), (std::vector<int>{2, 5, 8}));
+    EXPECT_EQ(lesson->handPath(), (std::vector<int>{0, 3, 6}));
+    EXPECT_FALSE(chains.press(8)) << "an arm that the lesson took is not cut";
+
+    ASSERT_TRUE(chains.press(4));
+    chains.drag(0, std::nullopt);
+    EXPECT_EQ(chains.ownerOf(3), -1) << "the cell of another number's arm";
+    chains.drag(1, 0);
+    chains.lift();
+    EXPECT_TRUE(lesson->lifted(chains));
+    for (const auto& [number, rows] : {std::pair{0, std::vector{1, 2}}, {4, {2}}}) {
+        ASSERT_TRUE(chains.press(number));
+        for (const int row : rows) chains.drag(std::nullopt, row);
+        chains.lift();
+        EXPECT_TRUE(lesson->lifted(chains));
+    }
+    EXPECT_TRUE(lesson->over());
     EXPECT_FALSE(ChainLesson::of(level, 2));
 }
 

@@ -55,6 +55,7 @@ auto carried(int mode, int package, int index) {
 
 const ScreenList kScreens{
     {"tangram-lesson", lesson},
+    {"tangram-after-lesson", [](Driver& driver) { driver.level("TANGRAM", kClassicMode, 0, 1); }},
     {"tangram-picture", halfSolved(kClassicMode, 3, 20)},
     {"tangram-carried", carried(kExtensionMode, kMosaicB, 100)},
     {"tangram-shards", halfSolved(kExtensionMode, kShardsB, 120)},
