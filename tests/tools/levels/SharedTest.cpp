@@ -54,6 +54,22 @@ TEST(Levels, VerifyNamesEveryKindOfFault) {
                             HasSubstr("3: it is missing")));
 }
 
+TEST(Levels, NoTableCopiesALevelOfTheGamesTablesBeforeIt) {
+    const Table table = numbers(40);
+    const Rows alone = *generate(table, 1);
+    const std::string copied = alone.at(3)[0];
+    Taken taken{{copied, "Other.csv level 12"}};
+    EXPECT_THAT(verify(table, alone, 1, taken), ElementsAre(HasSubstr("3: it is a copy of Other.csv level 12")));
+
+    taken = {{copied, "Other.csv level 12"}};
+    const Rows rows = *generate(table, 1, taken);
+    for (const auto& [id, row] : rows) EXPECT_NE(row[0], copied) << id;
+    EXPECT_THAT(verify(table, rows, 1, taken), IsEmpty());
+    // The proof leaves this table's levels for the tables after it.
+    EXPECT_EQ(taken.size(), 1 + rows.size());
+    EXPECT_EQ(taken.at(rows.at(3)[0]), "more/Numbers.csv level 3");
+}
+
 TEST(Levels, ATableFileComesBackOrNamesItsBadLine) {
     const TempFolder folder;
     const Table table = numbers(40);

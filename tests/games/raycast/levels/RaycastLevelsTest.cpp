@@ -21,7 +21,9 @@ const Row kMirror{"3^3", "1^1^1^1^1^1^1^1^1", "4^1", "null", "3^l", "0^d^ru", "1
 
 TEST(RaycastLevels, TheSeedsGiveTheShippedTables) {
     for (const Table& table : raycastFamily().tables) {
-        EXPECT_TRUE(*generate(table, 2) == *readTable(table, ZN_LEVELS_FOLDER)) << table.file;
+        EXPECT_TRUE(*generateInFamily(raycastFamily(), table, ZN_LEVELS_FOLDER, 2) ==
+                    *readTable(table, ZN_LEVELS_FOLDER))
+            << table.file;
     }
 }
 

@@ -36,7 +36,9 @@ Row textsOf(const Grid& givens, const Grid& solution) {
 
 TEST(SudokuLevels, TheSeedsGiveTheShippedTables) {
     for (const Table& table : sudokuFamily().tables) {
-        EXPECT_TRUE(*generate(table, 2) == *readTable(table, ZN_LEVELS_FOLDER)) << table.file;
+        EXPECT_TRUE(*generateInFamily(sudokuFamily(), table, ZN_LEVELS_FOLDER, 2) ==
+                    *readTable(table, ZN_LEVELS_FOLDER))
+            << table.file;
     }
 }
 
