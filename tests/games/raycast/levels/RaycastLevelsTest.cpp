@@ -39,6 +39,16 @@ TEST(RaycastLevels, EveryArrangementOfTheMovableBlocksIsCounted) {
     EXPECT_EQ(two->all, 21) << "two alike of seven cells";
 }
 
+TEST(RaycastLevels, OnlyALessonMayHaveMoreThanOneArrangementInTwentyFiveSolveIt) {
+    // One mirror on nine cells: one way in nine solves it.
+    const Table& classic = raycastFamily().tables.front();
+    EXPECT_TRUE(classic.prove(0, kMirror)) << classic.prove(0, kMirror).error();
+    for (const int id : {2, 13, 120}) {
+        EXPECT_THAT(classic.prove(id, kMirror).error(), HasSubstr("1 of 9 arrangements")) << id;
+    }
+    EXPECT_THAT(raycastFamily().tables.back().prove(0, kMirror).error(), HasSubstr("1 of 9 arrangements"));
+}
+
 TEST(RaycastLevels, EachKindWaitsForItsNote) {
     EXPECT_FALSE(kindAllowedAt(23, Kind::Black));
     EXPECT_TRUE(kindAllowedAt(24, Kind::Black));
