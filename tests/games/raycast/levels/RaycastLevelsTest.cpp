@@ -41,12 +41,13 @@ TEST(RaycastLevels, EveryArrangementOfTheMovableBlocksIsCounted) {
 
 TEST(RaycastLevels, OnlyALessonMayHaveMoreThanOneArrangementInTwentyFiveSolveIt) {
     // One mirror on nine cells: one way in nine solves it.
-    const Table& classic = raycastFamily().tables.front();
+    const Family family = raycastFamily();
+    const Table& classic = family.tables.front();
     EXPECT_TRUE(classic.prove(0, kMirror)) << classic.prove(0, kMirror).error();
     for (const int id : {2, 13, 120}) {
         EXPECT_THAT(classic.prove(id, kMirror).error(), HasSubstr("1 of 9 arrangements")) << id;
     }
-    EXPECT_THAT(raycastFamily().tables.back().prove(0, kMirror).error(), HasSubstr("1 of 9 arrangements"));
+    EXPECT_THAT(family.tables.back().prove(0, kMirror).error(), HasSubstr("1 of 9 arrangements"));
 }
 
 TEST(RaycastLevels, EachKindWaitsForItsNote) {
