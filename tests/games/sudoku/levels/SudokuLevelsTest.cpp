@@ -60,6 +60,17 @@ TEST(SudokuLevels, ADraftHasOneSolutionAndTheGradeOfItsBand) {
         EXPECT_EQ(level.isFixed(cell), level.isFixed(kCells - 1 - cell)) << "givens stand in opposite pairs";
 }
 
+TEST(SudokuLevels, TheExtensionClimbsFromPairsToXYWings) {
+    Random random(5);
+    const Row xyWing = *draftOf({Technique::XYWing, Technique::XYWing})(random);
+    const Family family = sudokuFamily();
+    const Table& extension = family.tables.back();
+    EXPECT_THAT(extension.prove(0, xyWing).error(), HasSubstr("outside"));
+    EXPECT_THAT(extension.prove(99, xyWing).error(), HasSubstr("outside"));
+    EXPECT_TRUE(extension.prove(100, xyWing));
+    EXPECT_TRUE(extension.prove(149, xyWing));
+}
+
 TEST(SudokuLevels, EasyBandsGetGivensBack) {
     Random random(3);
     const Level level = levelOf(*draftOf({Technique::NakedSingle, Technique::NakedSingle})(random));
