@@ -70,6 +70,28 @@ TEST(Levels, NoTableCopiesALevelOfTheGamesTablesBeforeIt) {
     EXPECT_EQ(taken.at(rows.at(3)[0]), "more/Numbers.csv level 3");
 }
 
+TEST(Levels, ATableIsWrittenAfterTheGamesTablesBeforeIt) {
+    const TempFolder folder;
+    Table first = numbers(40);
+    Table second = numbers(40);
+    second.file = "more/Others.csv";
+    const Family family{"NUMBERS", {"number"}, {first, second}};
+    const Rows firstRows = *generate(first, 2);
+    ASSERT_TRUE(writeTable(first, firstRows, folder.path()));
+
+    EXPECT_THAT(*takenBefore(family, first, folder.path(), 2), IsEmpty());
+    EXPECT_EQ(takenBefore(family, second, folder.path(), 2)->size(), firstRows.size());
+    const auto inFirst = [&](const Row& row) {
+        return std::ranges::any_of(firstRows, [&](const auto& each) { return each.second == row; });
+    };
+    // Alone, the second table would copy some of the first.
+    EXPECT_TRUE(std::ranges::any_of(*generate(second, 2), [&](const auto& each) { return inFirst(each.second); }));
+    for (const auto& [id, row] : *generateInFamily(family, second, folder.path(), 2)) EXPECT_FALSE(inFirst(row)) << id;
+    Table stranger = numbers(40);
+    stranger.file = "Stranger.csv";
+    EXPECT_THAT(takenBefore(family, stranger, folder.path(), 2).error(), HasSubstr("not a table of NUMBERS"));
+}
+
 TEST(Levels, ATableFileComesBackOrNamesItsBadLine) {
     const TempFolder folder;
     const Table table = numbers(40);

@@ -100,6 +100,9 @@ Status take(const Table& table, const Rows& rows, int jobs, Taken& taken) {
 }
 
 Result<Taken> takenBefore(const Family& family, const Table& table, const std::string& folder, int jobs) {
+    if (std::ranges::count(family.tables, table.file, &Table::file) == 0) {
+        return fail("{} is not a table of {}", table.file, family.game);
+    }
     Taken taken;
     for (const Table& before : family.tables) {
         if (before.file == table.file) return taken;
@@ -107,7 +110,7 @@ Result<Taken> takenBefore(const Family& family, const Table& table, const std::s
         if (!rows) return rows.failure();
         if (const Status taking = take(before, *rows, jobs, taken); !taking) return taking.failure();
     }
-    return fail("{} is not a table of {}", table.file, family.game);
+    return taken;
 }
 
 Result<std::string> report(const Family& family, const Table& table, const Rows& rows, int jobs) {
