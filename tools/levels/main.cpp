@@ -3,6 +3,7 @@
 #include <thread>
 
 #include <CLI/CLI.hpp>
+#include <fmt/ranges.h>
 
 #include "levels/shared/Families.h"
 #include "levels/shared/Generate.h"
@@ -20,8 +21,8 @@ struct Options {
     int jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
 };
 
-Status proveRows(const Table& table, const Rows& rows, const Options& options) {
-    const std::vector<std::string> problems = verify(table, rows, options.jobs);
+Status proveRows(const Table& table, const Rows& rows, const Options& options, Taken& taken) {
+    const std::vector<std::string> problems = verify(table, rows, options.jobs, taken);
     for (const std::string& problem : problems) fmt::print(stderr, "{}\n", problem);
     if (!problems.empty()) return fail("{} has {} faults", table.file, problems.size());
     fmt::print("{:<28} {} levels proven\n", table.file, rows.size());
@@ -29,18 +30,19 @@ Status proveRows(const Table& table, const Rows& rows, const Options& options) {
 }
 
 /// Only a table that passes its proof replaces the old one.
-Status generateTable(const Table& table, const Options& options) {
-    const auto rows = generate(table, options.jobs);
+Status generateTable(const Table& table, const Options& options, Taken& taken) {
+    const auto rows = generate(table, options.jobs, taken);
     if (!rows) return fail("{}: {}", table.file, rows.error());
-    if (const Status proven = proveRows(table, *rows, options); !proven) return proven;
+    if (const Status proven = proveRows(table, *rows, options, taken); !proven) return proven;
     return writeTable(table, *rows, options.folder);
 }
 
-Status run(const Family& family, const Table& table, const Options& options) {
-    if (options.command == "generate") return generateTable(table, options);
+/// `taken` holds the levels of the family's tables before this one, and gets this one's.
+Status run(const Family& family, const Table& table, const Options& options, Taken& taken) {
+    if (options.command == "generate") return generateTable(table, options, taken);
     const auto rows = readTable(table, options.folder);
     if (!rows) return rows.failure();
-    if (options.command == "verify") return proveRows(table, *rows, options);
+    if (options.command == "verify") return proveRows(table, *rows, options, taken);
 
     const auto text = report(family, table, *rows, options.jobs);
     if (!text) return text.failure();
@@ -48,17 +50,37 @@ Status run(const Family& family, const Table& table, const Options& options) {
     return {};
 }
 
+bool chosen(const Table& table, const Options& options) {
+    return options.table.empty() || options.table == table.file;
+}
+
 Status runAll(const Options& options) {
     bool found = false;
+    std::vector<std::string> unsound;  // Proving goes on past a faulty table, so that one run names every fault.
     for (const Family& family : allFamilies()) {
         if (!options.game.empty() && options.game != family.game) continue;
-        for (const Table& table : family.tables) {
-            if (!options.table.empty() && options.table != table.file) continue;
-            found = true;
-            if (const Status done = run(family, table, options); !done) return done;
+        std::size_t end = 0;
+        for (std::size_t index = 0; index < family.tables.size(); ++index) {
+            if (chosen(family.tables[index], options)) end = index + 1;
+        }
+        Taken taken;
+        for (auto table = family.tables.begin(); table != family.tables.begin() + end; ++table) {
+            if (chosen(*table, options)) {
+                found = true;
+                const Status done = run(family, *table, options, taken);
+                if (!done && options.command != "verify") return done;
+                if (!done) unsound.push_back(table->file);
+                continue;
+            }
+            // A table that is not chosen still holds levels that a later one may not copy.
+            if (options.command == "report") continue;
+            const auto rows = readTable(*table, options.folder);
+            if (!rows) return rows.failure();
+            if (const Status taking = take(*table, *rows, options.jobs, taken); !taking) return taking;
         }
     }
     if (!found) return fail("no level table fits \"{}\"", options.table.empty() ? options.game : options.table);
+    if (!unsound.empty()) return fail("faults in {}", fmt::join(unsound, ", "));
     return {};
 }
 

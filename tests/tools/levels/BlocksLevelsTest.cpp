@@ -15,7 +15,9 @@ using blocks::LevelRow;
 
 TEST(BlocksLevels, TheSeedsGiveTheShippedTables) {
     for (const Table& table : blocksFamily().tables) {
-        EXPECT_TRUE(*generate(table, 2) == *readTable(table, ZN_LEVELS_FOLDER)) << table.file;
+        EXPECT_TRUE(*generateInFamily(blocksFamily(), table, ZN_LEVELS_FOLDER, 2) ==
+                    *readTable(table, ZN_LEVELS_FOLDER))
+            << table.file;
     }
 }
 

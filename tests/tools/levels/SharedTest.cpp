@@ -54,6 +54,44 @@ TEST(Levels, VerifyNamesEveryKindOfFault) {
                             HasSubstr("3: it is missing")));
 }
 
+TEST(Levels, NoTableCopiesALevelOfTheGamesTablesBeforeIt) {
+    const Table table = numbers(40);
+    const Rows alone = *generate(table, 1);
+    const std::string copied = alone.at(3)[0];
+    Taken taken{{copied, "Other.csv level 12"}};
+    EXPECT_THAT(verify(table, alone, 1, taken), ElementsAre(HasSubstr("3: it is a copy of Other.csv level 12")));
+
+    taken = {{copied, "Other.csv level 12"}};
+    const Rows rows = *generate(table, 1, taken);
+    for (const auto& [id, row] : rows) EXPECT_NE(row[0], copied) << id;
+    EXPECT_THAT(verify(table, rows, 1, taken), IsEmpty());
+    // The proof leaves this table's levels for the tables after it.
+    EXPECT_EQ(taken.size(), 1 + rows.size());
+    EXPECT_EQ(taken.at(rows.at(3)[0]), "more/Numbers.csv level 3");
+}
+
+TEST(Levels, ATableIsWrittenAfterTheGamesTablesBeforeIt) {
+    const TempFolder folder;
+    Table first = numbers(40);
+    Table second = numbers(40);
+    second.file = "more/Others.csv";
+    const Family family{"NUMBERS", {"number"}, {first, second}};
+    const Rows firstRows = *generate(first, 2);
+    ASSERT_TRUE(writeTable(first, firstRows, folder.path()));
+
+    EXPECT_THAT(*takenBefore(family, first, folder.path(), 2), IsEmpty());
+    EXPECT_EQ(takenBefore(family, second, folder.path(), 2)->size(), firstRows.size());
+    const auto inFirst = [&](const Row& row) {
+        return std::ranges::any_of(firstRows, [&](const auto& each) { return each.second == row; });
+    };
+    // Alone, the second table would copy some of the first.
+    EXPECT_TRUE(std::ranges::any_of(*generate(second, 2), [&](const auto& each) { return inFirst(each.second); }));
+    for (const auto& [id, row] : *generateInFamily(family, second, folder.path(), 2)) EXPECT_FALSE(inFirst(row)) << id;
+    Table stranger = numbers(40);
+    stranger.file = "Stranger.csv";
+    EXPECT_THAT(takenBefore(family, stranger, folder.path(), 2).error(), HasSubstr("not a table of NUMBERS"));
+}
+
 TEST(Levels, ATableFileComesBackOrNamesItsBadLine) {
     const TempFolder folder;
     const Table table = numbers(40);

@@ -22,10 +22,6 @@ struct Recipe {
     double least = 5;
 };
 
-struct Lab {
-    double l = 0, a = 0, b = 0;
-};
-
 Lab labOf(Rgb colour) {
     const auto linear = [](int value) {
         const double c = value / 255.0;
@@ -66,7 +62,9 @@ Draft draftOf(Recipe recipe) {
         const Row row{fmt::format("{}x{}", columns, rows), joinNumberGroups(corners),
                       fixedOf(columns, rows, recipe.pins)};
         const auto level = levelOf(row);
-        if (!level || leastDistance(*level) < recipe.least) return std::nullopt;
+        if (!level || leastDistance(*level) < recipe.least || leastDifference(*level) < kLeastDifference) {
+            return std::nullopt;
+        }
         return row;
     };
 }
@@ -100,17 +98,79 @@ Table tableOf(std::string file, std::vector<Package> packages, const std::vector
 
 }  // namespace
 
-double leastDistance(const Level& level) {
+double differenceOf(Lab one, Lab other) {
+    constexpr double kPi = 3.14159265358979323846;
+    const auto degrees = [](double radians) { return radians * 180 / kPi; };
+    const auto radians = [](double degrees) { return degrees * kPi / 180; };
+    const auto pow7 = [](double x) { return std::pow(x, 7); };
+    const double c1 = std::hypot(one.a, one.b), c2 = std::hypot(other.a, other.b);
+    const double cMean = (c1 + c2) / 2;
+    const double g = 0.5 * (1 - std::sqrt(pow7(cMean) / (pow7(cMean) + pow7(25))));
+    const double a1 = (1 + g) * one.a, a2 = (1 + g) * other.a;
+    const double c1p = std::hypot(a1, one.b), c2p = std::hypot(a2, other.b);
+    const auto hueOf = [&](double b, double a) {
+        if (a == 0 && b == 0) return 0.0;
+        const double h = degrees(std::atan2(b, a));
+        return h < 0 ? h + 360 : h;
+    };
+    const double h1 = hueOf(one.b, a1), h2 = hueOf(other.b, a2);
+
+    const double dL = other.l - one.l;
+    const double dC = c2p - c1p;
+    double dh = 0;
+    if (c1p * c2p != 0) {
+        dh = h2 - h1;
+        if (dh > 180) dh -= 360;
+        if (dh < -180) dh += 360;
+    }
+    const double dH = 2 * std::sqrt(c1p * c2p) * std::sin(radians(dh / 2));
+
+    const double lMean = (one.l + other.l) / 2;
+    const double cpMean = (c1p + c2p) / 2;
+    double hMean = h1 + h2;
+    if (c1p * c2p != 0) {
+        if (std::abs(h1 - h2) <= 180) {
+            hMean = (h1 + h2) / 2;
+        } else {
+            hMean = h1 + h2 < 360 ? (h1 + h2 + 360) / 2 : (h1 + h2 - 360) / 2;
+        }
+    }
+    const double t = 1 - 0.17 * std::cos(radians(hMean - 30)) + 0.24 * std::cos(radians(2 * hMean)) +
+                     0.32 * std::cos(radians(3 * hMean + 6)) - 0.20 * std::cos(radians(4 * hMean - 63));
+    const double turn = 30 * std::exp(-std::pow((hMean - 275) / 25, 2));
+    const double rc = 2 * std::sqrt(pow7(cpMean) / (pow7(cpMean) + pow7(25)));
+    const double sl = 1 + 0.015 * std::pow(lMean - 50, 2) / std::sqrt(20 + std::pow(lMean - 50, 2));
+    const double sc = 1 + 0.045 * cpMean;
+    const double sh = 1 + 0.015 * cpMean * t;
+    const double rt = -std::sin(radians(2 * turn)) * rc;
+    const double l = dL / sl, c = dC / sc, h = dH / sh;
+    return std::sqrt(l * l + c * c + h * h + rt * c * h);
+}
+
+namespace {
+
+/// The least of `measure` over every pair of the board's tiles.
+template <class Measure>
+double leastOverPairs(const Level& level, Measure measure) {
     std::vector<Lab> labs;
     for (const Rgb colour : level.colours) labs.push_back(labOf(colour));
     double least = 1e9;
     for (std::size_t a = 0; a < labs.size(); ++a) {
-        for (std::size_t b = a + 1; b < labs.size(); ++b) {
-            const double dl = labs[a].l - labs[b].l, da = labs[a].a - labs[b].a, db = labs[a].b - labs[b].b;
-            least = std::min(least, std::sqrt(dl * dl + da * da + db * db));
-        }
+        for (std::size_t b = a + 1; b < labs.size(); ++b) least = std::min(least, measure(labs[a], labs[b]));
     }
     return least;
+}
+
+}  // namespace
+
+double leastDifference(const Level& level) {
+    return leastOverPairs(level, differenceOf);
+}
+
+double leastDistance(const Level& level) {
+    return leastOverPairs(level, [](Lab one, Lab other) {
+        return std::sqrt(std::pow(one.l - other.l, 2) + std::pow(one.a - other.a, 2) + std::pow(one.b - other.b, 2));
+    });
 }
 
 std::string identityOf(const Level& level) {
@@ -137,6 +197,9 @@ Status prove(const Level& level, double least) {
     if (level.columns < 2 || level.rows < 2 || level.movable.size() < 2) return fail("the board is too small");
     if (const double distance = leastDistance(level); distance < least) {
         return fail("two tiles lie {:.1f} apart, less than {}", distance, least);
+    }
+    if (const double difference = leastDifference(level); difference < kLeastDifference) {
+        return fail("two tiles differ by {:.2f} in CIEDE2000, less than {}", difference, kLeastDifference);
     }
     Random random(static_cast<std::uint32_t>(level.tileCount()));
     Puzzle puzzle(level);

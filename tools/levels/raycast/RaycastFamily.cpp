@@ -16,9 +16,20 @@ using namespace raycast;
 constexpr std::pair<int, Kind> kNotes[] = {
     {24, Kind::Black}, {250, Kind::Transparency}, {50, Kind::Transfer}, {300, Kind::Refraction}};
 constexpr int kLessons[] = {0, 1};
-/// Beyond this many solving arrangements, at most one in this many arrangements may solve a level.
-constexpr int kLeastSolving = 3;
+/// At most one arrangement in this many may solve a level. The lessons' boards are too small for that, so they may
+/// have up to kLessonSolving.
 constexpr int kFewestTries = 25;
+constexpr int kLessonSolving = 3;
+
+/// Whether so few of the ways of laying its blocks solve a level that it is a puzzle.
+Status checkFewSolve(const Level& level) {
+    const std::optional<Arrangements> arrangements = countArrangements(level);
+    if (!arrangements) return fail("too many arrangements to count");
+    if (arrangements->solving * kFewestTries > arrangements->all) {
+        return fail("{} of {} arrangements solve it", arrangements->solving, arrangements->all);
+    }
+    return {};
+}
 
 /// On a grid four times as fine as the cells, so that turning keeps every point whole.
 levels::Point sidePoint(const Level& level, int cell, Side side) {
@@ -60,12 +71,23 @@ Status checkKinds(int id, const Level& level) {
 Result<Rating> rate(const Level& level) {
     const std::optional<Arrangements> arrangements = countArrangements(level);
     if (!arrangements) return fail("too many arrangements to count");
-    // A level that most ways of laying the blocks solve is no puzzle.
-    if (arrangements->solving > kLeastSolving && arrangements->solving * kFewestTries > arrangements->all) {
+    // Only a lesson may have many of its arrangements solve it; the drafts and the proof hold the others to fewer.
+    if (arrangements->solving > kLessonSolving && arrangements->solving * kFewestTries > arrangements->all) {
         return fail("{} of {} arrangements solve it", arrangements->solving, arrangements->all);
     }
     const int movable = static_cast<int>(std::ranges::count(level.blocks, false, &Block::fixed));
     return Rating{{-arrangements->solving, movable}, identityOf(level)};
+}
+
+/// A draft of a level that is not a lesson.
+Draft puzzleOf(Recipe recipe) {
+    return [draft = draftOf(std::move(recipe))](Random& random) -> std::optional<Row> {
+        std::optional<Row> row = draft(random);
+        if (!row) return row;
+        const auto level = levelOf(*row);
+        if (!level || !checkFewSolve(*level)) return std::nullopt;
+        return row;
+    };
 }
 
 Draft lessonOf(Recipe recipe) {
@@ -85,7 +107,7 @@ Table tableOf(std::string file, std::vector<Package> packages, std::vector<std::
     table.file = std::move(file);
     table.columns = {"size", "cells", "blocks", "fixedBlocks", "targets", "rays", "solution"};
     table.packages = std::move(packages);
-    for (auto& [count, recipe] : batches) table.batches.push_back({count, draftOf(recipe), 4});
+    for (auto& [count, recipe] : batches) table.batches.push_back({count, puzzleOf(recipe), 4});
     table.pinned = std::move(pinned);
     table.rate = rateLevel(levelOf, rate);
     table.prove = [classic](int id, const Row& row) -> Status {
@@ -94,7 +116,11 @@ Table tableOf(std::string file, std::vector<Package> packages, std::vector<std::
         if (classic) {
             if (const Status checked = checkKinds(id, *level); !checked) return checked;
         }
-        return prove(*level, classic && std::ranges::count(kLessons, id) > 0);
+        const bool lesson = classic && std::ranges::count(kLessons, id) > 0;
+        if (!lesson) {
+            if (const Status few = checkFewSolve(*level); !few) return few;
+        }
+        return prove(*level, lesson);
     };
     return table;
 }
@@ -155,10 +181,11 @@ Family raycastFamily() {
     const std::vector<Kind> all{Kind::Reflect, Kind::Black, Kind::Transparency, Kind::Transfer, Kind::Refraction};
     const auto introducing = [](Recipe recipe, Kind kind) {
         recipe.shows = kind;
-        return lasers::draftOf(recipe);
+        return lasers::puzzleOf(recipe);
     };
     // In the order of play: packages 0, 5, 1, 6, 2, 3, 4. Each of the notes brings in a kind.
-    const Recipe first{.columns = {3, 4}, .rows = {3, 4}, .kinds = reflect, .blocks = {1, 2}};
+    // One block alone has too few ways to lie for a puzzle; the lessons teach it.
+    const Recipe first{.columns = {3, 4}, .rows = {3, 4}, .kinds = reflect, .blocks = {2, 3}};
     const Recipe second{.columns = {4, 4}, .rows = {4, 4}, .kinds = black, .blocks = {2, 3}};
     const Recipe fifth{.columns = {4, 5}, .rows = {4, 4}, .kinds = clear, .blocks = {2, 3}, .holes = {0, 1}};
     const Recipe firstB{.columns = {4, 5}, .rows = {5, 5}, .kinds = transfer, .blocks = {2, 4}, .holes = {0, 1}};

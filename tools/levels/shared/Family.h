@@ -65,6 +65,10 @@ struct Table {
     std::vector<int> ids() const;
 };
 
+/// The levels of a game's tables so far, by identity, and where each lies, such as "FillData.csv level 57". No level
+/// of a game may copy one of another of its tables, so each table is written and proven after the ones before it.
+using Taken = std::map<std::string, std::string>;
+
 struct Family {
     std::string game;                   ///< Its logic name, such as "FLOW".
     std::vector<std::string> measures;  ///< The names of the figures in a Rating.

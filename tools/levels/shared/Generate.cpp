@@ -6,6 +6,7 @@
 
 #include "base/Parallel.h"
 #include "levels/shared/ProgressBar.h"
+#include "levels/shared/Verify.h"
 
 namespace levels {
 namespace {
@@ -43,8 +44,10 @@ std::int64_t rankFor(const Batch& batch, int place) {
 
 class Generator {
 public:
-    Generator(const Table& table, int jobs)
-        : m_table(table), m_jobs(jobs), m_progress(table.file, candidatesNeeded(table)) {}
+    Generator(const Table& table, int jobs, const Taken& taken)
+        : m_table(table), m_jobs(jobs), m_progress(table.file, candidatesNeeded(table)) {
+        for (const auto& [identity, where] : taken) m_kept.insert(identity);
+    }
 
     Result<Rows> run() {
         for (const auto& [id, draft] : m_table.pinned) {
@@ -121,13 +124,19 @@ private:
     int m_jobs;
     ProgressBar m_progress;
     Rows m_rows;
-    std::set<std::string> m_kept;  ///< The identities of m_rows.
+    std::set<std::string> m_kept;  ///< The identities of m_rows and of the levels taken before.
 };
 
 }  // namespace
 
-Result<Rows> generate(const Table& table, int jobs) {
-    return Generator(table, jobs).run();
+Result<Rows> generate(const Table& table, int jobs, const Taken& taken) {
+    return Generator(table, jobs, taken).run();
+}
+
+Result<Rows> generateInFamily(const Family& family, const Table& table, const std::string& folder, int jobs) {
+    const auto taken = takenBefore(family, table, folder, jobs);
+    if (!taken) return taken.failure();
+    return generate(table, jobs, *taken);
 }
 
 }  // namespace levels

@@ -40,13 +40,22 @@ bool startsBatch(const Table& table, std::size_t place) {
     return false;
 }
 
+std::string lineFor(const Table& table, int id) {
+    return fmt::format("{} level {}", table.file, id);
+}
+
 std::string lineFor(const Table& table, int id, std::string_view problem) {
-    return fmt::format("{} level {}: {}", table.file, id, problem);
+    return fmt::format("{}: {}", lineFor(table, id), problem);
 }
 
 }  // namespace
 
 std::vector<std::string> verify(const Table& table, const Rows& rows, int jobs) {
+    Taken taken;
+    return verify(table, rows, jobs, taken);
+}
+
+std::vector<std::string> verify(const Table& table, const Rows& rows, int jobs, Taken& taken) {
     const std::vector<int> ids = table.ids();
     std::vector<std::string> problems;
     const auto complain = [&](int id, std::string_view problem) { problems.push_back(lineFor(table, id, problem)); };
@@ -56,6 +65,7 @@ std::vector<std::string> verify(const Table& table, const Rows& rows, int jobs) 
 
     const auto ratings = examineAll(table, rows, jobs, Proof::Run);
     std::map<std::string, int> idOfIdentity;
+    Taken found;
     std::vector<int> reached;
     for (std::size_t place = 0; place < ids.size(); ++place) {
         const int id = ids[place];
@@ -67,11 +77,40 @@ std::vector<std::string> verify(const Table& table, const Rows& rows, int jobs) 
         }
         const auto [first, isNew] = idOfIdentity.try_emplace(rating->identity, id);
         if (!isNew) complain(id, fmt::format("it is a copy of level {}", first->second));
+        if (const auto before = taken.find(rating->identity); before != taken.end()) {
+            complain(id, fmt::format("it is a copy of {}", before->second));
+        }
+        found.try_emplace(rating->identity, lineFor(table, id));
         if (table.pinned.contains(id)) continue;
         if (rating->difficulty < reached) complain(id, "it is easier than the level before");
         reached = rating->difficulty;
     }
+    taken.merge(found);
     return problems;
+}
+
+Status take(const Table& table, const Rows& rows, int jobs, Taken& taken) {
+    const std::vector<int> ids = table.ids();
+    const auto ratings = examineAll(table, rows, jobs, Proof::Skip);
+    for (std::size_t place = 0; place < ids.size(); ++place) {
+        if (!ratings[place]) return Failure{lineFor(table, ids[place], ratings[place].error())};
+        taken.try_emplace(ratings[place]->identity, lineFor(table, ids[place]));
+    }
+    return {};
+}
+
+Result<Taken> takenBefore(const Family& family, const Table& table, const std::string& folder, int jobs) {
+    if (std::ranges::count(family.tables, table.file, &Table::file) == 0) {
+        return fail("{} is not a table of {}", table.file, family.game);
+    }
+    Taken taken;
+    for (const Table& before : family.tables) {
+        if (before.file == table.file) return taken;
+        const auto rows = readTable(before, folder);
+        if (!rows) return rows.failure();
+        if (const Status taking = take(before, *rows, jobs, taken); !taking) return taking.failure();
+    }
+    return taken;
 }
 
 Result<std::string> report(const Family& family, const Table& table, const Rows& rows, int jobs) {

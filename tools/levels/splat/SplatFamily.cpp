@@ -167,14 +167,14 @@ Status prove(const Level& level, bool lesson) {
 
 namespace {
 
-Table tableOf(std::string file, std::vector<Package> packages, const std::vector<paint::Recipe>& recipes, bool lesson) {
+/// `batches` gives each recipe with the levels that it drafts, in the order of play.
+Table tableOf(std::string file, std::vector<Package> packages,
+              const std::vector<std::pair<int, paint::Recipe>>& batches, bool lesson) {
     Table table;
     table.file = std::move(file);
     table.columns = {"size", "cells", "start", "solution"};
     table.packages = std::move(packages);
-    for (std::size_t i = 0; i < recipes.size(); ++i) {
-        table.batches.push_back({table.packages[i].count, paint::draftOf(recipes[i]), 6});
-    }
+    for (const auto& [count, recipe] : batches) table.batches.push_back({count, paint::draftOf(recipe), 6});
     if (lesson) table.pinned[splat::kLessonLevelId] = paint::lessonDraft();
     table.rate = [](const Row& row) -> Result<Rating> {
         const auto level = paint::levelOf(row);
@@ -196,12 +196,17 @@ Table tableOf(std::string file, std::vector<Package> packages, const std::vector
 Family splatFamily() {
     using paint::Recipe;
     // In the order of play: packages 0, 5, 1, 6, 2, 3, 4; the floor grows from 14 cells to some 80.
-    const std::vector<Recipe> classic{
-        {{5, 5}, {5, 6}, {55, 62}},     {{6, 6}, {6, 7}, {50, 58}},  {{7, 7}, {7, 8}, {48, 55}},
-        {{7, 8}, {8, 9}, {46, 52}},     {{8, 9}, {9, 10}, {44, 50}}, {{9, 10}, {10, 12}, {42, 48}},
-        {{11, 12}, {12, 14}, {40, 46}},
+    const std::vector<std::pair<int, Recipe>> classic{
+        {50, {{5, 5}, {5, 6}, {55, 62}}},     {50, {{6, 6}, {6, 7}, {50, 58}}},  {50, {{7, 7}, {7, 8}, {48, 55}}},
+        {50, {{7, 8}, {8, 9}, {46, 52}}},     {50, {{8, 9}, {9, 10}, {44, 50}}}, {50, {{9, 10}, {10, 12}, {42, 48}}},
+        {50, {{11, 12}, {12, 14}, {40, 46}}},
     };
-    const std::vector<Recipe> extension{{{12, 16}, {14, 18}, {40, 46}}};
+    // The extension starts again on boards of the middle classic packages and grows past the last one.
+    const std::vector<std::pair<int, Recipe>> extension{
+        {50, {{9, 11}, {10, 12}, {42, 48}}},
+        {50, {{11, 13}, {12, 15}, {40, 46}}},
+        {50, {{13, 16}, {15, 18}, {40, 46}}},
+    };
     return {
         "SPLAT",
         {"rolls", "floor"},

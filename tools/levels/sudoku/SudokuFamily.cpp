@@ -88,15 +88,18 @@ Status checkPlay(const Level& level) {
     return {};
 }
 
-Table tableOf(std::string file, std::vector<Package> packages, const std::vector<Band>& bands) {
+/// `batches` gives each band with the levels that it drafts, in the order of play.
+Table tableOf(std::string file, std::vector<Package> packages, const std::vector<std::pair<int, Band>>& batches) {
     Table table;
     table.file = std::move(file);
     table.columns = {"size", "givens", "solution"};
     table.packages = std::move(packages);
-    std::vector<std::pair<Package, Band>> bandOf;
-    for (std::size_t i = 0; i < bands.size(); ++i) {
-        table.batches.push_back({table.packages[i].count, draftOf(bands[i]), 3});
-        bandOf.emplace_back(table.packages[i], bands[i]);
+    std::map<int, Band> bandOf;
+    const std::vector<int> ids = table.ids();
+    std::size_t place = 0;
+    for (const auto& [count, band] : batches) {
+        table.batches.push_back({count, draftOf(band), 3});
+        for (int index = 0; index < count && place < ids.size(); ++index) bandOf[ids[place++]] = band;
     }
     table.rate = [](const Row& row) -> Result<Rating> {
         const auto level = levelOf(row);
@@ -107,10 +110,9 @@ Table tableOf(std::string file, std::vector<Package> packages, const std::vector
     table.prove = [bandOf](int id, const Row& row) -> Status {
         const auto level = levelOf(row);
         if (!level) return level.failure();
-        for (const auto& [package, band] : bandOf) {
-            if (id >= package.firstId && id < package.firstId + package.count) return prove(*level, band);
-        }
-        return fail("the id {} is in no package", id);
+        const auto band = bandOf.find(id);
+        if (band == bandOf.end()) return fail("the id {} is in no package", id);
+        return prove(*level, band->second);
     };
     return table;
 }
@@ -161,21 +163,27 @@ Family sudokuFamily() {
     using numbers::Band;
     using enum numbers::Technique;
     // In the order of play: packages 0, 5, 1, 6, 2, 3, 4.
-    const std::vector<Band> classic{
-        {NakedSingle, NakedSingle},
-        {HiddenSingle, HiddenSingle},
-        {HiddenSingle, HiddenSingle},
-        {LockedCandidates, LockedCandidates},
-        {LockedCandidates, Pair},
-        {Pair, XWing},
-        {XWing, XYWing},
+    const std::vector<std::pair<int, Band>> classic{
+        {50, {NakedSingle, NakedSingle}},
+        {50, {HiddenSingle, HiddenSingle}},
+        {50, {HiddenSingle, HiddenSingle}},
+        {50, {LockedCandidates, LockedCandidates}},
+        {50, {LockedCandidates, Pair}},
+        {50, {Pair, XWing}},
+        {50, {XWing, XYWing}},
+    };
+    // The extension's challenge climbs from pairs through x-wings to xy-wings.
+    const std::vector<std::pair<int, Band>> extension{
+        {50, {Pair, XWing}},
+        {50, {XWing, XWing}},
+        {50, {XYWing, XYWing}},
     };
     return {
         "SUDOKU",
         {"hardest technique", "steps"},
         {
             numbers::tableOf("SudokuData.csv", classicPackages(), classic),
-            numbers::tableOf("expand/SudokuEXData.csv", extensionPackages({0}), {{XYWing, XYWing}}),
+            numbers::tableOf("expand/SudokuEXData.csv", extensionPackages({0}), extension),
         },
     };
 }

@@ -199,7 +199,7 @@ std::string identityOf(const Level& level) {
             const Point centres[4] = {{x + 2, y + 1}, {x + 3, y + 2}, {x + 2, y + 3}, {x + 1, y + 2}};
             points.push_back(centres[q % 4]);
         }
-        figure.add(piece.fixed ? 1 : 0, std::move(points));
+        figure.add(0, std::move(points));
     }
     return figure.identity();
 }

@@ -13,7 +13,7 @@ namespace tangram {
 /// The level of a row of a picture or rectangle table.
 Result<::tangram::Level> levelOf(::tangram::Board board, const Row& row);
 
-/// Equal for levels whose pieces are those of the other moved, turned, mirrored or renumbered.
+/// Equal for levels whose pieces are those of the other moved, turned, mirrored or renumbered, whichever are fixed.
 std::string identityOf(const ::tangram::Level& level);
 
 /// Everything the game relies on: pieces of half cells joined by edges that tile the board, one cover when `unique`,

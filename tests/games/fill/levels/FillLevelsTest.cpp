@@ -19,7 +19,8 @@ fill::Level levelOf(const Row& row) {
 
 TEST(FillLevels, TheSeedsGiveTheShippedTables) {
     for (const Table& table : fillFamily().tables) {
-        EXPECT_TRUE(*generate(table, 2) == *readTable(table, ZN_LEVELS_FOLDER)) << table.file;
+        EXPECT_TRUE(*generateInFamily(fillFamily(), table, ZN_LEVELS_FOLDER, 2) == *readTable(table, ZN_LEVELS_FOLDER))
+            << table.file;
     }
 }
 

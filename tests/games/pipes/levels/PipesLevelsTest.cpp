@@ -19,7 +19,8 @@ pipes::Level levelOf(const Row& row) {
 
 TEST(PipesLevels, TheSeedsGiveTheShippedTables) {
     for (const Table& table : pipesFamily().tables) {
-        EXPECT_TRUE(*generate(table, 2) == *readTable(table, ZN_LEVELS_FOLDER)) << table.file;
+        EXPECT_TRUE(*generateInFamily(pipesFamily(), table, ZN_LEVELS_FOLDER, 2) == *readTable(table, ZN_LEVELS_FOLDER))
+            << table.file;
     }
 }
 

@@ -21,7 +21,9 @@ const Row kMirror{"3^3", "1^1^1^1^1^1^1^1^1", "4^1", "null", "3^l", "0^d^ru", "1
 
 TEST(RaycastLevels, TheSeedsGiveTheShippedTables) {
     for (const Table& table : raycastFamily().tables) {
-        EXPECT_TRUE(*generate(table, 2) == *readTable(table, ZN_LEVELS_FOLDER)) << table.file;
+        EXPECT_TRUE(*generateInFamily(raycastFamily(), table, ZN_LEVELS_FOLDER, 2) ==
+                    *readTable(table, ZN_LEVELS_FOLDER))
+            << table.file;
     }
 }
 
@@ -35,6 +37,17 @@ TEST(RaycastLevels, EveryArrangementOfTheMovableBlocksIsCounted) {
         countArrangements(levelOf({"3^3", "1^1^1^1^1^1^1^0^1", "4^1|8^1|2^2", "2", "3^l", "0^d^ru", "1^1|5^1|2^2"}));
     ASSERT_TRUE(two);
     EXPECT_EQ(two->all, 21) << "two alike of seven cells";
+}
+
+TEST(RaycastLevels, OnlyALessonMayHaveMoreThanOneArrangementInTwentyFiveSolveIt) {
+    // One mirror on nine cells: one way in nine solves it.
+    const Family family = raycastFamily();
+    const Table& classic = family.tables.front();
+    EXPECT_TRUE(classic.prove(0, kMirror)) << classic.prove(0, kMirror).error();
+    for (const int id : {2, 13, 120}) {
+        EXPECT_THAT(classic.prove(id, kMirror).error(), HasSubstr("1 of 9 arrangements")) << id;
+    }
+    EXPECT_THAT(family.tables.back().prove(0, kMirror).error(), HasSubstr("1 of 9 arrangements"));
 }
 
 TEST(RaycastLevels, EachKindWaitsForItsNote) {

@@ -33,7 +33,8 @@ Row draftRow() {
 TEST(SplatLevels, TheSeedsGiveTheShippedTables) {
     for (const Table& table : splatFamily().tables) {
         if (table.file.starts_with("expand/") && !longTests()) continue;
-        EXPECT_TRUE(*generate(table, 2) == *readTable(table, ZN_LEVELS_FOLDER)) << table.file;
+        EXPECT_TRUE(*generateInFamily(splatFamily(), table, ZN_LEVELS_FOLDER, 2) == *readTable(table, ZN_LEVELS_FOLDER))
+            << table.file;
     }
 }
 

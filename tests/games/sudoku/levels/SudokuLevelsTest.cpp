@@ -36,7 +36,9 @@ Row textsOf(const Grid& givens, const Grid& solution) {
 
 TEST(SudokuLevels, TheSeedsGiveTheShippedTables) {
     for (const Table& table : sudokuFamily().tables) {
-        EXPECT_TRUE(*generate(table, 2) == *readTable(table, ZN_LEVELS_FOLDER)) << table.file;
+        EXPECT_TRUE(*generateInFamily(sudokuFamily(), table, ZN_LEVELS_FOLDER, 2) ==
+                    *readTable(table, ZN_LEVELS_FOLDER))
+            << table.file;
     }
 }
 
@@ -56,6 +58,17 @@ TEST(SudokuLevels, ADraftHasOneSolutionAndTheGradeOfItsBand) {
     EXPECT_LE(hardest, Technique::XYWing);
     for (int cell = 0; cell < kCells; ++cell)
         EXPECT_EQ(level.isFixed(cell), level.isFixed(kCells - 1 - cell)) << "givens stand in opposite pairs";
+}
+
+TEST(SudokuLevels, TheExtensionClimbsFromPairsToXYWings) {
+    Random random(5);
+    const Row xyWing = *draftOf({Technique::XYWing, Technique::XYWing})(random);
+    const Family family = sudokuFamily();
+    const Table& extension = family.tables.back();
+    EXPECT_THAT(extension.prove(0, xyWing).error(), HasSubstr("outside"));
+    EXPECT_THAT(extension.prove(99, xyWing).error(), HasSubstr("outside"));
+    EXPECT_TRUE(extension.prove(100, xyWing));
+    EXPECT_TRUE(extension.prove(149, xyWing));
 }
 
 TEST(SudokuLevels, EasyBandsGetGivensBack) {

@@ -28,7 +28,7 @@ TEST(TangramLevels, TheSeedsGiveTheShippedTables) {
     // The quicker tables; the others take minutes and come from the same drafting.
     for (const Table& table : tangramFamily().tables) {
         if (table.file != "TangramData.csv" && table.file != "TangramData_Master.csv") continue;
-        const auto made = generate(table, 2);
+        const auto made = generateInFamily(tangramFamily(), table, ZN_LEVELS_FOLDER, 2);
         ASSERT_TRUE(made) << made.error();
         EXPECT_TRUE(*made == *readTable(table, ZN_LEVELS_FOLDER)) << table.file;
     }
@@ -46,12 +46,18 @@ TEST(TangramLevels, CoversCountAlikePiecesOnceAndFixedPiecesCutThemDown) {
     EXPECT_EQ(countCovers(*rectangles, 10), 1);
 }
 
-TEST(TangramLevels, TurnedMirroredAndRenumberedLevelsAreCopies) {
+TEST(TangramLevels, TurnedMirroredRenumberedAndFixedLevelsAreCopies) {
     const auto identity = [](const Row& row) { return identityOf(*levelOf(Board::Picture, row)); };
     const std::string plain = identity(kThreePieces);
     // The bar on the left column instead, pieces listed in another order.
     const Row turned{"2", "0^4^1^5|2^3|6^7", "0^4^3|3^4^7|1^2^5|1^5^4|0^1^4|3^7^6|4^5^8|4^8^7", "0^1^2", "1^2^3"};
     EXPECT_EQ(plain, identity(turned));
+    // The same cut of a rectangle with a piece laid for the player has the same answer.
+    const auto cut = [](const Row& row) { return identityOf(*levelOf(Board::Rectangles, row)); };
+    Row fixed = kThreePieces;
+    fixed[3] = "0^1";
+    fixed[4] = "1^2^100";
+    EXPECT_EQ(cut(kThreePieces), cut(fixed));
     // The lower left cell shared out between the other two is another picture.
     const Row other{"2", "0^2^3|1^4^5|6^7", kThreePieces[2], "0^1^2", "1^2^3"};
     EXPECT_NE(plain, identity(other));

@@ -49,17 +49,18 @@ Status proveEscape(bool teaches, int id, const Row& row) {
     return {};
 }
 
-Table escapeTable(std::string file, std::vector<Package> packages, const std::vector<escaping::Recipe>& recipes,
-                  bool lesson) {
+/// `batches` gives each recipe with the levels that it drafts, in the order of play.
+Table escapeTable(std::string file, std::vector<Package> packages,
+                  const std::vector<std::pair<int, escaping::Recipe>>& batches, bool lesson) {
     Table table;
     table.file = std::move(file);
     table.columns = {"size", "firstCells", "horizontal", "lengths", "keyBlock"};
     table.packages = std::move(packages);
     // The lesson has too few forms to be the easiest of several drafts, so it is a batch of its own.
     if (lesson) table.batches.push_back({1, escaping::lessonOf(), 1});
-    for (std::size_t i = 0; i < recipes.size(); ++i) {
-        const int count = table.packages[i].count - (lesson && i == 0 ? 1 : 0);
-        table.batches.push_back({count, escaping::draftOf(recipes[i]), recipes[i].surplus});
+    for (std::size_t i = 0; i < batches.size(); ++i) {
+        const auto& [count, recipe] = batches[i];
+        table.batches.push_back({count - (lesson && i == 0 ? 1 : 0), escaping::draftOf(recipe), recipe.surplus});
     }
     table.rate = [](const Row& row) -> Result<Rating> {
         const auto level = escaping::levelOf(row);
@@ -77,12 +78,15 @@ Table escapeTable(std::string file, std::vector<Package> packages, const std::ve
 Family escapeFamily() {
     std::vector<Package> classic;
     for (int number = 0; number < 5; ++number) classic.push_back({fmt::format("classic {}", number), number * 50, 50});
+    // The extension climbs again from the second classic package's drafts to the hardest.
+    const std::vector<std::pair<int, escaping::Recipe>> extension{{50, {60, 3}}, {50, {150, 3}}, {50, {300, 3}}};
     return {
         "UNBLOCK",
         {"slides", "blocks"},
         {
-            escapeTable("UnblockData.csv", classic, {{20, 3}, {60, 3}, {120, 3}, {200, 3}, {300, 3}}, true),
-            escapeTable("expand/UnblockEXData.csv", extensionPackages({0}), {{300, 3}}, false),
+            escapeTable("UnblockData.csv", classic,
+                        {{50, {20, 3}}, {50, {60, 3}}, {50, {120, 3}}, {50, {200, 3}}, {50, {300, 3}}}, true),
+            escapeTable("expand/UnblockEXData.csv", extensionPackages({0}), extension, false),
         },
     };
 }
