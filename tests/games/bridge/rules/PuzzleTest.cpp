@@ -156,7 +156,9 @@ TEST(BridgePuzzle, ADamagedPositionIsRefusedWhole) {
         puzzle.add(lineOf(level, 0, 2));
         const bool restored = static_cast<bool>(puzzle.restorePosition(bad[at]));
         EXPECT_EQ(restored, at == 4) << bad[at];
-        if (!restored) EXPECT_EQ(puzzle.bridges(lineOf(level, 0, 2)), 1) << "nothing changes: " << bad[at];
+        if (!restored) {
+            EXPECT_EQ(puzzle.bridges(lineOf(level, 0, 2)), 1) << "nothing changes: " << bad[at];
+        }
     }
 }
 

@@ -112,7 +112,9 @@ TEST(ClassicPlay, ATapThatTurnsTheLastPieceIntoItsPlaceSolves) {
         board.tap(1);
         EXPECT_EQ(board.solved(), board.pose(1).turn == 4) << "turn " << board.pose(1).turn;
         // Whatever is left unsolved comes back after a quit.
-        if (!board.solved()) EXPECT_TRUE(Classic(twoTriangles()).restore(board.position())) << board.position();
+        if (!board.solved()) {
+            EXPECT_TRUE(Classic(twoTriangles()).restore(board.position())) << board.position();
+        }
     }
 }
 
