@@ -102,6 +102,27 @@ TEST(FillPuzzle, ABridgeTakesTwoPassesAndAnyFreeSideIsAWayOut) {
     EXPECT_FALSE(puzzle.isVisited(4));
 }
 
+TEST(FillPuzzle, EveryDotButNotBothPassesOfTheBridgeIsNotSolved) {
+    // Three by three with the bridge in the middle and a hole at the bottom left. From the top right, one pass of the
+    // bridge can visit every other cell; the answer passes it twice.
+    const Level level = levelOf({"3^3", "0^1^1^1^1^1^1^1^1", "8^7^4^1^2^5^4^3^6", "4", ""});
+    Puzzle once(level);
+    touchAll(once, {7, 6, 3, 4, 5, 2, 1});
+    ASSERT_THAT(once.stroke(), ElementsAre(8, 7, 6, 3, 4, 5, 2, 1));
+    for (const int cell : {1, 2, 3, 5, 6, 7, 8}) ASSERT_TRUE(once.isVisited(cell)) << cell;
+    EXPECT_FALSE(once.solved()) << "the bridge is crossed one way only";
+
+    Puzzle shortOfOne(level);
+    touchAll(shortOfOne, {7, 4, 1, 2, 5, 4, 3});
+    EXPECT_FALSE(shortOfOne.solved()) << "cell 6 is left";
+    shortOfOne.touch(6);
+    EXPECT_TRUE(shortOfOne.solved());
+
+    for (const int off : {-1, 9, 100}) EXPECT_EQ(shortOfOne.touch(off), Step::Nothing) << off;
+    EXPECT_EQ(shortOfOne.touch(0), Step::Nothing) << "a hole";
+    EXPECT_EQ(std::ssize(shortOfOne.stroke()), 9);
+}
+
 TEST(FillPuzzle, AJumpGoesOnBeyondThePartnerAndIsCutBackWhole) {
     const Level level = levelOf(kJump);
     Puzzle puzzle(level);
