@@ -33,6 +33,33 @@ TEST(BridgePuzzle, ExactIslandsInTwoGroupsAreApartAndNotSolved) {
     EXPECT_TRUE(puzzle.solved());
 }
 
+TEST(BridgePuzzle, OneBridgeMoreOrLessThanTheAnswerIsNotSolved) {
+    const Level level = levelOf(kSquare);
+    for (int line = 0; line < std::ssize(level.lines); ++line) {
+        Puzzle puzzle(level);
+        puzzle.showAnswer();
+        ASSERT_TRUE(puzzle.solved());
+        const bool fewer = puzzle.bridges(line) > 0;
+        fewer ? puzzle.takeOne(line) : puzzle.add(line);
+        EXPECT_FALSE(puzzle.solved()) << (fewer ? "one bridge short on line " : "one bridge over on line ") << line;
+    }
+}
+
+TEST(BridgePuzzle, ALineOffTheListIsRefusedAndChangesNothing) {
+    const Level level = levelOf(kSquare);
+    const int count = std::ssize(level.lines);
+    Puzzle puzzle(level);
+    puzzle.add(lineOf(level, 0, 2));
+    const std::string before = puzzle.savePosition();
+    for (const int line : {-1, count, count + 1}) {
+        EXPECT_FALSE(puzzle.add(line)) << line;
+        EXPECT_FALSE(puzzle.takeOne(line)) << line;
+        EXPECT_FALSE(puzzle.clear(line)) << line;
+    }
+    EXPECT_EQ(puzzle.savePosition(), before);
+    EXPECT_TRUE(puzzle.add(count - 1)) << "the last line is on the list";
+}
+
 TEST(BridgePuzzle, ADragReachesTheNeighbourPastItsNearEdge) {
     const Level level = levelOf(kSquare);
     const Puzzle puzzle(level);
