@@ -97,6 +97,17 @@ TEST(BridgePuzzle, ABridgeAcrossTheWayStopsTheDragOnceTheFingerPassesItsMiddle) 
     EXPECT_EQ(puzzle.drag(board, level.islandAt(12), board.centre(2, 4)).direction, Direction::Right);
 }
 
+TEST(BridgePuzzle, ABridgeThatEndsAtTheNeighbourNeverStopsTheDrag) {
+    const Level level = levelOf(kSquare);
+    Puzzle puzzle(level);
+    const Board board(level.side);
+    puzzle.add(lineOf(level, 20, 22));
+    for (const int column : {0, 2}) {
+        const Drag past = puzzle.drag(board, level.islandAt(column), board.centre(4, column) + Vec2(0, 10));
+        EXPECT_EQ(past.direction, Direction::Up) << "up column " << column;
+    }
+}
+
 TEST(BridgePuzzle, AHintTakesAwayExtrasAndLocksThreeLinesOfTheSolution) {
     const Level level = levelOf(kSquare);
     Puzzle puzzle(level);
