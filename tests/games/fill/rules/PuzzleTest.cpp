@@ -43,6 +43,8 @@ TEST(FillLevel, ABadRowIsRefusedWithItsReason) {
         {with(kSnake, [](LevelRow& r) { r.solution = ""; }), "empty"},
         {with(kSnake, [](LevelRow& r) { r.bridges = "1"; }), "closed side"},
         {with(kSnake, [](LevelRow& r) { r.bridges = "10"; }), "off the grid"},
+        {with(kSnake, [](LevelRow& r) { r.bridges = "9"; }), "off the grid"},
+        {with(kSnake, [](LevelRow& r) { r.bridges = "-1"; }), "off the grid"},
         {with(kBridge, [](LevelRow& r) { r.solution = "4^3^5"; }), "no plain cell"},
         {with(kJump, [](LevelRow& r) { r.jumps = "2^10|5^6|8^9"; }), "jump id 2"},
         {with(kJump, [](LevelRow& r) { r.jumps = "2^3"; }), "not a plain cell"},
