@@ -350,6 +350,9 @@ TEST(SudokuResume, ASelectionOffTheBoardSelectsNothing) {
     text = text.substr(0, text.rfind('^')) + "^81";
     ASSERT_TRUE(puzzle.restorePosition(text, 0));
     EXPECT_EQ(puzzle.selected(), -1);
+    text = text.substr(0, text.rfind('^')) + "^0";
+    ASSERT_TRUE(puzzle.restorePosition(text, 0));
+    EXPECT_EQ(puzzle.selected(), 0) << "the first cell is on the board";
 }
 
 TEST(SudokuResume, AHintedCellMustKeepItsNumber) {
