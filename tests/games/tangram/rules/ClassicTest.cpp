@@ -132,6 +132,21 @@ TEST(ClassicPlay, TwoPiecesOnOnePlaceDoNotSolve) {
     EXPECT_TRUE(board.solved());
 }
 
+TEST(ClassicPlay, APieceOffTheListTakesNoTapMoveSettleOrHint) {
+    auto level = ClassicLevel::parse("", "0^40", "0^0", "2^2", "40^40", "40^40", "0^0", "0^0", "0^0", "0^0");
+    ASSERT_TRUE(level) << level.error();
+    Classic board(*level);
+    const std::string before = board.position();
+    for (const int piece : {-1, 2, 3}) {
+        EXPECT_FALSE(board.tap(piece)) << piece;
+        EXPECT_FALSE(board.moveTo(piece, {40, 0})) << piece;
+        board.settle(piece);
+        EXPECT_FALSE(board.layHint(piece)) << piece;
+    }
+    EXPECT_EQ(board.position(), before);
+    EXPECT_FALSE(board.solved());
+}
+
 TEST(ClassicHint, PlacesAndLocksAPieceAndPushesBackWhatIsInItsWay) {
     Classic board(twoTriangles());
     board.moveTo(1, {-6.6667f, -6.6667f});
