@@ -28,7 +28,8 @@ bool Puzzle::lift(PieceId piece) {
 }
 
 bool Puzzle::drop(PieceId piece, Cell offset) {
-    if (!onList(piece) || m_places[piece] || preview(piece, offset).size() < level().pieces[piece].cells.size()) return false;
+    if (!onList(piece)) return false;
+    if (m_places[piece] || preview(piece, offset).size() < level().pieces[piece].cells.size()) return false;
     m_places[piece] = offset;
     m_stack.push_back(piece);
     return true;
