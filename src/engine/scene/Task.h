@@ -30,7 +30,12 @@ public:
 
     /// Runs `work(std::stop_token)` and, unless stopped, calls `done` with what it returned.
     template <class Work, class Done>
-    static Task start(Work work, Done done, Options options = {}) {
+    static Task start(Work work, Done done) {
+        // Not a default argument: clang reads none that needs a nested class's member initialisers.
+        return start(std::move(work), std::move(done), Options{});
+    }
+    template <class Work, class Done>
+    static Task start(Work work, Done done, Options options) {
         using Value = std::invoke_result_t<Work&, std::stop_token>;
         auto slot = std::make_shared<std::optional<Value>>();
         return launch([work = std::move(work), slot](std::stop_token stop) mutable { slot->emplace(work(stop)); },

@@ -23,7 +23,6 @@
 namespace frame {
 namespace {
 
-using core::CountDowns;
 using core::store;
 using game_ui::globalData;
 using game_ui::locks;

@@ -20,8 +20,6 @@ using namespace unicursal;
 
 namespace {
 
-namespace act = engine::act;
-
 constexpr char kResumeSeparator = '^';
 /// The grid fits this square, and its points stand at most this far apart.
 constexpr float kGridSide = 820;

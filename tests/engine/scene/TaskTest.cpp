@@ -111,7 +111,7 @@ TEST_F(Tasks, MovingATaskKeepsItsAnswerAndReplacingOneCancelsIt) {
     int answer = 0;
     Task first = Task::start([](std::stop_token) { return 1; }, [&](int value) { answer += value; });
     Task moved = std::move(first);
-    EXPECT_FALSE(first.running());
+    EXPECT_FALSE(first.running());  // NOLINT(bugprone-use-after-move): the moved-from task is what is checked
     ASSERT_TRUE(tickUntil([&] { return answer != 0; }));
     EXPECT_EQ(answer, 1);
 

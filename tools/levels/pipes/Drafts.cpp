@@ -9,6 +9,7 @@
 #include "base/NumberList.h"
 #include "games/pipes/rules/Puzzle.h"
 #include "levels/pipes/Solver.h"
+#include "levels/shared/SideFirstRow.h"
 
 namespace levels::plumbing {
 namespace {
@@ -292,10 +293,7 @@ private:
 }  // namespace
 
 Result<Level> levelOf(const Row& row) {
-    if (row.size() != 4) return fail("{} columns", row.size());
-    const auto side = parseNumber(row[0]);
-    if (!side) return side.failure();
-    return Level::parse({*side, row[1], row[2], row[3]});
+    return readSideFirst<Level>(row);
 }
 
 Draft draftOf(Recipe recipe) {

@@ -6,6 +6,7 @@
 #include "games/unroll/rules/Catalogue.h"
 #include "games/unroll/rules/Puzzle.h"
 #include "levels/shared/Figure.h"
+#include "levels/shared/SideFirstRow.h"
 
 namespace levels {
 namespace tracks {
@@ -148,10 +149,7 @@ std::vector<Package> classicInOrder() {
 }  // namespace
 
 Result<Level> levelOf(const Row& row) {
-    if (row.size() != 4) return fail("{} columns", row.size());
-    const auto side = parseNumber(row[0]);
-    if (!side) return side.failure();
-    return Level::parse({*side, row[1], row[2], row[3]});
+    return readSideFirst<Level>(row);
 }
 
 Draft draftOf(Recipe recipe) {

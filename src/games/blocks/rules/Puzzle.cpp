@@ -12,7 +12,7 @@ int Puzzle::coverOf(Cell cell) const {
 
 Cells Puzzle::preview(PieceId piece, Cell offset) const {
     Cells taken;
-    if (!isMove(level().lattice(), offset)) return taken;
+    if (!onList(piece) || !isMove(level().lattice(), offset)) return taken;
     for (const Cell cell : level().pieces[piece].cells) {
         const Cell target = cell + offset;
         if (holds(level().outline, target) && coverOf(target) < level().rules().layers) taken.push_back(target);
@@ -21,13 +21,14 @@ Cells Puzzle::preview(PieceId piece, Cell offset) const {
 }
 
 bool Puzzle::lift(PieceId piece) {
-    if (isHinted(piece)) return false;
+    if (!onList(piece) || isHinted(piece)) return false;
     if (level().rules().layers == 1) m_rollBack.push_back({piece, m_places[piece]});
     returnToTray(piece);
     return true;
 }
 
 bool Puzzle::drop(PieceId piece, Cell offset) {
+    if (!onList(piece)) return false;
     if (m_places[piece] || preview(piece, offset).size() < level().pieces[piece].cells.size()) return false;
     m_places[piece] = offset;
     m_stack.push_back(piece);
@@ -35,6 +36,7 @@ bool Puzzle::drop(PieceId piece, Cell offset) {
 }
 
 void Puzzle::returnToTray(PieceId piece) {
+    if (!onList(piece)) return;
     m_places[piece].reset();
     std::erase(m_stack, piece);
 }
@@ -59,7 +61,7 @@ std::optional<PieceId> Puzzle::nextHint() const {
 }
 
 void Puzzle::layHint(PieceId piece) {
-    if (isHinted(piece)) return;
+    if (!onList(piece) || isHinted(piece)) return;
     returnToTray(piece);
     for (PieceId other = 0; other < level().pieceCount(); ++other) {
         const auto isCovered = [&](Cell cell) { return covers(other, cell); };

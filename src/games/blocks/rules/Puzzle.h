@@ -48,6 +48,9 @@ public:
     bool isHinted(PieceId piece) const;
 
 private:
+    /// A piece of the level; every move refuses another.
+    bool onList(PieceId piece) const { return piece >= 0 && piece < level().pieceCount(); }
+
     struct RollBackParam {
         PieceId piece;
         Place place;

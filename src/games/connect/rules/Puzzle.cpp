@@ -5,11 +5,20 @@
 #include "base/NumberList.h"
 
 namespace flow {
+namespace {
+
+/// A node of the board, and a warp cell that it has.
+bool onBoard(const Board& board, Target target) {
+    const bool warpOn = !target.warpCell || (*target.warpCell >= 0 && *target.warpCell < std::ssize(board.warpCells()));
+    return target.node >= 0 && target.node < board.nodeCount() && warpOn;
+}
+
+}  // namespace
 
 Puzzle::Puzzle(Level level) : m_level(std::move(level)), m_rules(rulesOf(board().kind())), m_paths(m_level.blank()) {}
 
 bool Puzzle::canStart(Target touched) const {
-    return !isDrawing() && Stroke::startFor(board(), m_paths, touched) != kNoNode;
+    return !isDrawing() && onBoard(board(), touched) && Stroke::startFor(board(), m_paths, touched) != kNoNode;
 }
 
 Tone Puzzle::touchDown(Target touched) {
@@ -28,7 +37,7 @@ bool Puzzle::wipesAudibly(NodeId node) const {
 }
 
 void Puzzle::moveTo(Target target) {
-    if (m_stroke) m_stroke->moveTo(target);
+    if (m_stroke && onBoard(board(), target)) m_stroke->moveTo(target);
 }
 
 Tone Puzzle::lift() {

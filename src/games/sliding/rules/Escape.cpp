@@ -113,7 +113,7 @@ FreeRun Escape::freeRun(int index) const {
 }
 
 int Escape::slide(int index, int cells) {
-    if (m_escaped) return 0;
+    if (m_escaped || index < 0 || index >= std::ssize(m_blocks)) return 0;
     const FreeRun run = freeRun(index);
     const int moved = std::clamp(cells, -run.back, run.forward);
     Block& block = m_blocks[index];

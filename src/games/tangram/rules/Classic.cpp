@@ -330,7 +330,7 @@ bool Classic::pieceInPlace(int piece) const {
 }
 
 void Classic::settle(int piece) {
-    if (pieceInPlace(piece)) {
+    if (piece >= 0 && piece < pieces() && pieceInPlace(piece)) {
         const Outline own = outline(piece);
         for (const Vec2& corner : own) addSnapPoint(corner);
         const Vec2 centre = m_poses[piece].centre * kClassicScale;

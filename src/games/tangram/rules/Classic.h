@@ -84,7 +84,7 @@ public:
     const Pose& pose(int piece) const { return m_poses[piece]; }
     bool hinted(int piece) const { return m_hinted[piece]; }
     bool solved() const { return m_solved; }
-    bool canPick(int piece) const { return !m_solved && !m_hinted[piece]; }
+    bool canPick(int piece) const { return piece >= 0 && piece < pieces() && !m_solved && !m_hinted[piece]; }
 
     /// The piece's outline in design units around the level's origin.
     Outline outline(int piece) const;

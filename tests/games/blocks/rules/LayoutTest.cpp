@@ -83,6 +83,20 @@ TEST(BlocksLayout, AFittedTrayHoldsItsPiecesApartInLevelRows) {
     }
 }
 
+TEST(BlocksLayout, ATrayWhosePiecesComeNearerThanTheGapOrStickOutHasNoRoom) {
+    const Scene scene = columnsOf(Square, 6, 4);
+    const Layout fitted = scene.layout.fitted(false);
+    const auto boxOf = [&](PieceId piece) { return fitted.boxOf(piece, fitted.poseOf(piece, std::nullopt)); };
+    // Side by side in one row: the gap between neighbours is what the tray keeps.
+    const float apart = boxOf(1).x - boxOf(0).right();
+    ASSERT_GT(apart, 16);
+    EXPECT_TRUE(fitted.trayHasRoom(apart * 0.9f));
+    EXPECT_FALSE(fitted.trayHasRoom(apart * 1.1f));
+    // Nine tall pieces drawn as the plain tray has them run past its top.
+    const Scene tall = columnsOf(Square, 9, 9);
+    EXPECT_FALSE(tall.layout.trayHasRoom(0));
+}
+
 TEST(BlocksLayout, SmallPiecesTakeATallerTrayAndTheBoardGivesWay) {
     // Nine upright pieces of nine cells: in the usual tray they would be drawn at 36 a cell.
     const Scene scene = columnsOf(Square, 9, 9);

@@ -70,6 +70,23 @@ TEST(BlocksPuzzle, AnyFullCoverWins) {
     EXPECT_TRUE(puzzle.solved());
 }
 
+TEST(BlocksPuzzle, APieceOffTheListTakesNoMove) {
+    const Level level = *Level::parse(kSquares);
+    Puzzle puzzle(level);
+    ASSERT_TRUE(puzzle.drop(2, {0, 2}));
+    const int count = level.pieceCount();
+    for (const PieceId piece : {-1, count, count + 1}) {
+        EXPECT_FALSE(puzzle.lift(piece)) << piece;
+        EXPECT_FALSE(puzzle.drop(piece, {0, 0})) << piece;
+        puzzle.returnToTray(piece);
+        puzzle.layHint(piece);
+    }
+    EXPECT_TRUE(puzzle.hints().empty());
+    EXPECT_TRUE(puzzle.drop(0, {2, -1})) << "the board is as it was";
+    EXPECT_TRUE(puzzle.drop(1, {-2, -1}));
+    EXPECT_TRUE(puzzle.solved());
+}
+
 TEST(BlocksPuzzle, ATriangleFitsOnlyOnOneThatPointsTheSameWay) {
     const Level level = *Level::parse(kTriangles);
     Puzzle puzzle(level);

@@ -26,6 +26,20 @@ TEST(Puzzle, CountsMovesAndLosesOnceTheAllowanceIsSpent) {
     EXPECT_FALSE(puzzle.canTouch(0)) << "every touch is refused once the moves are spent";
 }
 
+TEST(Puzzle, TheAnswerShortOfItsLastSwapLeavesBoxesAndNoTouchReachesOffTheBoard) {
+    Puzzle puzzle(twoMoves());
+    puzzle.play(*puzzle.swipe(1, Direction::Up));
+    EXPECT_FALSE(puzzle.solved()) << "one move short";
+    const int cells = puzzle.level().cells();
+    for (const int off : {-1, cells, cells + 4}) {
+        EXPECT_FALSE(puzzle.canTouch(off)) << off;
+        EXPECT_FALSE(puzzle.swipe(off, Direction::Left)) << off;
+    }
+    EXPECT_EQ(puzzle.movesUsed(), 1);
+    puzzle.play(*puzzle.swipe(3, Direction::Left));
+    EXPECT_TRUE(puzzle.solved());
+}
+
 TEST(Puzzle, TakesOnlyTheGuidedStepFromEitherOfItsBoxes) {
     Puzzle puzzle(twoMoves());
     puzzle.startTutorial();

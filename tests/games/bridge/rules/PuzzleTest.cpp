@@ -33,6 +33,33 @@ TEST(BridgePuzzle, ExactIslandsInTwoGroupsAreApartAndNotSolved) {
     EXPECT_TRUE(puzzle.solved());
 }
 
+TEST(BridgePuzzle, OneBridgeMoreOrLessThanTheAnswerIsNotSolved) {
+    const Level level = levelOf(kSquare);
+    for (int line = 0; line < std::ssize(level.lines); ++line) {
+        Puzzle puzzle(level);
+        puzzle.showAnswer();
+        ASSERT_TRUE(puzzle.solved());
+        const bool fewer = puzzle.bridges(line) > 0;
+        fewer ? puzzle.takeOne(line) : puzzle.add(line);
+        EXPECT_FALSE(puzzle.solved()) << (fewer ? "one bridge short on line " : "one bridge over on line ") << line;
+    }
+}
+
+TEST(BridgePuzzle, ALineOffTheListIsRefusedAndChangesNothing) {
+    const Level level = levelOf(kSquare);
+    const int count = std::ssize(level.lines);
+    Puzzle puzzle(level);
+    puzzle.add(lineOf(level, 0, 2));
+    const std::string before = puzzle.savePosition();
+    for (const int line : {-1, count, count + 1}) {
+        EXPECT_FALSE(puzzle.add(line)) << line;
+        EXPECT_FALSE(puzzle.takeOne(line)) << line;
+        EXPECT_FALSE(puzzle.clear(line)) << line;
+    }
+    EXPECT_EQ(puzzle.savePosition(), before);
+    EXPECT_TRUE(puzzle.add(count - 1)) << "the last line is on the list";
+}
+
 TEST(BridgePuzzle, ADragReachesTheNeighbourPastItsNearEdge) {
     const Level level = levelOf(kSquare);
     const Puzzle puzzle(level);
@@ -68,6 +95,17 @@ TEST(BridgePuzzle, ABridgeAcrossTheWayStopsTheDragOnceTheFingerPassesItsMiddle) 
     // A bridge along the drag's own column or row never stops it.
     puzzle.add(lineOf(level, 14, 24));
     EXPECT_EQ(puzzle.drag(board, level.islandAt(12), board.centre(2, 4)).direction, Direction::Right);
+}
+
+TEST(BridgePuzzle, ABridgeThatEndsAtTheNeighbourNeverStopsTheDrag) {
+    const Level level = levelOf(kSquare);
+    Puzzle puzzle(level);
+    const Board board(level.side);
+    puzzle.add(lineOf(level, 20, 22));
+    for (const int column : {0, 2}) {
+        const Drag past = puzzle.drag(board, level.islandAt(column), board.centre(4, column) + Vec2(0, 10));
+        EXPECT_EQ(past.direction, Direction::Up) << "up column " << column;
+    }
 }
 
 TEST(BridgePuzzle, AHintTakesAwayExtrasAndLocksThreeLinesOfTheSolution) {
@@ -156,7 +194,9 @@ TEST(BridgePuzzle, ADamagedPositionIsRefusedWhole) {
         puzzle.add(lineOf(level, 0, 2));
         const bool restored = static_cast<bool>(puzzle.restorePosition(bad[at]));
         EXPECT_EQ(restored, at == 4) << bad[at];
-        if (!restored) EXPECT_EQ(puzzle.bridges(lineOf(level, 0, 2)), 1) << "nothing changes: " << bad[at];
+        if (!restored) {
+            EXPECT_EQ(puzzle.bridges(lineOf(level, 0, 2)), 1) << "nothing changes: " << bad[at];
+        }
     }
 }
 

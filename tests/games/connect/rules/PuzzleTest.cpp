@@ -18,6 +18,39 @@ TEST(ConnectPuzzle, JoiningEveryPairWinsOnlyWithEveryNodeUsed) {
     EXPECT_THAT(levelOf(kBridges).blank().emptyNodes(), testing::IsSupersetOf({11, 12, 25, 26}));
 }
 
+TEST(ConnectPuzzle, APathThatStopsShortOfItsDotIsNotSolved) {
+    const Level level = levelOf(kSquare);
+    for (int open = 0; open < std::ssize(level.answer); ++open) {
+        Puzzle puzzle(level);
+        for (int part = 0; part < std::ssize(level.answer); ++part) {
+            Path path = level.answer[part];
+            // Lifting beside the partner joins the pair, so the short path stops two cells before it.
+            if (part == open) path.resize(path.size() - 2);
+            draw(puzzle, path);
+        }
+        EXPECT_FALSE(puzzle.paths().solved()) << "path " << open << " stops short of its dot";
+        draw(puzzle, level.answer[open]);
+        EXPECT_TRUE(puzzle.paths().solved());
+    }
+}
+
+TEST(ConnectPuzzle, AFingerOffTheBoardNeitherStartsNorMovesAStroke) {
+    const Level level = levelOf(kSquare);
+    Puzzle puzzle(level);
+    const int count = puzzle.board().nodeCount();
+    for (const NodeId node : {kNoNode, count, count + 5}) {
+        EXPECT_FALSE(puzzle.canStart({node})) << node;
+        EXPECT_EQ(puzzle.touchDown({node}), Tone::None) << node;
+        EXPECT_FALSE(puzzle.isDrawing()) << node;
+    }
+    EXPECT_FALSE(puzzle.canStart({0, 0})) << "a square board has no warp cell";
+    puzzle.touchDown({0});
+    for (const NodeId node : {kNoNode, count}) puzzle.moveTo({node});
+    puzzle.moveTo({5});
+    puzzle.lift();
+    EXPECT_EQ(puzzle.save(), "0^5|");
+}
+
 TEST(ConnectPuzzle, UndoTakesBackWholeStrokesButNoHint) {
     Puzzle puzzle(levelOf(kSquare));
     draw(puzzle, {1, 6, 11, 16, 21});

@@ -43,6 +43,8 @@ TEST(FillLevel, ABadRowIsRefusedWithItsReason) {
         {with(kSnake, [](LevelRow& r) { r.solution = ""; }), "empty"},
         {with(kSnake, [](LevelRow& r) { r.bridges = "1"; }), "closed side"},
         {with(kSnake, [](LevelRow& r) { r.bridges = "10"; }), "off the grid"},
+        {with(kSnake, [](LevelRow& r) { r.bridges = "9"; }), "off the grid"},
+        {with(kSnake, [](LevelRow& r) { r.bridges = "-1"; }), "off the grid"},
         {with(kBridge, [](LevelRow& r) { r.solution = "4^3^5"; }), "no plain cell"},
         {with(kJump, [](LevelRow& r) { r.jumps = "2^10|5^6|8^9"; }), "jump id 2"},
         {with(kJump, [](LevelRow& r) { r.jumps = "2^3"; }), "not a plain cell"},
@@ -100,6 +102,27 @@ TEST(FillPuzzle, ABridgeTakesTwoPassesAndAnyFreeSideIsAWayOut) {
     EXPECT_FALSE(puzzle.isSideUsed(4, Direction::Up));
     puzzle.touch(3);
     EXPECT_FALSE(puzzle.isVisited(4));
+}
+
+TEST(FillPuzzle, EveryDotButNotBothPassesOfTheBridgeIsNotSolved) {
+    // Three by three with the bridge in the middle and a hole at the bottom left. From the top right, one pass of the
+    // bridge can visit every other cell; the answer passes it twice.
+    const Level level = levelOf({"3^3", "0^1^1^1^1^1^1^1^1", "8^7^4^1^2^5^4^3^6", "4", ""});
+    Puzzle once(level);
+    touchAll(once, {7, 6, 3, 4, 5, 2, 1});
+    ASSERT_THAT(once.stroke(), ElementsAre(8, 7, 6, 3, 4, 5, 2, 1));
+    for (const int cell : {1, 2, 3, 5, 6, 7, 8}) ASSERT_TRUE(once.isVisited(cell)) << cell;
+    EXPECT_FALSE(once.solved()) << "the bridge is crossed one way only";
+
+    Puzzle shortOfOne(level);
+    touchAll(shortOfOne, {7, 4, 1, 2, 5, 4, 3});
+    EXPECT_FALSE(shortOfOne.solved()) << "cell 6 is left";
+    shortOfOne.touch(6);
+    EXPECT_TRUE(shortOfOne.solved());
+
+    for (const int off : {-1, 9, 100}) EXPECT_EQ(shortOfOne.touch(off), Step::Nothing) << off;
+    EXPECT_EQ(shortOfOne.touch(0), Step::Nothing) << "a hole";
+    EXPECT_EQ(std::ssize(shortOfOne.stroke()), 9);
 }
 
 TEST(FillPuzzle, AJumpGoesOnBeyondThePartnerAndIsCutBackWhole) {

@@ -68,6 +68,19 @@ TEST(Folding, RefusesFoldsOffTheBoardOntoHolesOrCoveredCells) {
     EXPECT_TRUE(puzzle.solved());
 }
 
+TEST(Folding, APieceOffTheListNeverFolds) {
+    Puzzle puzzle(twoPieces());
+    const int count = std::ssize(puzzle.pieces());
+    for (const int piece : {-1, count, count + 1}) {
+        for (const Fold fold : {Fold::Left, Fold::Right, Fold::Up, Fold::Down}) {
+            EXPECT_FALSE(puzzle.canFold(piece, fold)) << piece;
+            EXPECT_FALSE(puzzle.fold(piece, fold)) << piece;
+        }
+    }
+    EXPECT_FALSE(puzzle.covered(1));
+    EXPECT_TRUE(puzzle.canFold(count - 1, Fold::Left)) << "the last piece is on the list";
+}
+
 TEST(Folding, CountsCoversByOneReachableShapeOfEachPiece) {
     EXPECT_EQ(countCovers(lesson()), 1);
     EXPECT_EQ(countCovers(twoPieces()), 2) << "the middle cell goes to either piece";

@@ -76,6 +76,26 @@ TEST(HuePuzzle, ADropSwapsTwoLooseTilesButNeverAFixedOrLockedOne) {
     EXPECT_FALSE(puzzle.runRollBack());
 }
 
+TEST(HuePuzzle, OneSwapFromHomeIsNotSolvedAndADropOffTheBoardIsRefused) {
+    const Level level = levelOf(kLoose);
+    const int count = level.tileCount();
+    for (int tile = 0; tile + 1 < count; ++tile) {
+        Puzzle puzzle(level);
+        ASSERT_TRUE(puzzle.swap(tile, tile + 1));
+        EXPECT_FALSE(puzzle.solved()) << "tiles " << tile << " and " << tile + 1 << " traded";
+    }
+    Puzzle puzzle(level);
+    ASSERT_TRUE(puzzle.swap(0, 1));
+    for (const int off : {-1, count, count + 1}) {
+        EXPECT_FALSE(puzzle.swap(0, off)) << "onto " << off;
+        EXPECT_FALSE(puzzle.swap(off, 2)) << "tile " << off;
+        EXPECT_FALSE(puzzle.canLift(off)) << off;
+    }
+    EXPECT_EQ(puzzle.cellOf(0), 1);
+    EXPECT_EQ(puzzle.cellOf(2), 2);
+    EXPECT_TRUE(puzzle.swap(2, count - 1)) << "the last cell is on the board";
+}
+
 TEST(HuePuzzle, AHintBringsItsRowHomeAndAReplayEveryRowUpToTheLast) {
     const Level level = levelOf(kLoose);
     Puzzle puzzle(level);

@@ -61,6 +61,22 @@ TEST(PipesPuzzle, TwoPrimariesMixAndFillTheSinkOfTheirMix) {
     EXPECT_EQ(flood.matchedPairs, 1);
 }
 
+TEST(PipesPuzzle, ATapShortOrATapOffTheBoardLeavesItUnsolved) {
+    const Level level = levelOf(kMix);
+    Puzzle puzzle(level);
+    ASSERT_TRUE(puzzle.tap(1));
+    EXPECT_FALSE(puzzle.flood().solved()) << "one tap short";
+    for (const int off : {-1, level.cellCount(), level.cellCount() + 3}) {
+        EXPECT_FALSE(puzzle.canTap(off)) << off;
+        EXPECT_FALSE(puzzle.tap(off)) << off;
+    }
+    EXPECT_FALSE(puzzle.tap(8)) << "an empty cell";
+    ASSERT_TRUE(puzzle.tap(1));
+    EXPECT_TRUE(puzzle.flood().solved());
+    ASSERT_TRUE(puzzle.tap(1));
+    EXPECT_FALSE(puzzle.flood().solved()) << "one tap past the answer";
+}
+
 TEST(PipesPuzzle, ATapTurnsBothHalvesOfACellAndOneUndoTurnsThemBack) {
     const Level level = levelOf(kDoubleElbow);
     Puzzle puzzle(level);

@@ -132,6 +132,24 @@ TEST(RaycastPuzzle, ADropTakesAFreeCellOrSwapsButNeverAHoleOrAFixedBlock) {
     EXPECT_TRUE(puzzle.solved());
 }
 
+TEST(RaycastPuzzle, AMirrorOneCellOffLeavesTheTargetDarkAndNoDropReachesOffTheBoard) {
+    const Level level = levelOf(kMirror);
+    for (const int cell : {0, 2, 4, 5, 6, 7, 8}) {
+        Puzzle puzzle(level);
+        puzzle.drop(0, cell);
+        EXPECT_FALSE(puzzle.solved()) << "the mirror on cell " << cell;
+    }
+    Puzzle puzzle(level);
+    for (const auto& [block, cell] : {std::pair{0, -1}, {0, 9}, {0, 100}, {-1, 1}, {1, 1}, {2, 1}}) {
+        EXPECT_FALSE(puzzle.drop(block, cell)) << block << " onto " << cell;
+    }
+    EXPECT_FALSE(puzzle.canLift(-1));
+    EXPECT_FALSE(puzzle.canLift(1));
+    EXPECT_EQ(puzzle.cellOf(0), 4);
+    EXPECT_TRUE(puzzle.drop(0, 1));
+    EXPECT_TRUE(puzzle.solved());
+}
+
 TEST(RaycastPuzzle, HintsSetTheOtherBlocksFirstAndTheBlackOnesLast) {
     // Two mirrors to set and a black block in the way, on cell 1 where a mirror goes.
     const Level level = levelOf({"3^3", "1^1^1^1^1^1^1^1^1", "1^2|6^1|4^1", "null", "3^l", "0^d^ru", "1^1|6^1|8^2"});

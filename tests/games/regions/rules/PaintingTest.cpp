@@ -53,6 +53,17 @@ TEST(Painting, PaintingAndErasingTouchOnlyPlainUnlockedCells) {
     EXPECT_EQ(painting.colourOf(2), kWhite);
 }
 
+TEST(Painting, ACellOffTheGridTakesNoPaint) {
+    const PaintLevel level = twoRows();
+    Painting painting(level);
+    for (const int cell : {-1, 6, 7}) {
+        EXPECT_FALSE(painting.canStartAt(cell)) << cell;
+        EXPECT_FALSE(painting.paint(cell, 0)) << cell;
+        painting.erase(cell);
+    }
+    for (int cell = 0; cell < 6; ++cell) EXPECT_EQ(painting.colourOf(cell), cell == 0 ? 0 : cell == 5 ? 1 : kWhite);
+}
+
 TEST(Painting, ItIsSolvedWhenEveryClueHoldsAndNoCellIsWhite) {
     // A rectangle may hold with fewer cells than its answer, leaving white cells.
     const PaintLevel block = *PaintLevel::parse({"3^2", "0", "10", "0^1^2^3^4^5"});

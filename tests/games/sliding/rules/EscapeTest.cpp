@@ -53,6 +53,20 @@ TEST(Escape, ASlideStopsAtTheNextBlockOrTheEdge) {
     EXPECT_EQ(game.slide(2, 1), 0) << "the block of column 3 now stands on row 0";
 }
 
+TEST(Escape, ASlideOfABlockOffTheListMovesNothing) {
+    Escape game = play();
+    const auto places = [&] {
+        std::vector<std::pair<int, int>> each;
+        for (const Block& block : game.blocks()) each.emplace_back(block.row, block.column);
+        return each;
+    };
+    const auto before = places();
+    const int count = std::ssize(before);
+    for (const int block : {-1, count, count + 1}) EXPECT_EQ(game.slide(block, 1), 0) << block;
+    EXPECT_EQ(places(), before);
+    EXPECT_FALSE(game.solved());
+}
+
 TEST(Escape, TheKeyLeavesOnlyWhenNoVerticalBlockStandsInItsWay) {
     Escape game = play();
     EXPECT_FALSE(game.keyCanEscape());

@@ -38,6 +38,14 @@ TEST(SokobanLevel, ABadRowIsRefusedWithItsReason) {
         {rowOf("", "", 7), "no box"},
     };
     for (const auto& [row, reason] : cases) EXPECT_THAT(SokobanLevel::parse(row).error(), HasSubstr(reason)) << reason;
+
+    // Floor beside the ring, in the middle of each edge: bottom, left, right and top.
+    for (const int edge : {2, 12, 17, 27}) {
+        std::string cells(kCells);
+        cells[2 * edge] = '1';
+        const SokobanRow row{"6^5", cells, "8", "9", 7, "r"};
+        EXPECT_THAT(SokobanLevel::parse(row).error(), HasSubstr("on the edge")) << edge;
+    }
 }
 
 TEST(SokobanLevel, APieceWalledAwayFromTheHeroIsRefused) {

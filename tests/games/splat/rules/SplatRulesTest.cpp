@@ -73,6 +73,18 @@ TEST(SplatPuzzle, ABallRollsToTheWallAndPaintsWhatItEnters) {
     EXPECT_TRUE(puzzle.solved());
 }
 
+TEST(SplatPuzzle, TheAnswerShortOfItsLastRollLeavesCellsUnpainted) {
+    const Level level = ring();
+    Puzzle puzzle(level);
+    for (int roll = 0; roll < 3; ++roll) puzzle.roll(*puzzle.answerRoll(roll));
+    EXPECT_EQ(puzzle.unpainted(), 2);
+    EXPECT_FALSE(puzzle.solved());
+    for (const int roll : {-1, 4, 5}) EXPECT_FALSE(puzzle.answerRoll(roll)) << roll;
+    for (const int step : {-1, 4}) EXPECT_FALSE(Puzzle::lessonSwipe(step)) << step;
+    puzzle.roll(*puzzle.answerRoll(3));
+    EXPECT_TRUE(puzzle.solved());
+}
+
 TEST(SplatPuzzle, TheLessonAsksForUpRightDownAndLeft) {
     std::vector<Direction> swipes;
     for (int step = 0; const auto swipe = Puzzle::lessonSwipe(step); ++step) swipes.push_back(*swipe);

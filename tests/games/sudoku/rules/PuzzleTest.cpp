@@ -156,6 +156,40 @@ TEST(SudokuPuzzle, AnyConflictFreeFillSolvesTheBoard) {
     EXPECT_TRUE(puzzle.solved());
 }
 
+TEST(SudokuPuzzle, ABoardShortOfAnswerOrFullButWrongIsNotSolved) {
+    const Level level = fixture();
+    // A wrong digit in each cell in turn; and the board one number short.
+    for (const int wrong : level.open) {
+        Puzzle puzzle(level);
+        for (const int cell : level.open) {
+            puzzle.select(cell);
+            puzzle.press(cell == wrong ? wrongDigit(cell) : kSolution[cell]);
+        }
+        EXPECT_FALSE(puzzle.solved()) << "full, with a clash in cell " << wrong;
+        EXPECT_EQ(puzzle.firstToFill(), wrong);
+        puzzle.select(wrong);
+        puzzle.press(puzzle.number(wrong));
+        EXPECT_FALSE(puzzle.solved()) << "one short, cell " << wrong << " empty";
+        puzzle.press(kSolution[wrong]);
+        EXPECT_TRUE(puzzle.solved());
+    }
+}
+
+TEST(SudokuPuzzle, KeysAndTapsOffTheBoardChangeNothing) {
+    const Level level = fixture();
+    Puzzle puzzle(level);
+    puzzle.select(40);
+    for (const int digit : {0, -1, kSide + 1}) EXPECT_FALSE(puzzle.press(digit)) << digit;
+    EXPECT_EQ(puzzle.number(40), 0);
+    for (const int cell : {-1, kCells, kCells + 9}) {
+        puzzle.tap(cell);
+        puzzle.select(cell);
+        EXPECT_EQ(puzzle.selected(), 40) << cell;
+    }
+    puzzle.tap(kCells - 1);
+    EXPECT_EQ(puzzle.selected(), kCells - 1) << "the last cell is on the board";
+}
+
 TEST(SudokuHint, RefillsTheFirstIncompleteBlockAndLocksIt) {
     const Level level = fixture();
     Puzzle puzzle(level);
@@ -316,6 +350,9 @@ TEST(SudokuResume, ASelectionOffTheBoardSelectsNothing) {
     text = text.substr(0, text.rfind('^')) + "^81";
     ASSERT_TRUE(puzzle.restorePosition(text, 0));
     EXPECT_EQ(puzzle.selected(), -1);
+    text = text.substr(0, text.rfind('^')) + "^0";
+    ASSERT_TRUE(puzzle.restorePosition(text, 0));
+    EXPECT_EQ(puzzle.selected(), 0) << "the first cell is on the board";
 }
 
 TEST(SudokuResume, AHintedCellMustKeepItsNumber) {

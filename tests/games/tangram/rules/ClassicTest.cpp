@@ -112,7 +112,9 @@ TEST(ClassicPlay, ATapThatTurnsTheLastPieceIntoItsPlaceSolves) {
         board.tap(1);
         EXPECT_EQ(board.solved(), board.pose(1).turn == 4) << "turn " << board.pose(1).turn;
         // Whatever is left unsolved comes back after a quit.
-        if (!board.solved()) EXPECT_TRUE(Classic(twoTriangles()).restore(board.position())) << board.position();
+        if (!board.solved()) {
+            EXPECT_TRUE(Classic(twoTriangles()).restore(board.position())) << board.position();
+        }
     }
 }
 
@@ -128,6 +130,21 @@ TEST(ClassicPlay, TwoPiecesOnOnePlaceDoNotSolve) {
     board.moveTo(1, {40, 0});
     board.settle(1);
     EXPECT_TRUE(board.solved());
+}
+
+TEST(ClassicPlay, APieceOffTheListTakesNoTapMoveSettleOrHint) {
+    auto level = ClassicLevel::parse("", "0^40", "0^0", "2^2", "40^40", "40^40", "0^0", "0^0", "0^0", "0^0");
+    ASSERT_TRUE(level) << level.error();
+    Classic board(*level);
+    const std::string before = board.position();
+    for (const int piece : {-1, 2, 3}) {
+        EXPECT_FALSE(board.tap(piece)) << piece;
+        EXPECT_FALSE(board.moveTo(piece, {40, 0})) << piece;
+        board.settle(piece);
+        EXPECT_FALSE(board.layHint(piece)) << piece;
+    }
+    EXPECT_EQ(board.position(), before);
+    EXPECT_FALSE(board.solved());
 }
 
 TEST(ClassicHint, PlacesAndLocksAPieceAndPushesBackWhatIsInItsWay) {

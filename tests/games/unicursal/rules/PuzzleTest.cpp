@@ -1,3 +1,6 @@
+#include <cmath>
+#include <string>
+
 #include <gmock/gmock.h>
 
 #include "games/unicursal/rules/Puzzle.h"
@@ -179,6 +182,19 @@ TEST(UnicursalPuzzle, ArrowsTurnByTheLinesDirection) {
     EXPECT_NEAR(Puzzle(level).arrowTurn(0), 135, 1e-6);
     const Level back = levelOf({"3^3", "0^4", "4^0", "0^0", "2", "4^0"});
     EXPECT_NEAR(Puzzle(back).arrowTurn(0), -45, 1e-6);
+}
+
+TEST(UnicursalPuzzle, AnArrowFromTheMiddlePointsAtEachOfItsEightNeighbours) {
+    // Clockwise from the picture's left-pointing arrow; a turn is the same a whole round on.
+    const std::pair<int, double> cases[] = {
+        {3, 0}, {6, 45}, {7, 90}, {8, 135}, {5, 180}, {2, 225}, {1, 270}, {0, 315},
+    };
+    for (const auto& [towards, turn] : cases) {
+        const std::string line = "4^" + std::to_string(towards);
+        const Level level = levelOf({"3^3", line, line, "0^0", "2", line});
+        const double shown = std::fmod(Puzzle(level).arrowTurn(0) + 720, 360);
+        EXPECT_NEAR(shown, turn, 1e-6) << "towards " << towards;
+    }
 }
 
 TEST(UnicursalSearch, FindsAWayOnAndCountsEveryStroke) {

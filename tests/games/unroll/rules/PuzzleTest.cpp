@@ -85,6 +85,18 @@ TEST(UnrollPuzzle, ASlideNeedsAMovableTileAndAnEmptyCellBesideIt) {
     EXPECT_FALSE(puzzle.undo());
 }
 
+TEST(UnrollPuzzle, ASlideFromOffTheBoardIsRefused) {
+    const Level level = lesson();
+    Puzzle puzzle(level);
+    for (const int cell : {-1, level.cellCount(), level.cellCount() + 4}) {
+        for (const Side side : {Side::Left, Side::Right, Side::Up, Side::Down}) {
+            EXPECT_FALSE(puzzle.canMove({cell, side})) << cell;
+            EXPECT_FALSE(puzzle.move({cell, side})) << cell;
+        }
+    }
+    EXPECT_FALSE(puzzle.undo()) << "nothing moved";
+}
+
 TEST(UnrollPuzzle, TheWalkNeverEntersATileTwice) {
     // From the cap in cell 0 the ball runs up, right, up, left and down again into cell 3, where it stops.
     const auto level = Level::parse({3, "1^4^5^2^3", "", "72^4^73^5^3^99^5^6^6"});

@@ -88,6 +88,16 @@ TEST(Puzzle, AFoldACrossingOrAnOwnEndIsRefusedAndChangesNothing) {
     }
 }
 
+TEST(Puzzle, ALineOrAPegOffTheBoardIsRefusedAndChangesNothing) {
+    Puzzle puzzle(freeLevel(Variant::Plain, 5, {{0, 2}, {2, 12}}));
+    const Position before = puzzle.position();
+    const int line = lineOf(puzzle, 0, 2);
+    for (const int peg : {-1, 25, 26}) EXPECT_EQ(puzzle.drop(line, peg), Refusal::OffBoard) << peg;
+    const int lines = std::ssize(before.lines);
+    for (const int other : {-1, lines, lines + 1}) EXPECT_EQ(puzzle.drop(other, 1), Refusal::NotPickable) << other;
+    EXPECT_EQ(puzzle.position(), before);
+}
+
 TEST(Puzzle, TheMirrorRopeFollowsOverTheReflectionOfThePlayersPeg) {
     Puzzle puzzle(freeLevel(Variant::Mirror, 5, {{0, 1}}, {{20, 21}}));
     EXPECT_EQ(puzzle.twinOf(lineOf(puzzle, 0, 1)), lineOf(puzzle, 20, 21, 1));
