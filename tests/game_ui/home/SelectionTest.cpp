@@ -85,8 +85,13 @@ TEST_F(Selection, TheFirstTapLandsInLevelOneAndBackWalksAllTheWayOut) {
 
 TEST_F(Selection, TheRopeGamesCardsNameTheirKindOfRope) {
     ASSERT_TRUE(game().open("weave-packages"));
-    for (const auto& [package, kind] : {std::pair{0, "One rope"}, {5, "One rope"}, {1, "One rope"}, {6, "Mirror"},
-                                        {2, "Mirror"}, {3, "Two ropes"}, {4, "Two ropes"}}) {
+    for (const auto& [package, kind] : {std::pair{0, "One rope"},
+                                        {5, "One rope"},
+                                        {1, "One rope"},
+                                        {6, "Mirror"},
+                                        {2, "Mirror"},
+                                        {3, "Two ropes"},
+                                        {4, "Two ropes"}}) {
         EXPECT_EQ(game().text(fmt::format("package{}/modeTag/word", package)), kind) << package;
     }
     ASSERT_TRUE(game().open("home-packages"));
