@@ -106,13 +106,15 @@ std::vector<PixelBox> maskChanges(const DrawList& before, const DrawList& after,
     return changes;
 }
 
-bool readsPastedTexture(const DrawList& list) {
-    const auto pasted = [](const Batch& batch) {
-        return std::any_of(batch.textures.begin(), batch.textures.begin() + batch.textureCount,
-                           [](const auto& texture) { return texture && texture->hasChangedRows(); });
-    };
-    return std::ranges::any_of(list.batches, pasted) ||
-           std::ranges::any_of(list.masks, [&](const Mask& mask) { return std::ranges::any_of(mask.shape, pasted); });
+bool readsPasted(const Batch& batch) {
+    return std::any_of(batch.textures.begin(), batch.textures.begin() + batch.textureCount,
+                       [](const auto& texture) { return texture && texture->hasChangedRows(); });
+}
+
+/// Whether a stencil shape reads a texture pasted over since it was last drawn.
+bool shapeReadsPastedTexture(const DrawList& list) {
+    return std::ranges::any_of(list.masks,
+                               [&](const Mask& mask) { return std::ranges::any_of(mask.shape, readsPasted); });
 }
 
 /// A triangle as it is painted: its corners, what it reads and where it is let through, whichever batch holds it.
@@ -264,7 +266,7 @@ int DrawList::drawCalls() const {
 std::vector<PixelBox> changedAreas(const DrawList& before, const DrawList& after) {
     const PixelBox whole{0, 0, after.width, after.height};
     if (before.width != after.width || before.height != after.height || before.background != after.background ||
-        readsPastedTexture(after)) {
+        shapeReadsPastedTexture(after)) {
         return whole.empty() ? std::vector<PixelBox>{} : std::vector{whole};
     }
     std::vector<PixelBox> changed;
@@ -298,6 +300,19 @@ std::vector<PixelBox> changedAreas(const DrawList& before, const DrawList& after
         if (!drawsAlike(was, is) || was.firstVertex != is.firstVertex || was.vertexCount != is.vertexCount ||
             !std::ranges::equal(verticesOf(before, was), verticesOf(after, is))) {
             break;
+        }
+    }
+    // A triangle that reads a texture pasted over since, as a glyph page that a new letter was added to, may show
+    // other pixels where it is, though it stays.
+    for (const Batch& batch : after.batches) {
+        if (!readsPasted(batch)) continue;
+        const std::span<const Vertex> vertices = verticesOf(after, batch);
+        for (size_t first = 0; first + kCorners <= vertices.size(); first += kCorners) {
+            bool reads = false;
+            for (int slot = 0; slot < batch.textureCount; ++slot) {
+                reads |= vertices[first].source[slot] != 0 && batch.textures[slot]->hasChangedRows();
+            }
+            if (reads) note(boundsOf(vertices.subspan(first, kCorners), batch.clip.box), {});
         }
     }
     const std::vector<Painted> was = paintOrder(before, same), is = paintOrder(after, same);

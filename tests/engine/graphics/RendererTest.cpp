@@ -270,6 +270,27 @@ TEST_F(RendererTest, AChangedStencilRepaintsWhereItWasAndIsAndGivesTheWholePictu
     }
 }
 
+TEST_F(RendererTest, APastedPictureRepaintsWhereItIsDrawnAndGivesTheWholePicture) {
+    add(Sprite::create(SpriteFrame::whole(Texture::fromImage(quarters(40)))), {100, 100})->setScale(5);
+    // As a glyph page that a new letter is added to, read by a word in a corner.
+    const auto page = Texture::fromImage(quarters(16));
+    add(Sprite::create(SpriteFrame::whole(page)), {30, 170})->setScale(2);
+    Stage::get().requestRedraw();
+    ASSERT_TRUE(m_host.drawFrame());
+    const DrawList before = Renderer().record(Stage::get(), kSide, kSide);
+    page->paste(Image(4, 4, kWhite), 2, 2);
+    Stage::get().requestRedraw();
+    const PixelBox changed = changedArea(before, Renderer().record(Stage::get(), kSide, kSide));
+    EXPECT_LE(changed.width(), 36);
+    EXPECT_LE(changed.height(), 36);
+
+    ASSERT_TRUE(m_host.drawFrame());
+    const Image redrawn = (*device())->readOffscreen();
+    (*device())->releaseOffscreen();
+    shoot();
+    EXPECT_TRUE(redrawn.pixels() == m_shot.pixels());
+}
+
 TEST_F(RendererTest, OnlyTheTrianglesThatMovedAreDrawnAgain) {
     add(cover(kGreen));
     Sprite* moving = add(Sprite::create(plain(kRed)), {30, 30});
