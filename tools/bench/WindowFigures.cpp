@@ -450,8 +450,8 @@ Status measureWindow() {
     if (!floorBesideRss) return floorBesideRss.failure();
     const double floorRss = std::max(floorBefore->second, *floorBesideRss);
     const double rss = peakMegabytes();
-    // What a window holds as soon as it draws anything, which the rasteriser compiles code for: the game's peak less
-    // this is what its own screens hold.
+    // What a window holds as soon as it draws a picture of its size, which the rasteriser compiles code for: the
+    // game's peak less this is what its own screens hold.
     const Result<std::pair<double, double>> pictureFloor = measureFloor(true);
     if (!pictureFloor) return pictureFloor.failure();
     const double floorCpu = floorRuns ? floorSum / floorRuns : 0;
@@ -466,8 +466,9 @@ Status measureWindow() {
     dragRatio.print("drag_vs_floor", "x");
     report("rss_mb", rss, "MB");
     report("floor_rss_mb", floorRss, "MB");
-    report("rss_vs_floor", rss / floorRss, "x");
     report("floor_picture_rss_mb", pictureFloor->second, "MB");
+    // Over the window that draws a picture: any window that shows one holds what the rasteriser compiles for it.
+    report("rss_vs_floor", rss / std::max(pictureFloor->second, 1.0), "x");
     return {};
 }
 
