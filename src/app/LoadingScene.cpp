@@ -1,5 +1,7 @@
 #include "app/LoadingScene.h"
 
+#include <utility>
+
 #include "app/GameScene.h"
 #include "app/Scenes.h"
 #include "core/theme/Themes.h"
@@ -37,8 +39,12 @@ void LoadingScene::onEnter() {
         ->play("animation", true);
     layout->get("cn_tip").setVisible(sdkTool().isChinaByNet());
     loadTexture();
-    after(kLoadingSeconds,
-          [] { fadeToScene(GameScene::createScene(), game_ui::Themes::getThemeColor(ThemeColor::Background)); });
+    // The main scene is built now, with the home screen: their layouts, motions, sheets, sounds and level tables are
+    // read during the wait, not in the first frames after it.
+    m_next = GameScene::createScene();
+    after(kLoadingSeconds, [this] {
+        fadeToScene(std::exchange(m_next, nullptr), game_ui::Themes::getThemeColor(ThemeColor::Background));
+    });
 }
 
 }  // namespace app

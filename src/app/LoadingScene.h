@@ -4,7 +4,7 @@
 
 namespace app {
 
-/// Shows the moving logo for three seconds, loads the common pictures and hands over to the main scene.
+/// Shows the moving logo for three seconds, loads the common pictures, builds the main scene and hands over to it.
 class LoadingScene : public engine::Node {
 public:
     /// A scene that holds this layer as "LoadingScene".
@@ -15,6 +15,10 @@ public:
 
 protected:
     void onEnter() override;
+
+private:
+    /// The main scene, built as the wait begins and shown when it ends.
+    engine::Ref<engine::Node> m_next;
 };
 
 }  // namespace app

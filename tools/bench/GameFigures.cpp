@@ -55,19 +55,8 @@ int levelsIn(const frame::PuzzleRow& row) {
     return row.mode == kClassicMode ? kLevelsPerClassicPackage : kLevelsPerExtensionPackage;
 }
 
-/// The worst of one figure over several scenes.
-struct Worst {
-    double value = 0;
-    std::string where;
-
-    void add(double sample, std::string_view scene) {
-        if (sample > value) *this = {sample, std::string(scene)};
-    }
-    void print(std::string_view name, std::string_view unit) const {
-        report(name, value, unit);
-        Log::info("{} is worst on {}", name, where);
-    }
-};
+/// The worst of one figure over several scenes, and its median.
+using Worst = Spread;
 
 /// A finger that lands every half second and swings up and down the screen.
 void swing(int frame) {

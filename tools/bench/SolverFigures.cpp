@@ -140,7 +140,10 @@ Status measureSolvers() {
     if (const Status measured = measureEscape(escape); !measured) return measured;
     std::vector<double> all = sokoban.times;
     all.insert(all.end(), escape.times.begin(), escape.times.end());
-    report("hint_solve_ms", percentile(all, 99), "ms");
+    // The worst solve found, and beside it the median and the 99th percentile.
+    report("hint_solve_ms", percentile(all, 100), "ms");
+    report("hint_solve_ms_median", percentile(all, 50), "ms");
+    report("hint_solve_ms_p99", percentile(all, 99), "ms");
     const auto megabytes = [](std::size_t bytes) { return static_cast<double>(bytes) / (1 << 20); };
     report("solver_peak_mb", megabytes(std::max(sokoban.peakBytes, escape.peakBytes)), "MB");
     report("sokoban_peak_mb", megabytes(sokoban.peakBytes), "MB");

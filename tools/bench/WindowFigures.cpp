@@ -19,16 +19,23 @@
 #include "bench/Benchmark.h"
 #include "core/progress/GameInfo.h"
 #include "core/state/UIGlobalData.h"
+#include "core/store/UserFileData.h"
 #include "core/theme/Theme.h"
+#include "core/theme/Themes.h"
 #include "drive/driver/ChildProcess.h"
 #include "drive/driver/Driver.h"
 #include "drive/driver/NodeSearch.h"
 #include "drive/driver/screens/Screens.h"
 #include "engine/files/Files.h"
+#include "engine/graphics/ColorRect.h"
 #include "engine/scene/Stage.h"
 #include "engine/window/Window.h"
 #include "frame/IGameBase.h"
 #include "game_ui/home/StartLayer.h"
+#include "minigames/base/MiniGames.h"
+#include "minigames/base/catalogue/Catalogue.h"
+#include "minigames/blocks/BlockGameLayer.h"
+#include "minigames/slices/SlicesGameLayer.h"
 
 namespace bench {
 namespace {
@@ -70,8 +77,16 @@ struct Usage {
 
 /// The game's own window, which keeps its linked programs where the game does, so that they are read as a player's
 /// later starts read them.
+/// `ZEPHYRNOOK_WINDOW_SIZE=1080x1920` opens it at another size than the game's own.
 engine::WindowOptions gameWindow() {
-    return {.title = "bench", .keptPrograms = engine::files::defaultCacheFolder("zephyrnook") + "/programs"};
+    engine::WindowOptions options{.title = "bench",
+                                  .keptPrograms = engine::files::defaultCacheFolder("zephyrnook") + "/programs"};
+    if (const char* size = std::getenv("ZEPHYRNOOK_WINDOW_SIZE")) {
+        if (std::sscanf(size, "%dx%d", &options.width, &options.height) != 2) {
+            Log::warning("ZEPHYRNOOK_WINDOW_SIZE should read as 1080x1920, not {}", size);
+        }
+    }
+    return options;
 }
 
 double peakMegabytes() {
@@ -88,16 +103,6 @@ double heapInUseMegabytes() {
 double secondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
-
-/// The worst of one figure over several screens.
-struct Worst {
-    double value = 0;
-    std::string where;
-
-    void add(double sample, std::string_view screen) {
-        if (sample > value) *this = {sample, std::string(screen)};
-    }
-};
 
 /// What the process spent, in one core's share, while the window ran for `seconds` after `settle`.
 struct Share {
@@ -179,7 +184,8 @@ public:
     static Result<BareWindow> start() {
         int toIt[2], fromIt[2];
         if (pipe(toIt) != 0 || pipe(fromIt) != 0) return fail("no pipe to the bare window");
-        const std::string floor = (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "bench_floor").string();
+        const std::string floor =
+            (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "bench_floor").string();
         const pid_t child = fork();
         if (child < 0) return fail("the bare window did not start");
         if (child == 0) {
@@ -246,6 +252,68 @@ std::function<void(int)> dragThrough(engine::StageWindow& window, std::vector<Ve
     };
 }
 
+/// A mini game alone over the home screen, as its host shows it to a player who has been through its lesson.
+template <class T>
+T* showMiniGame(drive::Driver& driver, std::string_view name) {
+    const minigames::MiniGame& game = *minigames::miniGameNamed(name);
+    core::store().set(game.tutorialDone, true);
+    engine::Node* ground = driver.mainLayer().addChild(
+        engine::ColorRect::create(game_ui::Themes::getThemeColor(15), engine::Stage::get().size()), 30);
+    ground->setName(drive::Driver::kMiniGameStandIn);
+    return dynamic_cast<T*>(ground->addChild(minigames::createSubGame(name), game.hostZ));
+}
+
+/// Three taps a second, each on the fullest plate that takes the slice shown.
+std::function<void(int)> tapSlices(engine::StageWindow& window, const minigames::slices::SlicesGameLayer& layer) {
+    constexpr int kTicksATap = 13;
+    return [&window, &layer, pressed = std::optional<Vec2>()](int tick) mutable {
+        if (tick % kTicksATap == 1 && pressed)
+            window.pushMouse(*std::exchange(pressed, std::nullopt), engine::MouseStep::Up);
+        if (tick % kTicksATap != 0) return;
+        const minigames::slices::Game& rules = layer.rules();
+        int best = -1;
+        for (int target = 0; target < minigames::slices::kTargets; ++target) {
+            if (rules.target(target).fits(rules.current()) &&
+                (best < 0 || rules.target(target).count() > rules.target(best).count())) {
+                best = target;
+            }
+        }
+        if (best < 0) return;
+        pressed = layer.target(best).layout().worldPosition();
+        window.pushMouse(*pressed, engine::MouseStep::Down);
+    };
+}
+
+/// A piece carried from its slot to the first place that takes it, from the top left, over some 0.3 s, and the next
+/// as soon as it has landed.
+std::function<void(int)> placePieces(engine::StageWindow& window, const minigames::blocks::BlockGameLayer& layer) {
+    namespace blocks = minigames::blocks;
+    constexpr int kCarryTicks = 12;
+    constexpr int kTicksAPiece = 24;
+    return [&window, &layer, from = Vec2(), to = Vec2(), carrying = false](int tick) mutable {
+        const int phase = tick % kTicksAPiece;
+        if (phase == 0) {
+            carrying = false;
+            for (int slot = 0; slot < 3 && !carrying; ++slot) {
+                if (!layer.item(slot) || !layer.item(slot)->m_canTouch) continue;
+                for (int row = 0; row < blocks::kSide && !carrying; ++row) {
+                    for (int col = 0; col < blocks::kSide && !carrying; ++col) {
+                        if (!layer.rules().canDrop(slot, {row, col})) continue;
+                        from = layer.item(slot)->touchLayout().worldPosition();
+                        to = layer.fingerFor(slot, {row, col});
+                        carrying = true;
+                    }
+                }
+            }
+            if (carrying) window.pushMouse(from, engine::MouseStep::Down);
+        } else if (carrying && phase <= kCarryTicks) {
+            const float along = static_cast<float>(phase) / kCarryTicks;
+            window.pushMouse(from + (to - from) * along, engine::MouseStep::Move);
+            if (phase == kCarryTicks) window.pushMouse(to, engine::MouseStep::Up);
+        }
+    };
+}
+
 }  // namespace
 
 Status measureWindow() {
@@ -253,6 +321,9 @@ Status measureWindow() {
         fmt::print(stderr, "the window group is skipped: no display (start Xvfb and set DISPLAY)\n");
         return {};
     }
+    // A sound device as a player has one, which the game opens for its first sound: a machine without one would
+    // leave the sound thread out of the figures.
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
     const Result<std::pair<double, double>> floorBefore = measureFloor();
     if (!floorBefore) return floorBefore.failure();
 
@@ -278,8 +349,8 @@ Status measureWindow() {
     if (!opened) return opened.failure();
     engine::StageWindow& window = **opened;
 
-    Worst idle;
-    Worst wakes;
+    Spread idle;
+    Spread wakes;
     int screen = 0;
     int quiet = 0;
     const char* only = std::getenv("ZEPHYRNOOK_WINDOW_SCREENS");
@@ -292,10 +363,11 @@ Status measureWindow() {
         idle.add(share.percent, shown.name);
         wakes.add(share.switchesPerSecond, shown.name);
         if (share.percent < 1) ++quiet;
-        Log::info("{} at rest: {:.2f} % of a core, {:.0f} switches, {:.1f} frames and {:.0f} thousand pixels a second; "
-                  "{:.1f} MB of heap in use, a peak of {:.1f} MB so far",
-                  shown.name, share.percent, share.switchesPerSecond, share.framesPerSecond,
-                  share.pixelsPerSecond / 1000, heapInUseMegabytes(), peakMegabytes());
+        Log::info(
+            "{} at rest: {:.2f} % of a core, {:.0f} switches, {:.1f} frames and {:.0f} thousand pixels a second; "
+            "{:.1f} MB of heap in use, a peak of {:.1f} MB so far",
+            shown.name, share.percent, share.switchesPerSecond, share.framesPerSecond, share.pixelsPerSecond / 1000,
+            heapInUseMegabytes(), peakMegabytes());
     }
 
     // The home screen in every theme, for the memory that their pictures take.
@@ -315,17 +387,32 @@ Status measureWindow() {
     if (const Result<double> warm = bare->round(kFloorSettleSeconds, kRoundSeconds); !warm) return warm.failure();
     double floorSum = 0;
     int floorRuns = 0;
-    Worst drag;
-    Worst dragRatio;
+    Spread drag;
+    Spread dragRatio;
     const char* games = std::getenv("ZEPHYRNOOK_WINDOW_GAMES");
-    for (const char* game : kFamilyGames) {
+    std::vector<std::string_view> played(std::begin(kFamilyGames), std::end(kFamilyGames));
+    for (const minigames::MiniGame& mini : minigames::miniGames()) played.push_back(mini.name);
+    for (const std::string_view game : played) {
         if (games && std::string_view(games).find(game) == std::string_view::npos) continue;
         driver.startAfresh({.dataDir = folder / fmt::format("drag-{}", game)});
-        const int package = findGameInfo(game)->classicPackages - 1;
-        if (!driver.level(game, kClassicMode, package, kLevelsPerClassicPackage - 1)) {
-            return fail("no level of {} opened", game);
+        std::function<void(int)> finger;
+        if (game == minigames::kSlices) {
+            driver.home();
+            const auto* layer = showMiniGame<minigames::slices::SlicesGameLayer>(driver, game);
+            if (!layer) return fail("the mini game {} did not open", game);
+            finger = tapSlices(window, *layer);
+        } else if (minigames::miniGameNamed(game)) {
+            driver.home();
+            const auto* layer = showMiniGame<minigames::blocks::BlockGameLayer>(driver, game);
+            if (!layer) return fail("the mini game {} did not open", game);
+            finger = placePieces(window, *layer);
+        } else {
+            const int package = findGameInfo(game)->classicPackages - 1;
+            if (!driver.level(game, kClassicMode, package, kLevelsPerClassicPackage - 1)) {
+                return fail("no level of {} opened", game);
+            }
+            finger = dragThrough(window, driver.fastDragPath());
         }
-        const std::function<void(int)> finger = dragThrough(window, driver.fastDragPath());
         int ticks = 0;
         double dragged = 0, beside = 0;
         Share share;
@@ -353,35 +440,35 @@ Status measureWindow() {
         ++floorRuns;
         drag.add(dragCpu, game);
         dragRatio.add(dragCpu / std::max(floorMean, 0.01), game);
-        Log::info("{} dragged: {:.1f} % of a core, against the bare window's{} around its rounds: {:.2f} times; {:.0f} "
-                  "switches, {:.1f} frames and {:.0f} thousand pixels a second in its last round",
-                  game, dragCpu, floors, dragCpu / std::max(floorMean, 0.01), share.switchesPerSecond,
-                  share.framesPerSecond, share.pixelsPerSecond / 1000);
+        Log::info(
+            "{} dragged: {:.1f} % of a core, against the bare window's{} around its rounds: {:.2f} times; {:.0f} "
+            "switches, {:.1f} frames and {:.0f} thousand pixels a second in its last round",
+            game, dragCpu, floors, dragCpu / std::max(floorMean, 0.01), share.switchesPerSecond, share.framesPerSecond,
+            share.pixelsPerSecond / 1000);
     }
     const Result<double> floorBesideRss = bare->finish();
     if (!floorBesideRss) return floorBesideRss.failure();
     const double floorRss = std::max(floorBefore->second, *floorBesideRss);
     const double rss = peakMegabytes();
-    // What a window holds as soon as it draws anything, which the rasteriser compiles code for: the game's peak less
-    // this is what its own screens hold.
+    // What a window holds as soon as it draws a picture of its size, which the rasteriser compiles code for: the
+    // game's peak less this is what its own screens hold.
     const Result<std::pair<double, double>> pictureFloor = measureFloor(true);
     if (!pictureFloor) return pictureFloor.failure();
     const double floorCpu = floorRuns ? floorSum / floorRuns : 0;
 
     report("home_ready_ms", homeMs, "ms");
     report("level_ready_ms", levelMs, "ms");
-    report("idle_cpu_percent", idle.value, "%");
-    Log::info("idle_cpu_percent is worst on {}; {} of {} screens under 1 %; the most switches, {:.0f} a second, on {}",
-              idle.where, quiet, screen, wakes.value, wakes.where);
-    report("drag_cpu_percent", drag.value, "%");
-    Log::info("drag_cpu_percent is worst on {}", drag.where);
+    idle.print("idle_cpu_percent", "%");
+    Log::info("{} of {} screens under 1 % of a core at rest", quiet, screen);
+    wakes.print("idle_wakeups", "switches/s");
+    drag.print("drag_cpu_percent", "%");
     report("floor_cpu_percent", floorCpu, "%");
-    report("drag_vs_floor", dragRatio.value, "x");
-    Log::info("drag_vs_floor is worst on {}", dragRatio.where);
+    dragRatio.print("drag_vs_floor", "x");
     report("rss_mb", rss, "MB");
     report("floor_rss_mb", floorRss, "MB");
-    report("rss_vs_floor", rss / floorRss, "x");
     report("floor_picture_rss_mb", pictureFloor->second, "MB");
+    // Over the window that draws a picture: any window that shows one holds what the rasteriser compiles for it.
+    report("rss_vs_floor", rss / std::max(pictureFloor->second, 1.0), "x");
     return {};
 }
 

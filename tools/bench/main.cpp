@@ -8,15 +8,18 @@
 #include "bench/EngineFigures.h"
 #include "bench/GameFigures.h"
 #include "bench/SolverFigures.h"
+#include "bench/SoundFigures.h"
 #include "bench/WindowFigures.h"
+#include "bench/WorkFigures.h"
 #include "drive/driver/ChildProcess.h"
 
 namespace {
 
 constexpr bench::Benchmark kBenchmarks[] = {
-    {"start", bench::measureStart},     {"levels", bench::measureLevelOpening}, {"frames", bench::measureFrames},
-    {"idle", bench::measureIdling},     {"screens", bench::measureScreens},     {"long-play", bench::measureLongPlay},
-    {"sprites", bench::measureSprites}, {"window", bench::measureWindow},       {"solvers", bench::measureSolvers},
+    {"start", bench::measureStart},      {"levels", bench::measureLevelOpening}, {"frames", bench::measureFrames},
+    {"idle", bench::measureIdling},      {"screens", bench::measureScreens},     {"long-play", bench::measureLongPlay},
+    {"sprites", bench::measureSprites},  {"window", bench::measureWindow},       {"solvers", bench::measureSolvers},
+    {"sound", bench::measureSoundStart}, {"work", bench::measureFixedWork},
 };
 
 bool runInOwnProcess(const bench::Benchmark& benchmark) {

@@ -50,6 +50,9 @@ public:
     virtual void setMusicPaused(bool paused) = 0;
     virtual State musicState() const = 0;
     virtual void setMusicVolume(float volume) = 0;
+
+    /// Called by the host between frames: a sound device may rest while nothing sounds.
+    virtual void update() {}
 };
 
 /// The audio in use: the host's, or a silent RecordingAudio while no host runs.

@@ -81,6 +81,11 @@ bool EffectMixer::plays(const std::int16_t* samples) const {
     return std::ranges::any_of(m_voices, [samples](const Voice& voice) { return voice.samples.data() == samples; });
 }
 
+bool EffectMixer::silent() const {
+    const std::lock_guard lock(m_mutex);
+    return m_voices.empty();
+}
+
 void EffectMixer::mixInto(std::span<std::int16_t> output) {
     const std::lock_guard lock(m_mutex);
     for (Voice& voice : m_voices) {

@@ -29,6 +29,8 @@ public:
     Audio::Effect effect(EffectId id) const;
     /// Whether a playing effect, paused or not, reads from `samples`.
     bool plays(const std::int16_t* samples) const;
+    /// Whether no effect is playing, paused or not.
+    bool silent() const;
 
     /// Adds the next stretch of every playing effect to what `output` holds, and drops those that end.
     void mixInto(std::span<std::int16_t> output);

@@ -61,22 +61,60 @@ bool drawsAlike(const Batch& a, const Batch& b) {
     return a.textures == b.textures && a.textureCount == b.textureCount && a.clip == b.clip;
 }
 
+bool sameShape(const DrawList& before, const Mask& a, const DrawList& after, const Mask& b) {
+    return a.alphaThreshold == b.alphaThreshold &&
+           std::ranges::equal(a.shape, b.shape, [&](const Batch& x, const Batch& y) {
+               return drawsAlike(x, y) && std::ranges::equal(verticesOf(before, x), verticesOf(after, y));
+           });
+}
+
 bool sameMasks(const DrawList& before, const DrawList& after) {
     return std::ranges::equal(before.masks, after.masks, [&](const Mask& a, const Mask& b) {
-        return a.parent == b.parent && a.inverted == b.inverted && a.alphaThreshold == b.alphaThreshold &&
-               std::ranges::equal(a.shape, b.shape, [&](const Batch& x, const Batch& y) {
-                   return drawsAlike(x, y) && std::ranges::equal(verticesOf(before, x), verticesOf(after, y));
-               });
+        return a.parent == b.parent && a.inverted == b.inverted && sameShape(before, a, after, b);
     });
 }
 
-bool readsPastedTexture(const DrawList& list) {
-    const auto pasted = [](const Batch& batch) {
-        return std::any_of(batch.textures.begin(), batch.textures.begin() + batch.textureCount,
-                           [](const auto& texture) { return texture && texture->hasChangedRows(); });
-    };
-    return std::ranges::any_of(list.batches, pasted) ||
-           std::ranges::any_of(list.masks, [&](const Mask& mask) { return std::ranges::any_of(mask.shape, pasted); });
+/// The pixels that a stencil shape may cover.
+PixelBox shapeBounds(const DrawList& list, const Mask& mask, const PixelBox& whole) {
+    PixelBox bounds;
+    for (const Batch& batch : mask.shape) bounds = unite(bounds, boundsOf(verticesOf(list, batch), whole));
+    return bounds;
+}
+
+/// For each mask of either list, by its index, the pixels where what it lets through may differ between the two:
+/// where its own shape was or is, or where its parent's lets through differently; all of them when it came, went,
+/// changed its parent or turned inside out.
+std::vector<PixelBox> maskChanges(const DrawList& before, const DrawList& after, const PixelBox& whole) {
+    const size_t count = std::max(before.masks.size(), after.masks.size());
+    std::vector<PixelBox> changes(count);
+    for (size_t index = 0; index < count; ++index) {
+        if (index >= before.masks.size() || index >= after.masks.size()) {
+            changes[index] = whole;
+            continue;
+        }
+        const Mask &was = before.masks[index], &is = after.masks[index];
+        // A parent comes before the masks that it holds.
+        if (was.parent != is.parent || was.inverted != is.inverted || was.parent >= static_cast<int>(index)) {
+            changes[index] = whole;
+            continue;
+        }
+        if (!sameShape(before, was, after, is)) {
+            changes[index] = unite(shapeBounds(before, was, whole), shapeBounds(after, is, whole));
+        }
+        if (is.parent != kNoMask) changes[index] = unite(changes[index], changes[static_cast<size_t>(is.parent)]);
+    }
+    return changes;
+}
+
+bool readsPasted(const Batch& batch) {
+    return std::any_of(batch.textures.begin(), batch.textures.begin() + batch.textureCount,
+                       [](const auto& texture) { return texture && texture->hasChangedRows(); });
+}
+
+/// Whether a stencil shape reads a texture pasted over since it was last drawn.
+bool shapeReadsPastedTexture(const DrawList& list) {
+    return std::ranges::any_of(list.masks,
+                               [&](const Mask& mask) { return std::ranges::any_of(mask.shape, readsPasted); });
 }
 
 /// A triangle as it is painted: its corners, what it reads and where it is let through, whichever batch holds it.
@@ -228,7 +266,7 @@ int DrawList::drawCalls() const {
 std::vector<PixelBox> changedAreas(const DrawList& before, const DrawList& after) {
     const PixelBox whole{0, 0, after.width, after.height};
     if (before.width != after.width || before.height != after.height || before.background != after.background ||
-        !sameMasks(before, after) || readsPastedTexture(after)) {
+        shapeReadsPastedTexture(after)) {
         return whole.empty() ? std::vector<PixelBox>{} : std::vector{whole};
     }
     std::vector<PixelBox> changed;
@@ -236,6 +274,21 @@ std::vector<PixelBox> changedAreas(const DrawList& before, const DrawList& after
         addBox(changed, was.intersection(whole), kMostGathered);
         addBox(changed, is.intersection(whole), kMostGathered);
     };
+    // A batch under a mask that changed may change where the mask lets it through differently, though its own
+    // triangles stay.
+    if (!sameMasks(before, after)) {
+        const std::vector<PixelBox> masked = maskChanges(before, after, whole);
+        const auto noteMasked = [&](const DrawList& list) {
+            for (const Batch& batch : list.batches) {
+                if (batch.clip.mask == kNoMask) continue;
+                const PixelBox& where = masked[static_cast<size_t>(batch.clip.mask)];
+                if (where.empty()) continue;
+                note(boundsOf(verticesOf(list, batch), batch.clip.box).intersection(where), {});
+            }
+        };
+        noteMasked(before);
+        noteMasked(after);
+    }
     const auto boundsOfOne = [](const Painted* triangle) {
         return triangle ? boundsOf(std::span(triangle->corners, kCorners), triangle->clip->box) : PixelBox{};
     };
@@ -247,6 +300,19 @@ std::vector<PixelBox> changedAreas(const DrawList& before, const DrawList& after
         if (!drawsAlike(was, is) || was.firstVertex != is.firstVertex || was.vertexCount != is.vertexCount ||
             !std::ranges::equal(verticesOf(before, was), verticesOf(after, is))) {
             break;
+        }
+    }
+    // A triangle that reads a texture pasted over since, as a glyph page that a new letter was added to, may show
+    // other pixels where it is, though it stays.
+    for (const Batch& batch : after.batches) {
+        if (!readsPasted(batch)) continue;
+        const std::span<const Vertex> vertices = verticesOf(after, batch);
+        for (size_t first = 0; first + kCorners <= vertices.size(); first += kCorners) {
+            bool reads = false;
+            for (int slot = 0; slot < batch.textureCount; ++slot) {
+                reads |= vertices[first].source[slot] != 0 && batch.textures[slot]->hasChangedRows();
+            }
+            if (reads) note(boundsOf(vertices.subspan(first, kCorners), batch.clip.box), {});
         }
     }
     const std::vector<Painted> was = paintOrder(before, same), is = paintOrder(after, same);

@@ -97,9 +97,10 @@ inline constexpr int kMostChangedBoxes = 6;
 
 /// The pixels in which drawing `after` over `before` may change the picture, as a few rectangles; none when nothing
 /// changes. Triangles that moved, changed or came and went count where they were and where they are, as do batches
-/// that came, went or changed their textures. It is the whole target when the size, the background or the stencil
-/// shapes differ, or when a texture that `after` reads has been pasted over since it was last drawn. The rectangles
-/// may overlap.
+/// that came, went or changed their textures. A stencil shape that changed counts where it was and where it is, over
+/// the batches that it clips, and a triangle that reads a texture pasted over since it was last drawn counts where it
+/// is. It is the whole target when the size or the background differ, or when a stencil shape reads a pasted
+/// texture. The rectangles may overlap.
 std::vector<PixelBox> changedAreas(const DrawList& before, const DrawList& after);
 /// The box around all of them.
 PixelBox changedArea(const DrawList& before, const DrawList& after);

@@ -1,5 +1,7 @@
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <span>
 
 #include <dlfcn.h>
 #include <gtest/gtest.h>
@@ -16,16 +18,21 @@ namespace {
 
 using State = Audio::State;
 
-/// Silence, at first a minute: long enough never to end during a test.
-std::string silentWave(std::uint32_t seconds = 60) {
+/// Eight-bit mono samples, all of `level`; 128 is silence.
+std::string wave(std::uint32_t frames, char level) {
     constexpr std::uint32_t kRate = 44100;
-    const std::uint32_t kBytes = kRate * seconds;
+    const std::uint32_t kBytes = frames;
     const auto word = [](std::uint32_t value) {
         return std::string(reinterpret_cast<const char*>(&value), sizeof value);
     };
     constexpr std::uint32_t kMonoPcm = 0x00010001, kOneByteOfEightBits = 0x00080001;
     return "RIFF" + word(36 + kBytes) + "WAVEfmt " + word(16) + word(kMonoPcm) + word(kRate) + word(kRate) +
-           word(kOneByteOfEightBits) + "data" + word(kBytes) + std::string(kBytes, '\x80');
+           word(kOneByteOfEightBits) + "data" + word(kBytes) + std::string(kBytes, level);
+}
+
+/// Silence, at first a minute: long enough never to end during a test.
+std::string silentWave(std::uint32_t seconds = 60) {
+    return wave(44100 * seconds, '\x80');
 }
 
 class SdlAudioTest : public testing::Test {
@@ -108,6 +115,53 @@ TEST_F(SdlAudioTest, WithoutADeviceItIsSilentAndLogsNoError) {
     m_audio->playMusic("long.wav", true);
     m_audio->setAllEffectsPaused(true);
     EXPECT_EQ(m_audio->musicState(), State::Stopped);
+}
+
+// The device here writes what it plays to a file, which it starts afresh each time it opens.
+TEST(SdlAudioDevice, RestsWhileNothingSoundsAndPlaysTheFirstSoundAfterWhole) {
+    const TempFolder folder;
+    const std::string output = folder / "sound.raw";
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
+    files::setAssetFolder(folder.path());
+    // Longer than the rest, so that a device that rested while it sounds would cut it short.
+    constexpr std::uint32_t kFrames = 13'230;
+    ASSERT_TRUE(file::write(folder / "tone.wav", wave(kFrames, '\xc0')));
+    const std::unique_ptr<Audio> audio = createSdlAudio(kKeptEffectBytes, std::chrono::milliseconds(50));
+    const auto fileSize = [&] { return std::filesystem::exists(output) ? std::filesystem::file_size(output) : 0; };
+    const auto playToItsEnd = [&] {
+        const EffectId id = audio->playEffect("tone.wav");
+        ASSERT_NE(id, kNoEffect);
+        for (int wait = 0; wait < 300 && audio->effectState(id) != State::Stopped; ++wait) {
+            audio->update();
+            usleep(10'000);
+        }
+        ASSERT_EQ(audio->effectState(id), State::Stopped);
+    };
+    const auto restsWithin = [&](int milliseconds) {
+        for (int waited = 0; waited < milliseconds; waited += 10) {
+            audio->update();
+            const auto size = fileSize();
+            usleep(60'000);
+            if (size > 0 && fileSize() == size) return true;
+        }
+        return false;
+    };
+
+    playToItsEnd();
+    ASSERT_TRUE(restsWithin(2000));
+    // Nothing more is mixed, not even silence.
+    const auto rested = fileSize();
+    usleep(200'000);
+    audio->update();
+    EXPECT_EQ(fileSize(), rested);
+
+    playToItsEnd();
+    ASSERT_TRUE(restsWithin(2000));
+    const Result<std::string> played = file::read(output);
+    ASSERT_TRUE(played) << played.error();
+    const auto samples = std::span(reinterpret_cast<const std::int16_t*>(played->data()), played->size() / 2);
+    EXPECT_EQ(std::ranges::count_if(samples, [](std::int16_t sample) { return sample != 0; }), 2 * kFrames);
 }
 
 // The sound library and the decoders that it loads take megabytes: it is loaded only once a device is there to play.

@@ -214,6 +214,83 @@ TEST_F(RendererTest, RedrawingOnlyWhatChangedGivesTheWholePicture) {
     }
 }
 
+long areaOf(const std::vector<PixelBox>& boxes) {
+    long area = 0;
+    for (const PixelBox& box : boxes) area += static_cast<long>(box.width()) * box.height();
+    return area;
+}
+
+TEST_F(RendererTest, AChangedStencilRepaintsWhereItWasAndIsAndGivesTheWholePicture) {
+    add(Sprite::create(SpriteFrame::whole(Texture::fromImage(quarters(40)))), {100, 100})->setScale(5);
+    // A slice turning over a plate, as a pie is cut: a narrow shape clips a cover of the whole screen.
+    const Ref<ColorRect> blade = ColorRect::create(kWhite, {60, 12});
+    ClipStencil* slice = add(ClipStencil::create(blade), {70, 60});
+    Node* plate = slice->addChild(cover(kBlue));
+    const Ref<ColorRect> ring = ColorRect::create(kWhite, {40, 40});
+    ClipStencil* inner = plate->addChild(ClipStencil::create(ring));
+    inner->setPosition(-10, -10);
+    inner->addChild(cover(kRed));
+    const Ref<ColorRect> corner = ColorRect::create(kWhite, {30, 30});
+    ClipStencil* apart = add(ClipStencil::create(corner), {160, 160});
+    apart->addChild(cover(kGreen))->setPosition(-160, -160);
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        bool wholeWindow;
+    } changes[] = {
+        {"a turning shape", [&] { blade->setRotation(blade->rotation() + 25); }, false},
+        {"a shape that moves", [&] { blade->setPosition(20, 30); }, false},
+        {"a shape within one that turns", [&] { ring->setRotation(ring->rotation() + 40); }, false},
+        {"an inverted shape turning", [&] { apart->setInverted(true), corner->setRotation(30); }, true},
+        {"the inverted shape turning again", [&] { corner->setRotation(60); }, false},
+        {"a stencil that comes",
+         [&] {
+             add(ClipStencil::create(ColorRect::create(kWhite, {9, 9})))->addChild(cover(kRed));
+         },
+         true},
+    };
+    for (const auto& [change, make, wholeWindow] : changes) {
+        SCOPED_TRACE(change);
+        Stage::get().requestRedraw();
+        ASSERT_TRUE(m_host.drawFrame());
+        const DrawList before = Renderer().record(Stage::get(), kSide, kSide);
+        make();
+        const DrawList after = Renderer().record(Stage::get(), kSide, kSide);
+        const PixelBox around = changedArea(before, after);
+        if (wholeWindow) {
+            EXPECT_EQ(around, (PixelBox{0, 0, kSide, kSide}));
+        } else {
+            EXPECT_LT(areaOf(changedAreas(before, after)) * 2, kSide * kSide);
+        }
+        ASSERT_TRUE(m_host.drawFrame());
+        const Image redrawn = (*device())->readOffscreen();
+        (*device())->releaseOffscreen();
+        shoot();
+        EXPECT_TRUE(redrawn.pixels() == m_shot.pixels());
+    }
+}
+
+TEST_F(RendererTest, APastedPictureRepaintsWhereItIsDrawnAndGivesTheWholePicture) {
+    add(Sprite::create(SpriteFrame::whole(Texture::fromImage(quarters(40)))), {100, 100})->setScale(5);
+    // As a glyph page that a new letter is added to, read by a word in a corner.
+    const auto page = Texture::fromImage(quarters(16));
+    add(Sprite::create(SpriteFrame::whole(page)), {30, 170})->setScale(2);
+    Stage::get().requestRedraw();
+    ASSERT_TRUE(m_host.drawFrame());
+    const DrawList before = Renderer().record(Stage::get(), kSide, kSide);
+    page->paste(Image(4, 4, kWhite), 2, 2);
+    Stage::get().requestRedraw();
+    const PixelBox changed = changedArea(before, Renderer().record(Stage::get(), kSide, kSide));
+    EXPECT_LE(changed.width(), 36);
+    EXPECT_LE(changed.height(), 36);
+
+    ASSERT_TRUE(m_host.drawFrame());
+    const Image redrawn = (*device())->readOffscreen();
+    (*device())->releaseOffscreen();
+    shoot();
+    EXPECT_TRUE(redrawn.pixels() == m_shot.pixels());
+}
+
 TEST_F(RendererTest, OnlyTheTrianglesThatMovedAreDrawnAgain) {
     add(cover(kGreen));
     Sprite* moving = add(Sprite::create(plain(kRed)), {30, 30});
@@ -231,12 +308,6 @@ TEST_F(RendererTest, OnlyTheTrianglesThatMovedAreDrawnAgain) {
     Stage::get().setFrameSize({kSide, kSide / 2});
     EXPECT_EQ(changedArea(before, Renderer().record(Stage::get(), kSide, kSide / 2)),
               (PixelBox{0, 0, kSide, kSide / 2}));
-}
-
-long areaOf(const std::vector<PixelBox>& boxes) {
-    long area = 0;
-    for (const PixelBox& box : boxes) area += static_cast<long>(box.width()) * box.height();
-    return area;
 }
 
 TEST_F(RendererTest, ChangesFarApartArePaintedInRectanglesOfTheirOwnThatMatchAWholeRepaint) {

@@ -2,8 +2,8 @@
 // 40 times a second, and does nothing else. It prints the processor share of one core that it used and its peak
 // memory, so that the game's figures can be given as a multiple of what any window costs on this machine.
 //
-// Given a third argument, `picture`, it also draws one small picture a frame, blended over the clear colour, with a
-// shader linked once: what any window that shows a picture holds beside the bare one.
+// Given a third argument, `picture`, it also draws one picture of the whole window a frame, blended over the clear
+// colour, with a shader linked once: what any window that shows a picture holds beside the bare one.
 //
 // Given `rounds` alone, it keeps its window hidden and runs a round each time a line `SETTLE SECONDS` comes on its
 // input, showing the window for it and printing the round's `floor_cpu_percent`; at the end of its input it prints its
@@ -30,6 +30,10 @@ double processorSeconds() {
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
+/// The game's window.
+constexpr int kWidth = 540;
+constexpr int kHeight = 960;
+
 /// Links a program that draws a picture's texels where it is told to, and leaves it in use with the picture bound.
 bool prepareThePicture() {
     const auto shader = [](GLenum type, const char* source) {
@@ -43,7 +47,7 @@ bool prepareThePicture() {
 attribute vec2 position;
 varying vec2 uv;
 void main() {
-    uv = position + 0.5;
+    uv = position * 0.5 + 0.5;
     gl_Position = vec4(position, 0.0, 1.0);
 })"));
     glAttachShader(program, shader(GL_FRAGMENT_SHADER, R"(
@@ -61,17 +65,16 @@ void main() {
     glUseProgram(program);
     glReleaseShaderCompiler();
 
-    // Half covered, in premultiplied colour.
-    constexpr int kSide = 64;
-    const std::vector<std::uint32_t> texels(kSide * kSide, 0x80204080u);
+    // Half covered, in premultiplied colour, a texel a pixel.
+    const std::vector<std::uint32_t> texels(kWidth * kHeight, 0x80204080u);
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kSide, kSide, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kWidth, kHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
 
-    static constexpr float kCorners[] = {-0.25f, -0.25f, 0.25f, -0.25f, -0.25f, 0.25f, 0.25f, 0.25f};
+    static constexpr float kCorners[] = {-1, -1, 1, -1, -1, 1, 1, 1};
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, kCorners);
     glEnableVertexAttribArray(0);
     glEnable(GL_BLEND);
@@ -136,9 +139,9 @@ int main(int argc, char** argv) {
         {SDL_GL_STENCIL_SIZE, 8},
     };
     for (const auto& [attribute, value] : attributes) SDL_GL_SetAttribute(attribute, value);
-    SDL_Window* window = SDL_CreateWindow("floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960,
-                                          SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-                                              (rounds ? SDL_WINDOW_HIDDEN : 0));
+    SDL_Window* window = SDL_CreateWindow(
+        "floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight,
+        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (rounds ? SDL_WINDOW_HIDDEN : 0));
     SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
     if (!context) {
         std::fprintf(stderr, "bench_floor: OpenGL ES 2 is not available: %s\n", SDL_GetError());

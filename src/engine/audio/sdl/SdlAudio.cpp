@@ -1,9 +1,11 @@
 #include "engine/audio/sdl/SdlAudio.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -65,19 +67,26 @@ private:
 };
 
 /// The library decodes and plays the music. It cannot seek in an effect or change its looping, so those are mixed here.
+/// While nothing sounds the device rests, closed: an open one has its thread mix a buffer of silence some forty times
+/// a second. Decoded effects stay while it rests; the library's tunes, which belong to the device, are opened again.
 class SdlAudio final : public Audio {
 public:
-    explicit SdlAudio(std::size_t keptEffectBytes) : m_keptEffectBytes(keptEffectBytes) {}
+    SdlAudio(std::size_t keptEffectBytes, std::chrono::milliseconds restsAfter)
+        : m_keptEffectBytes(keptEffectBytes), m_restsAfter(restsAfter) {}
 
     ~SdlAudio() override {
-        if (!isOpen()) return;
-        m_mix->setPostMix(nullptr, nullptr);
-        m_mix->haltMusic();
+        if (!m_available.value_or(false)) return;
+        if (m_awake) {
+            m_mix->setPostMix(nullptr, nullptr);
+            m_mix->haltMusic();
+        }
         for (const auto& [path, effect] : m_chunks) m_mix->freeChunk(effect.chunk);
         for (const auto& [path, tune] : m_tunes) m_mix->freeMusic(tune);
-        m_mix->closeAudio();
+        if (m_awake) {
+            m_mix->closeAudio();
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        }
         m_mix->quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
     void preloadEffect(const std::string& path) override { effectSound(path); }
@@ -125,7 +134,19 @@ public:
         if (isOpen()) m_mix->volumeMusic(static_cast<int>(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
     }
 
+    void update() override {
+        if (!m_awake) return;
+        const Clock::time_point now = Clock::now();
+        if (!m_effects.silent() || musicState() != State::Stopped) {
+            m_lastHeard = now;
+        } else if (now - m_lastHeard >= m_restsAfter) {
+            rest();
+        }
+    }
+
 private:
+    using Clock = std::chrono::steady_clock;
+
     /// A decoded effect, and when it was last asked for.
     struct Decoded {
         Mix_Chunk* chunk = nullptr;
@@ -175,7 +196,7 @@ private:
         static_cast<EffectMixer*>(effects)->mixInto(samplesAt(output, length));
     }
 
-    bool isOpen() const { return m_opened.value_or(false); }
+    bool isOpen() const { return m_awake; }
 
     /// Whether the audio system, started, has a device that plays the mixer's format.
     static bool hasDevice() {
@@ -189,9 +210,11 @@ private:
         return device != 0;
     }
 
+    /// Whether the device is open, opening it if it rests.
     bool open() {
-        if (m_opened) return *m_opened;
-        m_opened = false;
+        if (m_awake) return true;
+        if (m_available) return *m_available && wake();
+        m_available = false;
         // The library and the decoders that it loads hold some megabytes, which a machine without a sound device would
         // keep for nothing: the device is looked for first.
         const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
@@ -199,18 +222,54 @@ private:
             Log::warning("there is no sound device, so there will be no sound: {}", SDL_GetError());
         } else if (!(m_mix = Mixer::get())) {
             Log::warning("the sound library cannot be loaded, so there will be no sound");
+        } else if (openDevice()) {
+            m_available = true;
         } else {
-            m_opened = m_mix->openAudioDevice(EffectMixer::kSampleRate, AUDIO_S16SYS, EffectMixer::kChannels,
-                                              kBufferSamples, nullptr, kExactFormat) == 0;
-            if (*m_opened) {
-                m_mix->setPostMix(mixEffects, &m_effects);
-            } else {
-                Log::warning("there is no sound device, so there will be no sound: {}", SDL_GetError());
-            }
+            Log::warning("there is no sound device, so there will be no sound: {}", SDL_GetError());
         }
         // Left running, the audio system would go on looking for a device to come, ten times a second.
-        if (started && !*m_opened) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return *m_opened;
+        if (started) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return *m_available;
+    }
+
+    /// Opens the device with the audio system under it, which starts as it did the first time.
+    bool openDevice() {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+        m_awake = m_mix->openAudioDevice(EffectMixer::kSampleRate, AUDIO_S16SYS, EffectMixer::kChannels, kBufferSamples,
+                                         nullptr, kExactFormat) == 0;
+        if (!m_awake) {
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            return false;
+        }
+        m_mix->setPostMix(mixEffects, &m_effects);
+        setMusicVolume(m_musicVolume);
+        m_lastHeard = Clock::now();
+        return true;
+    }
+
+    /// After a rest. A device that went away is told of once, until it comes back.
+    bool wake() {
+        if (openDevice()) {
+            m_toldOfLoss = false;
+            return true;
+        }
+        if (!std::exchange(m_toldOfLoss, true)) {
+            Log::warning("the sound device cannot be opened again, so there is no sound for now: {}", SDL_GetError());
+        }
+        return false;
+    }
+
+    /// Closes the device, and the audio system whose threads would go on looking for devices.
+    void rest() {
+        m_mix->setPostMix(nullptr, nullptr);
+        // A tune that could not be had stays known as such.
+        std::erase_if(m_tunes, [&](const auto& entry) {
+            if (entry.second) m_mix->freeMusic(entry.second);
+            return entry.second != nullptr;
+        });
+        m_mix->closeAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        m_awake = false;
     }
 
     /// Null for a tune that cannot be had, which is tried only once.
@@ -224,14 +283,19 @@ private:
         return entry->second;
     }
 
-    /// Unset until the device is first needed.
-    std::optional<bool> m_opened;
+    /// Whether there is a device and the library to play on it; unset until the device is first needed.
+    std::optional<bool> m_available;
+    /// Whether the device is open now.
+    bool m_awake = false;
+    bool m_toldOfLoss = false;
+    Clock::time_point m_lastHeard;
     /// Set as the device is first needed.
     const Mixer* m_mix = nullptr;
     std::unordered_map<std::string, Decoded> m_chunks;
     std::uint64_t m_uses = 0;
     std::size_t m_effectBytes = 0;
     std::size_t m_keptEffectBytes;
+    std::chrono::milliseconds m_restsAfter;
     std::unordered_map<std::string, Mix_Music*> m_tunes;
     EffectMixer m_effects;
     float m_musicVolume = 1;
@@ -239,8 +303,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Audio> createSdlAudio(std::size_t keptEffectBytes) {
-    return std::make_unique<SdlAudio>(keptEffectBytes);
+std::unique_ptr<Audio> createSdlAudio(std::size_t keptEffectBytes, std::chrono::milliseconds restsAfter) {
+    return std::make_unique<SdlAudio>(keptEffectBytes, restsAfter);
 }
 
 }  // namespace engine

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -17,11 +20,14 @@
 #include "base/Log.h"
 #include "engine/files/Files.h"
 #include "engine/graphics/gl/GlDevice.h"
+#include "engine/window/RasteriserThreads.h"
 
 namespace engine {
 namespace {
 
 constexpr int kTitleBarHeight = 40;
+/// How many threads the software rasteriser paints with; a player may set it.
+constexpr char kRasteriserThreads[] = "LP_NUM_THREADS";
 /// The window can be made this many times smaller than it opens.
 constexpr int kGreatestShrink = 4;
 
@@ -241,10 +247,20 @@ Result<std::unique_ptr<GlWindow>> GlWindow::open(const WindowOptions& options) {
     if (!hasDisplay()) return fail("cannot open a display: neither DISPLAY nor WAYLAND_DISPLAY leads to one");
 
     const float scale = scaleToFitDesktop(options.width, options.height);
-    const Status created = window->create(options.title.c_str(), static_cast<int>(options.width * scale),
-                                          static_cast<int>(options.height * scale),
+    const int width = static_cast<int>(options.width * scale), height = static_cast<int>(options.height * scale);
+    // The software rasteriser reads this as its context starts. It is put back at once, so that a program that the
+    // game starts chooses for itself.
+    const std::optional<int> threads =
+        rasteriserThreads(width, height, SDL_GetCPUCount(), SDL_getenv(kRasteriserThreads));
+    if (threads) SDL_setenv(kRasteriserThreads, std::to_string(*threads).c_str(), 1);
+    const Status created = window->create(options.title.c_str(), width, height,
                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI, options.keptPrograms);
+    if (threads) unsetenv(kRasteriserThreads);
     if (!created) return created.failure();
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    if (threads && renderer && std::string_view(renderer).find("llvmpipe") != std::string_view::npos) {
+        Log::info("the software rasteriser paints with {} threads", *threads);
+    }
     SDL_SetWindowMinimumSize(window->m_window, options.width / kGreatestShrink, options.height / kGreatestShrink);
     window->m_icon = options.icon;
     SDL_GL_SetSwapInterval(1);

@@ -62,6 +62,7 @@ public:
                 }
                 followTextEntry();
             }
+            m_audio->update();
             if (done()) return;
             handleEventsUntilNextTick();
         }
