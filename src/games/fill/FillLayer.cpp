@@ -3,12 +3,15 @@
 #include <algorithm>
 
 #include "core/data/LevelTables.h"
+#include "core/progress/GameInfo.h"
 #include "core/state/RuntimeParam.h"
+#include "core/text/Localization.h"
 #include "engine/graphics/Canvas.h"
 #include "engine/graphics/Label.h"
 #include "engine/graphics/Sprite.h"
 #include "frame/LevelRef.h"
 #include "frame/TutorialHand.h"
+#include "frame/rules/PackageOrder.h"
 #include "frame/skin/SkinRows.h"
 #include "game_ui/common/Dressing.h"
 #include "games/fill/rules/Catalogue.h"
@@ -41,6 +44,51 @@ constexpr char kHeadRow[] = "fill_bgring";
 
 bool teaches(int level) {
     return frame::LevelRef::current().mode == 0 && isLesson(level);
+}
+
+/// The line that tells what a kind of cell does, on the first level that holds one.
+struct KindTip {
+    CellKind kind;
+    const char* key;
+};
+constexpr KindTip kKindTips[] = {{CellKind::Bridge, "fill_tip_bridge"}, {CellKind::Jump, "fill_tip_jump"}};
+
+/// The levels of the table that a player meets before this one: the classic packages in their order of play, the
+/// mazes by id, as their packages follow each other in the table.
+std::vector<int> levelsBefore(int level) {
+    std::vector<int> before;
+    const frame::LevelRef current = frame::LevelRef::current();
+    const int package = level / kLevelsPerClassicPackage;
+    if (current.mode == kClassicMode) {
+        const GameInfo* game = findGameInfo("FILL");
+        const int packages = game ? game->classicPackages : 0;
+        for (std::optional<int> earlier = 0; earlier && *earlier != package;
+             earlier = frame::nextClassicPackage(*earlier, packages)) {
+            for (int index = 0; index < kLevelsPerClassicPackage; ++index) {
+                before.push_back(*earlier * kLevelsPerClassicPackage + index);
+            }
+        }
+    }
+    const int first = current.mode == kClassicMode ? package * kLevelsPerClassicPackage : 0;
+    for (int id = first; id < level; ++id) before.push_back(id);
+    return before;
+}
+
+/// The kinds of cell that the level holds and no level met before it in its table does.
+std::vector<CellKind> newKinds(int id, const Level& level) {
+    std::vector<CellKind> kinds;
+    for (const KindTip& tip : kKindTips) {
+        if (level.has(tip.kind)) kinds.push_back(tip.kind);
+    }
+    for (const int earlier : kinds.empty() ? std::vector<int>{} : levelsBefore(id)) {
+        const FillData* record = findRow(g_mapFillData.rows(), earlier);
+        if (!record) continue;
+        const auto other =
+            Level::parse({record->size, record->cells, record->solution, record->bridges, record->jumps});
+        if (other) std::erase_if(kinds, [&](CellKind kind) { return other->has(kind); });
+        if (kinds.empty()) break;
+    }
+    return kinds;
 }
 
 Vec2 middleOf(Vec2 a, Vec2 b) {
@@ -87,8 +135,38 @@ void FillLayer::build() {
     m_stroke->setName("stroke");
     buildCells();
     if (m_ifTutorial) m_path.emplace(m_board->solution);
+    for (const CellKind kind : newKinds(m_level, *m_board)) {
+        for (const KindTip& tip : kKindTips) {
+            if (tip.kind == kind) m_kindTips.emplace_back(tip.key);
+        }
+    }
     showWood();
     show();
+    // A lesson says it in place of its own line.
+    if (!m_ifTutorial) tellOfNewCells();
+}
+
+void FillLayer::tellOfNewCells() {
+    if (m_kindTips.empty() || m_ifSuccess) return;
+    addLessonHand();
+    if (!m_pTutorialText) return;
+    showTip();
+    m_pTutorialText->setVisible(true);
+}
+
+void FillLayer::showTip() {
+    if (m_kindTips.size() < 2) {
+        return game_ui::setTextKey(*m_pTutorialText, m_kindTips.empty() ? "fill_tip_draw" : m_kindTips.front());
+    }
+    std::string words;
+    for (const std::string& key : m_kindTips) words += (words.empty() ? "" : "\n") + game_ui::localized(key);
+    game_ui::setFixedText(*m_pTutorialText, words);
+}
+
+void FillLayer::closeTutorial() {
+    PuzzleCore::closeTutorial();
+    // A skipped lesson still tells what its new cells do.
+    if (m_viewBuilt) tellOfNewCells();
 }
 
 void FillLayer::buildCells() {
@@ -237,7 +315,7 @@ void FillLayer::tutorial() {
     if (!m_path || m_ifSuccess) return;
     runtime().setIfTutorialStart(m_tutorialStep == 0);
     if (m_tutorialStep == 0) addAnalyticsByTutorial("Start");
-    if (m_pTutorialText) game_ui::setTextKey(*m_pTutorialText, "fill_tip_draw");
+    if (m_pTutorialText) showTip();
     const std::vector<int> ahead = m_path->ahead(m_puzzle->head());
     // The hand drags along the path up to the next jump cell, where the stroke leaves by the partner.
     std::vector<Vec2> points;

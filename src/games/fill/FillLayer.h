@@ -47,6 +47,7 @@ protected:
 
     void refreshSkin() override;
     void tutorial() override;
+    void closeTutorial() override;
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchMoved(const engine::Touch& touch) override;
     void onTouchEnded(const engine::Touch& touch) override;
@@ -58,6 +59,10 @@ private:
     void paintCell(int cell);
     void drawStroke();
     void touchCell(int cell);
+    /// The line above the board says what the cells that this level is the first of its table to hold do.
+    void tellOfNewCells();
+    /// The lesson's line: what the new cells do, or to follow the hand when there are none.
+    void showTip();
 
     std::optional<fill::Level> m_board;
     std::optional<fill::Puzzle> m_puzzle;
@@ -66,6 +71,8 @@ private:
     bool m_viewBuilt = false;
     bool m_touching = false;
     bool m_hinted = false;
+    /// The text keys of the lines for the kinds of cell new on this level, bridges first.
+    std::vector<std::string> m_kindTips;
 
     engine::Sprite* m_headMarker = nullptr;
     frame::WoodGround m_wood;

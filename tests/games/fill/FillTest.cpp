@@ -1,10 +1,15 @@
+#include <algorithm>
+#include <string>
+
 #include <gmock/gmock.h>
 
 #include "base/ColorDistance.h"
 #include "base/FileIO.h"
+#include "base/NumberList.h"
 #include "core/data/LevelTables.h"
 #include "core/state/Messages.h"
 #include "core/state/UIGlobalData.h"
+#include "engine/graphics/Label.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpriteFrameCache.h"
 #include "engine/scene/Notifications.h"
@@ -25,6 +30,20 @@ constexpr std::string_view kGame = "FILL";
 constexpr LevelSpot kPlain{0, 5, 12};
 /// Four by three: from 1 the stroke steps onto the jump cell 2 and goes on out of its partner 10, onto 11.
 const FillData kJumpRow{12, "4^3", "1^1^1^0^1^1^1^1^1^1^1^1", "0^1^2^10^11^7^6^5^4^8^9", "", "2^10"};
+
+constexpr char kBridgeLine[] = "Cross a bridge twice, once each way.";
+constexpr char kJumpLine[] = "Step onto a ring to go on from its twin.";
+constexpr char kLessonLine[] = "Follow the hand to draw the line.";
+
+/// What the table writes: a bridge entry below 101, a jump group of two cells.
+bool writesBridge(const FillData& row) {
+    const auto entries = parseNumbers(row.bridges);
+    return entries && std::ranges::any_of(*entries, [](int cell) { return cell < 101; });
+}
+bool writesJump(const FillData& row) {
+    const auto groups = parseNumberGroups(row.jumps);
+    return groups && std::ranges::any_of(*groups, [](const Numbers& group) { return group.size() == 2; });
+}
 
 FillLayer& screenOf(Driver& game) {
     return dynamic_cast<FillLayer&>(*game.puzzle());
@@ -77,6 +96,67 @@ TEST_F(Fills, EachLessonTakesOnlyItsPathAndEndsOnTheResult) {
         EXPECT_TRUE(screen().isSolved()) << package;
         EXPECT_TRUE(game().waitFor("GameOverLayer"));
     }
+}
+
+TEST_F(Fills, TheFirstLevelOfATableWithABridgeOrAJumpSaysWhatItDoesClearOfTheBoard) {
+    struct Table {
+        int mode;
+        std::vector<int> packages;  ///< in the order of play
+        int levels;
+    };
+    const Table tables[] = {{0, {0, 5, 1, 6, 2, 3, 4}, 50}, {1, {0, 1}, 150}};
+    for (const Table& table : tables) {
+        openLevel(game(), kGame, {table.mode, 0, 0});
+        std::vector<std::pair<LevelSpot, std::string>> expected;
+        bool bridgeMet = false;
+        bool jumpMet = false;
+        for (int order = 0; order < std::ssize(table.packages); ++order) {
+            const int package = table.packages[order];
+            for (int index = 0; index < table.levels; ++index) {
+                const int id = table.mode == 0 ? package * table.levels + index : order * table.levels + index;
+                const FillData& row = g_mapFillData.at(id);
+                std::string line;
+                if (writesBridge(row) && !std::exchange(bridgeMet, true)) line = kBridgeLine;
+                if (writesJump(row) && !std::exchange(jumpMet, true))
+                    line += std::string(line.empty() ? "" : "\n") + kJumpLine;
+                if (line.empty() && table.mode == 0 && index == 0 && package <= 2) line = kLessonLine;
+                expected.push_back({{table.mode, package, index}, line});
+            }
+        }
+        ASSERT_TRUE(bridgeMet && jumpMet) << "mode " << table.mode;
+        for (const auto& [spot, line] : expected) {
+            openLevel(game(), kGame, spot);
+            const std::string where = fmt::format("mode {} package {} level {}", spot.mode, spot.package, spot.index);
+            const auto* words = game().find<engine::Label>("puzzle/title");
+            EXPECT_EQ(words ? words->text() : "", line) << where;
+            if (!words) continue;
+            // The top of the last cell, half a cell above its middle: the words stand clear above the board.
+            const float boardTop = screen().toWorld(screen().centreOf(puzzle().level().cellCount() - 1)).y + 50;
+            EXPECT_GE(words->worldTransform().apply(words->textBounds()).y, boardTop) << where;
+        }
+    }
+}
+
+TEST_F(Fills, ALevelMetBeforeInTheOrderOfPlayTakesTheLinesAndASkippedLessonKeepsItsOwn) {
+    // Package 5 is played before package 1. Its first level becomes a copy of one of package 2 that has both a bridge
+    // and a jump pair; the table is read again only for a level of another file, so the row stays.
+    openLevel(game(), kGame, {0, 5, 0});
+    ASSERT_TRUE(writesBridge(g_mapFillData.at(101)) && writesJump(g_mapFillData.at(101)));
+    g_mapFillData.at(250) = g_mapFillData.at(101);
+    g_mapFillData.at(250).id = 250;
+    openLevel(game(), kGame, {0, 5, 0});
+    EXPECT_EQ(game().text("puzzle/title"), fmt::format("{}\n{}", kBridgeLine, kJumpLine));
+    for (const int package : {1, 2}) {
+        openLevel(game(), kGame, {0, package, 0});
+        EXPECT_EQ(game().text("puzzle/title"), kLessonLine) << package;
+    }
+
+    // A level of the other table reads this one afresh.
+    openLevel(game(), kGame, {1, 0, 0});
+    openLevel(game(), kGame, {0, 1, 0});
+    ASSERT_TRUE(skipLesson(game()));
+    EXPECT_FALSE(screen().isInTutorial());
+    EXPECT_EQ(game().text("puzzle/title"), kBridgeLine);
 }
 
 TEST_F(Fills, ALevelOfEveryPackageIsWonByTouches) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 #include <vector>
@@ -65,6 +66,8 @@ struct Level {
     bool isJump(int cell) const { return cells[cell] == CellKind::Jump; }
     bool isBridge(int cell) const { return cells[cell] == CellKind::Bridge; }
     bool isHidden(int cell) const { return cells[cell] == CellKind::Hidden; }
+    /// Whether some cell is of that kind.
+    bool has(CellKind kind) const { return std::ranges::find(cells, kind) != cells.end(); }
 };
 
 }  // namespace fill

@@ -36,10 +36,17 @@ auto lesson(int package) {
     return [=](Driver& driver) { openLevel(driver, kClassicMode, package, 0); };
 }
 
+/// A level of the mazes, untouched: the first to hold a jump pair or a bridge says what it does.
+auto maze(int index) {
+    return [=](Driver& driver) { openLevel(driver, kExtensionMode, 0, index); };
+}
+
 const ScreenList kScreens{
     {"fill-lesson", lesson(0)},
     {"fill-bridge-lesson", lesson(1)},
     {"fill-jump-lesson", lesson(2), 1.9f},
+    {"fill-maze-first-jump", maze(0)},
+    {"fill-maze-first-bridge", maze(21)},
     {"fill-classic", halfDrawn(kClassicMode, 6, 20, 0.5f)},
     {"fill-jumps", halfDrawn(kClassicMode, 4, 40, 0.6f)},
     {"fill-maze", halfDrawn(kExtensionMode, 1, 120, 0.4f)},
