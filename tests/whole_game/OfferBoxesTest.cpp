@@ -83,7 +83,7 @@ TEST_F(OfferBoxes, ALessonLineBesideThePresentsKeepsItsFullSize) {
     ASSERT_TRUE(game().open("weave-hint-offers"));
     const auto* line = game().find<engine::Label>("puzzle/title");
     ASSERT_TRUE(line);
-    EXPECT_EQ(line->text(), "Pull the rope onto the peg");
+    EXPECT_EQ(line->text(), "Pull the rope onto the peg.");
     EXPECT_EQ(line->shownFontSize(), 60);
 }
 

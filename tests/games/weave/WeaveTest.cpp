@@ -171,7 +171,7 @@ TEST_F(Weave, TheFirstLevelWhoseRopeCatchesOnAPegSaysSoAndEveryCatchIsShown) {
     openLevel(game(), kGame, {0, 6, 1});
     const auto* line = game().find<engine::Label>("puzzle/title");
     ASSERT_TRUE(line);
-    EXPECT_EQ(line->text(), "The rope catches on pegs it runs over");
+    EXPECT_EQ(line->text(), "The rope catches on pegs it runs over.");
     game().wait(kSwing);
     pull(2, 7, 8);
     EXPECT_EQ(puzzle().caught(), (std::vector<Peg>{{2, 0}, {22, 1}}));
