@@ -107,15 +107,26 @@ void Renderer::drawLayer(Node& root, const Affine& world) {
 }
 
 const DrawList& Renderer::finish() {
-    // Opaque fills of the whole target beneath everything else are the background that it is cleared to, which
-    // costs one pass less over every painted pixel and gives the same colour.
-    size_t ground = 0;
-    for (; ground < m_primitives.size() && fillsTarget(m_primitives[ground], m_vertices, m_list.width, m_list.height);
-         ++ground) {
-        m_list.background = m_vertices[m_primitives[ground].firstVertex].color;
+    // An opaque fill of the whole target hides all that is painted before it, as the ground of a screen shown over
+    // another does: the last one is the background that the target is cleared to, which costs one pass less over
+    // every painted pixel and gives the same colour, and what it hides is not drawn at all. Stencil shapes paint
+    // nothing of their own, and what they clip may come after it, so they stay.
+    const auto last = std::ranges::find_if(m_primitives.rbegin(), m_primitives.rend(), [&](const Primitive& primitive) {
+        return fillsTarget(primitive, m_vertices, m_list.width, m_list.height);
+    });
+    size_t backdropEnd = m_backdropEnd.value_or(0);
+    if (last != m_primitives.rend()) {
+        m_list.background = m_vertices[last->firstVertex].color;
+        const auto hidden = std::span(m_primitives).first(static_cast<size_t>(m_primitives.rend() - last));
+        const size_t shapes = static_cast<size_t>(
+            std::ranges::count_if(hidden, [](const Primitive& primitive) { return primitive.shapeOf != kNoMask; }));
+        // Nothing that a backdrop holds can be seen unless its node comes after the fill.
+        backdropEnd = backdropEnd > hidden.size() ? backdropEnd - hidden.size() + shapes : 0;
+        std::ranges::stable_partition(hidden, [](const Primitive& primitive) { return primitive.shapeOf != kNoMask; });
+        m_primitives.erase(m_primitives.begin() + static_cast<std::ptrdiff_t>(shapes),
+                           m_primitives.begin() + static_cast<std::ptrdiff_t>(hidden.size()));
     }
-    const size_t backdropEnd = m_backdropEnd > ground ? *m_backdropEnd - ground : 0;
-    m_batcher.pack(std::span(m_primitives).subspan(ground), m_vertices, m_list, backdropEnd);
+    m_batcher.pack(m_primitives, m_vertices, m_list, backdropEnd);
     return m_list;
 }
 
