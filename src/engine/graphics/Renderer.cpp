@@ -29,6 +29,13 @@ PixelBox pixelsBetween(Vec2 low, Vec2 high) {
     return {edge(low.x), edge(low.y), edge(high.x), edge(high.y)};
 }
 
+/// The box around both.
+PixelBox around(const PixelBox& a, const PixelBox& b) {
+    if (a.empty()) return b;
+    if (b.empty()) return a;
+    return {std::min(a.left, b.left), std::min(a.bottom, b.bottom), std::max(a.right, b.right), std::max(a.top, b.top)};
+}
+
 /// Whether `primitive` is one opaque colour over every pixel of the target, as the ground of a screen is.
 bool fillsTarget(const Primitive& primitive, std::span<const Vertex> vertices, int width, int height) {
     if (primitive.texture || primitive.shapeOf != kNoMask || primitive.clip != ClipArea{.box = {0, 0, width, height}} ||
@@ -244,9 +251,19 @@ void Renderer::pushMask(const Affine& world, Node& shape, bool inverted, float a
     m_list.masks.push_back({.parent = outer.mask, .inverted = inverted, .alphaThreshold = alphaThreshold});
 
     const int outerShape = std::exchange(m_shapeOf, mask);
+    const size_t first = m_primitives.size();
     visitChild(shape, world, {});
     m_shapeOf = outerShape;
-    m_clips.push_back({{outer.box, mask}, &shape});
+    // Beyond its shape a stencil lets nothing through, so what it clips is drawn within the shape's box alone. Its
+    // own parts are cut to the clip around it already.
+    PixelBox box = outer.box;
+    if (!inverted) {
+        box = {};
+        for (const Primitive& part : std::span(m_primitives).subspan(first)) {
+            if (part.shapeOf == mask) box = around(box, part.bounds);
+        }
+    }
+    m_clips.push_back({{box, mask}, &shape});
 }
 
 void Renderer::popClip() {

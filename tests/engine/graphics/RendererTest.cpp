@@ -286,11 +286,12 @@ TEST_F(RendererTest, AChangedStencilRepaintsWhereItWasAndIsAndGivesTheWholePictu
         {"a shape within one that turns", [&] { ring->setRotation(ring->rotation() + 40); }, false},
         {"an inverted shape turning", [&] { apart->setInverted(true), corner->setRotation(30); }, true},
         {"the inverted shape turning again", [&] { corner->setRotation(60); }, false},
+        // It lets through only within its shape, so it counts only there.
         {"a stencil that comes",
          [&] {
              add(ClipStencil::create(ColorRect::create(kWhite, {9, 9})))->addChild(cover(kRed));
          },
-         true},
+         false},
     };
     for (const auto& [change, make, wholeWindow] : changes) {
         SCOPED_TRACE(change);
