@@ -29,6 +29,13 @@ PixelBox pixelsBetween(Vec2 low, Vec2 high) {
     return {edge(low.x), edge(low.y), edge(high.x), edge(high.y)};
 }
 
+/// The box around both.
+PixelBox around(const PixelBox& a, const PixelBox& b) {
+    if (a.empty()) return b;
+    if (b.empty()) return a;
+    return {std::min(a.left, b.left), std::min(a.bottom, b.bottom), std::max(a.right, b.right), std::max(a.top, b.top)};
+}
+
 /// Whether `primitive` is one opaque colour over every pixel of the target, as the ground of a screen is.
 bool fillsTarget(const Primitive& primitive, std::span<const Vertex> vertices, int width, int height) {
     if (primitive.texture || primitive.shapeOf != kNoMask || primitive.clip != ClipArea{.box = {0, 0, width, height}} ||
@@ -107,15 +114,26 @@ void Renderer::drawLayer(Node& root, const Affine& world) {
 }
 
 const DrawList& Renderer::finish() {
-    // Opaque fills of the whole target beneath everything else are the background that it is cleared to, which
-    // costs one pass less over every painted pixel and gives the same colour.
-    size_t ground = 0;
-    for (; ground < m_primitives.size() && fillsTarget(m_primitives[ground], m_vertices, m_list.width, m_list.height);
-         ++ground) {
-        m_list.background = m_vertices[m_primitives[ground].firstVertex].color;
+    // An opaque fill of the whole target hides all that is painted before it, as the ground of a screen shown over
+    // another does: the last one is the background that the target is cleared to, which costs one pass less over
+    // every painted pixel and gives the same colour, and what it hides is not drawn at all. Stencil shapes paint
+    // nothing of their own, and what they clip may come after it, so they stay.
+    const auto last = std::ranges::find_if(m_primitives.rbegin(), m_primitives.rend(), [&](const Primitive& primitive) {
+        return fillsTarget(primitive, m_vertices, m_list.width, m_list.height);
+    });
+    size_t backdropEnd = m_backdropEnd.value_or(0);
+    if (last != m_primitives.rend()) {
+        m_list.background = m_vertices[last->firstVertex].color;
+        const auto hidden = std::span(m_primitives).first(static_cast<size_t>(m_primitives.rend() - last));
+        const size_t shapes = static_cast<size_t>(
+            std::ranges::count_if(hidden, [](const Primitive& primitive) { return primitive.shapeOf != kNoMask; }));
+        // Nothing that a backdrop holds can be seen unless its node comes after the fill.
+        backdropEnd = backdropEnd > hidden.size() ? backdropEnd - hidden.size() + shapes : 0;
+        std::ranges::stable_partition(hidden, [](const Primitive& primitive) { return primitive.shapeOf != kNoMask; });
+        m_primitives.erase(m_primitives.begin() + static_cast<std::ptrdiff_t>(shapes),
+                           m_primitives.begin() + static_cast<std::ptrdiff_t>(hidden.size()));
     }
-    const size_t backdropEnd = m_backdropEnd > ground ? *m_backdropEnd - ground : 0;
-    m_batcher.pack(std::span(m_primitives).subspan(ground), m_vertices, m_list, backdropEnd);
+    m_batcher.pack(m_primitives, m_vertices, m_list, backdropEnd);
     return m_list;
 }
 
@@ -233,9 +251,19 @@ void Renderer::pushMask(const Affine& world, Node& shape, bool inverted, float a
     m_list.masks.push_back({.parent = outer.mask, .inverted = inverted, .alphaThreshold = alphaThreshold});
 
     const int outerShape = std::exchange(m_shapeOf, mask);
+    const size_t first = m_primitives.size();
     visitChild(shape, world, {});
     m_shapeOf = outerShape;
-    m_clips.push_back({{outer.box, mask}, &shape});
+    // Beyond its shape a stencil lets nothing through, so what it clips is drawn within the shape's box alone. Its
+    // own parts are cut to the clip around it already.
+    PixelBox box = outer.box;
+    if (!inverted) {
+        box = {};
+        for (const Primitive& part : std::span(m_primitives).subspan(first)) {
+            if (part.shapeOf == mask) box = around(box, part.bounds);
+        }
+    }
+    m_clips.push_back({{box, mask}, &shape});
 }
 
 void Renderer::popClip() {

@@ -145,6 +145,49 @@ TEST_F(RendererTest, OpaqueFillsOfTheWholeScreenBeneathAllElseAreItsBackground) 
     EXPECT_EQ(pixel(1, 100), kRed);
 }
 
+TEST_F(RendererTest, WhatAnOpaqueCoverOfTheWholeScreenHidesIsNotDrawn) {
+    const auto hidden = Texture::fromImage(quarters(40));
+    const auto readsHidden = [&](const DrawList& list) {
+        return std::ranges::any_of(list.batches, [&](const Batch& batch) {
+            return batch.textures[0].get() == hidden.get() || batch.textures[1].get() == hidden.get();
+        });
+    };
+    add(Sprite::create(SpriteFrame::whole(hidden)), {100, 100})->setScale(4);
+    // A stencil whose shape comes before the cover, and what it clips, by its global z, after it.
+    ClipStencil* clip = add(ClipStencil::create(ColorRect::create(kWhite, {20, 20})), {10, 10});
+    clip->addChild(cover(kBlue))->setGlobalZ(1);
+    add(cover(kGreen));
+    add(ColorRect::create(kWhite, {10, 10}), {150, 150});
+    const DrawList& list = Renderer().record(Stage::get(), kSide, kSide);
+    EXPECT_EQ(list.background, (Premultiplied{0, 255, 0, 255}));
+    EXPECT_FALSE(readsHidden(list));
+    shoot();
+    EXPECT_EQ(pixel(100, 100), kGreen);
+    EXPECT_EQ(countOf(kBlue), 20 * 20);
+    EXPECT_EQ(pixel(15, 15), kBlue);
+    EXPECT_EQ(pixel(155, 155), kWhite);
+
+    // A node that keeps the backdrop beneath it keeps what lies over the cover; one under the cover keeps nothing.
+    for (const bool keeperOver : {true, false}) {
+        SCOPED_TRACE(keeperOver);
+        m_scene->removeAllChildren();
+        add(Sprite::create(SpriteFrame::whole(hidden)), {100, 100})->setScale(4);
+        const Ref<Node> keeper = Node::create();
+        keeper->setKeepsBackdrop(true);
+        keeper->addChild(Sprite::create(plain(kRed)))->setPosition(100, 50);
+        if (!keeperOver) add(keeper);
+        add(cover(kGreen));
+        add(ColorRect::create(kWhite, {10, 10}), {150, 150});
+        if (keeperOver) add(keeper);
+        const DrawList& kept = Renderer().record(Stage::get(), kSide, kSide);
+        EXPECT_FALSE(readsHidden(kept));
+        EXPECT_EQ(kept.backdropBatches, keeperOver ? 1 : 0);
+        shoot();
+        EXPECT_EQ(pixel(155, 155), kWhite);
+        EXPECT_EQ(pixel(100, 50), keeperOver ? kRed : kGreen);
+    }
+}
+
 TEST_F(RendererTest, CapturesANodeOutsideAnySceneWithItsTransparency) {
     const Ref<Node> node = Node::create();
     node->setPosition(500, 500);
@@ -243,11 +286,12 @@ TEST_F(RendererTest, AChangedStencilRepaintsWhereItWasAndIsAndGivesTheWholePictu
         {"a shape within one that turns", [&] { ring->setRotation(ring->rotation() + 40); }, false},
         {"an inverted shape turning", [&] { apart->setInverted(true), corner->setRotation(30); }, true},
         {"the inverted shape turning again", [&] { corner->setRotation(60); }, false},
+        // It lets through only within its shape, so it counts only there.
         {"a stencil that comes",
          [&] {
              add(ClipStencil::create(ColorRect::create(kWhite, {9, 9})))->addChild(cover(kRed));
          },
-         true},
+         false},
     };
     for (const auto& [change, make, wholeWindow] : changes) {
         SCOPED_TRACE(change);

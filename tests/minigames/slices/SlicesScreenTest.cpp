@@ -6,12 +6,16 @@
 #include "core/state/Messages.h"
 #include "core/state/UIGlobalData.h"
 #include "core/store/UserFileData.h"
+#include "engine/graphics/ColorRect.h"
+#include "engine/graphics/Device.h"
+#include "engine/graphics/DrawList.h"
 #include "engine/scene/Notifications.h"
 #include "minigames/base/HubState.h"
 #include "minigames/base/MiniGames.h"
 #include "minigames/slices/SlicesGameLayer.h"
 #include "support/LogCapture.h"
 #include "support/game/GameTest.h"
+#include "support/game/PictureColour.h"
 
 namespace minigames::slices {
 namespace {
@@ -222,6 +226,69 @@ TEST_F(SlicesScreen, AThemeChangeRedrawsEverySliceAndKeepsItsSectors) {
     EXPECT_EQ(layer.target(5).sliceCount(), 1);
     EXPECT_EQ(layer.target(0).layout().worldPosition(), place);
     EXPECT_EQ(layer.rules().target(0).filled, 0b101u);
+}
+
+TEST_F(SlicesScreen, EachFrameOfAFlightAndABurstPaintsWhatAWholeRepaintPaintsInBoxesOfItsOwn) {
+    // Over an opaque ground, as the host shows it; target 0 lacks sector 5, which the slice fills, so it bursts.
+    const Size screen = engine::Stage::get().size();
+    game().mainLayer().addChild(engine::ColorRect::create(Color::rgb(230, 220, 200), screen), 29);
+    SlicesGameLayer& layer = open("111110,111000,000000,000000,000000,110000,1,300,1,0,10");
+    const Result<engine::Device*> device = engine::device();
+    ASSERT_TRUE(device);
+    engine::HeadlessHost& host = game().host();
+    // A picture of the whole list, painted apart from the frames' own.
+    const auto wholeRepaint = [&] {
+        Result<engine::Image> image = (*device)->takePicture(host.recordFrame());
+        EXPECT_TRUE(image) << image.error();
+        return image ? std::move(*image) : engine::Image();
+    };
+    (*device)->releaseOffscreen();
+    engine::Stage::get().requestRedraw();
+    ASSERT_TRUE(host.drawFrame());
+    engine::DrawList shown = host.recordFrame();
+    const long pixels = static_cast<long>(shown.width) * shown.height;
+    // A slice's mask, turned, lies within a box of this side.
+    const float sliceBox = kSliceSide * 1.4f * static_cast<float>(shown.width) / screen.width;
+    int masked = 0;
+
+    game().tap(layer.target(0).layout().worldPosition());
+    ASSERT_TRUE(layer.isMoving());
+    long mostInFlight = 0;
+    int flightFrames = 0, compared = 0;
+    // The flight of 0.2 s, the landing, and the burst with its counts, a frame each tick.
+    for (int frame = 0; frame < 60; ++frame) {
+        const engine::DrawList now = host.recordFrame();
+        long painted = 0;
+        for (const engine::PixelBox& box : engine::changedAreas(shown, now))
+            painted += long{box.width()} * box.height();
+        // What a stencil clips is drawn, and the stencil written, within the box of its slice alone.
+        for (const engine::Batch& batch : now.batches) {
+            if (batch.clip.mask == engine::kNoMask) continue;
+            ++masked;
+            EXPECT_LE(batch.clip.box.width(), sliceBox);
+            EXPECT_LE(batch.clip.box.height(), sliceBox);
+        }
+        if (layer.isMoving()) {
+            mostInFlight = std::max(mostInFlight, painted);
+            ++flightFrames;
+        }
+        ASSERT_TRUE(host.drawFrame());
+        shown = now;
+        if (frame % 6 == 5) {
+            const engine::Image drawn = (*device)->readOffscreen();
+            const engine::Image repainted = wholeRepaint();
+            ASSERT_EQ(drawn.pixels().size(), repainted.pixels().size());
+            EXPECT_EQ(pixelsChanged(drawn, repainted), 0) << "frame " << frame;
+            ++compared;
+        }
+        game().wait(0.025f);
+    }
+    EXPECT_EQ(layer.rules().target(0).filled, 0u);
+    EXPECT_GE(flightFrames, 6);
+    EXPECT_EQ(compared, 10);
+    EXPECT_GT(masked, 60);
+    // A frame of the flight repaints the slice where it was and is, not the plates around it.
+    EXPECT_LT(mostInFlight * 6, pixels) << mostInFlight << " of " << pixels;
 }
 
 }  // namespace

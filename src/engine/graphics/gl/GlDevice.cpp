@@ -414,18 +414,26 @@ private:
             } else {
                 clearTo(list.background);
             }
-            int stencilled = kNoMask;
+            // The stencil is written only where a batch that it clips has triangles, and only within its box.
+            ClipArea stencilled;
             for (const Batch& batch : batches) {
                 const PixelBox box = batch.clip.box.intersection(area);
                 if (box.empty()) continue;
+                // The rasteriser would shade every corner of the batch and set up every triangle only for the
+                // scissor to throw away those outside it, which in a small area of a full screen are nearly all.
+                std::optional<PartWithin> part;
+                if (!wholeArea) {
+                    part = partWithin(list, batch, box);
+                    if (part->runs.empty()) continue;
+                }
                 const int mask = batch.clip.mask;
                 (mask == kNoMask ? glDisable : glEnable)(GL_STENCIL_TEST);
-                if (mask != kNoMask && mask != stencilled) {
-                    scissor(area);
-                    prepareStencil(list, stencilled = mask);
-                }
                 scissor(box);
-                drawBatch(list, batch, std::nullopt, wholeArea ? nullptr : &box);
+                if (mask != kNoMask && (mask != stencilled.mask || !(box == stencilled.box))) {
+                    prepareStencil(list, mask);
+                    stencilled = {box, mask};
+                }
+                drawBatch(list, batch, std::nullopt, part ? &*part : nullptr);
             }
         }
         glDisable(GL_STENCIL_TEST);
@@ -452,19 +460,15 @@ private:
         glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
     }
 
-    /// Draws the triangles of `batch`; within `area` only, when it is given, where it must be the scissor's box.
+    /// Draws the triangles of `batch`, or only its `part` within the scissor's box when that is given.
     void drawBatch(const DrawList& list, const Batch& batch, std::optional<float> alphaThreshold,
-                   const PixelBox* area = nullptr) {
-        // The rasteriser would shade every corner of the batch and set up every triangle only for the scissor to
-        // throw away those outside it, which in a small area of a full screen are nearly all.
-        const PartWithin part = area ? partWithin(list, batch, *area) : PartWithin{};
-        if (area && part.runs.empty()) return;
+                   const PartWithin* part = nullptr) {
         // A software rasteriser shades a pixel of a batch of two textures at more cost than one of one, read or not,
         // so an area in which the batch reads one of them, as a small box of a drag often is, is drawn as a batch of
         // that one: the same reads, and the same pixels.
-        const std::optional<int> sole = area && batch.textureCount > 1 ? soleTexture(part.reads) : std::nullopt;
+        const std::optional<int> sole = part && batch.textureCount > 1 ? soleTexture(part->reads) : std::nullopt;
         const int textures = sole ? 1 : batch.textureCount;
-        const bool fills = sole ? (part.reads & kReadsFills) != 0 : batch.fills;
+        const bool fills = sole ? (part->reads & kReadsFills) != 0 : batch.fills;
         const GlProgram& shader = program(textures, alphaThreshold.has_value(), fills);
         if (shader.name == 0) return;
         glUseProgram(shader.name);
@@ -474,8 +478,8 @@ private:
             glActiveTexture(GL_TEXTURE0 + slot);
             m_textures.bind(batch.textures[sole ? *sole : slot]);
         }
-        if (!area) return glDrawArrays(GL_TRIANGLES, batch.firstVertex - m_uploadedFrom, batch.vertexCount);
-        for (const VertexRun& run : part.runs) glDrawArrays(GL_TRIANGLES, run.first - m_uploadedFrom, run.count);
+        if (!part) return glDrawArrays(GL_TRIANGLES, batch.firstVertex - m_uploadedFrom, batch.vertexCount);
+        for (const VertexRun& run : part->runs) glDrawArrays(GL_TRIANGLES, run.first - m_uploadedFrom, run.count);
     }
 
     const GlProgram& program(int textures, bool cuts, bool fills = false) {
