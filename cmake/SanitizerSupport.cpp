@@ -21,6 +21,12 @@ const char* __asan_default_options() {
     return "intercept_tls_get_addr=0";
 }
 
+// The software rasteriser's threads wait for one another on futexes that the thread sanitizer cannot see, so it takes
+// the driver's own locks for races. The driver is not instrumented: none of its accesses is checked either way.
+const char* __tsan_default_suppressions() {
+    return "called_from_lib:swrast_dri.so";
+}
+
 const char* __ubsan_default_options() {
     return "print_stacktrace=1";
 }

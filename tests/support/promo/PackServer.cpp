@@ -1,12 +1,16 @@
 #include "support/promo/PackServer.h"
 
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <deque>
 #include <mutex>
 #include <thread>
 
 #include <fmt/format.h>
 #include <httplib.h>
 #include <minizip/zip.h>
+#include <pthread.h>
 
 #include "base/FileIO.h"
 #include "base/TempFolder.h"
@@ -88,8 +92,110 @@ std::string config(const std::vector<std::string>& games, int showNumber) {
                        showNumber, data);
 }
 
+namespace {
+
+/// Answers on threads of its own, and holds them still while the process is copied. Under the address sanitizer,
+/// whose allocator takes no care of a fork, a copy made while one of them allocated would inherit the allocator's
+/// lock taken and wait on it for ever; a test's game is such a copy.
+class QuietPool : public httplib::TaskQueue {
+public:
+    explicit QuietPool(int threads) {
+        for (int i = 0; i < threads; ++i) m_threads.emplace_back([this] { work(); });
+        {
+            std::unique_lock lock(m_mutex);
+            m_changed.wait(lock, [&] { return m_waiting == m_threads.size(); });
+        }
+        const std::lock_guard all(pools().mutex);
+        pools().live.push_back(this);
+    }
+    QuietPool(const QuietPool&) = delete;
+    QuietPool& operator=(const QuietPool&) = delete;
+    ~QuietPool() override { shutdown(); }
+
+    void enqueue(std::function<void()> job) override {
+        const std::lock_guard lock(m_mutex);
+        m_jobs.push_back(std::move(job));
+        m_changed.notify_all();
+    }
+
+    void shutdown() override {
+        {
+            const std::lock_guard all(pools().mutex);
+            std::erase(pools().live, this);
+        }
+        {
+            const std::lock_guard lock(m_mutex);
+            m_ending = true;
+            m_changed.notify_all();
+        }
+        for (std::thread& thread : m_threads) {
+            if (thread.joinable()) thread.join();
+        }
+    }
+
+private:
+    struct Pools {
+        std::mutex mutex;
+        std::vector<QuietPool*> live;
+    };
+
+    /// Every pool that serves, each waited for and held before a fork and let go after it.
+    static Pools& pools() {
+        static Pools* const pools = [] {
+            pthread_atfork(&holdAll, &releaseAll, &releaseAll);
+            return new Pools;
+        }();
+        return *pools;
+    }
+
+    static void holdAll() {
+        pools().mutex.lock();
+        for (QuietPool* pool : pools().live) {
+            std::unique_lock lock(pool->m_mutex);
+            pool->m_changed.wait(lock,
+                                 [&] { return pool->m_jobs.empty() && pool->m_waiting == pool->m_threads.size(); });
+            lock.release();
+        }
+    }
+
+    static void releaseAll() {
+        for (QuietPool* pool : pools().live) pool->m_mutex.unlock();
+        pools().mutex.unlock();
+    }
+
+    void work() {
+        std::unique_lock lock(m_mutex);
+        while (true) {
+            ++m_waiting;
+            m_changed.notify_all();
+            m_changed.wait(lock, [&] { return m_ending || !m_jobs.empty(); });
+            --m_waiting;
+            if (m_jobs.empty()) return;
+            std::function<void()> job = std::move(m_jobs.front());
+            m_jobs.pop_front();
+            lock.unlock();
+            job();
+            // What the answer kept goes before this thread counts as waiting again.
+            job = nullptr;
+            lock.lock();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::deque<std::function<void()>> m_jobs;
+    std::vector<std::thread> m_threads;
+    std::size_t m_waiting = 0;
+    bool m_ending = false;
+};
+
+constexpr int kAnsweringThreads = 8;
+
+}  // namespace
+
 struct Server::Serving {
     httplib::Server server;
+    std::atomic<bool> pooled = false;
     int port = 0;
     std::jthread thread;
     std::mutex mutex;
@@ -110,9 +216,15 @@ Server::Server() : m_serving(std::make_unique<Serving>()) {
         }
         response.set_content(found->second, "application/octet-stream");
     });
+    serving.server.new_task_queue = [&serving] {
+        auto* pool = new QuietPool(kAnsweringThreads);
+        serving.pooled = true;
+        return pool;
+    };
     serving.port = serving.server.bind_to_any_port("127.0.0.1");
     serving.thread = std::jthread([&serving] { serving.server.listen_after_bind(); });
-    while (!serving.server.is_running()) std::this_thread::yield();
+    // The server counts as running before it has made its threads, which a fork must not cut short.
+    while (!serving.server.is_running() || !serving.pooled) std::this_thread::yield();
 }
 
 Server::~Server() {
