@@ -114,6 +114,7 @@ TEST_F(LabelTest, BreaksLinesWhereEachScriptAllows) {
     EXPECT_EQ(broken("连接相同。颜色", "连接相同"), U"连接相|同。颜色");
     EXPECT_EQ(broken("全ステージで遊べます。どうぞ", "全ステージで遊べ"), U"全ステージで|遊べます。どうぞ");
     EXPECT_EQ(broken("次のステージ", "次のステー"), U"次の|ステージ");
+    EXPECT_EQ(broken("ブロックで六角形を埋める", "ブロックで六角"), U"ブロックで|六角形を埋める");
     EXPECT_EQ(broken("通过入门难度的10关。", "通过入门难度的10"), U"通过入门难度的|10关。");
     EXPECT_EQ(broken("같은 색을연결", "같은 색을연"), U"같은|색을연결");
     EXPECT_EQ(broken("a\xE4\xB8z\x80", "wwwwwwww"), U"a\uFFFDz\uFFFD");

@@ -40,6 +40,15 @@ bool inOneJapaneseWord(char32_t before, char32_t after) {
     return (isKatakana(before) && isKatakana(after)) || (isHiragana && before >= U'ぁ' && before <= 0x9FFF);
 }
 
+bool isKana(char32_t character) {
+    return character >= U'ぁ' && character <= U'ヿ';
+}
+
+/// Kanji, with the mark that repeats one.
+bool isKanji(char32_t character) {
+    return (character >= 0x4E00 && character <= 0x9FFF) || character == U'々';
+}
+
 bool among(std::u32string_view set, char32_t character) {
     return set.find(character) != std::u32string_view::npos;
 }
@@ -59,6 +68,7 @@ Paragraph::Paragraph(std::string_view text, const Font* font) {
             }
         }
     }
+    m_japanese = std::ranges::any_of(m_letters, [](const Letter& letter) { return isKana(letter.character); });
 }
 
 Paragraph::Lines Paragraph::breakLines(float maxWidth) const {
@@ -102,6 +112,8 @@ bool Paragraph::mayBreakBefore(int index) const {
     const char32_t after = m_letters[index].character;
     if (after == U' ' || among(kNeverFirst, after) || among(kNeverLast, before)) return false;
     if (inOneJapaneseWord(before, after)) return false;
+    // In Japanese a run of kanji is one word, as 六角形 is; Chinese, written in them alone, breaks between any two.
+    if (m_japanese && isKanji(before) && isKanji(after)) return false;
     // A number keeps the counter that follows it, as in 10关 or 3回.
     if (before >= U'0' && before <= U'9' && isUnspaced(after)) return false;
     // A hyphen or a slash inside a word, as in a path, lets the line go on after it.

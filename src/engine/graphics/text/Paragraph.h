@@ -38,7 +38,7 @@ public:
     const std::vector<Letter>& letters() const { return m_letters; }
 
     /// Breaks at line feeds, and wherever needed to stay within `maxWidth`: after spaces and hyphens, and between
-    /// Chinese and Japanese characters, keeping punctuation with the character it belongs to.
+    /// Chinese and Japanese characters, keeping punctuation with the character it belongs to and a Japanese word whole.
     Lines breakLines(float maxWidth) const;
 
 private:
@@ -48,6 +48,8 @@ private:
     std::vector<Letter> m_letters;
     /// Each font that the letters are set in, kept open while the text lives.
     std::vector<FontInUse> m_fonts;
+    /// Whether the text has kana, which only Japanese is written with.
+    bool m_japanese = false;
 };
 
 }  // namespace engine
