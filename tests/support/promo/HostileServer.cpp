@@ -81,6 +81,9 @@ struct HostileServer::Serving {
     httplib::Server server;
     int port = 0;
     std::mutex mutex;
+    /// The HTTP library's server shares a buffer of its own between the threads that send a body a part at a time, so
+    /// only one of them sends at once.
+    std::mutex sending;
     std::condition_variable wake;
     bool stopping = false;
     std::atomic<int> requests = 0;
@@ -173,6 +176,7 @@ struct HostileServer::Serving {
                     "application/octet-stream",
                     [this, body, sent = std::size_t(0)](std::size_t, httplib::DataSink& sink) mutable {
                         if (sent > 0 && !pause(1s)) return false;
+                        const std::lock_guard lock(sending);
                         if (sent == body.size()) {
                             sink.done();
                             return true;
@@ -186,6 +190,7 @@ struct HostileServer::Serving {
                 const auto provide = [this, size](std::size_t offset, httplib::DataSink& sink) {
                     if (stoppingNow() || offset >= size) return false;
                     static const std::string chunk(kChunk, 'z');
+                    const std::lock_guard lock(sending);
                     return sink.write(chunk.data(), std::min(kChunk, size - offset));
                 };
                 // The configuration gives its length, the packs do not.
@@ -199,8 +204,9 @@ struct HostileServer::Serving {
                 } else {
                     response.set_chunked_content_provider(
                         "application/octet-stream",
-                        [provide, size, offset = std::size_t(0)](std::size_t, httplib::DataSink& sink) mutable {
+                        [this, provide, size, offset = std::size_t(0)](std::size_t, httplib::DataSink& sink) mutable {
                             if (offset >= size) {
+                                const std::lock_guard lock(sending);
                                 sink.done();
                                 return true;
                             }
