@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <utility>
 
 namespace engine {
@@ -127,15 +129,32 @@ void Image::takeDrawnPixels(Alpha alpha) {
         pixel.g = to[pixel.g];
         pixel.b = to[pixel.b];
     };
-    for (int y = 0; y < (m_height + 1) / 2; ++y) {
+    // Two pixels at a time: most pairs are both opaque or both clear, and need no look-up.
+    static_assert(std::endian::native == std::endian::little, "a pixel's alpha is the high byte of its word");
+    constexpr std::uint64_t kAlphas = 0xff000000ff000000;
+    const std::size_t count = m_pixels.size();
+    Color* pixels = m_pixels.data();
+    for (std::size_t i = 0; i + 1 < count; i += 2) {
+        std::uint64_t pair = 0;
+        std::memcpy(&pair, pixels + i, sizeof pair);
+        const std::uint64_t alphas = pair & kAlphas;
+        if (alphas == kAlphas) continue;
+        if (alphas == 0) {
+            if (!straight) pixels[i] = pixels[i + 1] = {0, 0, 0, 0};
+            continue;
+        }
+        turn(pixels[i]);
+        turn(pixels[i + 1]);
+    }
+    if (count % 2 == 1) turn(pixels[count - 1]);
+    std::vector<Color> row(static_cast<std::size_t>(m_width));
+    const std::size_t rowBytes = row.size() * sizeof(Color);
+    for (int y = 0; y < m_height / 2; ++y) {
         Color* top = &at(0, y);
         Color* bottom = &at(0, m_height - 1 - y);
-        for (int x = 0; x < m_width; ++x) {
-            turn(top[x]);
-            if (top == bottom) continue;
-            turn(bottom[x]);
-            std::swap(top[x], bottom[x]);
-        }
+        std::memcpy(row.data(), top, rowBytes);
+        std::memcpy(top, bottom, rowBytes);
+        std::memcpy(bottom, row.data(), rowBytes);
     }
 }
 

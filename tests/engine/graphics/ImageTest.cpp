@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <iterator>
+
 #include <gtest/gtest.h>
 
 #include "engine/graphics/Image.h"
@@ -71,17 +74,29 @@ Image everyDrawnPixel() {
     return image;
 }
 
+/// Three by three, so that pixels pair across rows and one is left over: clear, opaque and between, side by side.
+Image oddDrawnPixels() {
+    Image image(3, 3);
+    const Color pixels[] = {Color::rgb(0, 0, 0, 0),       Color::rgb(9, 8, 7, 255),    Color::rgb(40, 30, 20, 60),
+                            Color::rgb(5, 5, 5, 0),       Color::rgb(90, 1, 120, 128), Color::rgb(255, 255, 255, 255),
+                            Color::rgb(200, 100, 0, 201), Color::rgb(3, 2, 1, 0),      Color::rgb(1, 1, 1, 1)};
+    std::copy(std::begin(pixels), std::end(pixels), image.pixels().begin());
+    return image;
+}
+
 TEST(ImageTest, DrawnPixelsTurnInOnePassAsTheyDoFlippedAndUnpremultipliedAndPremultipliedAgain) {
-    Image steps = everyDrawnPixel();
-    steps.flipVertically();
-    steps.unpremultiply();
-    Image straight = everyDrawnPixel();
-    straight.takeDrawnPixels(Image::Alpha::Straight);
-    EXPECT_TRUE(straight.pixels() == steps.pixels());
-    steps.premultiply();
-    Image premultiplied = everyDrawnPixel();
-    premultiplied.takeDrawnPixels(Image::Alpha::Premultiplied);
-    EXPECT_TRUE(premultiplied.pixels() == steps.pixels());
+    for (Image (*drawn)() : {everyDrawnPixel, oddDrawnPixels}) {
+        Image steps = drawn();
+        steps.flipVertically();
+        steps.unpremultiply();
+        Image straight = drawn();
+        straight.takeDrawnPixels(Image::Alpha::Straight);
+        EXPECT_TRUE(straight.pixels() == steps.pixels()) << straight.width() << " wide";
+        steps.premultiply();
+        Image premultiplied = drawn();
+        premultiplied.takeDrawnPixels(Image::Alpha::Premultiplied);
+        EXPECT_TRUE(premultiplied.pixels() == steps.pixels()) << premultiplied.width() << " wide";
+    }
 }
 
 }  // namespace
