@@ -20,24 +20,29 @@ Result<Image::Header> pixelSize(Size size, float pixelsPerUnit) {
     return Image::Header{static_cast<int>(width), static_cast<int>(height), pixelsPerUnit};
 }
 
-Result<Image> develop(const DrawList& list) {
+Result<Image> develop(const DrawList& list, Image::Alpha alpha = Image::Alpha::Straight) {
     const Result<Device*> found = device();
     if (!found) return found.failure();
-    return (*found)->takePicture(list);
+    return (*found)->takePicture(list, alpha);
+}
+
+Result<Image> develop(Node& node, const Rect& area, float pixelsPerUnit, Color background, Image::Alpha alpha) {
+    const auto size = pixelSize(area.size(), pixelsPerUnit);
+    if (!size) return size.failure();
+    return develop(Renderer().record(node, area, size->width, size->height, background), alpha);
 }
 
 }  // namespace
 
 Result<Image> capture(Node& node, const Rect& area, float pixelsPerUnit, Color background) {
-    const auto size = pixelSize(area.size(), pixelsPerUnit);
-    if (!size) return size.failure();
-    return develop(Renderer().record(node, area, size->width, size->height, background));
+    return develop(node, area, pixelsPerUnit, background, Image::Alpha::Straight);
 }
 
 Result<SpriteFrame> captureFrame(Node& node, const Rect& area, float pixelsPerUnit) {
-    Result<Image> picture = capture(node, area, pixelsPerUnit);
+    // Premultiplied as the texture of the straight picture would hold it, without the two passes between.
+    Result<Image> picture = develop(node, area, pixelsPerUnit, {0, 0, 0, 0}, Image::Alpha::Premultiplied);
     if (!picture) return picture.failure();
-    return SpriteFrame::whole(Texture::fromImage(*std::move(picture), pixelsPerUnit));
+    return SpriteFrame::whole(Texture::fromPremultiplied(*std::move(picture), pixelsPerUnit));
 }
 
 float screenPixelsPerUnit() {

@@ -31,7 +31,10 @@ public:
     /// Gives back the memory of the off-screen target.
     virtual void releaseOffscreen() = 0;
     /// Draws the whole list into a picture of its own, leaving the off-screen target and a kept backdrop as they are.
-    virtual Result<Image> takePicture(const DrawList& list) = 0;
+    /// `alpha` says how its pixels are given.
+    virtual Result<Image> takePicture(const DrawList& list, Image::Alpha alpha) = 0;
+    /// With straight pixels.
+    Result<Image> takePicture(const DrawList& list) { return takePicture(list, Image::Alpha::Straight); }
     /// Lets go of the pictures that no frame has drawn for a while, as a screen at rest, which draws no frames,
     /// would otherwise keep those of the screens before it.
     virtual void letGoOfUnused() = 0;

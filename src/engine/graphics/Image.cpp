@@ -1,6 +1,11 @@
 #include "engine/graphics/Image.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <utility>
 
 namespace engine {
 
@@ -41,19 +46,115 @@ void Image::flipVertically() {
     for (int y = 0; y < m_height / 2; ++y) std::swap_ranges(&at(0, y), &at(0, y) + m_width, &at(0, m_height - 1 - y));
 }
 
+namespace {
+
+/// A channel's value for each alpha and straight value, or the other way; a picture's every pixel is looked up, so
+/// that the division is done once for each pair and not once for each pixel.
+using ChannelTable = std::array<std::array<std::uint8_t, 256>, 256>;
+
+const ChannelTable& premultipliedChannels() {
+    static const ChannelTable table = [] {
+        ChannelTable made{};
+        for (int alpha = 0; alpha < 256; ++alpha) {
+            for (int value = 0; value < 256; ++value) {
+                made[alpha][value] = static_cast<std::uint8_t>((value * alpha + 127) / 255);
+            }
+        }
+        return made;
+    }();
+    return table;
+}
+
+const ChannelTable& straightChannels() {
+    static const ChannelTable table = [] {
+        ChannelTable made{};
+        for (int alpha = 1; alpha < 256; ++alpha) {
+            for (int value = 0; value < 256; ++value)
+                made[alpha][value] = static_cast<std::uint8_t>(std::min(value * 255 / alpha, 255));
+        }
+        return made;
+    }();
+    return table;
+}
+
+/// The straight value premultiplied again, as the two passes would give it.
+const ChannelTable& roundTripChannels() {
+    static const ChannelTable table = [] {
+        ChannelTable made{};
+        for (int alpha = 1; alpha < 256; ++alpha) {
+            for (int value = 0; value < 256; ++value) {
+                made[alpha][value] = premultipliedChannels()[alpha][straightChannels()[alpha][value]];
+            }
+        }
+        return made;
+    }();
+    return table;
+}
+
+}  // namespace
+
 void Image::premultiply() {
+    const ChannelTable& table = premultipliedChannels();
     for (Color& pixel : m_pixels) {
         if (pixel.a == 255) continue;
-        pixel.r = (pixel.r * pixel.a + 127) / 255;
-        pixel.g = (pixel.g * pixel.a + 127) / 255;
-        pixel.b = (pixel.b * pixel.a + 127) / 255;
+        const auto& times = table[pixel.a];
+        pixel.r = times[pixel.r];
+        pixel.g = times[pixel.g];
+        pixel.b = times[pixel.b];
     }
 }
 
 void Image::unpremultiply() {
+    const ChannelTable& table = straightChannels();
     for (Color& pixel : m_pixels) {
         if (pixel.a == 0 || pixel.a == 255) continue;
-        pixel = Color::rgb(pixel.r * 255 / pixel.a, pixel.g * 255 / pixel.a, pixel.b * 255 / pixel.a, pixel.a);
+        const auto& over = table[pixel.a];
+        pixel.r = over[pixel.r];
+        pixel.g = over[pixel.g];
+        pixel.b = over[pixel.b];
+    }
+}
+
+void Image::takeDrawnPixels(Alpha alpha) {
+    const bool straight = alpha == Alpha::Straight;
+    const ChannelTable& table = straight ? straightChannels() : roundTripChannels();
+    const auto turn = [&](Color& pixel) {
+        if (pixel.a == 255) return;
+        if (pixel.a == 0) {
+            if (!straight) pixel = {0, 0, 0, 0};
+            return;
+        }
+        const auto& to = table[pixel.a];
+        pixel.r = to[pixel.r];
+        pixel.g = to[pixel.g];
+        pixel.b = to[pixel.b];
+    };
+    // Two pixels at a time: most pairs are both opaque or both clear, and need no look-up.
+    static_assert(std::endian::native == std::endian::little, "a pixel's alpha is the high byte of its word");
+    constexpr std::uint64_t kAlphas = 0xff000000ff000000;
+    const std::size_t count = m_pixels.size();
+    Color* pixels = m_pixels.data();
+    for (std::size_t i = 0; i + 1 < count; i += 2) {
+        std::uint64_t pair = 0;
+        std::memcpy(&pair, pixels + i, sizeof pair);
+        const std::uint64_t alphas = pair & kAlphas;
+        if (alphas == kAlphas) continue;
+        if (alphas == 0) {
+            if (!straight) pixels[i] = pixels[i + 1] = {0, 0, 0, 0};
+            continue;
+        }
+        turn(pixels[i]);
+        turn(pixels[i + 1]);
+    }
+    if (count % 2 == 1) turn(pixels[count - 1]);
+    std::vector<Color> row(static_cast<std::size_t>(m_width));
+    const std::size_t rowBytes = row.size() * sizeof(Color);
+    for (int y = 0; y < m_height / 2; ++y) {
+        Color* top = &at(0, y);
+        Color* bottom = &at(0, m_height - 1 - y);
+        std::memcpy(row.data(), top, rowBytes);
+        std::memcpy(top, bottom, rowBytes);
+        std::memcpy(bottom, row.data(), rowBytes);
     }
 }
 

@@ -58,6 +58,13 @@ public:
     void premultiply();
     void unpremultiply();
 
+    /// What pixels drawn by the device, premultiplied, are turned into: straight, as `unpremultiply` makes them, or
+    /// premultiplied again from those, as a texture of the straight picture holds them.
+    enum class Alpha { Straight, Premultiplied };
+    /// Turns pixels as the device reads them back, premultiplied and rows from the bottom, into rows from the top as
+    /// `alpha` says, in one pass.
+    void takeDrawnPixels(Alpha alpha);
+
 private:
     int m_width = 0;
     int m_height = 0;

@@ -24,9 +24,13 @@ Result<std::shared_ptr<Texture>> Texture::fromFile(const std::string& path, Form
 }
 
 std::shared_ptr<Texture> Texture::fromImage(Image image, float scale) {
+    image.premultiply();
+    return fromPremultiplied(std::move(image), scale);
+}
+
+std::shared_ptr<Texture> Texture::fromPremultiplied(Image image, float scale) {
     std::shared_ptr<Texture> texture(new Texture);
     texture->m_pixels = image.empty() ? Image(1, 1) : std::move(image);
-    texture->m_pixels.premultiply();
     texture->m_header = {texture->m_pixels.width(), texture->m_pixels.height(), scale};
     return texture;
 }

@@ -30,6 +30,8 @@ public:
     static Result<std::shared_ptr<Texture>> fromFile(const std::string& path, Format format = Format::Rgba8888);
     /// `scale` is the picture's pixels per design unit.
     static std::shared_ptr<Texture> fromImage(Image image, float scale = 1);
+    /// The same from pixels premultiplied already.
+    static std::shared_ptr<Texture> fromPremultiplied(Image image, float scale = 1);
     /// A clear picture of premultiplied white, such as glyphs are drawn with, that keeps only each pixel's alpha, and
     /// only until the device has its own copy.
     static std::shared_ptr<Texture> coverage(int width, int height);

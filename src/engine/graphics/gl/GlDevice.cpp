@@ -184,18 +184,18 @@ public:
         return {};
     }
 
-    Image readOffscreen() override { return read(m_offscreen); }
+    Image readOffscreen() override { return read(m_offscreen, Image::Alpha::Straight); }
 
     void releaseOffscreen() override { release(m_offscreen); }
 
-    Result<Image> takePicture(const DrawList& list) override {
+    Result<Image> takePicture(const DrawList& list, Image::Alpha alpha) override {
         Target picture;
         create(picture, list.width, list.height);
         glBindFramebuffer(GL_FRAMEBUFFER, picture.framebuffer);
         const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
         // Painted whole from its own batches: a backdrop kept for the window's frames stays theirs.
         if (complete) draw(list, {{0, 0, list.width, list.height}}, 0, 0, false);
-        Image image = complete ? read(picture) : Image();
+        Image image = complete ? read(picture, alpha) : Image();
         release(picture);
         if (!complete)
             return fail("the graphics driver cannot draw a picture of {} by {} pixels", list.width, list.height);
@@ -236,12 +236,11 @@ private:
     }
 
     /// The picture of `target`, from its top row, with its colours no longer multiplied by their alpha.
-    static Image read(const Target& target) {
+    static Image read(const Target& target, Image::Alpha alpha) {
         Image image(target.width, target.height);
         glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
         glReadPixels(0, 0, image.width(), image.height(), GL_RGBA, GL_UNSIGNED_BYTE, image.pixels().data());
-        image.flipVertically();
-        image.unpremultiply();
+        image.takeDrawnPixels(alpha);
         return image;
     }
 
