@@ -13,6 +13,7 @@ public:
     static Ref<ColorRect> create(Color color, Size size);
 
     void draw(Renderer& renderer, const Affine& world) override;
+    bool fillsOpaque() const override { return opacity() == 255; }
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 
 #include <glm/common.hpp>
 
+#include "engine/graphics/Clipping.h"
 #include "engine/graphics/ShapeAtlas.h"
 #include "engine/graphics/SpriteFrame.h"
 #include "engine/graphics/text/Fonts.h"
@@ -64,7 +65,16 @@ bool fillsTarget(const Primitive& primitive, std::span<const Vertex> vertices, i
 const DrawList& Renderer::record(const Stage& stage, int width, int height) & {
     const Rect screen{0, 0, stage.size().width, stage.size().height};
     begin(screen, width, height, Color::black());
-    if (Node* scene = stage.shownScene(); scene && scene->isVisible()) drawLayer(*scene, scene->transform());
+    if (Node* scene = stage.shownScene(); scene && scene->isVisible()) {
+        m_cover = lastCover(*scene);
+        for (const Node* holder = m_cover ? m_cover->parent() : nullptr; holder; holder = holder->parent())
+            m_coverHolders.push_back(holder);
+        drawLayer(*scene, scene->transform());
+        if (m_cover && !m_coverHeld) {
+            restart();
+            drawLayer(*scene, scene->transform());
+        }
+    }
     m_current = {};
     fillRect({}, screen, stage.fadeCover());
     if (stage.overlay().isVisible()) drawLayer(stage.overlay(), stage.overlay().transform());
@@ -93,13 +103,57 @@ void Renderer::begin(const Rect& area, int width, int height, Color background) 
     m_list.width = width;
     m_list.height = height;
     m_list.background = premultiplied(background);
+    restart();
+    shapeAtlas().trim();
+    fonts().letGoOfUnused();
+}
+
+void Renderer::restart() {
     m_list.masks.clear();
-    m_clips.assign(1, {.clip = {.box = {0, 0, width, height}}});
+    m_clips.assign(1, {.clip = {.box = {0, 0, m_list.width, m_list.height}}});
     m_vertices.clear();
     m_primitives.clear();
     m_backdropEnd.reset();
-    shapeAtlas().trim();
-    fonts().letGoOfUnused();
+    m_cover = nullptr;
+    m_coverHolders.clear();
+    m_coverReached = false;
+    m_coverHeld = false;
+    m_raised = 0;
+}
+
+const Node* Renderer::lastCover(const Node& node) const {
+    if (!node.isVisible()) return nullptr;
+    const std::vector<Ref<Node>>& children = node.children();
+    auto child = children.rbegin();
+    for (; child != children.rend() && (*child)->zOrder() >= 0; ++child) {
+        if (const Node* found = lastCover(**child)) return found;
+    }
+    if (node.fillsOpaque() && coversTarget(node)) return &node;
+    for (; child != children.rend(); ++child) {
+        if (const Node* found = lastCover(**child)) return found;
+    }
+    return nullptr;
+}
+
+bool Renderer::coversTarget(const Node& node) const {
+    // Drawn in the tree's order, neither clipped nor faded by what holds it.
+    if (node.globalZ() != 0) return false;
+    for (const Node* holder = node.parent(); holder; holder = holder->parent()) {
+        if (holder->globalZ() != 0 || (holder->cascadesOpacity() && holder->opacity() != 255) ||
+            dynamic_cast<const ClipRect*>(holder) || dynamic_cast<const ClipStencil*>(holder)) {
+            return false;
+        }
+    }
+    const Affine toPixels = m_view * node.worldTransform();
+    if (toPixels.b != 0 || toPixels.c != 0) return false;
+    const Rect box = toPixels.apply(node.localBounds());
+    return box.x <= 0 && box.y <= 0 && box.right() >= static_cast<float>(m_list.width) &&
+           box.top() >= static_cast<float>(m_list.height);
+}
+
+bool Renderer::hiddenByCover(const Node& child) const {
+    return beforeCover() && &child != m_cover && !child.holdsGlobalZ() &&
+           std::ranges::find(m_coverHolders, &child) == m_coverHolders.end();
 }
 
 void Renderer::drawLayer(Node& root, const Affine& world) {
@@ -138,7 +192,8 @@ const DrawList& Renderer::finish() {
 }
 
 void Renderer::visitChild(Node& child, const Affine& parentWorld, Inherited inherited) {
-    if (child.isVisible() && &child != m_clips.back().shape) visit(child, parentWorld * child.transform(), inherited);
+    if (child.isVisible() && &child != m_clips.back().shape && !hiddenByCover(child))
+        visit(child, parentWorld * child.transform(), inherited);
 }
 
 void Renderer::visit(Node& node, const Affine& world, Inherited inherited) {
@@ -147,6 +202,10 @@ void Renderer::visit(Node& node, const Affine& world, Inherited inherited) {
     const Color handedDown = node.cascadesColor() ? own.tint : Color::white();
     const Inherited below{handedDown.withAlpha(node.cascadesOpacity() ? own.tint.a : 255), own.globalZ};
 
+    // A node raised by a global z of its own is drawn after the ground, wherever it lies.
+    const bool raised = beforeCover() && node.globalZ() != 0;
+    if (raised) ++m_raised;
+    if (&node == m_cover) m_coverReached = true;
     if (node.keepsBackdrop() && !m_backdropEnd && m_shapeOf == kNoMask) m_backdropEnd = m_primitives.size();
     node.beginDraw(*this, world);
     if (!m_clips.back().clip.box.empty()) {
@@ -154,10 +213,16 @@ void Renderer::visit(Node& node, const Affine& world, Inherited inherited) {
         auto child = children.begin();
         for (; child != children.end() && (*child)->zOrder() < 0; ++child) visitChild(**child, world, below);
         m_current = own;
-        if (own.tint.a > 0) node.draw(*this, world);
+        const size_t drawn = m_primitives.size();
+        if (own.tint.a > 0 && !beforeCover()) node.draw(*this, world);
+        if (&node == m_cover) {
+            m_coverHeld = m_primitives.size() == drawn + 1 && m_primitives.back().globalZ == 0 &&
+                          fillsTarget(m_primitives.back(), m_vertices, m_list.width, m_list.height);
+        }
         for (; child != children.end(); ++child) visitChild(**child, world, below);
     }
     node.endDraw(*this);
+    if (raised) --m_raised;
 }
 
 float Renderer::pixelsPerUnit(const Affine& world) const {

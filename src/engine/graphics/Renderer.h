@@ -72,7 +72,17 @@ private:
     };
 
     void begin(const Rect& area, int width, int height, Color background);
+    /// Forgets what was recorded since `begin`.
+    void restart();
     void drawLayer(Node& root, const Affine& world);
+    /// The last node below `node`, in the order of painting, that fills the whole target with one opaque colour as
+    /// it stands; null when none does.
+    const Node* lastCover(const Node& node) const;
+    bool coversTarget(const Node& node) const;
+    /// Whether `child` is painted before the cover, and so hidden by it, without a global z that raises it above.
+    bool hiddenByCover(const Node& child) const;
+    /// Whether what is visited now is hidden by the ground. A stencil's shape never is: it may clip what is raised.
+    bool beforeCover() const { return m_cover && !m_coverReached && m_raised == 0 && m_shapeOf == kNoMask; }
     const DrawList& finish();
     void visitChild(Node& child, const Affine& parentWorld, Inherited inherited);
     void visit(Node& node, const Affine& world, Inherited inherited);
@@ -89,6 +99,15 @@ private:
     std::vector<Primitive> m_primitives;
     /// Where the primitives of the first node that keeps a backdrop begin.
     std::optional<size_t> m_backdropEnd;
+    /// A screen shown over another lies on an opaque ground: what is painted before it is not visited, as it would
+    /// be recorded only to be dropped. The nodes that hold the ground are visited, but not drawn, on the way to it.
+    const Node* m_cover = nullptr;
+    std::vector<const Node*> m_coverHolders;
+    bool m_coverReached = false;
+    /// Whether the ground drew what it was taken for; when it did not, the layer is recorded again whole.
+    bool m_coverHeld = false;
+    /// How many nodes with a global z of their own, drawn however they lie, are being visited before the ground.
+    int m_raised = 0;
     Batcher m_batcher;
     DrawList m_list;
 };

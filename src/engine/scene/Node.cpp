@@ -51,6 +51,8 @@ void Node::adopt(Ref<Node> child, int z) {
     child->detach();
     child->m_parent = this;
     child->m_z = z;
+    for (Node* above = this; above && child->m_globalZBelow; above = above->m_parent)
+        above->m_globalZBelow += child->m_globalZBelow;
     m_orderStale = m_orderStale || (!m_children.empty() && m_children.back()->m_z > z);
     m_children.push_back(child);
     if (m_inScene) child->enter();
@@ -68,6 +70,8 @@ Ref<Node> Node::detach() {
     Ref<Node> self(this);
     if (!m_parent) return self;
     markChanged();
+    for (Node* above = m_parent; above && m_globalZBelow; above = above->m_parent)
+        above->m_globalZBelow -= m_globalZBelow;
     std::erase(std::exchange(m_parent, nullptr)->m_children, this);
     CallScope::releaseLater(self);
     exit();
@@ -172,7 +176,11 @@ void Node::setZOrder(int z) {
 }
 
 void Node::setGlobalZ(int z) {
-    if (std::exchange(m_globalZ, z) == z) return;
+    const int was = std::exchange(m_globalZ, z);
+    if (was == z) return;
+    if ((was != 0) != (z != 0)) {
+        for (Node* node = this; node; node = node->m_parent) node->m_globalZBelow += z != 0 ? 1 : -1;
+    }
     if (m_inScene && holdsListeners()) Input::orderChanged();
     markChanged();
 }

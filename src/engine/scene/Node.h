@@ -96,6 +96,8 @@ public:
     /// 0 means the parent's.
     int globalZ() const { return m_globalZ; }
     void setGlobalZ(int z);
+    /// Whether this node or one below it has a global z of its own, which may draw it out of the tree's order.
+    bool holdsGlobalZ() const { return m_globalZBelow > 0; }
 
     // Place. A node's own space has its origin at the bottom left of its size.
 
@@ -197,6 +199,8 @@ public:
     /// Around the drawing of this node and all below it, for clipping.
     virtual void beginDraw(Renderer& /*renderer*/, const Affine& /*world*/) {}
     virtual void endDraw(Renderer& /*renderer*/) {}
+    /// Whether `draw` fills all its size with one opaque colour, as a ground does, before the tint around it.
+    virtual bool fillsOpaque() const { return false; }
 
 protected:
     /// Called when the node has joined the scene, before its children do. There is no need to call the base's.
@@ -238,6 +242,8 @@ private:
     int m_tag = -1;
     int m_z = 0;
     int m_globalZ = 0;
+    /// How many nodes, this one and those below it, have a global z.
+    int m_globalZBelow = 0;
 
     Vec2 m_position;
     Vec2 m_anchor;

@@ -188,6 +188,60 @@ TEST_F(RendererTest, WhatAnOpaqueCoverOfTheWholeScreenHidesIsNotDrawn) {
     }
 }
 
+/// A red square that counts how often it is drawn.
+class CountedSquare : public ColorRect {
+public:
+    static Ref<CountedSquare> create() {
+        Ref<CountedSquare> square = make<CountedSquare>();
+        square->setColor(kRed);
+        square->setSize({20, 20});
+        return square;
+    }
+    void draw(Renderer& renderer, const Affine& world) override {
+        ++draws;
+        ColorRect::draw(renderer, world);
+    }
+    int draws = 0;
+};
+
+TEST_F(RendererTest, WhatAGroundOverTheWholeScreenHidesIsNotVisitedUnlessItShows) {
+    // A screen under another, as the host of a game lies on its own ground over the one that opened it.
+    const struct {
+        const char* name;
+        std::function<void(Node& host, Node& ground)> change;
+        bool hides;
+    } cases[] = {
+        {"opaque over all of it", [](Node&, Node&) {}, true},
+        {"faded by its host", [](Node& host, Node&) { host.setOpacity(200); }, false},
+        {"a column short", [](Node&, Node& ground) { ground.setPosition(1, 0); }, false},
+        {"turned", [](Node&, Node& ground) { ground.setRotation(1); }, false},
+        {"see-through", [](Node&, Node& ground) { ground.setOpacity(254); }, false},
+    };
+    for (const auto& [name, change, hides] : cases) {
+        SCOPED_TRACE(name);
+        m_scene->removeAllChildren();
+        Node* below = add(Node::create());
+        CountedSquare* square = below->addChild(CountedSquare::create());
+        // Raised by its global z, it shows over the ground wherever it lies.
+        CountedSquare* raised = below->addChild(Node::create())->addChild(CountedSquare::create());
+        raised->setPosition(40, 40);
+        raised->setGlobalZ(1);
+        Node* host = add(Node::create());
+        host->setSize({kSide, kSide});
+        ColorRect* ground = host->addChild(cover(kGreen), -1);
+        host->addChild(ColorRect::create(kWhite, {10, 10}))->setPosition(150, 150);
+        change(*host, *ground);
+        shoot();
+        EXPECT_EQ(square->draws > 0, !hides);
+        EXPECT_GT(raised->draws, 0);
+        EXPECT_EQ(pixel(45, 45), kRed);
+        // The same as a picture of the scene, which is recorded whole.
+        const Result<Image> whole = capture(*m_scene, {0, 0, kSide, kSide}, 1, kBlack);
+        ASSERT_TRUE(whole) << whole.error();
+        EXPECT_TRUE(whole->pixels() == m_shot.pixels());
+    }
+}
+
 TEST_F(RendererTest, CapturesANodeOutsideAnySceneWithItsTransparency) {
     const Ref<Node> node = Node::create();
     node->setPosition(500, 500);

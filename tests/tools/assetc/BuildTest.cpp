@@ -46,6 +46,9 @@ TEST(AssetBuild, EachFaultNamesItsFileAndLine) {
         {"art/more.xml", "<art>\n<picture name='a.png' size='8'>\n<g></picture>\n</art>", 3, "picture"},
         {"art/more.xml", "<art>\n<picture name='a.png' size='8'>\n<coin/>\n</picture></art>", 3, "unknown part"},
         {"art/more.xml", "<art>\n\n<picture name='red.png' size='8'/></art>", 3, "red.png"},
+        {"art/more.xml", "<art sheet='a.plist'>\n<frame name='a.png' size='8' slice='2' trim='true'/></art>", 2,
+         "trimmed"},
+        {"art/more.xml", "<art trim='yes'>\n<frame name='a.png' size='8' sheet='a.plist'/></art>", 1, "true or false"},
         {"particles/a.yaml", "picture: red.png\nsped: 3\n", 2, "unknown setting"},
         {"tables/A.csv", "id,name\n# note\n1\n", 3, "1 cells"},
         {"levels/A.csv", "id,name\n1,a\n\n1,b\n", 4, "already defined"},
@@ -178,6 +181,46 @@ TEST(AssetArt, FramesComeBackFromTheirPagesWithoutBleeding) {
         EXPECT_EQ(image->at(0, 0), corner) << name;
         EXPECT_EQ(image->at(63, 63), corner) << name;
         EXPECT_EQ(image->at(32, 32), middle) << name;
+    }
+}
+
+TEST(AssetArt, ATrimmedFrameKeepsItsSizeAndLooksAsWholeFromItsPaintedPartAlone) {
+    AssetProject project;
+    project.write("art/more.xml", R"svg(<art sheet="base.plist">
+        <for t="whole,false trimmed,true">
+          <frame name="$(t.0).png" size="64 48" trim="$(t.1)">
+            <path d="M32 24L32 4" stroke="#f80" stroke-width="3" stroke-linecap="round"/>
+            <circle cx="50" cy="30" r="4" fill="#08f" opacity="0.5"/>
+          </frame>
+        </for>
+    </art>)svg");
+    project.build();
+
+    // The painted part reaches from the line's cap at (30.5, 2.5) to the dot's edge at (54, 34), and a clear pixel
+    // around it is kept.
+    EXPECT_THAT(project.built("base.plist"), HasSubstr(" 26 34 29 1 64 48\n"));
+    const engine::HeadlessHost host;
+    const auto whole = engine::Sprite::create("whole.png");
+    const auto trimmed = engine::Sprite::create("trimmed.png");
+    EXPECT_EQ(trimmed->size(), whole->size());
+    const struct {
+        float rotation, scale;
+        Vec2 position;
+    } placings[] = {{0, 1, {40, 40}}, {0, 0.5f, {40.3f, 39.6f}}, {60, 1.3f, {41.7f, 38.2f}}, {200, 0.8f, {39, 42.5f}}};
+    for (const auto& [rotation, scale, position] : placings) {
+        std::vector<engine::Image> images;
+        for (const auto& sprite : {whole, trimmed}) {
+            const auto parent = engine::Node::create();
+            parent->addChild(sprite);
+            sprite->setPosition(position);
+            sprite->setRotation(rotation);
+            sprite->setScale(scale);
+            const auto image = engine::capture(*parent, {0, 0, 80, 80});
+            sprite->removeFromParent();
+            ASSERT_TRUE(image) << image.error();
+            images.push_back(*image);
+        }
+        EXPECT_TRUE(images[0].pixels() == images[1].pixels()) << rotation << " " << scale;
     }
 }
 

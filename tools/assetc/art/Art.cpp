@@ -46,6 +46,11 @@ Drawing readFrame(const XmlNode& node, const XmlNode& root, const SvgExpander& e
     const Value& density = given["density"].given() ? given["density"] : root.attributes["density"];
     Drawing drawing = blankDrawing(outer.substitute(node.required("name")), size, density);
     if (given["slice"].given()) drawing.slice = fourNumbers(given["slice"]);
+    const Value& trim = given["trim"].given() ? given["trim"] : root.attributes["trim"];
+    if (trim.given() && !trim.is("true") && !trim.is("false")) throw Fault(trim.where(), "trim is true or false");
+    drawing.trim = trim.is("true");
+    if (drawing.trim && drawing.slice)
+        throw Fault(trim.where(), "a nine-slice keeps its borders and cannot be trimmed");
 
     Scope scope(&outer);
     scope.set("w", {fmt::format("{}", size.width), node.where});
@@ -76,7 +81,10 @@ std::string outlineOf(const Drawing& drawing) {
 }
 
 void addTo(Fingerprint& fingerprint, const Drawing& drawing) {
-    fingerprint.add(outlineOf(drawing)).add(std::to_string(drawing.density)).add(drawing.svg);
+    fingerprint.add(outlineOf(drawing))
+        .add(std::to_string(drawing.density))
+        .add(drawing.trim ? "trim" : "")
+        .add(drawing.svg);
 }
 
 /// A picture named ".svg" is written as the drawing itself, for those who scale it (a desktop's icon); any other name
@@ -128,7 +136,9 @@ void Art::readCollection(const XmlNode& root, const SvgExpander& expander, const
     if (sheet.given()) m_sheets.try_emplace(sheet.text(), Sheet{root.where, {}});
     SvgExpander::forEachChild(root, globals, [&](const XmlNode& node, const Scope& scope) {
         if (node.tag == "picture") {
+            if (node.attributes["trim"].given()) throw Fault(node.where, "only a frame of a sheet can be trimmed");
             m_pictures.push_back(readFrame(node, root, expander, scope));
+            m_pictures.back().trim = false;
         } else if (node.tag == "frame") {
             // A frame may fill a sheet of its own, which its file's loops may name.
             const Value& own = node.attributes["sheet"];

@@ -62,6 +62,35 @@ Bitmap Bitmap::render(const Drawing& drawing) {
     return bitmap;
 }
 
+Bitmap::Box Bitmap::paintedBox() const {
+    int left = m_width, right = -1, top = m_height, bottom = -1;
+    for (int row = 0; row < m_height; ++row) {
+        for (int column = 0; column < m_width; ++column) {
+            // Premultiplied: a clear pixel is all zero.
+            if (m_pixels[std::size_t(row) * m_width + column] == 0) continue;
+            left = std::min(left, column);
+            right = std::max(right, column);
+            top = std::min(top, row);
+            bottom = std::max(bottom, row);
+        }
+    }
+    if (right < 0) return {0, 0, m_width, m_height};
+    left = std::max(left - 1, 0);
+    top = std::max(top - 1, 0);
+    right = std::min(right + 1, m_width - 1);
+    bottom = std::min(bottom + 1, m_height - 1);
+    return {left, top, right - left + 1, bottom - top + 1};
+}
+
+Bitmap Bitmap::cropped(const Box& box) const {
+    Bitmap part(box.width, box.height);
+    for (int row = 0; row < box.height; ++row) {
+        const auto from = m_pixels.begin() + std::ptrdiff_t(box.y + row) * m_width + box.x;
+        std::copy_n(from, box.width, part.m_pixels.begin() + std::ptrdiff_t(row) * box.width);
+    }
+    return part;
+}
+
 void Bitmap::paste(const Bitmap& picture, int x, int y, int border) {
     for (int row = -border; row < picture.m_height + border; ++row) {
         const std::uint32_t* from = &picture.m_pixels[std::clamp(row, 0, picture.m_height - 1) * picture.m_width];

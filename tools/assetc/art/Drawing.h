@@ -18,6 +18,7 @@ struct Drawing {
     std::optional<std::array<float, 4>> slice;  ///< left, top, right, bottom
     std::string svg;
     Where where;
+    bool trim = false;  ///< only the painted part is kept in the sheet
 };
 
 }  // namespace assetc

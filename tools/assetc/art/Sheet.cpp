@@ -53,9 +53,11 @@ Bitmap drawPage(const std::vector<Cell>& cells, const std::vector<Bitmap>& bitma
     return page;
 }
 
-std::string frameLines(const Drawing& frame, const Cell& cell) {
-    std::string place = fmt::format("{} {} {} {} 0 0 {} {}", cell.x + kBorder, cell.y + kBorder, cell.w - 2 * kBorder,
-                                    cell.h - 2 * kBorder, frame.size.width, frame.size.height);
+/// `kept` is the part of the frame's bitmap that the page holds.
+std::string frameLines(const Drawing& frame, const Cell& cell, const Bitmap::Box& kept) {
+    std::string place = fmt::format("{} {} {} {} {} {} {} {}", cell.x + kBorder, cell.y + kBorder, cell.w - 2 * kBorder,
+                                    cell.h - 2 * kBorder, static_cast<float>(kept.x) / frame.density,
+                                    static_cast<float>(kept.y) / frame.density, frame.size.width, frame.size.height);
     if (frame.slice) place += fmt::format(" {}", fmt::join(*frame.slice, " "));
     std::string lines;
     for (const std::string& name : frame.names) lines += fmt::format("frame {} {}\n", name, place);
@@ -66,10 +68,13 @@ std::string frameLines(const Drawing& frame, const Cell& cell) {
 
 std::vector<Output> packSheet(const std::string& name, const std::vector<Drawing>& frames) {
     std::vector<Bitmap> bitmaps;
+    std::vector<Bitmap::Box> kept;
     std::map<float, std::vector<Cell>, std::greater<>> cellsByDensity;
     for (const Drawing& frame : frames) {
         const int id = static_cast<int>(bitmaps.size());
-        const Bitmap& bitmap = bitmaps.emplace_back(Bitmap::render(frame));
+        Bitmap whole = Bitmap::render(frame);
+        kept.push_back(frame.trim ? whole.paintedBox() : Bitmap::Box{0, 0, whole.width(), whole.height()});
+        const Bitmap& bitmap = bitmaps.emplace_back(frame.trim ? whole.cropped(kept.back()) : std::move(whole));
         const Cell cell{id, bitmap.width() + 2 * kBorder, bitmap.height() + 2 * kBorder, 0, 0, 0};
         if (std::max(cell.w, cell.h) > kPageSide) throw Fault(frame.where, "too large for a sheet; lower its density");
         cellsByDensity[frame.density].push_back(cell);
@@ -85,7 +90,7 @@ std::vector<Output> packSheet(const std::string& name, const std::vector<Drawing
                 outputs.empty() ? stem + ".png" : fmt::format("{}-{}.png", stem, outputs.size() + 1);
             outputs.push_back({page, drawPage(cells, bitmaps).png(density)});
             listing += fmt::format("texture {} {}\n", page, density);
-            for (const Cell& cell : cells) listing += frameLines(frames[cell.id], cell);
+            for (const Cell& cell : cells) listing += frameLines(frames[cell.id], cell, kept[cell.id]);
         }
     }
     outputs.push_back({name, listing});
