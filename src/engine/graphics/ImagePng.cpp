@@ -3,6 +3,7 @@
 #include <charconv>
 #include <csetjmp>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -47,6 +48,21 @@ float scaleIn(std::string_view header) {
 struct Png : png_image {
     Png() : png_image{} { version = PNG_IMAGE_VERSION; }
     ~Png() { png_image_free(this); }
+};
+
+/// A stream that writes into memory, which it holds until it is destroyed.
+struct MemoryStream {
+    char* bytes = nullptr;
+    size_t size = 0;
+    std::FILE* file = open_memstream(&bytes, &size);
+
+    MemoryStream() = default;
+    MemoryStream(const MemoryStream&) = delete;
+    MemoryStream& operator=(const MemoryStream&) = delete;
+    ~MemoryStream() {
+        if (file) std::fclose(file);
+        std::free(bytes);
+    }
 };
 
 /// What the first bytes of a file say of its picture.
@@ -189,13 +205,13 @@ Status Image::savePng(const std::string& path) const {
     png.width = m_width;
     png.height = m_height;
     png.format = PNG_FORMAT_RGBA;
-    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(png);
-    std::string bytes(size, '\0');
-    if (!png_image_write_to_memory(&png, bytes.data(), &size, 0, m_pixels.data(), 0, nullptr)) {
-        return fail("cannot write {}: {}", path, png.message);
-    }
-    bytes.resize(size);
-    return file::replace(path, bytes, file::Sync::No);
+    // Into a buffer that grows with the encoding: one of the largest size an encoding can have would be the size of
+    // the pixels again, all of it touched, where a picture's file is a fraction of that.
+    MemoryStream encoded;
+    if (!encoded.file) return fail("cannot write {}: out of memory", path);
+    const bool written = png_image_write_to_stdio(&png, encoded.file, 0, m_pixels.data(), 0, nullptr) != 0;
+    if (std::fflush(encoded.file) != 0 || !written) return fail("cannot write {}: {}", path, png.message);
+    return file::replace(path, {encoded.bytes, encoded.size}, file::Sync::No);
 }
 
 }  // namespace engine
