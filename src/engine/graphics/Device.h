@@ -32,6 +32,10 @@ public:
     virtual void releaseOffscreen() = 0;
     /// Draws the whole list into a picture of its own, leaving the off-screen target and a kept backdrop as they are.
     virtual Result<Image> takePicture(const DrawList& list) = 0;
+    /// `takePicture` handed to `take` a band of at most `rows` rows at a time, from the top, so that the picture is
+    /// never whole in main memory. `band` holds the rows from `first` on and may be changed.
+    virtual Status takePictureInBands(const DrawList& list, int rows,
+                                      const std::function<void(int first, Image& band)>& take) = 0;
     /// Lets go of the pictures that no frame has drawn for a while, as a screen at rest, which draws no frames,
     /// would otherwise keep those of the screens before it.
     virtual void letGoOfUnused() = 0;

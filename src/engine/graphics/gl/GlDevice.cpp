@@ -189,17 +189,38 @@ public:
     void releaseOffscreen() override { release(m_offscreen); }
 
     Result<Image> takePicture(const DrawList& list) override {
+        Image picture;
+        const Status taken =
+            takePictureInBands(list, list.height, [&](int, Image& band) { picture = std::move(band); });
+        if (!taken) return taken.failure();
+        return picture;
+    }
+
+    Status takePictureInBands(const DrawList& list, int rows,
+                              const std::function<void(int first, Image& band)>& take) override {
         Target picture;
         create(picture, list.width, list.height);
         glBindFramebuffer(GL_FRAMEBUFFER, picture.framebuffer);
-        const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-        // Painted whole from its own batches: a backdrop kept for the window's frames stays theirs.
-        if (complete) draw(list, {{0, 0, list.width, list.height}}, 0, 0, false);
-        Image image = complete ? read(picture) : Image();
-        release(picture);
-        if (!complete)
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+            release(picture);
             return fail("the graphics driver cannot draw a picture of {} by {} pixels", list.width, list.height);
-        return image;
+        }
+        // Painted whole from its own batches: a backdrop kept for the window's frames stays theirs.
+        draw(list, {{0, 0, list.width, list.height}}, 0, 0, false);
+        rows = std::clamp(rows, 1, std::max(list.height, 1));
+        Image band;
+        for (int first = 0; first < list.height; first += rows) {
+            const int count = std::min(rows, list.height - first);
+            if (band.pixels().size() != static_cast<size_t>(list.width) * count) band = Image(list.width, count);
+            // The target's rows count from its bottom.
+            glReadPixels(0, list.height - first - count, list.width, count, GL_RGBA, GL_UNSIGNED_BYTE,
+                         band.pixels().data());
+            band.flipVertically();
+            band.unpremultiply();
+            take(first, band);
+        }
+        release(picture);
+        return {};
     }
 
     void letGoOfUnused() override { m_textures.letGoOfUnused(); }
