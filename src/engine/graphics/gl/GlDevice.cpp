@@ -198,8 +198,9 @@ public:
 
     Status takePictureInBands(const DrawList& list, int rows,
                               const std::function<void(int first, Image& band)>& take) override {
+        // Drawn once, so a list without masks needs no stencil.
         Target picture;
-        create(picture, list.width, list.height);
+        create(picture, list.width, list.height, !list.masks.empty());
         glBindFramebuffer(GL_FRAMEBUFFER, picture.framebuffer);
         if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
             release(picture);
@@ -240,20 +241,23 @@ private:
         GLuint passing = 0;
     };
 
-    static void create(Target& target, int width, int height) {
+    /// A target without a stencil can draw only lists without masks.
+    static void create(Target& target, int width, int height, bool stencil = true) {
         release(target);
         target.width = width;
         target.height = height;
         target.color = GlTextures::create();
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
         glBindTexture(GL_TEXTURE_2D, 0);
-        glGenRenderbuffers(1, &target.stencil);
-        glBindRenderbuffer(GL_RENDERBUFFER, target.stencil);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, width, height);
+        if (stencil) {
+            glGenRenderbuffers(1, &target.stencil);
+            glBindRenderbuffer(GL_RENDERBUFFER, target.stencil);
+            glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, width, height);
+        }
         glGenFramebuffers(1, &target.framebuffer);
         glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.color, 0);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, target.stencil);
+        if (stencil) glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, target.stencil);
     }
 
     /// The picture of `target`, from its top row, with its colours no longer multiplied by their alpha.
