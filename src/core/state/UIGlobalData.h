@@ -15,10 +15,6 @@
 #include "core/text/Localization.h"
 #include "core/theme/Themes.h"
 
-namespace engine {
-class Image;
-}
-
 namespace game_ui {
 
 class GoodsData;
@@ -81,7 +77,6 @@ public:
     void setMyGoodsData(std::unique_ptr<GoodsData> goods);
 
     MapDataPaths m_mapDataPath;
-    std::shared_ptr<engine::Image> m_screenshotImage;           ///< The last picture taken of a puzzle.
     bool m_ifNewPlayer = false;                                 ///< No level had been passed when this run started.
     bool m_ifContinuePopDue = true;                             ///< The offer to continue has not been considered yet.
     core::StartPopup m_startPopState = core::StartPopup::None;  ///< The pop-up whose message is being delivered.

@@ -1,5 +1,6 @@
 #include "engine/graphics/Capture.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/graphics/Device.h"
@@ -11,6 +12,8 @@ namespace engine {
 namespace {
 
 constexpr float kLargestSide = 8192;
+/// The pixels of a band of a picture written in bands.
+constexpr int kBandPixels = 1 << 16;
 
 Result<Image::Header> pixelSize(Size size, float pixelsPerUnit) {
     const float width = std::round(size.width * pixelsPerUnit);
@@ -36,6 +39,19 @@ Result<Image> develop(Node& node, const Rect& area, float pixelsPerUnit, Color b
 
 Result<Image> capture(Node& node, const Rect& area, float pixelsPerUnit, Color background) {
     return develop(node, area, pixelsPerUnit, background, Image::Alpha::Straight);
+}
+
+Status capturePng(Node& node, const Rect& area, float pixelsPerUnit, Color background, const std::string& path) {
+    const auto size = pixelSize(area.size(), pixelsPerUnit);
+    if (!size) return size.failure();
+    const Result<Device*> found = device();
+    if (!found) return found.failure();
+    PngWriter file(path, size->width, size->height);
+    const Status taken =
+        (*found)->takePictureInBands(Renderer().record(node, area, size->width, size->height, background),
+                                     std::max(kBandPixels / size->width, 1), [&](int, Image& band) { file.add(band); });
+    if (!taken) return taken;
+    return file.finish();
 }
 
 Result<SpriteFrame> captureFrame(Node& node, const Rect& area, float pixelsPerUnit) {

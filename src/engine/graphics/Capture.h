@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "base/Geometry.h"
 #include "engine/graphics/Image.h"
 #include "engine/graphics/SpriteFrame.h"
@@ -11,6 +13,10 @@ class Node;
 /// Draws the `area` of a node's own space, with all below the node, into a picture. The node need not be in a scene.
 /// To show the result: `Sprite::create(SpriteFrame::whole(Texture::fromImage(image, pixelsPerUnit)))`.
 Result<Image> capture(Node& node, const Rect& area, float pixelsPerUnit = 1, Color background = {0, 0, 0, 0});
+
+/// `capture` written as a PNG file at `path`, a band of rows at a time, so that the picture is never whole in main
+/// memory. The file is the one that `Image::savePng` writes of `capture`'s picture.
+Status capturePng(Node& node, const Rect& area, float pixelsPerUnit, Color background, const std::string& path);
 
 /// `capture` as a picture to draw: a sprite of it at its own size over `area` shows what was there. It is read texel
 /// for pixel where `pixelsPerUnit` is the screen's (`screenPixelsPerUnit`) and the area's corner lies on a whole pixel.

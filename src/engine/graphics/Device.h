@@ -35,6 +35,10 @@ public:
     virtual Result<Image> takePicture(const DrawList& list, Image::Alpha alpha) = 0;
     /// With straight pixels.
     Result<Image> takePicture(const DrawList& list) { return takePicture(list, Image::Alpha::Straight); }
+    /// `takePicture` with straight pixels, handed to `take` a band of at most `rows` rows at a time, from the top, so
+    /// that the picture is never whole in main memory. `band` holds the rows from `first` on and may be changed.
+    virtual Status takePictureInBands(const DrawList& list, int rows,
+                                      const std::function<void(int first, Image& band)>& take) = 0;
     /// Lets go of the pictures that no frame has drawn for a while, as a screen at rest, which draws no frames,
     /// would otherwise keep those of the screens before it.
     virtual void letGoOfUnused() = 0;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -69,6 +70,28 @@ private:
     int m_width = 0;
     int m_height = 0;
     std::vector<Color> m_pixels;
+};
+
+/// Writes a PNG file a band of rows at a time, from the top, so that a large picture is never whole in memory. The
+/// file is the one that `Image::savePng` writes of the same pixels; it replaces the one at `path` in one step, when
+/// the last row is in.
+class PngWriter {
+public:
+    PngWriter(std::string path, int width, int height);
+    PngWriter(const PngWriter&) = delete;
+    PngWriter& operator=(const PngWriter&) = delete;
+    ~PngWriter();
+
+    /// The next rows, as wide as the picture. Rows beyond its height are left out.
+    void add(const Image& band);
+    /// Writes the file, or says why it cannot: a fault on the way, or fewer rows than the picture has.
+    Status finish();
+
+    /// The codec's state, known only to the writer's own source.
+    struct State;
+
+private:
+    std::unique_ptr<State> m_state;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <csetjmp>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -47,6 +48,21 @@ float scaleIn(std::string_view header) {
 struct Png : png_image {
     Png() : png_image{} { version = PNG_IMAGE_VERSION; }
     ~Png() { png_image_free(this); }
+};
+
+/// A stream that writes into memory, which it holds until it is destroyed.
+struct MemoryStream {
+    char* bytes = nullptr;
+    size_t size = 0;
+    std::FILE* file = open_memstream(&bytes, &size);
+
+    MemoryStream() = default;
+    MemoryStream(const MemoryStream&) = delete;
+    MemoryStream& operator=(const MemoryStream&) = delete;
+    ~MemoryStream() {
+        if (file) std::fclose(file);
+        std::free(bytes);
+    }
 };
 
 /// What the first bytes of a file say of its picture.
@@ -112,6 +128,100 @@ bool readRows(RowReader& reader, Color* pixels, int width, int rows) {
 }
 
 }  // namespace
+
+struct PngWriter::State {
+    std::string path;
+    int width = 0;
+    int height = 0;
+    int written = 0;
+    bool failed = false;
+    MemoryStream encoded;
+    png_structp png = nullptr;
+    png_infop info = nullptr;
+    char message[256] = "";
+
+    ~State() { png_destroy_write_struct(&png, &info); }
+
+    static void onError(png_structp png, png_const_charp text) {
+        auto* state = static_cast<State*>(png_get_error_ptr(png));
+        std::snprintf(state->message, sizeof state->message, "%s", text);
+    }
+    static void onWarning(png_structp, png_const_charp) {}
+};
+
+namespace {
+
+// As the codec's whole writer writes a picture of eight bits a channel and alpha, which says it is in sRGB, with the
+// codec's usual filters and compression; each call that may fail, as in the reader, in a function of its own.
+bool startWriting(PngWriter::State& state) {
+    if (setjmp(png_jmpbuf(state.png))) return false;
+    png_init_io(state.png, state.encoded.file);
+    png_set_IHDR(state.png, state.info, static_cast<png_uint_32>(state.width), static_cast<png_uint_32>(state.height),
+                 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
+    png_set_sRGB(state.png, state.info, PNG_sRGB_INTENT_PERCEPTUAL);
+    png_write_info(state.png, state.info);
+    return true;
+}
+
+bool writeRows(PngWriter::State& state, const Color* pixels, int rows) {
+    if (setjmp(png_jmpbuf(state.png))) return false;
+    for (int row = 0; row < rows; ++row) {
+        png_write_row(state.png, reinterpret_cast<png_const_bytep>(pixels + static_cast<size_t>(row) * state.width));
+    }
+    return true;
+}
+
+bool endWriting(PngWriter::State& state) {
+    if (setjmp(png_jmpbuf(state.png))) return false;
+    png_write_end(state.png, state.info);
+    return true;
+}
+
+}  // namespace
+
+PngWriter::PngWriter(std::string path, int width, int height) : m_state(std::make_unique<State>()) {
+    State& state = *m_state;
+    state.path = std::move(path);
+    state.width = width;
+    state.height = height;
+    if (!plausible(static_cast<std::uint32_t>(std::max(width, 0)), static_cast<std::uint32_t>(std::max(height, 0)))) {
+        std::snprintf(state.message, sizeof state.message, "a picture cannot be %d by %d pixels", width, height);
+        state.failed = true;
+        return;
+    }
+    state.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &state, State::onError, State::onWarning);
+    state.info = state.png ? png_create_info_struct(state.png) : nullptr;
+    state.failed = !state.encoded.file || !state.info || !startWriting(state);
+    if (state.failed && !*state.message) std::snprintf(state.message, sizeof state.message, "out of memory");
+}
+
+PngWriter::~PngWriter() = default;
+
+void PngWriter::add(const Image& band) {
+    State& state = *m_state;
+    if (state.failed) return;
+    if (band.width() != state.width) {
+        std::snprintf(state.message, sizeof state.message, "a band of %d pixels across, not %d", band.width(),
+                      state.width);
+        state.failed = true;
+        return;
+    }
+    const int rows = std::min(band.height(), state.height - state.written);
+    if (rows <= 0) return;
+    state.failed = !writeRows(state, band.pixels().data(), rows);
+    state.written += rows;
+}
+
+Status PngWriter::finish() {
+    State& state = *m_state;
+    if (!state.failed && state.written < state.height) {
+        std::snprintf(state.message, sizeof state.message, "%d of its %d rows came", state.written, state.height);
+        state.failed = true;
+    }
+    if (!state.failed) state.failed = !endWriting(state) || std::fflush(state.encoded.file) != 0;
+    if (state.failed) return fail("cannot write {}: {}", state.path, *state.message ? state.message : "out of memory");
+    return file::replace(state.path, {state.encoded.bytes, state.encoded.size}, file::Sync::No);
+}
 
 Result<Image::Header> Image::readHeader(const std::string& path) {
     std::FILE* file = std::fopen(path.c_str(), "rb");
@@ -189,13 +299,13 @@ Status Image::savePng(const std::string& path) const {
     png.width = m_width;
     png.height = m_height;
     png.format = PNG_FORMAT_RGBA;
-    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(png);
-    std::string bytes(size, '\0');
-    if (!png_image_write_to_memory(&png, bytes.data(), &size, 0, m_pixels.data(), 0, nullptr)) {
-        return fail("cannot write {}: {}", path, png.message);
-    }
-    bytes.resize(size);
-    return file::replace(path, bytes, file::Sync::No);
+    // Into a buffer that grows with the encoding: one of the largest size an encoding can have would be the size of
+    // the pixels again, all of it touched, where a picture's file is a fraction of that.
+    MemoryStream encoded;
+    if (!encoded.file) return fail("cannot write {}: out of memory", path);
+    const bool written = png_image_write_to_stdio(&png, encoded.file, 0, m_pixels.data(), 0, nullptr) != 0;
+    if (std::fflush(encoded.file) != 0 || !written) return fail("cannot write {}: {}", path, png.message);
+    return file::replace(path, {encoded.bytes, encoded.size}, file::Sync::No);
 }
 
 }  // namespace engine

@@ -15,7 +15,6 @@
 namespace platform::sharing {
 namespace {
 
-using engine::Image;
 using engine::files::writablePath;
 
 constexpr char kSharePicture[] = "tessarine.png";
@@ -28,28 +27,29 @@ constexpr Color kGround{255, 255, 255, 255};
 constexpr float kTopBar = 160;
 constexpr float kBottomBar = 164;
 
-void save(const Result<Image>& picture, const char* name) {
-    const Status saved = picture ? picture->savePng(writablePath(name)) : Status(picture.failure());
-    if (!saved) Log::warning("Sharing without the picture {}: {}", name, saved.error());
-}
-
-Result<Image> screenShoot(engine::Node* picture) {
-    if (picture) return engine::capture(*picture, kGivenPictureArea, 1, kGround);
-    return engine::capture(*engine::Sprite::create("uiRes/Share.png"), kOwnPictureArea, 1, kGround);
+/// Written as it is drawn, never whole in memory, since only the file is kept.
+Status saveSharePicture(engine::Node* picture) {
+    const std::string path = writablePath(kSharePicture);
+    if (picture) return engine::capturePng(*picture, kGivenPictureArea, 1, kGround, path);
+    return engine::capturePng(*engine::Sprite::create("uiRes/Share.png"), kOwnPictureArea, 1, kGround, path);
 }
 
 /// The screens clear the flag when they open, so each saves its picture once.
 void saveSharePictureOnce(engine::Node* picture) {
-    if (!std::exchange(game_ui::globalData().m_ifSharePicSaved, true)) save(screenShoot(picture), kSharePicture);
+    if (std::exchange(game_ui::globalData().m_ifSharePicSaved, true)) return;
+    if (const Status saved = saveSharePicture(picture); !saved) {
+        Log::warning("Sharing without the picture {}: {}", kSharePicture, saved.error());
+    }
 }
 
-Result<Image> myScreenshot_Ingame(int bannerHeight) {
+Status saveScreenshot_Ingame(int bannerHeight) {
     const engine::Stage& stage = engine::Stage::get();
     const float pixelsPerUnit = stage.frameSize().height / stage.size().height;
     const float bottom = static_cast<float>(bannerHeight) + kBottomBar;
     const float height = stage.size().height - kTopBar - bottom;
     if (!stage.scene() || height * pixelsPerUnit < 1) return fail("the play area has no rows");
-    return engine::capture(*stage.scene(), {0, bottom, stage.size().width, height}, pixelsPerUnit, kGround);
+    return engine::capturePng(*stage.scene(), {0, bottom, stage.size().width, height}, pixelsPerUnit, kGround,
+                              writablePath(kAskPicture));
 }
 
 void myAskShare(const std::string& text) {
@@ -73,9 +73,9 @@ void myShareLocal(Network network) {
 }
 
 void myTakeScreenshot_Ingame(int bannerHeight) {
-    Result<Image> picture = myScreenshot_Ingame(bannerHeight);
-    save(picture, kAskPicture);
-    game_ui::globalData().m_screenshotImage = picture ? std::make_shared<Image>(std::move(*picture)) : nullptr;
+    if (const Status saved = saveScreenshot_Ingame(bannerHeight); !saved) {
+        Log::warning("Sharing without the picture {}: {}", kAskPicture, saved.error());
+    }
     myAskShare(game_ui::localized("ask_sharestr"));
 }
 

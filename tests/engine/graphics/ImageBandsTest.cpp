@@ -1,7 +1,13 @@
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 #include <zlib.h>
 
 #include "base/FileIO.h"
+#include "base/Random.h"
 #include "base/TempFolder.h"
 #include "engine/graphics/Image.h"
 #include "engine/graphics/Texture.h"
@@ -119,6 +125,72 @@ TEST(ImageBands, AFileCutShortGivesItsReasonAfterTheRowsBeforeTheCut) {
     EXPECT_FALSE(read);
     EXPECT_LT(rowsRead, kHeight);
     EXPECT_FALSE(Image::readPngInBands(folder / "missing.png", 4, [](int, Image&) {}));
+}
+
+/// Noise over smooth runs, partly see-through: its file has many chunks of pixels, and every filter has work.
+Image speckled(int width, int height) {
+    Random random(11);
+    Image image(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const bool noisy = (x / 16 + y / 9) % 2 == 0;
+            const auto channel = [&](int smooth) {
+                return static_cast<std::uint8_t>(noisy ? random.below(256) : smooth % 256);
+            };
+            image.at(x, y) = {channel(x), channel(y * 3), channel(x + y), channel(x % 3 == 0 ? 255 : 7 * y)};
+        }
+    }
+    return image;
+}
+
+TEST(PngWriter, AFileWrittenInBandsIsTheFileOfTheWholePictureByteForByte) {
+    const TempFolder folder;
+    for (const auto& [width, height] : {std::pair(301, 203), std::pair(1, 40), std::pair(64, 1)}) {
+        const Image whole = speckled(width, height);
+        ASSERT_TRUE(whole.savePng(folder / "whole.png"));
+        const Result<std::string> expected = file::read(folder / "whole.png");
+        ASSERT_TRUE(expected);
+        // A band of rows past the picture's bottom leaves them out.
+        for (const int rows : {1, 7, height, height + 5}) {
+            SCOPED_TRACE(fmt::format("{} by {} in bands of {}", width, height, rows));
+            PngWriter writer(folder / "banded.png", width, height);
+            for (int first = 0; first < height; first += rows) {
+                Image band(width, rows);
+                for (int row = 0; row < rows && first + row < height; ++row) {
+                    std::copy_n(&whole.at(0, first + row), width, &band.at(0, row));
+                }
+                writer.add(band);
+            }
+            ASSERT_TRUE(writer.finish());
+            const Result<std::string> banded = file::read(folder / "banded.png");
+            ASSERT_TRUE(banded);
+            EXPECT_TRUE(*banded == *expected) << banded->size() << " bytes against " << expected->size();
+        }
+    }
+}
+
+TEST(PngWriter, APictureWithRowsMissingOrOfAnotherWidthLeavesTheOldFile) {
+    const TempFolder folder;
+    const std::string path = folder / "kept.png";
+    ASSERT_TRUE(file::write(path, "the old file"));
+    const struct {
+        const char* fault;
+        std::vector<Image> bands;
+    } cases[] = {
+        {"rows missing", {Image(8, 3), Image(8, 2)}},
+        {"a band too narrow", {Image(8, 3), Image(7, 3)}},
+        {"no rows", {}},
+    };
+    for (const auto& [fault, bands] : cases) {
+        SCOPED_TRACE(fault);
+        PngWriter writer(path, 8, 6);
+        for (const Image& band : bands) writer.add(band);
+        EXPECT_FALSE(writer.finish());
+        const Result<std::string> kept = file::read(path);
+        ASSERT_TRUE(kept);
+        EXPECT_EQ(*kept, "the old file");
+    }
+    EXPECT_FALSE(PngWriter(path, 0, 6).finish());
 }
 
 TEST(CoverageTexture, KeepsTheAlphaOfWhatIsPastedAndGivesItBackAsPremultipliedWhite) {

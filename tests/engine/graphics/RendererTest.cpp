@@ -368,6 +368,44 @@ TEST_F(RendererTest, AChangedStencilRepaintsWhereItWasAndIsAndGivesTheWholePictu
     }
 }
 
+TEST_F(RendererTest, APictureTakenInBandsIsTheWholePictureAndItsFileTheWholeOnesFile) {
+    // Filtered reads, text, a turned stencil and translucent layers, partly over nothing, so that colours come back
+    // through their alpha too.
+    add(ColorRect::create(Color::hex(0x204060), {150, 160}));
+    Sprite* turned = add(Sprite::create(SpriteFrame::whole(Texture::fromImage(quarters(40)))), {101.3f, 98.7f});
+    turned->setScale(3.3f);
+    turned->setRotation(17);
+    add(Label::create("banded 1234", 23), {90.4f, 141.1f})->setRotation(-8);
+    const Ref<ColorRect> blade = ColorRect::create(kWhite, {140, 18});
+    blade->setRotation(33);
+    add(ClipStencil::create(blade), {30.2f, 40.6f})->addChild(cover(kRed))->setOpacity(150);
+    const Rect area{3.5f, 1.25f, 190, 197};
+    constexpr float kPixelsPerUnit = 1.7f;
+    const Result<Image> whole = capture(*m_scene, area, kPixelsPerUnit);
+    ASSERT_TRUE(whole) << whole.error();
+    const DrawList list = Renderer().record(*m_scene, area, whole->width(), whole->height(), {0, 0, 0, 0});
+    for (const int rows : {1, 37, whole->height(), whole->height() + 9}) {
+        SCOPED_TRACE(rows);
+        Image joined(whole->width(), whole->height(), kWhite);
+        int next = 0;
+        ASSERT_TRUE((*device())->takePictureInBands(list, rows, [&](int first, Image& band) {
+            EXPECT_EQ(first, next);
+            EXPECT_EQ(band.height(), std::min(rows, whole->height() - first));
+            joined.paste(band, 0, first);
+            next = first + band.height();
+        }));
+        EXPECT_EQ(next, whole->height());
+        EXPECT_TRUE(joined.pixels() == whole->pixels());
+    }
+
+    ASSERT_TRUE(whole->savePng(m_assets / "whole.png"));
+    ASSERT_TRUE(capturePng(*m_scene, area, kPixelsPerUnit, {0, 0, 0, 0}, m_assets / "banded.png"));
+    const Result<std::string> expected = file::read(m_assets / "whole.png");
+    const Result<std::string> banded = file::read(m_assets / "banded.png");
+    ASSERT_TRUE(expected && banded);
+    EXPECT_TRUE(*banded == *expected);
+}
+
 TEST_F(RendererTest, APastedPictureRepaintsWhereItIsDrawnAndGivesTheWholePicture) {
     add(Sprite::create(SpriteFrame::whole(Texture::fromImage(quarters(40)))), {100, 100})->setScale(5);
     // As a glyph page that a new letter is added to, read by a word in a corner.

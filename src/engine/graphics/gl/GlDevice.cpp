@@ -189,23 +189,48 @@ public:
     void releaseOffscreen() override { release(m_offscreen); }
 
     Result<Image> takePicture(const DrawList& list, Image::Alpha alpha) override {
-        Target picture;
-        create(picture, list.width, list.height);
-        glBindFramebuffer(GL_FRAMEBUFFER, picture.framebuffer);
-        const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-        // Painted whole from its own batches: a backdrop kept for the window's frames stays theirs.
-        if (complete) draw(list, {{0, 0, list.width, list.height}}, 0, 0, false);
-        Image image = complete ? read(picture, alpha) : Image();
-        release(picture);
-        if (!complete)
-            return fail("the graphics driver cannot draw a picture of {} by {} pixels", list.width, list.height);
-        return image;
+        Image picture;
+        const Status taken = takeBands(list, list.height, alpha, [&](int, Image& band) { picture = std::move(band); });
+        if (!taken) return taken.failure();
+        return picture;
+    }
+
+    Status takePictureInBands(const DrawList& list, int rows,
+                              const std::function<void(int first, Image& band)>& take) override {
+        return takeBands(list, rows, Image::Alpha::Straight, take);
     }
 
     void letGoOfUnused() override { m_textures.letGoOfUnused(); }
     std::size_t textureBytes() const override { return m_textures.bytes(); }
 
 private:
+    Status takeBands(const DrawList& list, int rows, Image::Alpha alpha,
+                     const std::function<void(int first, Image& band)>& take) {
+        // Drawn once, so a list without masks needs no stencil.
+        Target picture;
+        create(picture, list.width, list.height, !list.masks.empty());
+        glBindFramebuffer(GL_FRAMEBUFFER, picture.framebuffer);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+            release(picture);
+            return fail("the graphics driver cannot draw a picture of {} by {} pixels", list.width, list.height);
+        }
+        // Painted whole from its own batches: a backdrop kept for the window's frames stays theirs.
+        draw(list, {{0, 0, list.width, list.height}}, 0, 0, false);
+        rows = std::clamp(rows, 1, std::max(list.height, 1));
+        Image band;
+        for (int first = 0; first < list.height; first += rows) {
+            const int count = std::min(rows, list.height - first);
+            if (band.pixels().size() != static_cast<size_t>(list.width) * count) band = Image(list.width, count);
+            // The target's rows count from its bottom.
+            glReadPixels(0, list.height - first - count, list.width, count, GL_RGBA, GL_UNSIGNED_BYTE,
+                         band.pixels().data());
+            band.takeDrawnPixels(alpha);
+            take(first, band);
+        }
+        release(picture);
+        return {};
+    }
+
     struct Target {
         int width = 0, height = 0;
         GLuint framebuffer = 0, color = 0, stencil = 0;
@@ -219,20 +244,23 @@ private:
         GLuint passing = 0;
     };
 
-    static void create(Target& target, int width, int height) {
+    /// A target without a stencil can draw only lists without masks.
+    static void create(Target& target, int width, int height, bool stencil = true) {
         release(target);
         target.width = width;
         target.height = height;
         target.color = GlTextures::create();
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
         glBindTexture(GL_TEXTURE_2D, 0);
-        glGenRenderbuffers(1, &target.stencil);
-        glBindRenderbuffer(GL_RENDERBUFFER, target.stencil);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, width, height);
+        if (stencil) {
+            glGenRenderbuffers(1, &target.stencil);
+            glBindRenderbuffer(GL_RENDERBUFFER, target.stencil);
+            glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, width, height);
+        }
         glGenFramebuffers(1, &target.framebuffer);
         glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.color, 0);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, target.stencil);
+        if (stencil) glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, target.stencil);
     }
 
     /// The picture of `target`, from its top row, with its colours no longer multiplied by their alpha.
