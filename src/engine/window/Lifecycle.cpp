@@ -1,7 +1,6 @@
 #include "engine/window/Lifecycle.h"
 
-#include <malloc.h>
-
+#include "base/Memory.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Notifications.h"
 #include "engine/scene/Stage.h"
@@ -9,10 +8,7 @@
 namespace engine {
 
 Status Lifecycle::start(Application& application) {
-#ifdef M_MMAP_THRESHOLD
-    // Pictures come and go. Left to itself the allocator would put them among small things and keep the holes.
-    mallopt(M_MMAP_THRESHOLD, 512 << 10);
-#endif
+    keepAllocatorLean();
     const CallScope scope;
     Status started = application.start();
     if (started) m_application = &application;

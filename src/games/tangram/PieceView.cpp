@@ -237,6 +237,10 @@ void PieceView::dropPicture() {
     showPicture();
 }
 
+bool PieceView::hasPicture() const {
+    return !m_picture->empty() || m_pictureFailed || m_polygons.empty();
+}
+
 void PieceView::takePicture() {
     if (!m_picture->empty() || m_pictureFailed || m_polygons.empty()) return;
     const std::vector<Polygon> outline = outlineOf(m_polygons);

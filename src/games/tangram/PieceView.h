@@ -48,6 +48,8 @@ public:
     void takePicture();
     /// Lets go of the picture; the next lift takes it again.
     void dropPicture();
+    /// Whether the picture has been taken, or could not be.
+    bool hasPicture() const;
     bool showsPicture() const;
 
     const std::vector<Polygon>& polygons() const { return m_polygons; }

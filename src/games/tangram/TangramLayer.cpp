@@ -170,10 +170,19 @@ void TangramLayer::build() {
     }
     refreshSkin();
     // The first picture taken has the rasteriser compile its programs for pictures, which no frame of a drag should
-    // wait for; taken as the board is built, it serves the first piece of the tray.
-    if (!m_board->tray.empty()) {
-        m_carriedLast = m_board->tray.front();
-        m_pieces[*m_carriedLast]->takePicture();
+    // wait for; taken as the board is built, it serves the first piece of the tray. The others follow, one a frame.
+    if (!m_board->tray.empty()) m_pieces[m_board->tray.front()]->takePicture();
+    takeNextPicture();
+}
+
+void TangramLayer::takeNextPicture() {
+    for (int piece = 0; piece < std::ssize(m_pieces); ++piece) {
+        if (m_board->pieces[piece].fixed || m_pieces[piece]->hasPicture()) continue;
+        after(0, "pictures", [this, piece] {
+            m_pieces[piece]->takePicture();
+            takeNextPicture();
+        });
+        return;
     }
 }
 
@@ -320,9 +329,6 @@ bool TangramLayer::onTouchBegan(const engine::Touch& touch) {
     view.setZOrder(kHeld);
     view.setScale(1);
     view.setPosition(m_held->corner);
-    // Only the piece carried last keeps its picture.
-    if (m_carriedLast && *m_carriedLast != *piece) m_pieces[*m_carriedLast]->dropPicture();
-    m_carriedLast = *piece;
     view.takePicture();
     keepBoardStill(true);
     runtime().playEffectBlocksChoose();

@@ -87,6 +87,9 @@ private:
     void showPreview();
     /// The held piece shows its layers again, as it does when it holds still.
     void stopCarrying();
+    /// Takes the picture of the next piece that a finger may lift and has none, one a frame, so that a lift does not
+    /// wait for its picture.
+    void takeNextPicture();
     /// Whether the board beneath the preview is kept as one picture, as it is while a piece is held.
     void keepBoardStill(bool still);
     void showWood();
@@ -103,8 +106,6 @@ private:
     Vec2 m_origin;
     float m_cell = 0;
     std::optional<Held> m_held;
-    /// The piece carried last, which alone keeps its picture.
-    std::optional<int> m_carriedLast;
     bool m_triedOther = false;
 
     std::vector<tangram::PieceView*> m_pieces;

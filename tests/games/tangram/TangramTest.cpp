@@ -449,6 +449,34 @@ TEST_F(Tangram, APieceThatReachesUnderTheBottomBarOverTheBannerIsTouchedWhereThe
     EXPECT_FALSE(game().isOpen("PauseLayer"));
 }
 
+TEST_F(Tangram, EveryPieceThatAFingerMayLiftHasItsPictureSoonAfterTheBoardIsBuilt) {
+    ASSERT_TRUE(game().home());
+    openLevel(game(), kGame, kTwoRows);
+    ASSERT_TRUE(engine::device());
+    const std::vector<tangram::Piece>& pieces = picture().puzzle().level().pieces;
+    const auto withPicture = [&] {
+        int taken = 0;
+        for (int each = 0; each < std::ssize(pieces); ++each) {
+            taken += picture().find<PieceView>(fmt::format("piece{}", each))->hasPicture();
+        }
+        return taken;
+    };
+    const int movable = static_cast<int>(std::ranges::count(pieces, false, &tangram::Piece::fixed));
+    ASSERT_GE(movable, 3);
+    // One as the board is built, then one a frame.
+    game().wait(0.5f);
+    EXPECT_EQ(withPicture(), movable);
+    // Lifting one after another lets go of none.
+    for (const int each : std::vector(picture().puzzle().level().tray)) {
+        carry(each);
+        EXPECT_TRUE(carried().showsPicture());
+        input().touchMoved(0, world(picture().gripOf(each)) + Vec2(0, 1));
+        input().touchEnded(0, world(picture().gripOf(each)) + Vec2(0, 1));
+        game().wait(0.5f);
+    }
+    EXPECT_EQ(withPicture(), movable);
+}
+
 TEST_F(Tangram, ACarriedPieceShowsOnePictureThatLooksAsItsLayersDo) {
     ASSERT_TRUE(game().home());
     openLevel(game(), kGame, kTwoRows);

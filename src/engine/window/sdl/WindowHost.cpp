@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include "base/Memory.h"
 #include "engine/audio/sdl/SdlAudio.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/scene/Input.h"
@@ -240,6 +241,8 @@ struct StageWindow::Parts {
 };
 
 Result<std::unique_ptr<StageWindow>> StageWindow::open(const WindowOptions& options) {
+    // The process that measures the window holds its memory as the game's would.
+    keepAllocatorLean();
     Result<std::unique_ptr<GlWindow>> window = GlWindow::open(options);
     if (!window) return window.failure();
     std::unique_ptr<StageWindow> shown(new StageWindow);
@@ -272,6 +275,8 @@ void StageWindow::pushMouse(Vec2 point, MouseStep step) {
 }
 
 Status runInWindow(Application& application, const WindowOptions& options) {
+    // Before the graphics driver starts its threads, which take their arenas as they first allocate.
+    keepAllocatorLean();
     const Result<std::unique_ptr<GlWindow>> window = GlWindow::open(options);
     if (!window) return window.failure();
     Stage::get().setFrameSize({static_cast<float>(options.width), static_cast<float>(options.height)});
