@@ -91,28 +91,26 @@ const ChannelTable& roundTripChannels() {
     return table;
 }
 
-}  // namespace
-
-void Image::premultiply() {
-    const ChannelTable& table = premultipliedChannels();
-    for (Color& pixel : m_pixels) {
-        if (pixel.a == 255) continue;
-        const auto& times = table[pixel.a];
-        pixel.r = times[pixel.r];
-        pixel.g = times[pixel.g];
-        pixel.b = times[pixel.b];
+/// Each pixel's colour looked up in `table` by its alpha; opaque pixels, and clear ones where `table` has no row for
+/// them, keep theirs.
+void lookUpChannels(std::vector<Color>& pixels, const ChannelTable& table, bool clearKept) {
+    for (Color& pixel : pixels) {
+        if (pixel.a == 255 || (clearKept && pixel.a == 0)) continue;
+        const auto& to = table[pixel.a];
+        pixel.r = to[pixel.r];
+        pixel.g = to[pixel.g];
+        pixel.b = to[pixel.b];
     }
 }
 
+}  // namespace
+
+void Image::premultiply() {
+    lookUpChannels(m_pixels, premultipliedChannels(), false);
+}
+
 void Image::unpremultiply() {
-    const ChannelTable& table = straightChannels();
-    for (Color& pixel : m_pixels) {
-        if (pixel.a == 0 || pixel.a == 255) continue;
-        const auto& over = table[pixel.a];
-        pixel.r = over[pixel.r];
-        pixel.g = over[pixel.g];
-        pixel.b = over[pixel.b];
-    }
+    lookUpChannels(m_pixels, straightChannels(), true);
 }
 
 void Image::takeDrawnPixels(Alpha alpha) {

@@ -295,17 +295,10 @@ Status Image::readPngInBands(const std::string& path, int rows,
 
 Status Image::savePng(const std::string& path) const {
     if (empty()) return fail("cannot write {}: the picture is empty", path);
-    Png png;
-    png.width = m_width;
-    png.height = m_height;
-    png.format = PNG_FORMAT_RGBA;
-    // Into a buffer that grows with the encoding: one of the largest size an encoding can have would be the size of
-    // the pixels again, all of it touched, where a picture's file is a fraction of that.
-    MemoryStream encoded;
-    if (!encoded.file) return fail("cannot write {}: out of memory", path);
-    const bool written = png_image_write_to_stdio(&png, encoded.file, 0, m_pixels.data(), 0, nullptr) != 0;
-    if (std::fflush(encoded.file) != 0 || !written) return fail("cannot write {}: {}", path, png.message);
-    return file::replace(path, {encoded.bytes, encoded.size}, file::Sync::No);
+    // The row writer, in one band: the same file as one written a band at a time.
+    PngWriter writer(path, m_width, m_height);
+    writer.add(*this);
+    return writer.finish();
 }
 
 }  // namespace engine
