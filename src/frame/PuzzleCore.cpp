@@ -72,7 +72,8 @@ void PuzzleCore::runRollBack() {
 }
 
 void PuzzleCore::saveLastStr() {
-    if (!m_ifTutorial) writeResume(m_setup.resumeSeparator, position());
+    // A solved level keeps no position, so the move that solves it writes none.
+    if (!m_ifTutorial && !m_ifSuccess) writeResume(m_setup.resumeSeparator, position());
 }
 
 void PuzzleCore::initLastByStr() {

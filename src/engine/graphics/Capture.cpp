@@ -61,6 +61,32 @@ Result<SpriteFrame> captureFrame(Node& node, const Rect& area, float pixelsPerUn
     return SpriteFrame::whole(Texture::fromPremultiplied(*std::move(picture), pixelsPerUnit));
 }
 
+Result<std::vector<SpriteFrame>> captureFrames(Node& node, std::span<const Rect> areas, float pixelsPerUnit) {
+    if (areas.empty()) return std::vector<SpriteFrame>{};
+    // The first area's corner is the picture's pixel grid; the picture reaches every other area's far corner.
+    const Vec2 corner{areas.front().x, areas.front().top()};
+    const auto pixelsFrom = [&](float units) { return static_cast<int>(std::round(units * pixelsPerUnit)); };
+    int width = 1, height = 1;
+    for (const Rect& area : areas) {
+        width = std::max(width, pixelsFrom(area.right() - corner.x));
+        height = std::max(height, pixelsFrom(corner.y - area.y));
+    }
+    const Rect whole{corner.x, corner.y - static_cast<float>(height) / pixelsPerUnit,
+                     static_cast<float>(width) / pixelsPerUnit, static_cast<float>(height) / pixelsPerUnit};
+    const Result<Image> picture = develop(node, whole, pixelsPerUnit, {0, 0, 0, 0}, Image::Alpha::Premultiplied);
+    if (!picture) return picture.failure();
+
+    std::vector<SpriteFrame> frames;
+    for (const Rect& area : areas) {
+        const auto size = pixelSize(area.size(), pixelsPerUnit);
+        if (!size) return size.failure();
+        Image part(size->width, size->height);
+        part.paste(*picture, -pixelsFrom(area.x - corner.x), -pixelsFrom(corner.y - area.top()));
+        frames.push_back(SpriteFrame::whole(Texture::fromPremultiplied(std::move(part), pixelsPerUnit)));
+    }
+    return frames;
+}
+
 float screenPixelsPerUnit() {
     const Stage& stage = Stage::get();
     return stage.size().width > 0 && stage.frameSize().width > 0 ? stage.frameSize().width / stage.size().width : 1;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <span>
 #include <string>
+#include <vector>
 
 #include "base/Geometry.h"
 #include "engine/graphics/Image.h"
@@ -21,6 +23,12 @@ Status capturePng(Node& node, const Rect& area, float pixelsPerUnit, Color backg
 /// `capture` as a picture to draw: a sprite of it at its own size over `area` shows what was there. It is read texel
 /// for pixel where `pixelsPerUnit` is the screen's (`screenPixelsPerUnit`) and the area's corner lies on a whole pixel.
 Result<SpriteFrame> captureFrame(Node& node, const Rect& area, float pixelsPerUnit);
+
+/// `captureFrame` of each of several areas of one node, all drawn in one picture and read back at once: the driver's
+/// cost of a picture hardly depends on its size. Each frame has a texture of its own, of the area's size rounded to
+/// whole pixels, at exactly `pixelsPerUnit`, so an area of whole pixels whose corner lies a whole number of pixels from
+/// the first one's has the pixels that `captureFrame` gives it.
+Result<std::vector<SpriteFrame>> captureFrames(Node& node, std::span<const Rect> areas, float pixelsPerUnit);
 
 /// The screen's pixels for each unit of the stage.
 float screenPixelsPerUnit();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <map>
 
 #include "base/Clock.h"
 #include "base/Log.h"
@@ -50,8 +51,14 @@ void Acquisition::initUAEvent() {
 }
 
 void Acquisition::triggerUAEvent() {
-    const Audience audience{sdk::getCountryCode(), sdk::getLocalLanguage(), secondsSinceInstall(),
-                            [](int days) { return parseDayRevenue(sdk::getAdsDayRevenue(days)); }};
+    // Many rules ask for the revenue of the same days, so the platform is asked once for each span.
+    std::map<int, Revenue> revenues;
+    const auto revenue = [&revenues](int days) {
+        const auto found = revenues.find(days);
+        if (found != revenues.end()) return found->second;
+        return revenues[days] = parseDayRevenue(sdk::getAdsDayRevenue(days));
+    };
+    const Audience audience{sdk::getCountryCode(), sdk::getLocalLanguage(), secondsSinceInstall(), revenue};
     for (const UAEventItem& rule : m_vecUAEvents) {
         if (const auto rise = checkStored(rule, audience)) send(rule, *rise);
     }

@@ -255,6 +255,27 @@ TEST_F(RendererTest, CapturesANodeOutsideAnySceneWithItsTransparency) {
     EXPECT_FALSE(capture(*node, {}));
 }
 
+TEST_F(RendererTest, SeveralAreasTakenInOnePictureHaveThePixelsOfEachTakenAlone) {
+    const Ref<Node> node = Node::create();
+    node->setPosition(0.5f, 0.25f);
+    node->addChild(Sprite::create(SpriteFrame::whole(Texture::fromImage(quarters(40)))))->setPosition(31.375f, 22.625f);
+    node->addChild(ColorRect::create(kRed.withAlpha(128), {50, 9}))->setPosition(2.125f, 40.125f);
+    constexpr float kPixelsPerUnit = 2;
+    // Whole pixels, each a whole number of pixels from the first: one overlaps it, one lies below and beyond it.
+    const Rect areas[] = {{3.25f, 1.75f, 15.5f, 22}, {15.25f, 3.25f, 20, 17.5f}, {40.25f, -8.25f, 9, 9}};
+    const Result<std::vector<SpriteFrame>> frames = captureFrames(*node, areas, kPixelsPerUnit);
+    ASSERT_TRUE(frames) << frames.error();
+    ASSERT_EQ(frames->size(), std::size(areas));
+    for (std::size_t i = 0; i < std::size(areas); ++i) {
+        SCOPED_TRACE(i);
+        const Result<SpriteFrame> alone = captureFrame(*node, areas[i], kPixelsPerUnit);
+        ASSERT_TRUE(alone) << alone.error();
+        EXPECT_EQ((*frames)[i].size, alone->size);
+        EXPECT_TRUE((*frames)[i].texture->holdsSamePixelsAs(*alone->texture));
+    }
+    EXPECT_TRUE(captureFrames(*node, {}, kPixelsPerUnit)->empty());
+}
+
 TEST_F(RendererTest, AFadeDipsThroughItsColour) {
     add(cover(kRed));
     Stage::get().setScene(cover(kGreen), 1);

@@ -35,7 +35,8 @@ constexpr float kWaveSpeed = 1800;
 
 }  // namespace
 
-BoardView::BoardView(const Puzzle& puzzle, const Layout& layout) : m_puzzle(puzzle), m_layout(layout) {
+BoardView::BoardView(const Puzzle& puzzle, const Layout& layout)
+    : m_puzzle(puzzle), m_layout(layout), m_faceSheet(layout) {
     setName("board");
 }
 
@@ -56,12 +57,6 @@ bool BoardView::init() {
     refreshSkin();
     showTranslucency();
     showStars(0);
-    // The first picture taken has the rasteriser compile its programs for pictures, which no frame of a drag should
-    // wait for; taken as the board is built, it serves the first piece of the tray.
-    if (const std::vector<PieceId>& tray = m_puzzle.level().tray; !tray.empty()) {
-        piece(tray.front()).bakeFaces();
-        m_carriedLast = tray.front();
-    }
     return true;
 }
 
@@ -112,7 +107,7 @@ void BoardView::addPieces() {
     m_pieces.resize(level.pieces.size());
     float delay = 0;
     for (const PieceId id : level.tray) {
-        PieceView* piece = m_pieces[id] = addChild(engine::make<PieceView>(m_layout, id), kResting);
+        PieceView* piece = m_pieces[id] = addChild(engine::make<PieceView>(m_layout, m_faceSheet, id), kResting);
         const Pose pose = m_layout.poseOf(id, m_puzzle.placeOf(id));
         piece->jumpTo(pose);
         if (m_puzzle.placeOf(id)) continue;
@@ -264,6 +259,9 @@ void BoardView::refreshSkin() {
     m_ground->setColor(ground);
     m_lip->setColor(frame::shadowOf(ground));
     for (bgItemByBlocks* cell : m_cells) cell->refreshSkin();
+    // Taken as the board is built, this is also the first picture, for which the rasteriser compiles its programs, so
+    // that no frame of a drag waits for them.
+    m_faceSheet.take();
     for (PieceView* each : m_pieces) each->refreshSkin();
 }
 

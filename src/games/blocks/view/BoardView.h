@@ -49,6 +49,7 @@ private:
 
     const Puzzle& m_puzzle;
     const Layout& m_layout;
+    FaceSheet m_faceSheet;
     engine::Node* m_trayBar = nullptr;
     /// The plates and the frame, and their copies that make the lip.
     engine::Node* m_ground = nullptr;

@@ -1,5 +1,8 @@
 #include "games/blocks/view/Items.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/state/RuntimeParam.h"
 #include "frame/skin/SkinRows.h"
 #include "games/blocks/view/Look.h"
@@ -12,6 +15,8 @@ namespace act = engine::act;
 constexpr float kTranslucencySeconds = 0.1f;
 constexpr int kTranslucentOpacity = 100;
 constexpr int kFlashOpacity = 130;
+constexpr float kFlashRiseSeconds = 0.06f;
+constexpr float kFlashFallSeconds = 0.22f;
 
 int opacityOf(std::string_view row) {
     return RuntimeParam::getSkinParamByName(row).opacity;
@@ -107,7 +112,16 @@ void BlocksItem::setIfTouming(bool translucent) {
 void BlocksItem::flash(float delaySeconds) {
     m_flash->stopAllActions();
     m_flash->setOpacity(0);
-    m_flash->run(act::sequence({act::delay(delaySeconds), act::fadeTo(0.06f, kFlashOpacity), act::fadeOut(0.22f)}));
+    // One motion, where a wait, a rise and a fall would be three and their sequence: a win lights every cell at once.
+    const auto light = [flash = m_flash, delaySeconds](float progress) {
+        const float seconds = progress * (delaySeconds + kFlashRiseSeconds + kFlashFallSeconds) - delaySeconds;
+        if (seconds <= 0) return;
+        const float rise = std::min(seconds / kFlashRiseSeconds, 1.0f);
+        const float fall = std::clamp((seconds - kFlashRiseSeconds) / kFlashFallSeconds, 0.0f, 1.0f);
+        flash->setOpacity(
+            static_cast<int>(std::lround(kFlashOpacity * (seconds < kFlashRiseSeconds ? rise : 1 - fall))));
+    };
+    m_flash->run(act::tween(delaySeconds + kFlashRiseSeconds + kFlashFallSeconds, light));
 }
 
 bool BlocksItem::showsOnlyItsFace() const {

@@ -4,10 +4,6 @@
 
 #include <glm/common.hpp>
 
-#include "core/state/RuntimeParam.h"
-#include "engine/graphics/Capture.h"
-#include "games/blocks/view/Look.h"
-
 namespace blocks {
 namespace {
 
@@ -15,23 +11,11 @@ namespace act = engine::act;
 
 constexpr int kGlide = 1;
 constexpr float kShadowSeconds = 0.1f;
-constexpr int kShadowOpacity = 46;
-constexpr float kShadowDrop = 18;
-/// Between the pictures that share a face's texture, wide enough that neither is read at the other's edge.
-constexpr float kFaceGap = 8;
-
-/// A cell's shadow, dropped below where its body lies, in the piece's own space.
-engine::Ref<engine::Node> shadowOf(const Layout& layout, PieceId piece, Cell cell) {
-    auto shadow = cellSprite(layout, cell, lookOf(layout.level().lattice()).bodyRow);
-    shadow->setColor(Color::black());
-    shadow->setPosition(layout.boxOf(piece, cell, {}).center() - Vec2(0, kShadowDrop));
-    return shadow;
-}
 
 }  // namespace
 
-PieceView::PieceView(const Layout& layout, PieceId piece)
-    : m_layout(layout), m_piece(piece), m_shadow(addChild(Node::create())) {
+PieceView::PieceView(const Layout& layout, const FaceSheet& sheet, PieceId piece)
+    : m_layout(layout), m_sheet(sheet), m_piece(piece), m_shadow(addChild(Node::create())) {
     setName(fmt::format("piece{}", piece + 1));
     m_shadow->setOpacity(0);
     for (const Cell cell : layout.level().pieces[piece].cells) {
@@ -67,7 +51,6 @@ void PieceView::blockItemMovePosition(Vec2 delta) {
 
 void PieceView::setRaised(bool raised) {
     m_raised = raised;
-    // Taken before the frame that starts to keep the board beneath the piece, which a picture taken later would drop.
     if (raised) bakeFaces();
     m_shadow->stopAllActions();
     m_shadow->run(
@@ -96,7 +79,6 @@ void PieceView::dropFaces() {
     if (m_faces) m_faces->removeFromParent();
     m_faces = nullptr;
     m_previewFace = {};
-    m_facesFailed = false;
     showFaces();
 }
 
@@ -111,52 +93,17 @@ void PieceView::showFaces() {
 }
 
 void PieceView::bakeFaces() {
-    if (m_faces || m_facesFailed || m_layout.level().lattice() != Lattice::Square) return;
-    // Every cell of a square piece looks alike, so one picture serves them all. The cells where the piece would land
-    // are taken beside it, so that the moving piece and those cells read one texture and are painted in one call.
-    const Look& look = lookOf(m_layout.level().lattice());
+    if (m_faces) return;
+    const FaceSheet::Pictures* pictures = m_sheet.of(m_piece);
+    if (!pictures) return;
+    m_previewFace = pictures->preview;
     const Cells& cells = m_layout.level().pieces[m_piece].cells;
-    const Rect box = m_layout.boxOf(m_piece, cells.front(), {});
-    auto model = Node::create();
-    Node* shadow = model->addChild(Node::create());
-    shadow->setOpacity(kShadowOpacity);
-    shadow->addChild(shadowOf(m_layout, m_piece, cells.front()));
-    BlocksItem* item = model->addChild(engine::make<BlocksItem>(m_layout, Tile{m_piece, cells.front()}));
-    item->setPosition(box.origin());
-    item->refreshSkin();
-    const Vec2 besideFace(box.width + kFaceGap, 0);
-    engine::Sprite* preview = model->addChild(cellSprite(m_layout, cells.front(), look.previewRow));
-    preview->setPosition(box.center() + besideFace);
-    preview->setColor(colorOf(m_layout.level(), m_piece));
-    preview->setOpacity(RuntimeParam::getSkinParamByName(look.previewRow).opacity);
-
-    const Rect area{box.x, box.y - kShadowDrop, 2 * box.width + kFaceGap, box.height + kShadowDrop};
-    // At the screen's pixels, so that a face is read texel for pixel, and taking it costs little.
-    const Result<engine::SpriteFrame> taken = engine::captureFrame(*model, area, engine::screenPixelsPerUnit());
-    if (!taken) {
-        m_facesFailed = true;
-        return;
-    }
-    const engine::SpriteFrame& whole = *taken;
-    // In the texture's coordinates its top row is at 0.
-    const auto part = [&](float left, float right, float top, Size size) {
-        engine::SpriteFrame frame = whole;
-        frame.uvBottomLeft = {left / area.width, 1};
-        frame.uvTopRight = {right / area.width, top / area.height};
-        frame.size = size;
-        frame.trimmed = {0, 0, size.width, size.height};
-        return frame;
-    };
-    const engine::SpriteFrame face = part(0, box.width, 0, {box.width, area.height});
-    m_previewFace = part(box.width + kFaceGap, area.width, 0, box.size());
-    m_previewFace.uvBottomLeft.y = box.height / area.height;
-
     std::vector<Cell> rows(cells.begin(), cells.end());
     std::ranges::stable_sort(rows, std::ranges::greater{}, &Cell::y);
     m_faces = addChild(Node::create());
     m_faces->setName("faces");
     for (const Cell cell : rows) {
-        engine::Sprite* sprite = m_faces->addChild(engine::Sprite::create(face));
+        engine::Sprite* sprite = m_faces->addChild(engine::Sprite::create(pictures->face));
         sprite->setAnchor({0, 0});
         sprite->setPosition(m_layout.boxOf(m_piece, cell, {}).origin() - Vec2(0, kShadowDrop));
     }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "games/blocks/view/FaceSheet.h"
 #include "games/blocks/view/Items.h"
 
 namespace blocks {
@@ -9,7 +10,8 @@ namespace blocks {
 /// A piece that glides from pose to pose.
 class PieceView : public engine::Node {
 public:
-    PieceView(const Layout& layout, PieceId piece);
+    /// Both must outlive the view.
+    PieceView(const Layout& layout, const FaceSheet& sheet, PieceId piece);
 
     /// In the order of the piece's cells.
     const std::vector<BlocksItem*>& items() const { return m_items; }
@@ -25,11 +27,11 @@ public:
     /// Whether the finger carries it along.
     void setMoving(bool moving);
     void refreshSkin();
-    /// Takes the picture of a square piece's face, and lays one for each cell, from the top row down, so that each row
-    /// covers the shadow of the row above it as the bodies cover every shadow. A lift does so where it is not done;
-    /// none when the picture cannot be taken.
+    /// Lays the sheet's picture of a square piece's face on each cell, from the top row down, so that each row covers
+    /// the shadow of the row above it as the bodies cover every shadow. A lift does so where it is not done; none when
+    /// the sheet has no picture.
     void bakeFaces();
-    /// Lets go of the pictures of its faces; the next lift takes them again.
+    /// Lets go of its faces; the next lift lays them again.
     void dropFaces();
     /// The picture of a cell where the raised piece would land, in the texture of its faces, while it shows them; else
     /// empty, and the cell shows its own.
@@ -44,6 +46,7 @@ private:
     void showFaces();
 
     const Layout& m_layout;
+    const FaceSheet& m_sheet;
     PieceId m_piece;
     std::vector<BlocksItem*> m_items;
     engine::Node* m_shadow;
@@ -51,8 +54,6 @@ private:
     engine::SpriteFrame m_previewFace;
     bool m_raised = false;
     bool m_moving = false;
-    /// The picture of a face was asked for and could not be taken, so the layers show.
-    bool m_facesFailed = false;
     Pose m_start;
     Pose m_target;
     float m_progress = 1;  ///< From the start to the target.
