@@ -494,16 +494,19 @@ void startInWindowAndTime(std::string_view arguments) {
     const engine::Node* lastScene = nullptr;
     double lastTick = 0;
     const auto watch = [&] {
+        const double now = since();
+        const double lastRan = std::exchange(lastTick, now);
         // Where the time goes, for ZEPHYRNOOK_VERBOSE=1: each scene as it enters, and each tick that came late.
         if (engine::Stage::get().scene() != lastScene) {
             lastScene = engine::Stage::get().scene();
-            Log::info("{:.0f} ms: a scene enters", since());
+            Log::info("{:.0f} ms: a scene enters", now);
         }
-        if (since() - lastTick > 100)
-            Log::info("{:.0f} ms: a tick came {:.0f} ms after the one before", since(), since() - lastTick);
-        lastTick = since();
+        if (now - lastRan > 100) Log::info("{:.0f} ms: a tick came {:.0f} ms after the one before", now, now - lastRan);
         if (!homeMs && takesTouches()) {
-            homeMs = since();
+            // The watch runs before the screens' own timers in a tick, and the home screen's last gate is its
+            // entrance's timer: it took touches as the tick before this one ended, just after the watch last ran.
+            homeMs = lastRan;
+            Log::info("{:.0f} ms: the home screen takes touches, seen at {:.0f} ms", lastRan, now);
             auto& home = engine::Stage::get().scene()->get("GameScene").get<game_ui::StartLayer>("StartLayer");
             const int game = globalData().getGameIndexByName(kFamilyGames[0]);
             const int package = findGameInfo(kFamilyGames[0])->classicPackages - 1;

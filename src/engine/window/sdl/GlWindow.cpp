@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <utility>
 
 #include <EGL/egl.h>
@@ -13,6 +14,7 @@
 #include <GLES2/gl2.h>
 #include <SDL.h>
 #include <SDL_syswm.h>
+#include <dlfcn.h>
 // The window system's headers define these as macros, over names of our own.
 #undef Status
 #undef None
@@ -20,6 +22,7 @@
 #include "base/Log.h"
 #include "engine/files/Files.h"
 #include "engine/graphics/gl/GlDevice.h"
+#include "engine/window/DriverFiles.h"
 #include "engine/window/RasteriserThreads.h"
 
 namespace engine {
@@ -95,6 +98,20 @@ int noteXError(Display*, XErrorEvent* error) {
                      static_cast<int>(error->error_code));
     }
     return 0;
+}
+
+/// The GL library that SDL loads for a window of its own, and its software rasteriser's driver, whose compiler library
+/// alone takes tens of milliseconds to map and relocate. Loaded on a thread beside the window system's start, they are
+/// found loaded when the window asks for them. They are never let go, as the window holds them for the whole run.
+std::jthread loadDriverBeside() {
+    return std::jthread([] {
+        void* gl = dlopen("libGL.so.1", RTLD_NOW | RTLD_LOCAL);
+        const char* glPath = nullptr;
+        if (Dl_info info{}; gl && dladdr(dlsym(gl, "glXGetProcAddressARB"), &info) != 0) glPath = info.dli_fname;
+        for (const std::string& file : softwareDriverFiles(SDL_getenv("LIBGL_DRIVERS_PATH"), glPath ? glPath : "")) {
+            if (dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL)) return;
+        }
+    });
 }
 
 void keepXErrorsFromEndingTheProcess() {
@@ -242,9 +259,17 @@ Result<std::unique_ptr<GlWindow>> GlWindow::open(const WindowOptions& options) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     // Wayland cannot work without this folder, and trying it would print a complaint of its own.
     if (!SDL_getenv("XDG_RUNTIME_DIR") && !SDL_getenv("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("cannot open a display: {}", SDL_GetError());
+    // The events come first, as they load the message bus's library: a library loaded meanwhile on another thread
+    // would hold it up.
+    if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) return fail("cannot open a display: {}", SDL_GetError());
+    std::jthread driver = loadDriverBeside();
+    const int videoStarted = SDL_InitSubSystem(SDL_INIT_VIDEO);
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
+    if (videoStarted != 0) return fail("cannot open a display: {}", SDL_GetError());
     std::unique_ptr<GlWindow> window(new GlWindow);
     if (!hasDisplay()) return fail("cannot open a display: neither DISPLAY nor WAYLAND_DISPLAY leads to one");
+    // Before the rasteriser's setting is put in the environment, which its driver may read as it loads.
+    driver.join();
 
     const float scale = scaleToFitDesktop(options.width, options.height);
     const int width = static_cast<int>(options.width * scale), height = static_cast<int>(options.height * scale);
