@@ -80,6 +80,8 @@ struct Mask {
 struct DrawList {
     int width = 0;
     int height = 0;
+    /// The target's pixels per design unit, the fewer of its two sides'; 0 when unknown.
+    float pixelsPerUnit = 0;
     Premultiplied background{};
     std::vector<Vertex> vertices;
     std::vector<Batch> batches;

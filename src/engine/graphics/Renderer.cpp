@@ -102,6 +102,7 @@ void Renderer::begin(const Rect& area, int width, int height, Color background) 
     m_view = {.a = scale.x, .d = scale.y, .tx = -area.x * scale.x, .ty = -area.y * scale.y};
     m_list.width = width;
     m_list.height = height;
+    m_list.pixelsPerUnit = std::min(scale.x, scale.y);
     m_list.background = premultiplied(background);
     restart();
     shapeAtlas().trim();

@@ -43,6 +43,8 @@ public:
     int pixelHeight() const { return m_header.height; }
     /// In design units.
     Size size() const { return {m_header.width / m_header.scale, m_header.height / m_header.scale}; }
+    /// The picture's pixels per design unit.
+    float pixelsPerUnit() const { return m_header.scale; }
     Format format() const { return m_format; }
 
     /// Overwrites a part of a texture made from an image. `patch` is premultiplied; of a coverage texture it gives

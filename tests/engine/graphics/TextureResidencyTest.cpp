@@ -1,4 +1,7 @@
+#include <tuple>
+
 #include "base/Clock.h"
+#include "engine/graphics/Capture.h"
 #include "engine/graphics/Device.h"
 #include "engine/graphics/PixelTest.h"
 #include "engine/graphics/Sprite.h"
@@ -36,6 +39,36 @@ TEST_F(TextureResidencyTest, AtRestWhatIsNoLongerShownGoesAndWhatIsShownStays) {
     EXPECT_EQ(held(), 4u * 10 * 10);
     shoot();
     EXPECT_EQ(pixel(50, 50), kRed);
+}
+
+// A picture from a file drawn at half its pixels or fewer is held at half its width and height and shows the same. A
+// picture taken at its own size reads all its pixels from a copy that goes with that picture; a frame drawn at its own
+// size keeps them.
+TEST_F(TextureResidencyTest, APictureShownAtHalfItsPixelsIsHeldAtHalfItsSize) {
+    writeAsset("quarters.png", quarters(40));
+    add(Sprite::create("quarters.png"), {100, 100});
+    const Result<Image> small = capture(*m_scene, {80, 80, 40, 40}, 0.5, kBlack);
+    ASSERT_TRUE(small) << small.error();
+    EXPECT_EQ(held(), 4u * 20 * 20);
+    EXPECT_EQ(small->at(4, 4), kRed);
+    EXPECT_EQ(small->at(15, 4), kGreen);
+    EXPECT_EQ(small->at(4, 15), kBlue);
+    EXPECT_EQ(small->at(15, 15), kWhite);
+
+    shoot();
+    EXPECT_EQ(held(), 4u * 20 * 20);
+    // The edges of the quarters are as sharp as the file's.
+    for (const auto& [x, y, color] : {std::tuple{80, 119, kRed},
+                                      {99, 100, kRed},
+                                      {100, 100, kGreen},
+                                      {99, 99, kBlue},
+                                      {100, 99, kWhite},
+                                      {119, 80, kWhite}})
+        EXPECT_EQ(pixel(x, y), color) << x << " " << y;
+
+    const Result<HeadlessHost::Frame> frame = m_host.drawFrame();
+    ASSERT_TRUE(frame && frame->drawn);
+    EXPECT_EQ(held(), 4u * 40 * 40);
 }
 
 // Where the driver reads one byte as white, a glyph page holds one byte a pixel there, rows of odd width included.

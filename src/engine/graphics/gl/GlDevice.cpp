@@ -215,7 +215,9 @@ private:
             return fail("the graphics driver cannot draw a picture of {} by {} pixels", list.width, list.height);
         }
         // Painted whole from its own batches: a backdrop kept for the window's frames stays theirs.
+        m_textures.beginPicture();
         draw(list, {{0, 0, list.width, list.height}}, 0, 0, false);
+        m_textures.endPicture();
         rows = std::clamp(rows, 1, std::max(list.height, 1));
         Image band;
         for (int first = 0; first < list.height; first += rows) {
@@ -503,7 +505,7 @@ private:
         if (alphaThreshold) glUniform1f(shader.alphaThreshold, *alphaThreshold);
         for (int slot = 0; slot < textures; ++slot) {
             glActiveTexture(GL_TEXTURE0 + slot);
-            m_textures.bind(batch.textures[sole ? *sole : slot]);
+            m_textures.bind(batch.textures[sole ? *sole : slot], list.pixelsPerUnit);
         }
         if (!part) return glDrawArrays(GL_TRIANGLES, batch.firstVertex - m_uploadedFrom, batch.vertexCount);
         for (const VertexRun& run : part->runs) glDrawArrays(GL_TRIANGLES, run.first - m_uploadedFrom, run.count);

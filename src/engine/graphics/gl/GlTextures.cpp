@@ -6,6 +6,7 @@
 #include "base/Clock.h"
 #include "base/Memory.h"
 #include "engine/graphics/DrawList.h"
+#include "engine/graphics/HalvedBands.h"
 #include "engine/graphics/Texture.h"
 
 namespace engine {
@@ -15,6 +16,9 @@ namespace {
 constexpr size_t kBudgetBytes = 32u << 20;
 /// A texture from a file that no frame has drawn for this long belongs to a screen that has gone, and makes way too.
 constexpr std::int64_t kUnusedMillis = 3000;
+/// A picture from a file drawn at this many of its pixels to one of the target's, or more, is held at half its size:
+/// a quarter of the memory, and the same look, since smooth sampling at half the size reads the same four texels.
+constexpr float kHalvedFrom = 1.95f;
 /// The texture parameters of OpenGL ES 3 that choose what each channel reads.
 constexpr GLenum kSwizzleRed = 0x8E42, kSwizzleGreen = 0x8E43, kSwizzleBlue = 0x8E44;
 
@@ -90,11 +94,20 @@ void sendPatches(Texture& texture) {
     }
 }
 
-/// Gives the bound texture its pixels, a band at a time, so that only the driver's copy is ever whole.
-void upload(Texture& texture) {
+int widthOf(const Texture& texture, bool halved) {
+    return halved ? HalvedBands::halved(texture.pixelWidth()) : texture.pixelWidth();
+}
+
+int heightOf(const Texture& texture, bool halved) {
+    return halved ? HalvedBands::halved(texture.pixelHeight()) : texture.pixelHeight();
+}
+
+/// Gives the bound texture its pixels, a band at a time, so that only the driver's copy is ever whole; `halved` only
+/// for a texture that comes from a file.
+void upload(Texture& texture, bool halved) {
     const GLenum layout = layoutOf(texture.format());
-    const int width = texture.pixelWidth();
-    const int height = texture.pixelHeight();
+    const int width = widthOf(texture, halved);
+    const int height = heightOf(texture, halved);
     glTexImage2D(GL_TEXTURE_2D, 0, layout, width, height, 0, layout, typeOf(texture.format()), nullptr);
     if (layout == GL_ALPHA) {
         for (const GLenum channel : {kSwizzleRed, kSwizzleGreen, kSwizzleBlue})
@@ -109,6 +122,12 @@ void upload(Texture& texture) {
         texture.heldRows({0, height}, sendRows(width, texture.format()));
         // A glyph page is pasted over, a glyph at a time, and never read back: its pixels need be whole only here.
         texture.leavePixelsToDevice();
+    } else if (halved) {
+        HalvedBands shrink(texture.pixelWidth(), texture.pixelHeight(), sendRows(width, texture.format()));
+        if (!texture.decode([&](int first, int count, const Color* pixels) { shrink.add(first, count, pixels); })) {
+            const Color clear{0, 0, 0, 0};
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, &clear);
+        }
     } else if (!texture.decode(sendRows(width, texture.format()))) {
         // A damaged file shows as a clear pixel.
         const Color clear{0, 0, 0, 0};
@@ -116,11 +135,17 @@ void upload(Texture& texture) {
     }
 }
 
-size_t bytesOf(const Texture& texture) {
+size_t bytesOf(const Texture& texture, bool halved) {
     const size_t bytesPerPixel = texture.format() == Texture::Format::Rgba8888 ? 4
                                  : layoutOf(texture.format()) == GL_ALPHA      ? 1
                                                                                : 2;
-    return bytesPerPixel * texture.pixelWidth() * texture.pixelHeight();
+    return bytesPerPixel * widthOf(texture, halved) * heightOf(texture, halved);
+}
+
+/// Whether a target of `pixelsPerUnit` may draw `texture` from a copy of half its size.
+bool mayHalve(const Texture& texture, float pixelsPerUnit) {
+    return texture.fromFile() && !texture.holdsPixels() && pixelsPerUnit > 0 &&
+           texture.pixelsPerUnit() >= kHalvedFrom * pixelsPerUnit;
 }
 
 }  // namespace
@@ -176,22 +201,47 @@ void GlTextures::letGoOfUnused() {
     if (m_copies.size() < before) releaseFreeMemory();
 }
 
-void GlTextures::bind(const std::shared_ptr<Texture>& texture) {
+void GlTextures::bind(const std::shared_ptr<Texture>& texture, float pixelsPerUnit) {
     const Texture::Rows changed = texture->takeChangedRows();
+    const bool halve = mayHalve(*texture, pixelsPerUnit);
     if (Copy* copy = find(texture)) {
         copy->lastFrame = m_frame;
         copy->lastDrawn = Clock::nowMillis();
         glBindTexture(GL_TEXTURE_2D, copy->name);
-        if (texture->pixelsLeftToDevice()) {
+        if (copy->halved && !halve && m_inPicture) {
+            // A picture taken at a larger scale than the window's reads the whole pixels from a copy that goes with it.
+            const auto whole = std::ranges::find(m_wholeForPicture, texture.get(), &WholeCopy::texture);
+            if (whole != m_wholeForPicture.end()) {
+                glBindTexture(GL_TEXTURE_2D, whole->name);
+            } else {
+                m_wholeForPicture.push_back({texture.get(), create()});
+                upload(*texture, false);
+            }
+        } else if (copy->halved && !halve) {
+            // A window drawn larger than before reads the whole pixels from now on.
+            copy->halved = false;
+            copy->bytes = bytesOf(*texture, false);
+            upload(*texture, false);
+        } else if (texture->pixelsLeftToDevice()) {
             sendPatches(*texture);
         } else {
             texture->heldRows(changed, sendRows(texture->pixelWidth(), texture->format()));
         }
         return;
     }
-    makeRoom(bytesOf(*texture));
-    m_copies.push_back({texture, create(), bytesOf(*texture), m_frame, Clock::nowMillis()});
-    upload(*texture);
+    makeRoom(bytesOf(*texture, halve));
+    m_copies.push_back({texture, create(), bytesOf(*texture, halve), m_frame, Clock::nowMillis(), halve});
+    upload(*texture, halve);
+}
+
+void GlTextures::beginPicture() {
+    m_inPicture = true;
+}
+
+void GlTextures::endPicture() {
+    m_inPicture = false;
+    for (const WholeCopy& whole : m_wholeForPicture) glDeleteTextures(1, &whole.name);
+    m_wholeForPicture.clear();
 }
 
 size_t GlTextures::bytes() const {

@@ -27,10 +27,16 @@ public:
     /// Frees the copies whose textures are gone or have waited too long. A screen at rest draws no frames, so this is
     /// asked for between them too.
     void letGoOfUnused();
+    /// Between these, the device draws a picture of its own: a copy held at half its size that the picture reads at
+    /// a larger scale is read whole from another, made for the picture and given up at its end.
+    void beginPicture();
+    void endPicture();
     /// What the copies take in the driver.
     size_t bytes() const;
-    /// Binds `texture` to the active unit.
-    void bind(const std::shared_ptr<Texture>& texture);
+    /// Binds `texture` to the active unit, for a target that shows `pixelsPerUnit` of its pixels to a design unit (0
+    /// when unknown). A picture from a file shown at half its pixels or fewer is held at half its size until it is
+    /// drawn larger.
+    void bind(const std::shared_ptr<Texture>& texture, float pixelsPerUnit = 0);
 
     /// A new GL texture, bound, that is sampled smoothly and not repeated.
     static GLuint create();
@@ -43,12 +49,21 @@ private:
         std::uint64_t lastFrame = 0;
         /// Milliseconds on the game's clock.
         std::int64_t lastDrawn = 0;
+        /// Whether the copy holds half the texture's width and height.
+        bool halved = false;
     };
 
     Copy* find(const std::shared_ptr<Texture>& texture);
     void makeRoom(size_t bytes);
 
+    struct WholeCopy {
+        const Texture* texture = nullptr;
+        GLuint name = 0;
+    };
+
     std::vector<Copy> m_copies;
+    std::vector<WholeCopy> m_wholeForPicture;
+    bool m_inPicture = false;
     std::uint64_t m_frame = 0;
 };
 
