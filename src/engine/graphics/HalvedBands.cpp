@@ -19,7 +19,14 @@ HalvedBands::HalvedBands(int width, int height, Texture::Band take)
       m_columns(sharesOf(width)),
       m_rows(sharesOf(height)),
       m_closedBy(static_cast<size_t>(halved(height)), 0),
-      m_shrunk(static_cast<size_t>(4 * halved(width))) {
+      m_shrunk(static_cast<size_t>(4 * halved(width))),
+      m_even(width % 2 == 0 && height % 2 == 0) {
+    if (m_even) {
+        // The shares are all a half: the sum of four pixels, rounded, over four is what they give, and in integers.
+        m_pairs.assign(m_shrunk.size(), 0);
+        m_nextRow = 0;
+        return;
+    }
     for (int row = 0; row < height; ++row) {
         for (const Share& share : m_rows[static_cast<size_t>(row)]) {
             if (share.weight > 0) m_closedBy[static_cast<size_t>(share.to)] = row;
@@ -46,7 +53,44 @@ std::vector<HalvedBands::Shares> HalvedBands::sharesOf(int size) {
 }
 
 void HalvedBands::add(int first, int count, const Color* pixels) {
-    for (int row = 0; row < count; ++row) addRow(first + row, pixels + static_cast<size_t>(row) * m_width);
+    for (int row = 0; row < count; ++row) {
+        const Color* line = pixels + static_cast<size_t>(row) * m_width;
+        if (m_even) {
+            addEvenRow(first + row, line);
+        } else {
+            addRow(first + row, line);
+        }
+    }
+}
+
+void HalvedBands::addEvenRow(int row, const Color* pixels) {
+    const int width = halved(m_width);
+    std::uint16_t* pairs = m_pairs.data();
+    if (row % 2 == 0) {
+        for (int x = 0; x < width; ++x, pairs += 4) {
+            const Color& left = pixels[2 * x];
+            const Color& right = pixels[2 * x + 1];
+            pairs[0] = static_cast<std::uint16_t>(left.r + right.r);
+            pairs[1] = static_cast<std::uint16_t>(left.g + right.g);
+            pairs[2] = static_cast<std::uint16_t>(left.b + right.b);
+            pairs[3] = static_cast<std::uint16_t>(left.a + right.a);
+        }
+        return;
+    }
+    const auto mean = [](int sum) { return static_cast<std::uint8_t>((sum + 2) >> 2); };
+    for (int x = 0; x < width; ++x, pairs += 4) {
+        const Color& left = pixels[2 * x];
+        const Color& right = pixels[2 * x + 1];
+        m_band.push_back({mean(pairs[0] + left.r + right.r), mean(pairs[1] + left.g + right.g),
+                          mean(pairs[2] + left.b + right.b), mean(pairs[3] + left.a + right.a)});
+    }
+    ++m_nextRow;
+    const int rows = m_nextRow - m_bandFirst;
+    if (rows == kBandRows || m_nextRow == halved(m_height)) {
+        m_take(m_bandFirst, rows, m_band.data());
+        m_band.clear();
+        m_bandFirst = m_nextRow;
+    }
 }
 
 void HalvedBands::addRow(int row, const Color* pixels) {
@@ -70,7 +114,8 @@ void HalvedBands::addRow(int row, const Color* pixels) {
 }
 
 void HalvedBands::finishRow() {
-    const auto channel = [](float sum) { return static_cast<std::uint8_t>(std::min(std::lround(sum), 255L)); };
+    // The sums are never below nought: adding a half and cutting rounds a half up, as rounding does.
+    const auto channel = [](float sum) { return static_cast<std::uint8_t>(std::min(sum + 0.5f, 255.f)); };
     const std::vector<float>& sums = m_sums[0];
     for (size_t i = 0; i < sums.size(); i += 4)
         m_band.push_back({channel(sums[i]), channel(sums[i + 1]), channel(sums[i + 2]), channel(sums[i + 3])});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "engine/graphics/Image.h"
@@ -32,6 +33,8 @@ private:
 
     static std::vector<Shares> sharesOf(int size);
     void addRow(int row, const Color* pixels);
+    /// Of a picture with even sides, where each new pixel is the plain mean of four old ones.
+    void addEvenRow(int row, const Color* pixels);
     void finishRow();
 
     int m_width = 0;
@@ -44,6 +47,9 @@ private:
     /// The sums of the next two new rows, four channels a pixel.
     std::array<std::vector<float>, 2> m_sums;
     std::vector<float> m_shrunk;
+    /// Of even sides: the old row above, summed in pairs, four channels a new pixel.
+    std::vector<std::uint16_t> m_pairs;
+    bool m_even = false;
     int m_nextRow = 0;
     /// New rows not yet handed on, and the first of them.
     std::vector<Color> m_band;

@@ -42,8 +42,8 @@ TEST_F(TextureResidencyTest, AtRestWhatIsNoLongerShownGoesAndWhatIsShownStays) {
 }
 
 // A picture from a file drawn at half its pixels or fewer is held at half its width and height and shows the same. A
-// picture taken at its own size reads all its pixels from a copy that goes with that picture; a frame drawn at its own
-// size keeps them.
+// picture taken at its own size reads all its pixels from a copy of their own, which stays for the pictures that follow
+// and goes once none has read it for a while; a frame drawn at its own size keeps them.
 TEST_F(TextureResidencyTest, APictureShownAtHalfItsPixelsIsHeldAtHalfItsSize) {
     writeAsset("quarters.png", quarters(40));
     add(Sprite::create("quarters.png"), {100, 100});
@@ -56,7 +56,7 @@ TEST_F(TextureResidencyTest, APictureShownAtHalfItsPixelsIsHeldAtHalfItsSize) {
     EXPECT_EQ(small->at(15, 15), kWhite);
 
     shoot();
-    EXPECT_EQ(held(), 4u * 20 * 20);
+    EXPECT_EQ(held(), 4u * (20 * 20 + 40 * 40));
     // The edges of the quarters are as sharp as the file's.
     for (const auto& [x, y, color] : {std::tuple{80, 119, kRed},
                                       {99, 100, kRed},
@@ -65,6 +65,13 @@ TEST_F(TextureResidencyTest, APictureShownAtHalfItsPixelsIsHeldAtHalfItsSize) {
                                       {100, 99, kWhite},
                                       {119, 80, kWhite}})
         EXPECT_EQ(pixel(x, y), color) << x << " " << y;
+    shoot();
+    EXPECT_EQ(held(), 4u * (20 * 20 + 40 * 40)) << "a second picture reads the same whole copy";
+
+    Clock::advance(4);
+    ASSERT_TRUE(capture(*m_scene, {80, 80, 40, 40}, 0.5, kBlack));
+    (*device())->letGoOfUnused();
+    EXPECT_EQ(held(), 4u * 20 * 20) << "no picture read the whole copy for a while";
 
     const Result<HeadlessHost::Frame> frame = m_host.drawFrame();
     ASSERT_TRUE(frame && frame->drawn);

@@ -142,6 +142,14 @@ size_t bytesOf(const Texture& texture, bool halved) {
     return bytesPerPixel * widthOf(texture, halved) * heightOf(texture, halved);
 }
 
+/// Gives up the whole pixels that pictures read of a halved copy.
+template <typename Copy>
+void dropWhole(Copy& copy) {
+    if (copy.whole) glDeleteTextures(1, &copy.whole);
+    copy.whole = 0;
+    copy.wholeBytes = 0;
+}
+
 /// Whether a target of `pixelsPerUnit` may draw `texture` from a copy of half its size.
 bool mayHalve(const Texture& texture, float pixelsPerUnit) {
     return texture.fromFile() && !texture.holdsPixels() && pixelsPerUnit > 0 &&
@@ -155,6 +163,7 @@ GlTextures::~GlTextures() {
         if (const std::shared_ptr<Texture> texture = copy.texture.lock(); texture && texture->pixelsLeftToDevice())
             texture->markLost();
         glDeleteTextures(1, &copy.name);
+        if (copy.whole) glDeleteTextures(1, &copy.whole);
     }
 }
 
@@ -186,8 +195,14 @@ void GlTextures::beginFrame(const DrawList& list) {
 void GlTextures::letGoOfUnused() {
     const std::int64_t now = Clock::nowMillis();
     const size_t before = m_copies.size();
-    std::erase_if(m_copies, [&](const Copy& copy) {
+    bool gave = false;
+    std::erase_if(m_copies, [&](Copy& copy) {
         const std::shared_ptr<Texture> texture = copy.texture.lock();
+        if (const std::int64_t waited = now - copy.wholeLastDrawn;
+            copy.whole && (waited > kUnusedMillis || waited < 0 || !texture)) {
+            dropWhole(copy);
+            gave = true;
+        }
         // Only a texture that can be decoded again from its file may go while it lives.
         // A clock set back counts as a long wait: the copy is made again when next drawn.
         const std::int64_t waited = now - copy.lastDrawn;
@@ -195,10 +210,11 @@ void GlTextures::letGoOfUnused() {
             texture && texture->fromFile() && copy.lastFrame != m_frame && (waited > kUnusedMillis || waited < 0);
         if (texture && !unused) return false;
         glDeleteTextures(1, &copy.name);
+        dropWhole(copy);
         return true;
     });
     // A screen that has gone gives its pictures' memory back to the system.
-    if (m_copies.size() < before) releaseFreeMemory();
+    if (gave || m_copies.size() < before) releaseFreeMemory();
 }
 
 void GlTextures::bind(const std::shared_ptr<Texture>& texture, float pixelsPerUnit) {
@@ -209,17 +225,19 @@ void GlTextures::bind(const std::shared_ptr<Texture>& texture, float pixelsPerUn
         copy->lastDrawn = Clock::nowMillis();
         glBindTexture(GL_TEXTURE_2D, copy->name);
         if (copy->halved && !halve && m_inPicture) {
-            // A picture taken at a larger scale than the window's reads the whole pixels from a copy that goes with it.
-            const auto whole = std::ranges::find(m_wholeForPicture, texture.get(), &WholeCopy::texture);
-            if (whole != m_wholeForPicture.end()) {
-                glBindTexture(GL_TEXTURE_2D, whole->name);
+            // A picture taken at a larger scale than the window's reads the whole pixels from a copy of their own.
+            copy->wholeLastDrawn = copy->lastDrawn;
+            if (copy->whole) {
+                glBindTexture(GL_TEXTURE_2D, copy->whole);
             } else {
-                m_wholeForPicture.push_back({texture.get(), create()});
+                copy->whole = create();
+                copy->wholeBytes = bytesOf(*texture, false);
                 upload(*texture, false);
             }
         } else if (copy->halved && !halve) {
             // A window drawn larger than before reads the whole pixels from now on.
             copy->halved = false;
+            dropWhole(*copy);
             copy->bytes = bytesOf(*texture, false);
             upload(*texture, false);
         } else if (texture->pixelsLeftToDevice()) {
@@ -240,13 +258,11 @@ void GlTextures::beginPicture() {
 
 void GlTextures::endPicture() {
     m_inPicture = false;
-    for (const WholeCopy& whole : m_wholeForPicture) glDeleteTextures(1, &whole.name);
-    m_wholeForPicture.clear();
 }
 
 size_t GlTextures::bytes() const {
     size_t total = 0;
-    for (const Copy& copy : m_copies) total += copy.bytes;
+    for (const Copy& copy : m_copies) total += copy.bytes + copy.wholeBytes;
     return total;
 }
 
@@ -256,7 +272,7 @@ GlTextures::Copy* GlTextures::find(const std::shared_ptr<Texture>& texture) {
 }
 
 void GlTextures::makeRoom(size_t bytes) {
-    for (const Copy& copy : m_copies) bytes += copy.bytes;
+    for (const Copy& copy : m_copies) bytes += copy.bytes + copy.wholeBytes;
     // A copy that is the only one of its pixels stays while its texture lives.
     const auto mayGo = [](const Copy& copy) {
         const std::shared_ptr<Texture> texture = copy.texture.lock();
@@ -268,8 +284,9 @@ void GlTextures::makeRoom(size_t bytes) {
             if (mayGo(*copy) && (oldest == m_copies.end() || copy->lastFrame < oldest->lastFrame)) oldest = copy;
         }
         if (oldest == m_copies.end() || oldest->lastFrame == m_frame) return;
-        bytes -= oldest->bytes;
+        bytes -= oldest->bytes + oldest->wholeBytes;
         glDeleteTextures(1, &oldest->name);
+        dropWhole(*oldest);
         m_copies.erase(oldest);
     }
 }

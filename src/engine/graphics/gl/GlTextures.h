@@ -28,7 +28,7 @@ public:
     /// asked for between them too.
     void letGoOfUnused();
     /// Between these, the device draws a picture of its own: a copy held at half its size that the picture reads at
-    /// a larger scale is read whole from another, made for the picture and given up at its end.
+    /// a larger scale is read whole from another, which goes once no picture has drawn it for a while.
     void beginPicture();
     void endPicture();
     /// What the copies take in the driver.
@@ -51,6 +51,11 @@ private:
         std::int64_t lastDrawn = 0;
         /// Whether the copy holds half the texture's width and height.
         bool halved = false;
+        /// Of a halved copy, the whole pixels that pictures drawn at a larger scale read (0 when none), kept as long
+        /// as such pictures go on drawing it: a board that takes its pieces' pictures as it is built reads it again.
+        GLuint whole = 0;
+        size_t wholeBytes = 0;
+        std::int64_t wholeLastDrawn = 0;
     };
 
     Copy* find(const std::shared_ptr<Texture>& texture);
