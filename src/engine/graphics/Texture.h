@@ -63,6 +63,8 @@ public:
     bool holdsPixels() const { return !m_pixels.empty() || !m_coverage.empty(); }
     /// For the device: whether the pixels can be read again from a file, so that its copy may go.
     bool fromFile() const { return !m_path.empty(); }
+    /// The file it comes from; empty when made in memory.
+    const std::string& path() const { return m_path; }
     /// For the device, once its copy of a coverage texture is whole: the pixels are then kept there alone, and what is
     /// pasted later waits as patches for the device to take. Other textures keep their pixels.
     void leavePixelsToDevice();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "base/Clock.h"
 #include "base/Memory.h"
@@ -219,7 +220,7 @@ void GlTextures::letGoOfUnused() {
 
 void GlTextures::bind(const std::shared_ptr<Texture>& texture, float pixelsPerUnit) {
     const Texture::Rows changed = texture->takeChangedRows();
-    const bool halve = mayHalve(*texture, pixelsPerUnit);
+    const bool halve = mayHalve(*texture, pixelsPerUnit) && !m_drawnWhole.contains(texture->path());
     if (Copy* copy = find(texture)) {
         copy->lastFrame = m_frame;
         copy->lastDrawn = Clock::nowMillis();
@@ -237,9 +238,17 @@ void GlTextures::bind(const std::shared_ptr<Texture>& texture, float pixelsPerUn
         } else if (copy->halved && !halve) {
             // A window drawn larger than before reads the whole pixels from now on.
             copy->halved = false;
-            dropWhole(*copy);
+            m_drawnWhole.insert(texture->path());
             copy->bytes = bytesOf(*texture, false);
-            upload(*texture, false);
+            if (copy->whole) {
+                // The pictures' whole copy becomes the copy: the file is not read again.
+                glDeleteTextures(1, &copy->name);
+                copy->name = std::exchange(copy->whole, 0);
+                copy->wholeBytes = 0;
+                glBindTexture(GL_TEXTURE_2D, copy->name);
+            } else {
+                upload(*texture, false);
+            }
         } else if (texture->pixelsLeftToDevice()) {
             sendPatches(*texture);
         } else {
