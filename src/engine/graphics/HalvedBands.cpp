@@ -84,13 +84,7 @@ void HalvedBands::addEvenRow(int row, const Color* pixels) {
         m_band.push_back({mean(pairs[0] + left.r + right.r), mean(pairs[1] + left.g + right.g),
                           mean(pairs[2] + left.b + right.b), mean(pairs[3] + left.a + right.a)});
     }
-    ++m_nextRow;
-    const int rows = m_nextRow - m_bandFirst;
-    if (rows == kBandRows || m_nextRow == halved(m_height)) {
-        m_take(m_bandFirst, rows, m_band.data());
-        m_band.clear();
-        m_bandFirst = m_nextRow;
-    }
+    rowMade();
 }
 
 void HalvedBands::addRow(int row, const Color* pixels) {
@@ -121,6 +115,10 @@ void HalvedBands::finishRow() {
         m_band.push_back({channel(sums[i]), channel(sums[i + 1]), channel(sums[i + 2]), channel(sums[i + 3])});
     std::swap(m_sums[0], m_sums[1]);
     std::ranges::fill(m_sums[1], 0.f);
+    rowMade();
+}
+
+void HalvedBands::rowMade() {
     ++m_nextRow;
     const int rows = m_nextRow - m_bandFirst;
     if (rows == kBandRows || m_nextRow == halved(m_height)) {

@@ -36,6 +36,8 @@ private:
     /// Of a picture with even sides, where each new pixel is the plain mean of four old ones.
     void addEvenRow(int row, const Color* pixels);
     void finishRow();
+    /// Counts the new row just put in the band, and hands the band on when it is full or the picture ends.
+    void rowMade();
 
     int m_width = 0;
     int m_height = 0;
