@@ -78,6 +78,21 @@ TEST_F(TextureResidencyTest, APictureShownAtHalfItsPixelsIsHeldAtHalfItsSize) {
     EXPECT_EQ(held(), 4u * 40 * 40);
 }
 
+// The backdrop, painted apart from what moves over it, shows its pictures at the frame's scale too, so they stay
+// halved when the backdrop is drawn again.
+TEST_F(TextureResidencyTest, APictureInAKeptBackdropShownAtHalfItsPixelsIsHeldAtHalfItsSize) {
+    writeAsset("quarters.png", quarters(40));
+    add(Sprite::create("quarters.png"), {100, 100});
+    add(Sprite::create("shown.png"), {50, 50})->setKeepsBackdrop(true);
+    for (const float moved : {50.0f, 60.0f}) {
+        m_scene->children().back()->setPosition({moved, moved});
+        const DrawList list = Renderer().record(Stage::get(), kSide / 2, kSide / 2);
+        ASSERT_EQ(list.backdropBatches, 1);
+        ASSERT_TRUE((*device())->drawOffscreen(list));
+        EXPECT_EQ(held(), 4u * (20 * 20 + 5 * 5)) << moved;
+    }
+}
+
 // Where the driver reads one byte as white, a glyph page holds one byte a pixel there, rows of odd width included.
 TEST_F(TextureResidencyTest, AGlyphPageTakesOneByteAPixelAndDrawsAsItsTint) {
     const auto page = Texture::coverage(7, 4);

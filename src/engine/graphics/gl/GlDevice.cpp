@@ -388,6 +388,7 @@ private:
         if (kept) {
             m_backdropList.width = list.width;
             m_backdropList.height = list.height;
+            m_backdropList.pixelsPerUnit = list.pixelsPerUnit;
             m_backdropList.background = list.background;
             m_backdropList.vertices = list.vertices;
             m_backdropList.batches.assign(list.batches.begin(), list.batches.begin() + list.backdropBatches);
