@@ -71,8 +71,9 @@ private:
     std::vector<Copy> m_copies;
     std::vector<WholeCopy> m_wholeForPicture;
     bool m_inPicture = false;
-    /// The files whose pictures a window drew larger than half their pixels: their copies start whole from then on,
-    /// so that a board built again with its pictures does not read its files twice, once halved and once whole.
+    /// The files whose pictures a window drew larger than half their pixels, as one made larger does: their copies
+    /// start whole from then on, so that a screen built again with its pictures does not read its files twice, once
+    /// halved and once whole.
     std::unordered_set<std::string> m_drawnWhole;
     std::uint64_t m_frame = 0;
 };
