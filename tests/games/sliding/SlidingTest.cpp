@@ -9,6 +9,7 @@
 #include "frame/hud/UndoTab.h"
 #include "games/sliding/escape/UnblockLayer.h"
 #include "games/sliding/sokoban/SokobanLayer.h"
+#include "games/sliding/sokoban/SokobanView.h"
 #include "support/LogCapture.h"
 #include "support/game/ChangedLevel.h"
 #include "support/game/GameTest.h"
@@ -260,6 +261,23 @@ TEST_F(Sliding, ContinuingRestoresBothBoards) {
     resume();
     openSokoban(2, 20);
     EXPECT_EQ(sokoban().positionText(), sokobanLine);
+}
+
+// The demonstration's hero and walls look like the board's in every theme, where their fixed colours looked like the
+// classic theme's alone.
+TEST_F(Sliding, TheSokobanHelpShowsTheHeroAndWallsInTheColoursOfTheBoardsTheme) {
+    for (const int theme : {0, 1, 3, 7}) {
+        SCOPED_TRACE(theme);
+        game().useTheme(theme);
+        openSokoban(0, 3);
+        engine::Skeleton* demonstration = openHelpDemonstration(game());
+        ASSERT_NE(demonstration, nullptr);
+        const Color hero = RuntimeParam::getSkinParamByName(sokoban::kHeroRow).color();
+        const Color wall = RuntimeParam::getSkinParamByName(sokoban::kEdgeRow).color();
+        EXPECT_EQ(demonstration->find("hero")->color(), hero);
+        EXPECT_EQ(demonstration->find("wall")->color(), wall);
+        EXPECT_EQ(demonstration->find("wall2")->color(), wall);
+    }
 }
 
 TEST_F(Sliding, TheEscapeHelpClearsTheWayBeforeTheKeyLeavesThroughTheExit) {

@@ -8,6 +8,10 @@
 
 namespace sokoban {
 
+/// The skin rows of the hero and of the wall's bars.
+inline constexpr char kHeroRow[] = "sokobanbgcircle2";
+inline constexpr char kEdgeRow[] = "sokobantiao2";
+
 /// Where the board lies: a square area of 900 with square cells, the first at its bottom left.
 struct BoardGeometry {
     Vec2 origin;
