@@ -220,7 +220,7 @@ void GlTextures::letGoOfUnused() {
 
 void GlTextures::bind(const std::shared_ptr<Texture>& texture, float pixelsPerUnit) {
     const Texture::Rows changed = texture->takeChangedRows();
-    const bool halve = mayHalve(*texture, pixelsPerUnit) && !m_drawnWhole.contains(texture->path());
+    const bool halve = mayHalve(*texture, pixelsPerUnit);
     if (Copy* copy = find(texture)) {
         copy->lastFrame = m_frame;
         copy->lastDrawn = Clock::nowMillis();
@@ -238,7 +238,6 @@ void GlTextures::bind(const std::shared_ptr<Texture>& texture, float pixelsPerUn
         } else if (copy->halved && !halve) {
             // A window drawn larger than before reads the whole pixels from now on.
             copy->halved = false;
-            m_drawnWhole.insert(texture->path());
             copy->bytes = bytesOf(*texture, false);
             if (copy->whole) {
                 // The pictures' whole copy becomes the copy: the file is not read again.

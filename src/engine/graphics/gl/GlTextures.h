@@ -2,8 +2,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <string>
-#include <unordered_set>
 #include <vector>
 
 #include <GLES2/gl2.h>
@@ -63,18 +61,8 @@ private:
     Copy* find(const std::shared_ptr<Texture>& texture);
     void makeRoom(size_t bytes);
 
-    struct WholeCopy {
-        const Texture* texture = nullptr;
-        GLuint name = 0;
-    };
-
     std::vector<Copy> m_copies;
-    std::vector<WholeCopy> m_wholeForPicture;
     bool m_inPicture = false;
-    /// The files whose pictures a window drew larger than half their pixels, as one made larger does: their copies
-    /// start whole from then on, so that a screen built again with its pictures does not read its files twice, once
-    /// halved and once whole.
-    std::unordered_set<std::string> m_drawnWhole;
     std::uint64_t m_frame = 0;
 };
 
