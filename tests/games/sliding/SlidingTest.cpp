@@ -263,20 +263,22 @@ TEST_F(Sliding, ContinuingRestoresBothBoards) {
     EXPECT_EQ(sokoban().positionText(), sokobanLine);
 }
 
-// The demonstration's hero and walls look like the board's in every theme, where their fixed colours looked like the
-// classic theme's alone.
-TEST_F(Sliding, TheSokobanHelpShowsTheHeroAndWallsInTheColoursOfTheBoardsTheme) {
+// The demonstration's floor, goal, hero and walls look like the board's in every theme, where their fixed colours
+// looked like the classic theme's alone.
+TEST_F(Sliding, TheSokobanHelpShowsItsRoomInTheColoursOfTheBoardsTheme) {
     for (const int theme : {0, 1, 3, 7}) {
         SCOPED_TRACE(theme);
         game().useTheme(theme);
         openSokoban(0, 3);
         engine::Skeleton* demonstration = openHelpDemonstration(game());
         ASSERT_NE(demonstration, nullptr);
-        const Color hero = RuntimeParam::getSkinParamByName(sokoban::kHeroRow).color();
-        const Color wall = RuntimeParam::getSkinParamByName(sokoban::kEdgeRow).color();
-        EXPECT_EQ(demonstration->find("hero")->color(), hero);
-        EXPECT_EQ(demonstration->find("wall")->color(), wall);
-        EXPECT_EQ(demonstration->find("wall2")->color(), wall);
+        for (const auto& [node, row] : {std::pair{"floor0", sokoban::kFloorRow},
+                                        {"floor1", sokoban::kOtherFloorRow},
+                                        {"goal", sokoban::kGoalRow},
+                                        {"hero", sokoban::kHeroRow},
+                                        {"wall", sokoban::kEdgeRow},
+                                        {"wall2", sokoban::kEdgeRow}})
+            EXPECT_EQ(demonstration->find(node)->color(), RuntimeParam::getSkinParamByName(row).color()) << node;
     }
 }
 

@@ -1,5 +1,8 @@
 #include "games/sliding/sokoban/SokobanRows.h"
 
+#include <string_view>
+#include <unordered_map>
+
 #include "engine/blueprint/Blueprint.h"
 #include "engine/scene/Node.h"
 #include "frame/PuzzleTable.h"
@@ -9,15 +12,18 @@
 
 namespace {
 
-/// The demonstration's hero and walls wear the board's colours of the theme in use, as its floor does.
+/// The demonstration's floor, goal, hero and walls wear the board's colours of the theme in use.
 void dressHelp(engine::Node& page) {
+    static const std::unordered_map<std::string_view, std::string_view> kRows{
+        {"floor0", sokoban::kFloorRow},      {"floor1", sokoban::kOtherFloorRow}, {"floor2", sokoban::kFloorRow},
+        {"floor3", sokoban::kOtherFloorRow}, {"floor4", sokoban::kFloorRow},      {"goal", sokoban::kGoalRow},
+        {"hero", sokoban::kHeroRow},         {"wall", sokoban::kEdgeRow},         {"wall2", sokoban::kEdgeRow},
+    };
     page.forEachNode([](engine::Node& node) {
-        const std::string_view row = node.name() == "hero"                             ? sokoban::kHeroRow
-                                     : node.name() == "wall" || node.name() == "wall2" ? sokoban::kEdgeRow
-                                                                                       : "";
-        if (row.empty()) return;
+        const auto row = kRows.find(node.name());
+        if (row == kRows.end()) return;
         node.setProperty(engine::kThemeProperty, {});
-        frame::paintAs(node, row);
+        frame::paintAs(node, row->second);
     });
 }
 

@@ -12,7 +12,6 @@ constexpr float kBoardSide = 900;
 constexpr float kMoveSeconds = 0.12f;
 constexpr float kWallShare = 0.16f;  ///< Of a cell: how thick the wall is.
 constexpr char kCornerRow[] = "sokobantiao1";
-constexpr char kGoalRow[] = "sokobanbgcircle1";
 constexpr char kCrateSkeleton[] = "animation/sokoban/sokobanitem.skel";
 constexpr int kCellZ = 1;
 constexpr int kWallZ = 2;
@@ -27,7 +26,7 @@ BoardGeometry geometryOf(const sliding::SokobanLevel& level, Size visible) {
 }
 
 SokobanBg::SokobanBg(const sliding::SokobanLevel& level, int index, float cell)
-    : m_floorRow((level.rowOf(index) + level.columnOf(index)) % 2 == 0 ? "sokobanbg1" : "sokobanbg2") {
+    : m_floorRow((level.rowOf(index) + level.columnOf(index)) % 2 == 0 ? kFloorRow : kOtherFloorRow) {
     setSize({cell, cell});
     m_floor = addChild(frame::skinSprite(m_floorRow, {cell / 2, cell / 2}, {cell, cell}));
     if (level.goal[index]) m_goal = addChild(frame::skinSprite(kGoalRow, {cell / 2, cell / 2}, {cell / 2, cell / 2}));

@@ -8,7 +8,10 @@
 
 namespace sokoban {
 
-/// The skin rows of the hero and of the wall's bars.
+/// The skin rows of the floor's two tints, the goal, the hero and the wall's bars.
+inline constexpr char kFloorRow[] = "sokobanbg1";
+inline constexpr char kOtherFloorRow[] = "sokobanbg2";
+inline constexpr char kGoalRow[] = "sokobanbgcircle1";
 inline constexpr char kHeroRow[] = "sokobanbgcircle2";
 inline constexpr char kEdgeRow[] = "sokobantiao2";
 
