@@ -2,6 +2,7 @@
 
 #include "base/FileIO.h"
 #include "core/data/LevelRecords.h"
+#include "core/sound/SoundFiles.h"
 #include "core/state/RuntimeParam.h"
 #include "core/state/UIGlobalData.h"
 #include "engine/animation/Skeleton.h"
@@ -129,6 +130,23 @@ TEST_F(Sliding, SwipesStepAndPushAndAnUndoStaysUndoneAfterContinuing) {
     resume();
     openSokoban(0, 7);
     EXPECT_EQ(sokoban().positionText(), undone);
+}
+
+TEST_F(Sliding, AStepIntoNoFloorBumpsButACrateThatCannotGoStaysSilent) {
+    openRoom();
+    const auto bumps = [&] { return game().host().audio().timesPlayed(soundFile(Sfx::Prohibit)); };
+    const int before = bumps();
+    swipe(Direction::Down);
+    swipe(Direction::Down);
+    EXPECT_EQ(sokoban().game().hero(), 8);
+    EXPECT_EQ(bumps(), before + 1) << "the row below has no floor";
+    swipe(Direction::Right);
+    swipe(Direction::Up);
+    EXPECT_EQ(sokoban().game().boxes()[0], 23);
+    swipe(Direction::Up);
+    EXPECT_EQ(sokoban().game().boxes()[0], 23) << "no floor beyond the crate";
+    EXPECT_EQ(sokoban().game().hero(), 16);
+    EXPECT_EQ(bumps(), before + 1);
 }
 
 TEST_F(Sliding, TheSokobanUndoTabSlidesInAtTheRightEdgeNodsEverySeventeenSecondsOfPlayAndLeavesWhenWon) {
