@@ -409,7 +409,7 @@ TEST_F(Hub, TheGameOverVideoPaysTwentyFiveOnce) {
     EXPECT_EQ(store().get(key::kCoins), before + 25);
 }
 
-TEST_F(Hub, ThePauseSwitchesSoundAndMusicTogetherAndTheBackKeyClosesItOnceSettled) {
+TEST_F(Hub, ThePauseFlipsSoundAndMusicEachAndTheBackKeyClosesItOnceSettled) {
     boot();
     host();
     game().wait(1);
