@@ -321,17 +321,22 @@ void TangramLayer_Master::onTouchEnded(const engine::Touch& /*touch*/) {
     const std::optional<Held> held = std::exchange(m_held, std::nullopt);
     if (!held) return;
     const int piece = held->piece;
-    if (held->tap) {
-        if (!(m_ifTutorial && showsSolutionTurn(piece))) {
-            const Vec2 before = m_puzzle->pose(piece).centre;
-            const Pose after = turned(piece, m_puzzle->pose(piece));
-            m_puzzle->tap(piece);
-            if (after.centre != before) {
-                m_puzzle->moveTo(piece, after.centre);
-                m_puzzle->settle(piece);
-            }
-            runtime().playEffectBlocksChoose();
+    if (held->tap && m_ifTutorial && showsSolutionTurn(piece)) {
+        // The lesson's piece is turned as the silhouette wants it: a further turn would take it away.
+        refuseLessonMove();
+    } else if (held->tap) {
+        const Vec2 before = m_puzzle->pose(piece).centre;
+        const Pose after = turned(piece, m_puzzle->pose(piece));
+        m_puzzle->tap(piece);
+        if (after.centre != before) {
+            m_puzzle->moveTo(piece, after.centre);
+            m_puzzle->settle(piece);
         }
+        runtime().playEffectBlocksChoose();
+    } else if (m_ifTutorial && !atSolution(piece)) {
+        // A lesson's piece dropped off its place goes back where it was taken.
+        m_puzzle->moveTo(piece, held->from.centre);
+        refuseLessonMove();
     } else {
         if (held->snapped) runtime().playEffectBlocksComplete();
         m_puzzle->settle(piece);
