@@ -91,7 +91,7 @@ void BlocksLayer::release(Place place) {
     } else {
         runtime().playEffectBlocksGiveUp();
     }
-    if (m_ifTutorial) checkTutorialStep();
+    if (m_ifTutorial) checkTutorialStep(*piece);
     moved();
 }
 
@@ -120,40 +120,55 @@ Status BlocksLayer::restore(std::string_view text) {
     return {};
 }
 
+std::optional<PieceId> BlocksLayer::taughtPiece() const {
+    for (const PieceId piece : m_board->tray) {
+        if (m_puzzle->placeOf(piece) != kInAnswer) return piece;
+    }
+    return std::nullopt;
+}
+
 void BlocksLayer::tutorial() {
     for (const auto& marks : std::exchange(m_tutorialSprites, {})) marks->removeFromParent();
-    if (m_tutorialStep == m_board->pieceCount()) {
+    const std::optional<PieceId> taught = taughtPiece();
+    if (!taught) {
         if (m_variant.completesByTutorial) addAnalyticsByTutorial("Complete");
         return;
     }
     runtime().setIfTutorialStart(m_tutorialStep == 0);
     if (m_pTutorialText) game_ui::setTextKey(*m_pTutorialText, m_variant.lessonLine);
     reportLessonStep(m_tutorialStep);
-    m_tutorialSprites.push_back(m_view->addTargetMarks(taughtPiece()));
+    m_tutorialSprites.push_back(m_view->addTargetMarks(*taught));
     showHand();
 }
 
 bool BlocksLayer::tutorialAllows(PieceId piece) {
     if (!m_ifTutorial) return true;
-    const bool isTaught = piece == taughtPiece();
-    if (isTaught) m_pTutorialHand->stop();
-    if (!isTaught && !m_triedOther) addAnalyticsByTutorial("Try_To_Move_Other");
-    m_triedOther = !isTaught;
-    return isTaught;
+    // Any piece not yet in its place may be laid, in any order.
+    const bool open = m_puzzle->placeOf(piece) != kInAnswer;
+    if (open) m_pTutorialHand->stop();
+    if (!open) {
+        if (!m_triedOther) addAnalyticsByTutorial("Try_To_Move_Other");
+        refuseLessonMove();
+    }
+    m_triedOther = !open;
+    return open;
 }
 
-void BlocksLayer::checkTutorialStep() {
-    if (m_puzzle->placeOf(taughtPiece()) == kInAnswer) {
+void BlocksLayer::checkTutorialStep(PieceId piece) {
+    if (m_puzzle->placeOf(piece) == kInAnswer) {
         ++m_tutorialStep;
         return tutorial();
     }
     addAnalyticsByTutorial("Move_Step_But_Error");
-    m_puzzle->returnToTray(taughtPiece());
+    m_puzzle->returnToTray(piece);
     showHand();
+    refuseLessonMove();
 }
 
 void BlocksLayer::showHand() {
-    const Drag lesson = lessonFor(*m_puzzle, *m_layout, taughtPiece());
+    const std::optional<PieceId> taught = taughtPiece();
+    if (!taught) return;
+    const Drag lesson = lessonFor(*m_puzzle, *m_layout, *taught);
     m_pTutorialHand->drag(lesson.from, lesson.to, kHandSeconds);
 }
 

@@ -59,9 +59,11 @@ private:
     /// Ends a drag, if there is one: at that place when the piece fits there, else in the tray.
     void release(blocks::Place place);
 
-    blocks::PieceId taughtPiece() const { return m_board->tray[m_tutorialStep]; }
+    /// The piece that the lesson shows: the first of the tray, in its order, not yet in its place. The others may
+    /// be laid first.
+    std::optional<blocks::PieceId> taughtPiece() const;
     bool tutorialAllows(blocks::PieceId piece);
-    void checkTutorialStep();
+    void checkTutorialStep(blocks::PieceId piece);
     void showHand();
     bool restsInPlace(blocks::PieceId piece) const;
 

@@ -237,6 +237,7 @@ bool BoxLayer::onTouchBegan(const engine::Touch& touch) {
         if (m_puzzle->guided() && !m_puzzle->hinted() && !std::exchange(m_triedOther, true)) {
             addAnalyticsByTutorial("Try_To_Move_Other");
         }
+        refuseLessonMove();
         return false;
     }
     m_touchedBox = m_puzzle->board().at(*cell);
@@ -265,7 +266,14 @@ void BoxLayer::onTouchMoved(const engine::Touch& touch) {
     if (!direction) return;
     // The start stays where the finger came down, so that a finger that goes on may make a second move.
     const auto move = m_puzzle->swipe(piece.cell, *direction);
-    if (!move) return;
+    if (!move) {
+        // A lesson keeps the order of its swipes: one out of turn is told once, and the box stays.
+        if (m_ifTutorial && m_puzzle->guided()) {
+            m_touchedBox = -1;
+            refuseLessonMove();
+        }
+        return;
+    }
     if (m_pTutorialHand) m_pTutorialHand->stop();
     for (engine::Sprite* square : m_highlights) square->setVisible(false);
     const bool guided = m_puzzle->guided();

@@ -67,6 +67,7 @@ Status BridgeLayer::load() {
     if (m_teaches) {
         m_lesson = lessonOf(m_level, *m_board);
         if (!m_lesson) return fail("it does not have the shape of its lesson");
+        m_lessonSteps = frame::LessonSteps(static_cast<int>(m_lesson->steps.size()));
     }
     m_origin = Vec2(m_visibleSize.width - Board::kSide, m_visibleSize.height - Board::kSide) / 2.0f;
     runtime().setBridgeSize({m_geometry->cell, m_geometry->cell});
@@ -264,20 +265,26 @@ std::optional<int> BridgeLayer::lineAt(Vec2 point) const {
 }
 
 const LessonStep* BridgeLayer::lessonStep() const {
-    if (!m_ifTutorial || !m_lesson || m_tutorialStep >= std::ssize(m_lesson->steps)) return nullptr;
-    return &m_lesson->steps[m_tutorialStep];
+    const std::optional<int> next = m_lessonSteps.next();
+    if (!m_ifTutorial || !m_lesson || !next) return nullptr;
+    return &m_lesson->steps[*next];
+}
+
+bool BridgeLayer::takeLessonStep(const std::function<bool(const LessonStep&)>& fits) {
+    const std::optional<int> made = m_lessonSteps.take([&](int step) { return fits(m_lesson->steps[step]); });
+    if (made) m_tutorialStep = m_lessonSteps.madeCount();
+    return made.has_value();
 }
 
 bool BridgeLayer::lessonAllowsDrag(int island) {
     if (!m_ifTutorial) return true;
-    const LessonStep* step = lessonStep();
-    if (!step) return false;
-    if (step->kind != LessonStep::Kind::Drag) {
-        refuseLessonMove();
-        return false;
-    }
-    // The lesson's bridge may be dragged from either of its islands; each touch of another is reported.
-    if (step->from != island && step->to != island) {
+    // Any bridge that the lesson still lays may be dragged, from either of its islands.
+    const bool lays = m_lesson && m_lessonSteps.anyFits([&](int step) {
+        const LessonStep& each = m_lesson->steps[step];
+        return each.kind == LessonStep::Kind::Drag && (each.from == island || each.to == island);
+    });
+    if (!lays) {
+        // Every refused touch is reported.
         addAnalyticsByTutorial("Try_To_Move_Other");
         refuseLessonMove();
         return false;
@@ -303,14 +310,16 @@ bool BridgeLayer::onTouchBegan(const engine::Touch& touch) {
 bool BridgeLayer::tapLine(int line) {
     if (m_puzzle->isHinted(line)) return false;
     if (m_ifTutorial) {
-        const LessonStep* step = lessonStep();
-        if (!step) return false;
-        if (step->kind != LessonStep::Kind::Tap || step->line != line || !m_puzzle->takeOne(line)) {
+        if (!m_lesson || m_lessonSteps.finished()) return false;
+        const auto takes = [line](const LessonStep& each) {
+            return each.kind == LessonStep::Kind::Tap && each.line == line;
+        };
+        if (m_puzzle->bridges(line) == 0 || !takeLessonStep(takes)) {
             refuseLessonMove();
-            return step->kind == LessonStep::Kind::Tap;
+            return true;
         }
+        m_puzzle->takeOne(line);
         m_pTutorialHand->stop();
-        ++m_tutorialStep;
         tutorial();
         moved();
         return true;
@@ -339,10 +348,11 @@ void BridgeLayer::onTouchEnded(const engine::Touch& /*touch*/) {
     hidePreview();
     showIsland(from);
     const int other = m_board->neighbour(from, towards);
-    // While the lesson runs only the bridge that it teaches is laid, from either end.
-    const LessonStep* step = lessonStep();
-    const bool taught =
-        !m_ifTutorial || (step && other >= 0 && std::minmax(from, other) == std::minmax(step->from, step->to));
+    // While the lesson runs only the bridges that it lays are laid, in any order and from either end.
+    const bool taught = !m_ifTutorial || (other >= 0 && m_lesson && takeLessonStep([&](const LessonStep& each) {
+                                              return each.kind == LessonStep::Kind::Drag &&
+                                                     std::minmax(from, other) == std::minmax(each.from, each.to);
+                                          }));
     if (other < 0 || !taught) {
         runtime().playEffectUnrollNoMove();
     } else {
@@ -350,10 +360,7 @@ void BridgeLayer::onTouchEnded(const engine::Touch& /*touch*/) {
         runtime().playEffectBridgeLink2();
     }
     if (m_ifTutorial) {
-        if (m_puzzle->solved()) {
-            ++m_tutorialStep;
-            tutorial();
-        } else if (other >= 0 && taught) {
+        if (other >= 0 && taught) {
             tutorial();
         } else {
             addAnalyticsByTutorial("Move_Step_But_Error");
@@ -419,7 +426,8 @@ std::vector<frame::ProbeStroke> BridgeLayer::solvingStrokes() const {
     };
     if (m_ifTutorial) {
         if (!m_lesson) return strokes;
-        for (std::size_t step = m_tutorialStep; step < m_lesson->steps.size(); ++step) {
+        for (int step = 0; step < m_lessonSteps.count(); ++step) {
+            if (m_lessonSteps.made(step)) continue;
             const LessonStep& each = m_lesson->steps[step];
             if (each.kind == LessonStep::Kind::Tap) {
                 strokes.push_back({.points = {toWorld(lineCentre(each.line))}, .part = each.line});

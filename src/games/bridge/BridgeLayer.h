@@ -1,10 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
 #include "base/Random.h"
 #include "frame/PuzzleCore.h"
+#include "frame/rules/LessonSteps.h"
 #include "frame/skin/WoodGround.h"
 #include "games/bridge/rules/Puzzle.h"
 
@@ -70,12 +72,17 @@ private:
     bool tapLine(int line);
     /// Whether the lesson lets a drag start on that island now.
     bool lessonAllowsDrag(int island);
+    /// The step that the hand shows: the first not yet made.
     const bridge::LessonStep* lessonStep() const;
+    /// Makes the step left that `fits`; false, and nothing is made, when none does.
+    bool takeLessonStep(const std::function<bool(const bridge::LessonStep&)>& fits);
 
     std::optional<bridge::Level> m_board;
     std::optional<bridge::Puzzle> m_puzzle;
     std::optional<bridge::Board> m_geometry;
     std::optional<bridge::Lesson> m_lesson;
+    /// Which of the lesson's steps the player has made, in whatever order.
+    frame::LessonSteps m_lessonSteps;
     mutable Random m_random;
     Vec2 m_origin;
     bool m_viewBuilt = false;

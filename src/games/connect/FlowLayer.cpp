@@ -90,9 +90,10 @@ void FlowLayer::onTouchEnded(const engine::Touch& /*touch*/) {
 
 void FlowLayer::endStroke() {
     if (!m_puzzle->isDrawing()) return;
+    const Colour colour = m_puzzle->drawingColour();
     play(m_puzzle->lift());
     if (m_tutorial) {
-        if (m_tutorial->check()) {
+        if (m_tutorial->check(colour)) {
             tutorial();
         } else {
             // The stroke springs back, and the hand shows the lesson again from its start.
@@ -124,7 +125,7 @@ void FlowLayer::tutorial() {
     m_pTutorialHand->stop();
     if (m_tutorial->finished()) return;
 
-    const Lesson& lesson = m_tutorial->lesson();
+    const Lesson lesson = m_tutorial->lesson();
     m_tutorialStep = lesson.step;
     if (!lesson.continues()) {
         runtime().setIfTutorialStart(lesson.step == 0);

@@ -256,7 +256,11 @@ void FillLayer::show() {
 void FillLayer::touchCell(int cell) {
     if (m_ifTutorial && m_path) {
         m_pTutorialHand->stop();
-        if (!m_path->allows(m_puzzle->head(), cell)) return;
+        if (!m_path->allows(m_puzzle->head(), cell)) {
+            // The lesson keeps to its path; the stroke stops here and the lift is told of it.
+            m_offPath = m_offPath || cell != m_puzzle->head();
+            return;
+        }
     }
     const Step step = m_puzzle->touch(cell);
     if (step == Step::Nothing) return;
@@ -283,6 +287,7 @@ void FillLayer::onTouchMoved(const engine::Touch& touch) {
 void FillLayer::onTouchEnded(const engine::Touch& /*touch*/) {
     if (!std::exchange(m_touching, false)) return;
     if (m_ifTutorial) tutorial();
+    if (std::exchange(m_offPath, false)) refuseLessonMove();
     saveLastStr();
 }
 

@@ -69,6 +69,8 @@ private:
     std::optional<fill::LessonPath> m_path;
     Vec2 m_origin;
     bool m_viewBuilt = false;
+    /// The finger left the lesson's path during this touch.
+    bool m_offPath = false;
     bool m_touching = false;
     bool m_hinted = false;
     /// The text keys of the lines for the kinds of cell new on this level, bridges first.

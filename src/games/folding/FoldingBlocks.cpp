@@ -348,6 +348,8 @@ void FoldingBlocks::onTouchMoved(const engine::Touch& touch) {
         if (std::ranges::any_of(m_refused, [&](const Turning& each) { return each.piece == m_selected; })) return;
         m_refused.push_back({m_selected, fold, before.cells(m_puzzle->level().columns), {}, false});
         if (m_ifTutorial) addAnalyticsByTutorial("Try_To_Move_Other");
+        // Out of play the fold goes half-way and back in silence; a lesson also sounds it and shows its own fold.
+        refuseLessonMove();
     }
     redraw();
 }

@@ -199,8 +199,7 @@ bool HueLayer::onTouchBegan(const engine::Touch& touch) {
         runtime().playEffectLoveDisable();
         return false;
     }
-    if (const auto lesson = m_ifTutorial ? m_puzzle->lesson() : std::nullopt;
-        lesson && lesson->first != tile && lesson->second != tile) {
+    if (m_ifTutorial && m_puzzle->isHome(tile)) {
         if (!std::exchange(m_triedOther, true)) addAnalyticsByTutorial("Try_To_Move_Other");
         refuseLessonMove();
         return false;
@@ -236,9 +235,7 @@ void HueLayer::drop(int tile, Vec2 point) {
         m_tiles[other]->runRotateAction();
         return;
     }
-    // A swap is the same from either tile.
-    if (const auto lesson = m_ifTutorial ? m_puzzle->lesson() : std::nullopt;
-        lesson && *lesson != std::pair{tile, other} && *lesson != std::pair{other, tile}) {
+    if (m_ifTutorial && !m_puzzle->lessonTakes(tile, other)) {
         addAnalyticsByTutorial("Move_Step_But_Error");
         refuseLessonMove();
         return;

@@ -178,7 +178,7 @@ bool PipesLayer::onTouchBegan(const engine::Touch& touch) {
     if (!cell || !m_puzzle->canTap(*cell)) return false;
     // A quick finger does not wait for the last turn to end.
     endMove();
-    if (m_ifTutorial && m_puzzle->tutorialCell(m_tutorialStep) != cell) {
+    if (m_ifTutorial && !m_puzzle->lessonWants(*cell)) {
         if (!std::exchange(m_triedOther, true)) addAnalyticsByTutorial("Try_To_Move_Other");
         refuseLessonMove();
         return false;
@@ -359,7 +359,7 @@ int PipesLayer::marksShown(std::string_view kind) const {
 
 void PipesLayer::tutorial() {
     m_pTutorialHand->stop();
-    const std::optional<int> cell = m_puzzle->tutorialCell(m_tutorialStep);
+    const std::optional<int> cell = m_puzzle->lessonCell();
     if (!cell) return;
     runtime().setIfTutorialStart(m_tutorialStep == 0);
     reportLessonStep(m_tutorialStep);

@@ -264,8 +264,9 @@ bool RaycastLayer::onTouchBegan(const engine::Touch& touch) {
         }
     }
     if (!taken || !m_puzzle->canLift(*taken)) return false;
-    if (m_ifTutorial && *taken != m_tutorialStep) {
+    if (m_ifTutorial && m_puzzle->onAnswerCell(*taken)) {
         if (!std::exchange(m_triedOther, true)) addAnalyticsByTutorial("Try_To_Move_Other");
+        refuseLessonMove();
         return false;
     }
     m_held = taken;
@@ -296,8 +297,10 @@ void RaycastLayer::onTouchEnded(const engine::Touch& touch) {
     showPreview(std::nullopt);
     markLessonCell(true);
     if (!cell) return moved();
-    if (m_ifTutorial && cell != m_tutorialCell) {
+    if (m_ifTutorial && !m_puzzle->lessonTakes(block, *cell)) {
+        // The block stays where it was.
         addAnalyticsByTutorial("Move_Step_But_Error");
+        refuseLessonMove();
         return;
     }
     if (m_puzzle->drop(block, *cell)) {
@@ -358,13 +361,14 @@ void RaycastLayer::closeTutorial() {
 void RaycastLayer::tutorial() {
     m_pTutorialHand->stop();
     if (m_tutorialCell) m_cells[*m_tutorialCell]->ShowPreviewByTutorial(false);
-    m_tutorialCell = m_puzzle->tutorialCell(m_tutorialStep);
+    const std::optional<int> block = m_puzzle->lessonBlock();
+    m_tutorialCell = block ? m_puzzle->tutorialCell(*block) : std::nullopt;
     if (!m_tutorialCell || m_puzzle->solved()) return;
     runtime().setIfTutorialStart(m_tutorialStep == 0);
     reportLessonStep(m_tutorialStep);
     if (m_pTutorialText) game_ui::setTextKey(*m_pTutorialText, "raycast_tip_drag");
     m_cells[*m_tutorialCell]->ShowPreviewByTutorial(true);
-    const Vec2 from = centreOf(m_puzzle->cellOf(m_tutorialStep));
+    const Vec2 from = centreOf(m_puzzle->cellOf(*block));
     // The block rides above the finger, so the finger stops below the cell that it shows.
     m_pTutorialHand->drag(from, dropPointFor(*m_tutorialCell), kHandSeconds);
 }
@@ -373,10 +377,12 @@ std::vector<frame::ProbeStroke> RaycastLayer::solvingStrokes() const {
     std::vector<frame::ProbeStroke> strokes;
     if (m_blocks.empty() || m_ifSuccess) return strokes;
     Puzzle plan = *m_puzzle;
-    for (int step = m_tutorialStep; !plan.solved(); ++step) {
+    while (!plan.solved()) {
         std::optional<std::pair<int, int>> move;
         if (m_ifTutorial) {
-            if (const auto cell = plan.tutorialCell(step)) move = std::pair{step, *cell};
+            const std::optional<int> block = plan.lessonBlock();
+            const std::optional<int> cell = block ? plan.tutorialCell(*block) : std::nullopt;
+            if (cell) move = std::pair{*block, *cell};
         } else {
             move = plan.nextHint();
         }

@@ -91,18 +91,10 @@ void ShikakuLayer::refreshSkin() {
     if (m_view) m_view->refreshSkin();
 }
 
-bool ShikakuLayer::tutorialAllows(int cell) const {
-    return !m_ifTutorial || !m_lesson || PaintLesson::allows(*m_board, m_tutorialStep, cell);
-}
-
 bool ShikakuLayer::onTouchBegan(const engine::Touch& touch) {
     const auto cell = m_geometry->cellAt(touch.position);
     if (!cell || !m_painting->canStartAt(*cell)) return false;
-    if (!tutorialAllows(*cell)) {
-        if (m_level == 0) addAnalyticsByTutorial("Try_To_Move_Other");
-        refuseLessonMove();
-        return false;
-    }
+    m_before = m_painting->colours();
     m_start = *cell;
     m_brush = m_painting->colourOf(*cell);
     m_tapOnly = true;
@@ -114,7 +106,7 @@ void ShikakuLayer::onTouchMoved(const engine::Touch& touch) {
     const auto cell = m_geometry->cellAt(touch.position);
     if (!cell || *cell == *m_start || m_board->isClue(*cell) || m_painting->isHinted(*cell)) return;
     m_tapOnly = false;
-    if (!tutorialAllows(*cell) || !m_painting->paint(*cell, m_brush)) return;
+    if (!m_painting->paint(*cell, m_brush)) return;
     runtime().playEffectShikakuMove();
     m_view->bump(*cell);
     show();
@@ -125,8 +117,12 @@ void ShikakuLayer::onTouchEnded(const engine::Touch& /*touch*/) {
     const std::optional<int> start = std::exchange(m_start, std::nullopt);
     if (!start || m_ifSuccess) return;
     if (m_ifTutorial && m_lesson) {
-        if (PaintLesson::stepDone(*m_painting, m_tutorialStep)) {
-            ++m_tutorialStep;
+        // Any stroke that leaves the board on the way to an answer is taken; another goes back as it was.
+        if (!PaintLesson::completable(*m_painting)) {
+            for (int each = 0; each < std::ssize(m_before); ++each) m_painting->paint(each, m_before[each]);
+            if (m_level == 0) addAnalyticsByTutorial("Move_Step_But_Error");
+            refuseLessonMove();
+        } else {
             tutorial();
         }
         return moved();
@@ -175,12 +171,15 @@ Status ShikakuLayer::restore(std::string_view text) {
 void ShikakuLayer::tutorial() {
     if (!m_lesson || !m_pTutorialHand) return;
     m_pTutorialHand->stop();
+    const std::optional<int> step = PaintLesson::nextStep(*m_painting);
+    if (!step || *step >= std::ssize(m_lesson->paths)) return;
+    const bool advanced = *step != m_tutorialStep;
+    m_tutorialStep = *step;
     runtime().setIfTutorialStart(m_tutorialStep == 0);
-    if (m_tutorialStep >= std::ssize(m_lesson->paths)) return;
     if (m_pTutorialText) game_ui::setTextKey(*m_pTutorialText, kLessonKey);
-    if (m_tutorialStep > 0 && m_level == 0) addAnalyticsByTutorial(fmt::format("Step_{}", m_tutorialStep));
+    if (advanced && m_level == 0) addAnalyticsByTutorial(fmt::format("Step_{}", m_tutorialStep));
     std::vector<Vec2> points;
-    for (const int cell : m_lesson->paths[m_tutorialStep]) points.push_back(m_geometry->centreOf(cell));
+    for (const int cell : m_lesson->paths[*step]) points.push_back(m_geometry->centreOf(cell));
     m_pTutorialHand->trace(points, kHandStepSeconds);
 }
 

@@ -55,7 +55,6 @@ protected:
     void celebrate() override;
 
 private:
-    bool tutorialAllows(int cell) const;
     /// Shows "game_flowhit" while every clue holds but a cell is white, and nudges the hint button the first time.
     void showUnfilled();
 
@@ -63,6 +62,8 @@ private:
     std::optional<regions::Painting> m_painting;
     std::optional<regions::PaintGeometry> m_geometry;
     std::optional<regions::PaintLesson> m_lesson;
+    /// The colours before the stroke in progress, which a lesson puts back when it refuses the stroke.
+    std::vector<int> m_before;
     regions::PaintBoardView* m_view = nullptr;
     engine::Label* m_notFilled = nullptr;
 

@@ -100,7 +100,7 @@ void ShikakuLayer_Logic::onTouchEnded(const engine::Touch& /*touch*/) {
     if (met) runtime().playEffectLogicComlete();
     m_view->release(number, met);
     m_view->follow(std::nullopt);
-    if (m_lesson) lessonLifted();
+    if (m_lesson) lessonLifted(number);
     moved();
 }
 
@@ -110,9 +110,9 @@ void ShikakuLayer_Logic::endMove() {
     m_view->follow(std::nullopt);
 }
 
-void ShikakuLayer_Logic::lessonLifted() {
+void ShikakuLayer_Logic::lessonLifted(int number) {
     const int step = m_lesson->step();
-    if (!m_lesson->lifted(*m_chains)) {
+    if (!m_lesson->lifted(*m_chains, number)) {
         addAnalyticsByTutorial("Move_Step_But_Error");
         refuseLessonMove();
     }

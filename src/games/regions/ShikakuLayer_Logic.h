@@ -50,7 +50,7 @@ protected:
     void celebrate() override;
 
 private:
-    void lessonLifted();
+    void lessonLifted(int number);
 
     std::optional<regions::ChainLevel> m_board;
     std::optional<regions::Chains> m_chains;

@@ -269,15 +269,22 @@ SudokuTouchItem* SudokuLayer::keyAt(Vec2 point) const {
 bool SudokuLayer::onTouchBegan(const engine::Touch& touch) {
     if (m_cells.empty()) return false;
     if (const std::optional<int> cell = cellAt(touch.position)) {
-        if (m_ifTutorial && (m_tutorialStep % 2 != 0 || m_puzzle->tutorialCell(m_tutorialStep) != cell)) return false;
+        // A lesson takes its cells in either order.
+        if (m_ifTutorial && (!lessonWants(*cell) || m_puzzle->selected() == *cell)) {
+            refuseLessonMove();
+            return false;
+        }
         tapCell(*cell);
         return true;
     }
     SudokuTouchItem* key = keyAt(touch.position);
     if (!key || m_puzzle->selected() < 0) return false;
     if (m_ifTutorial) {
-        const std::optional<int> target = m_puzzle->tutorialCell(m_tutorialStep);
-        if (m_tutorialStep % 2 == 0 || !target || m_board->solution[*target] != key->digit()) return false;
+        const int selected = m_puzzle->selected();
+        if (!lessonWants(selected) || m_board->solution[selected] != key->digit()) {
+            refuseLessonMove();
+            return false;
+        }
     }
     pressKey(*key);
     return true;
@@ -292,10 +299,22 @@ void SudokuLayer::tapCell(int cell) {
     }
     runtime().playEffectSudokuClick();
     show();
-    if (m_ifTutorial) {
-        ++m_tutorialStep;
-        tutorial();
+    if (m_ifTutorial) tutorial();
+}
+
+bool SudokuLayer::lessonWants(int cell) const {
+    for (int step = 0; const std::optional<int> taught = m_puzzle->tutorialCell(step); step += 2) {
+        if (*taught == cell && m_puzzle->number(cell) != m_board->solution[cell]) return true;
     }
+    return false;
+}
+
+std::optional<int> SudokuLayer::lessonCell() const {
+    if (lessonWants(m_puzzle->selected())) return m_puzzle->selected();
+    for (int step = 0; const std::optional<int> taught = m_puzzle->tutorialCell(step); step += 2) {
+        if (lessonWants(*taught)) return taught;
+    }
+    return std::nullopt;
 }
 
 void SudokuLayer::pressKey(SudokuTouchItem& key) {
@@ -308,10 +327,7 @@ void SudokuLayer::pressKey(SudokuTouchItem& key) {
     m_pressed = &key;
     runtime().playEffectSudokuClick();
     show();
-    if (m_ifTutorial) {
-        ++m_tutorialStep;
-        tutorial();
-    }
+    if (m_ifTutorial) tutorial();
 }
 
 void SudokuLayer::onTouchEnded(const engine::Touch& /*touch*/) {
@@ -363,7 +379,7 @@ void SudokuLayer::tutorial() {
     m_pTutorialHand->stop();
     // The board and the keys take the room above.
     m_pTutorialText->setPosition(m_pTutorialText->position().x, m_keysBottom - kTitleBelowKeys);
-    const std::optional<int> cell = m_puzzle->tutorialCell(m_tutorialStep);
+    const std::optional<int> cell = lessonCell();
     if (!cell) {
         closeTutorial();
         // The player goes on alone, after the page on how to play.
@@ -371,9 +387,15 @@ void SudokuLayer::tutorial() {
         show();
         return;
     }
+    // Two steps a cell: tap it, then its number.
+    const bool onCell = m_puzzle->selected() != *cell;
+    int step = onCell ? 0 : 1;
+    for (int taught = 0; const std::optional<int> each = m_puzzle->tutorialCell(taught); taught += 2) {
+        if (!lessonWants(*each)) step += 2;
+    }
+    m_tutorialStep = step;
     runtime().setIfTutorialStart(m_tutorialStep == 0);
     reportLessonStep(m_tutorialStep);
-    const bool onCell = m_tutorialStep % 2 == 0;
     showTip(onCell ? "sudoku_tip_cell" : "sudoku_tip_key");
     m_pTutorialHand->tap(onCell ? centreOf(*cell) : keyCentre(m_board->solution[*cell]), 2);
 }
@@ -389,8 +411,8 @@ std::vector<frame::ProbeStroke> SudokuLayer::solvingStrokes() const {
         selected = cell;
     };
     if (m_ifTutorial) {
-        for (int step = 0; m_puzzle->tutorialCell(step); step += 2) {
-            if (step >= m_tutorialStep - 1) write(*m_puzzle->tutorialCell(step));
+        for (int step = 0; const std::optional<int> cell = m_puzzle->tutorialCell(step); step += 2) {
+            if (lessonWants(*cell)) write(*cell);
         }
         return strokes;
     }

@@ -59,6 +59,10 @@ private:
     std::optional<int> cellAt(Vec2 point) const;
     SudokuTouchItem* keyAt(Vec2 point) const;
     void tapCell(int cell);
+    /// Whether the cell is one of the lesson's whose number is not yet written; they may come in either order.
+    bool lessonWants(int cell) const;
+    /// The lesson's cell that the hand shows: the one selected, else the first left.
+    std::optional<int> lessonCell() const;
     void pressKey(SudokuTouchItem& key);
     void drawLines();
     void showWood();

@@ -318,8 +318,9 @@ Vec2 TangramLayer::liftedCorner(int piece, Vec2 finger, bool fromTray) const {
 bool TangramLayer::onTouchBegan(const engine::Touch& touch) {
     const std::optional<int> piece = pieceAt(touch.position);
     if (!piece || !m_puzzle->canPick(*piece)) return false;
-    if (m_ifTutorial && *piece != taughtPiece()) {
+    if (m_ifTutorial && standsRight(*piece)) {
         if (!std::exchange(m_triedOther, true)) addAnalyticsByTutorial("Try_To_Move_Other");
+        refuseLessonMove();
         return false;
     }
     if (m_ifTutorial) m_pTutorialHand->stop();
@@ -388,8 +389,8 @@ void TangramLayer::onTouchEnded(const engine::Touch& /*touch*/) {
     const Vec2 cells = (held->corner - m_origin) / m_cell;
     const Drop drop = m_puzzle->drop(held->piece, cells.x, cells.y, kDropMargin / m_cell);
     if (m_ifTutorial) {
-        const Place& place = m_puzzle->place(held->piece);
-        if (place.state == State::Placed && place.at == m_board->pieces[held->piece].home) {
+        // Any piece laid where an answer has it is taken; one laid elsewhere goes back to the tray.
+        if (m_puzzle->standsAsInAnAnswer(held->piece)) {
             runtime().playEffectBlocksComplete();
             ++m_tutorialStep;
             tutorial();
@@ -398,6 +399,7 @@ void TangramLayer::onTouchEnded(const engine::Touch& /*touch*/) {
             m_puzzle->toTray(held->piece);
             runtime().playEffectBlocksGiveUp();
             tutorial();
+            refuseLessonMove();
         }
     } else if (drop == Drop::OffBoard) {
         runtime().playEffectBlocksGiveUp();
@@ -462,19 +464,30 @@ void TangramLayer::celebrate() {
     if (m_teaches) addAnalyticsByTutorial("Complete");
 }
 
+bool TangramLayer::standsRight(int piece) const {
+    return m_puzzle->standsAsInAnAnswer(piece);
+}
+
+std::optional<int> TangramLayer::taughtPiece() const {
+    for (const int piece : m_board->tray) {
+        if (!standsRight(piece)) return piece;
+    }
+    return std::nullopt;
+}
+
 void TangramLayer::tutorial() {
     for (const auto& marks : std::exchange(m_tutorialSprites, {})) marks->removeFromParent();
     m_pTutorialHand->stop();
-    if (m_tutorialStep >= m_board->movable()) return;
+    const std::optional<int> taught = taughtPiece();
+    if (!taught) return;
     runtime().setIfTutorialStart(m_tutorialStep == 0);
     reportLessonStep(m_tutorialStep);
     if (m_pTutorialText) game_ui::setTextKey(*m_pTutorialText, "help_tan_1");
 
-    const int piece = taughtPiece();
-    const Piece& shape = m_board->pieces[piece];
+    const int piece = *taught;
     engine::Ref<engine::Canvas> marks = engine::Canvas::create();
     marks->setName("lesson");
-    const Vec2 home = cellCorner(shape.home);
+    const Vec2 home = cellCorner(m_puzzle->answerPlaceOf(piece));
     const Color tone = m_colours[piece];
     for (const std::vector<Vec2>& triangle : polygonsOf(piece)) {
         std::vector<Vec2> placed;

@@ -95,7 +95,10 @@ private:
     void showWood();
     void paintPiece(int piece);
     std::vector<std::vector<Vec2>> polygonsOf(int piece) const;
-    int taughtPiece() const { return m_board->tray[m_tutorialStep]; }
+    /// The piece that the lesson shows: the first of the tray, in its order, not yet at home. The others may be
+    /// laid home first.
+    std::optional<int> taughtPiece() const;
+    bool standsRight(int piece) const;
 
     const tangram::BoardKind m_kind;
     std::optional<tangram::Level> m_board;

@@ -273,8 +273,10 @@ bool TangramLayer_Master::atSolution(int piece) const {
 bool TangramLayer_Master::onTouchBegan(const engine::Touch& touch) {
     const std::optional<int> piece = pieceAt(touch.position);
     if (!piece || !m_puzzle->canPick(*piece)) return false;
-    if (m_ifTutorial && *piece != m_tutorialStep) {
+    // A lesson takes its pieces in any order; one already in its place stays.
+    if (m_ifTutorial && atSolution(*piece)) {
         if (!std::exchange(m_triedOther, true)) addAnalyticsByTutorial("Try_To_Move_Other");
+        refuseLessonMove();
         return false;
     }
     m_held = Held{.piece = *piece,
@@ -319,17 +321,22 @@ void TangramLayer_Master::onTouchEnded(const engine::Touch& /*touch*/) {
     const std::optional<Held> held = std::exchange(m_held, std::nullopt);
     if (!held) return;
     const int piece = held->piece;
-    if (held->tap) {
-        if (!(m_ifTutorial && showsSolutionTurn(piece))) {
-            const Vec2 before = m_puzzle->pose(piece).centre;
-            const Pose after = turned(piece, m_puzzle->pose(piece));
-            m_puzzle->tap(piece);
-            if (after.centre != before) {
-                m_puzzle->moveTo(piece, after.centre);
-                m_puzzle->settle(piece);
-            }
-            runtime().playEffectBlocksChoose();
+    if (held->tap && m_ifTutorial && showsSolutionTurn(piece)) {
+        // The lesson's piece is turned as the silhouette wants it: a further turn would take it away.
+        refuseLessonMove();
+    } else if (held->tap) {
+        const Vec2 before = m_puzzle->pose(piece).centre;
+        const Pose after = turned(piece, m_puzzle->pose(piece));
+        m_puzzle->tap(piece);
+        if (after.centre != before) {
+            m_puzzle->moveTo(piece, after.centre);
+            m_puzzle->settle(piece);
         }
+        runtime().playEffectBlocksChoose();
+    } else if (m_ifTutorial && !atSolution(piece)) {
+        // A lesson's piece dropped off its place goes back where it was taken.
+        m_puzzle->moveTo(piece, held->from.centre);
+        refuseLessonMove();
     } else {
         if (held->snapped) runtime().playEffectBlocksComplete();
         m_puzzle->settle(piece);
@@ -338,7 +345,6 @@ void TangramLayer_Master::onTouchEnded(const engine::Touch& /*touch*/) {
     drawPiece(piece);
     place(piece, false);
     if (m_ifTutorial) {
-        if (atSolution(piece)) ++m_tutorialStep;
         tutorial();
     }
     moved();
@@ -394,8 +400,10 @@ void TangramLayer_Master::celebrate() {
 void TangramLayer_Master::tutorial() {
     for (const auto& marks : std::exchange(m_tutorialSprites, {})) marks->removeFromParent();
     m_pTutorialHand->stop();
-    const int piece = m_tutorialStep;
+    int piece = 0;
+    while (piece < m_puzzle->pieces() && atSolution(piece)) ++piece;
     if (piece >= m_puzzle->pieces()) return;
+    m_tutorialStep = piece;
     runtime().setIfTutorialStart(piece == 0);
     reportLessonStep(piece);
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/data/LevelTables.h"
+#include "core/sound/SoundManager.h"
 #include "core/state/RuntimeParam.h"
 #include "core/text/Localization.h"
 #include "engine/graphics/Canvas.h"
@@ -246,13 +247,18 @@ bool UnicursalLayer::onTouchBegan(const engine::Touch& touch) {
 bool UnicursalLayer::startAt(int cell) {
     if (m_ifTutorial && m_puzzle->expected() != cell) {
         addAnalyticsByTutorial("Try_To_Move_Other");
+        refuseLessonMove();
         return false;
     }
-    if (!m_puzzle->start(cell)) return false;
+    if (!m_puzzle->start(cell)) {
+        if (m_puzzle->guide() != Guide::None) refuseLed();
+        return false;
+    }
     runtime().playEffectUnicursalConnect(m_connections++);
     m_drawing = true;
     if (m_ifTutorial) tutorial();
     moved();
+    tellDeadEnd();
     return true;
 }
 
@@ -264,14 +270,34 @@ void UnicursalLayer::onTouchMoved(const engine::Touch& touch) {
 
 void UnicursalLayer::connectNear(Vec2 at) {
     const std::optional<int> cell = pointNear(at);
-    if (!cell || !m_puzzle->connect(*cell)) return;
+    if (!cell) return;
+    if (!m_puzzle->connect(*cell)) {
+        // The answer leads the lesson and the hint: a line it does not take now is told once for each point.
+        if (m_puzzle->ledElsewhere(*cell) && std::exchange(m_refusedAt, *cell) != *cell) refuseLed();
+        return;
+    }
+    m_refusedAt = -1;
     connected(*cell);
+}
+
+void UnicursalLayer::refuseLed() {
+    if (m_ifTutorial) return refuseLessonMove();
+    core::play(Sfx::Refused);
+    if (m_pTutorialHand) m_pTutorialHand->showAgain();
 }
 
 void UnicursalLayer::connected(int /*cell*/) {
     runtime().playEffectUnicursalConnect(m_connections++);
     if (m_ifTutorial) tutorial();
     moved();
+    tellDeadEnd();
+}
+
+void UnicursalLayer::tellDeadEnd() {
+    // A stroke that can go no further before the board is done is told, and the undo button shows the way back.
+    if (!m_puzzle->stuck()) return;
+    core::play(Sfx::Refused);
+    m_undoButton->nod();
 }
 
 void UnicursalLayer::onTouchEnded(const engine::Touch& touch) {
@@ -289,6 +315,7 @@ void UnicursalLayer::releaseUndo(bool taken) {
 
 void UnicursalLayer::endMove() {
     m_drawing = false;
+    m_refusedAt = -1;
     clearBeyondLine();
     if (m_undoButton && m_undoButton->pressed()) releaseUndo(false);
 }

@@ -73,6 +73,10 @@ private:
     std::optional<int> pointNear(Vec2 at) const;
     bool startAt(int cell);
     void connectNear(Vec2 at);
+    /// A connection that the leading answer does not take: the refusal sound, and the hand shows its step again.
+    void refuseLed();
+    /// After a start or a connection that leaves the stroke nowhere to go.
+    void tellDeadEnd();
     void connected(int cell);
     bool undoButtonHolds(Vec2 at) const;
     void releaseUndo(bool taken);
@@ -100,4 +104,6 @@ private:
     frame::UndoTab* m_undoButton = nullptr;
     engine::Label* m_notice = nullptr;
     frame::WoodGround m_wood;
+    /// The point whose connection was last refused, so that a finger resting near it is told once.
+    int m_refusedAt = -1;
 };

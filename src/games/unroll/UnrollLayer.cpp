@@ -153,6 +153,7 @@ bool UnrollLayer::onTouchBegan(const engine::Touch& touch) {
     if (!cell || m_puzzle->tileAt(*cell) < 0) return false;
     if (m_ifTutorial && m_tutorialStep < std::ssize(kLessonMoves) && kLessonMoves[m_tutorialStep].cell != *cell) {
         addAnalyticsByTutorial("Try_To_Move_Other");
+        refuseLessonMove();
         return false;
     }
     if (!m_board->tileMovable[m_puzzle->tileAt(*cell)]) {
@@ -185,8 +186,12 @@ void UnrollLayer::onTouchMoved(const engine::Touch& touch) {
     const std::optional<Move> move = dragged(touch.position);
     if (!move) return;
     runtime().playEffectUnrollMove();
-    if (m_ifTutorial && (m_tutorialStep >= std::ssize(kLessonMoves) || kLessonMoves[m_tutorialStep] != *move)) return;
     m_armed = false;
+    if (m_ifTutorial && (m_tutorialStep >= std::ssize(kLessonMoves) || kLessonMoves[m_tutorialStep] != *move)) {
+        // The lesson keeps the order of its slides; the tile stays, once until the finger lifts.
+        refuseLessonMove();
+        return;
+    }
     slide(*move);
 }
 

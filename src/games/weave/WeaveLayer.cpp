@@ -195,7 +195,12 @@ bool WeaveLayer::onTouchBegan(const engine::Touch& touch) {
     if (tapSwitches()) return false;
     const int line = m_layout->pick(*m_puzzle, point);
     if (line < 0) pointToTheMovingRope(point);
-    if (line < 0 || !m_puzzle->canPick(line)) return false;
+    if (line < 0 || !m_puzzle->canPick(line)) {
+        // A lesson's touch on the rope that does not answer now is refused where it is seen.
+        const int otherRope = 1 - m_puzzle->activeRope();
+        if (m_puzzle->guided() && (line >= 0 || m_layout->pick(*m_puzzle, point, otherRope) >= 0)) refuseLessonMove();
+        return false;
+    }
     m_held = line;
     m_hover = -1;
     m_fingerAt = point;
@@ -262,6 +267,8 @@ void WeaveLayer::onTouchEnded(const engine::Touch& touch) {
     if (refusal != Refusal::None) {
         if (refusal == Refusal::OffStep && !m_puzzle->hinted()) addAnalyticsByTutorial("Try_To_Move_Other");
         swingBack(touch.position);
+        // A lesson keeps the order of its pulls: it sounds the one out of turn and shows its own again.
+        if (refusal == Refusal::OffStep) refuseLessonMove();
         // A wrong step of a lesson or a hint leaves the file alone; any other refusal writes it again.
         if (refusal != Refusal::OffStep) saveLastStr();
         return;

@@ -5,6 +5,7 @@
 
 #include "frame/rules/ExperienceFill.h"
 #include "frame/rules/FollowUp.h"
+#include "frame/rules/LessonSteps.h"
 #include "frame/rules/PackageOrder.h"
 #include "frame/rules/UnlockDiscount.h"
 
@@ -17,6 +18,21 @@ std::vector<int> playingOrder(int packageCount) {
         order.push_back(*package);
     }
     return order;
+}
+
+TEST(LessonSteps, AreTakenInAnyOrderWhileTheHandShowsTheFirstLeft) {
+    LessonSteps steps(3);
+    EXPECT_EQ(steps.next(), 0);
+    EXPECT_EQ(steps.take([](int step) { return step == 2; }), 2);
+    EXPECT_EQ(steps.next(), 0) << "the hand stays on the first step left";
+    EXPECT_EQ(steps.take([](int step) { return step == 2; }), std::nullopt) << "a step is made once";
+    EXPECT_FALSE(steps.anyFits([](int step) { return step == 2; }));
+    EXPECT_EQ(steps.take([](int) { return true; }), 0);
+    EXPECT_EQ(steps.next(), 1);
+    EXPECT_EQ(steps.madeCount(), 2);
+    steps.finish();
+    EXPECT_TRUE(steps.finished() && steps.made(1));
+    EXPECT_FALSE(steps.made(3));
 }
 
 TEST(PackageOrder, SevenPackagesInterleaveAndFiveGoInOrder) {

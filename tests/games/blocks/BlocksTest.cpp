@@ -103,19 +103,24 @@ private:
     std::vector<std::unique_ptr<ChangedLevel>> m_changed;
 };
 
-TEST_F(Blocks, EachTutorialTakesOnePieceAtATimeAndEndsOnTheResult) {
+TEST_F(Blocks, EachTutorialTakesItsPiecesInAnyOrderSendsAMissBackAndEndsOnTheResult) {
     for (const LevelSpot spot : {LevelSpot{0, 0, 0}, {1, 0, 0}, {1, 4, 0}, {1, 6, 0}}) {
         openLevel(game(), kGame, spot);
         const std::vector<PieceId> tray = puzzle().level().tray;
         EXPECT_EQ(screen().showHint(), IGameBase::kHintRefused);
         move(tray[1], kInAnswer);
+        EXPECT_TRUE(puzzle().placeOf(tray[1]) == kInAnswer) << "a piece out of the hand's order";
+        const int refused = timesRefused(game());
         move(tray[0], std::nullopt);
-        EXPECT_TRUE(puzzle().stack().empty());
+        EXPECT_EQ(puzzle().stack().size(), 1U) << "a piece dropped off its place goes back";
+        EXPECT_GT(timesRefused(game()), refused);
         EXPECT_TRUE(game().waitUntil("the hand", [&] { return game().shows("TutorialHand"); }));
         EXPECT_EQ(screen().marksShown("lesson"), cellsOf(tray[0]));
 
         move(tray[0], kInAnswer);
-        EXPECT_EQ(screen().marksShown("lesson"), cellsOf(tray[1]));
+        if (tray.size() > 2) {
+            EXPECT_EQ(screen().marksShown("lesson"), cellsOf(tray[2]));
+        }
         ASSERT_TRUE(game().solve() && game().waitFor("GameOverLayer"));
     }
 }

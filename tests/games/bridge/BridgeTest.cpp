@@ -70,24 +70,25 @@ TEST_F(Bridges, TheFirstLessonTakesItsBridgeFromEitherIslandAndShowsItAgainAfter
     EXPECT_TRUE(game().waitFor("GameOverLayer"));
 }
 
-TEST_F(Bridges, TheSecondLessonTapsAwayABridgeThenDragsAndOtherDragsLayNothing) {
+TEST_F(Bridges, TheSecondLessonTakesItsDragAndTapInEitherOrderAndOtherDragsLayNothing) {
     openLevel(game(), kGame, kSecondLesson);
     const std::vector<int> laid = counts();
     EXPECT_EQ(laid[0], 2) << "the lesson starts with a double bridge too many";
     EXPECT_EQ(screen().marksShown("above"), 1);
+    dragBetween(2, 1);
+    EXPECT_EQ(counts()[1], laid[1] + 1) << "the lesson's drag before its tap, from its far island";
+    EXPECT_FALSE(screen().isSolved());
     int refused = timesRefused(game());
-    dragBetween(1, 2);
-    EXPECT_EQ(counts(), laid) << "islands wait for the tap";
+    dragBetween(1, 0);
+    EXPECT_EQ(puzzle().bridges(0), 2) << "a bridge that the lesson does not teach is not laid";
+    EXPECT_TRUE(lessonShowsItsMoveAgain(game(), refused, screen().toWorld(screen().lineCentre(0))));
+    refused = timesRefused(game());
+    game().tap(screen().toWorld(screen().lineCentre(1)));
+    game().wait(0.2f);
+    EXPECT_EQ(counts()[1], laid[1] + 1) << "the bridge that the lesson laid stays";
     EXPECT_TRUE(lessonShowsItsMoveAgain(game(), refused, screen().toWorld(screen().lineCentre(0))));
     game().tap(screen().toWorld(screen().lineCentre(0)));
-    game().wait(0.2f);
-    EXPECT_EQ(puzzle().bridges(0), 1);
-    refused = timesRefused(game());
-    dragBetween(1, 0);
-    EXPECT_EQ(puzzle().bridges(0), 1) << "a bridge that the lesson does not teach is not laid";
-    EXPECT_TRUE(lessonShowsItsMoveAgain(game(), refused, screen().toWorld(screen().centreOf(1))));
-    dragBetween(2, 1);
-    EXPECT_TRUE(screen().isSolved()) << "the taught bridge, from its far island";
+    EXPECT_TRUE(screen().isSolved());
     EXPECT_TRUE(game().waitFor("GameOverLayer"));
 }
 

@@ -98,7 +98,7 @@ private:
     std::optional<ChangedLevel> m_changed;
 };
 
-TEST_F(Connect, TheFirstLevelTeachesOnePathAtATime) {
+TEST_F(Connect, TheFirstLevelTakesItsPathsInAnyOrderAndRefusesAnother) {
     openLevel(game(), kGame, kFirstLevel);
     const Path& first = answer().front();
     ASSERT_TRUE(game().waitUntil("the hand", [&] { return game().shows("TutorialHand"); }));
@@ -107,19 +107,22 @@ TEST_F(Connect, TheFirstLevelTeachesOnePathAtATime) {
 
     EXPECT_EQ(lessonLine(), game_ui::localized("help_connect_1"));
 
-    // Each stroke that is not the lesson's springs back with the refusal sound, and the hand starts the lesson again.
+    // A stroke that draws no path of the answer springs back with the refusal sound, and the hand starts the lesson
+    // again; a path of the answer is taken in any order, and the hand stays on the first not drawn.
     const int refusedBefore = timesRefused();
-    swipe(answer()[1]);
     swipe({first[0], first[1]});
     EXPECT_EQ(drawn(), "");
-    EXPECT_EQ(timesRefused() - refusedBefore, 2);
+    EXPECT_EQ(timesRefused() - refusedBefore, 1);
+    swipe(answer()[1]);
+    EXPECT_NE(drawn(), "") << "the second path before the first";
+    EXPECT_EQ(timesRefused() - refusedBefore, 1);
     game().wait(0.3f);
     EXPECT_LT(glm::distance(game().find<frame::TutorialHand>("TutorialHand")->fingertip(), at(first.front())), 1);
 
     swipe(Path(first.rbegin(), first.rend()));
-    EXPECT_NE(drawn(), "") << "the same path, drawn from its other end";
-    EXPECT_EQ(timesRefused() - refusedBefore, 2);
-    for (std::size_t i = 1; i + 1 < answer().size(); ++i) swipe(answer()[i]);
+    EXPECT_TRUE(puzzle().paths().isLocked(first.front())) << "the first path, drawn from its other end";
+    EXPECT_EQ(timesRefused() - refusedBefore, 1);
+    for (std::size_t i = 2; i + 1 < answer().size(); ++i) swipe(answer()[i]);
     EXPECT_EQ(lessonLine(), game_ui::localized("help_connect_2")) << "filling every cell is taught in the last lesson";
     ASSERT_TRUE(game().solve());
     EXPECT_TRUE(game().waitFor("GameOverLayer"));

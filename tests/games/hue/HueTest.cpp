@@ -52,26 +52,45 @@ private:
     std::optional<ChangedLevel> m_changed;
 };
 
-TEST_F(Hue, TheLessonTakesItsSwapFromEitherTileAndShowsItAgainAfterAnotherMove) {
+TEST_F(Hue, TheLessonTakesAnySwapThatBringsATileHomeAndRefusesOneFromHome) {
     openLevel(game(), kGame, {0, 0, 0});
     EXPECT_EQ(screen().showHint(), IGameBase::kHintRefused);
     waitForTheDeal();
     EXPECT_TRUE(game().waitUntil("the hand", [&] { return game().shows("TutorialHand"); }));
     const auto [taught, target] = *puzzle().lesson();
     const Vec2 handStart = *screen().whereIs(fmt::format("tile/{}", taught));
-    for (const int tile : puzzle().level().movable) {
-        if (tile == taught || tile == target || puzzle().isHome(tile)) continue;
+    const std::vector<int>& movable = puzzle().level().movable;
+    const auto away = [&](int tile) { return !puzzle().isHome(tile); };
+
+    // A tile at home, dragged onto one that is away, would take it away from home.
+    bool refusedOne = false;
+    for (const int tile : movable) {
+        if (refusedOne || away(tile)) continue;
         const std::string before = puzzle().savePosition();
         const int refused = timesRefused(game());
-        drag(puzzle().cellOf(tile), tile);
-        EXPECT_EQ(puzzle().savePosition(), before) << "another tile stays";
+        drag(puzzle().cellOf(tile), puzzle().cellOf(taught));
+        EXPECT_EQ(puzzle().savePosition(), before) << "a swap that takes a tile from home";
         EXPECT_TRUE(lessonShowsItsMoveAgain(game(), refused, handStart));
+        refusedOne = true;
+    }
+    EXPECT_TRUE(refusedOne);
+
+    // Another tile than the hand's, dragged home out of the hand's order.
+    for (const int tile : movable) {
+        if (tile == taught || tile == target || !away(tile) || puzzle().tileOn(tile) == taught ||
+            puzzle().tileOn(tile) == target)
+            continue;
+        drag(puzzle().cellOf(tile), tile);
+        game().wait(0.5f);
+        EXPECT_TRUE(puzzle().isHome(tile));
         break;
     }
     // The tile that the hand lands on, dragged onto the one it starts from, makes the same swap.
-    drag(puzzle().cellOf(target), puzzle().cellOf(taught));
-    game().wait(0.5f);
-    EXPECT_TRUE(puzzle().isHome(taught));
+    if (away(taught)) {
+        drag(puzzle().cellOf(target), puzzle().cellOf(taught));
+        game().wait(0.5f);
+        EXPECT_TRUE(puzzle().isHome(taught) || puzzle().isHome(target));
+    }
     ASSERT_TRUE(game().solve());
     EXPECT_TRUE(resultOpens(game()));
 }

@@ -62,7 +62,7 @@ protected:
     }
 };
 
-TEST_F(Pipes, TheLessonTakesOneTapAtATimeAndEndsOnTheResult) {
+TEST_F(Pipes, TheLessonTakesItsTapsInAnyOrderAndRefusesOneMore) {
     openLevel(game(), kGame, kLesson);
     EXPECT_TRUE(screen().isInTutorial());
     EXPECT_EQ(screen().showHint(), IGameBase::kHintRefused) << "a hint would lock the piece the hand waits for";
@@ -72,11 +72,15 @@ TEST_F(Pipes, TheLessonTakesOneTapAtATimeAndEndsOnTheResult) {
     const std::vector<int> before = rotations();
     const int refused = timesRefused(game());
     tapCell(game(), other);
-    EXPECT_EQ(rotations(), before);
+    EXPECT_NE(rotations(), before) << "a step of the lesson out of the hand's order is taken";
+    game().wait(0.5f);
+    const std::vector<int> taken = rotations();
+    tapCell(game(), other);
+    EXPECT_EQ(rotations(), taken) << "its pieces are already turned as the answer has them";
     EXPECT_TRUE(lessonShowsItsMoveAgain(game(), refused, screen().toWorld(screen().centreOf(taught))));
 
     tapCell(game(), taught);
-    EXPECT_NE(rotations(), before);
+    EXPECT_NE(rotations(), taken);
     ASSERT_TRUE(game().solve()) << "quick taps, each before the turn before has ended";
     EXPECT_TRUE(game().waitFor("GameOverLayer"));
     EXPECT_FALSE(level.turnable.empty());

@@ -58,7 +58,7 @@ private:
     std::optional<ChangedLevel> m_changed;
 };
 
-TEST_F(Raycast, BothLessonsMoveOneBlockAtATimeToItsPlaceAndEndOnTheResult) {
+TEST_F(Raycast, BothLessonsTakeTheirBlocksInAnyOrderRefuseAMissAndEndOnTheResult) {
     for (const int index : {0, 1}) {
         openLevel(game(), kGame, {0, 0, index});
         EXPECT_TRUE(screen().isInTutorial());
@@ -66,13 +66,16 @@ TEST_F(Raycast, BothLessonsMoveOneBlockAtATimeToItsPlaceAndEndOnTheResult) {
         const std::vector<int> before = puzzle().cells();
         const int goal = *puzzle().tutorialCell(0);
         const int wrong = goal == 0 ? 2 : 0;
-        if (puzzle().level().isCell(wrong) && !puzzle().blockOn(wrong)) {
+        if (puzzle().level().isCell(wrong) && !puzzle().blockOn(wrong) && !puzzle().lessonTakes(0, wrong)) {
+            const int refused = timesRefused(game());
             drag(0, wrong);
-            EXPECT_EQ(puzzle().cells(), before) << "the lesson takes the block only to its goal";
+            EXPECT_EQ(puzzle().cells(), before) << "the lesson takes a block only where the answer has its kind";
+            EXPECT_GT(timesRefused(game()), refused);
         }
         if (puzzle().level().blocks.size() > 1) {
+            const bool takes = puzzle().lessonTakes(1, goal);
             drag(1, goal);
-            EXPECT_EQ(puzzle().cells(), before) << "nor another block";
+            EXPECT_EQ(puzzle().cells() != before, takes) << "another block, in any order";
         }
         ASSERT_TRUE(game().solve());
         EXPECT_TRUE(resultOpens(game()));

@@ -52,11 +52,16 @@ private:
     std::vector<std::unique_ptr<ChangedLevel>> m_changed;
 };
 
-TEST_F(Regions, EachLessonKeepsToItsStepAndEndsOnTheResult) {
+TEST_F(Regions, EachLessonTakesAnyStrokeOnTheWayToAnAnswerAndEndsOnTheResult) {
     openLevel(game(), kGame, {0, 0, 4});
     stroke({13, 14});
-    EXPECT_EQ(colourOf(14), kWhite) << "the second region waits for the first";
+    EXPECT_EQ(colourOf(14), colourOf(13)) << "the second region before the first";
     EXPECT_EQ(painting().showHint(), IGameBase::kHintRefused);
+    const int refused = timesRefused(game());
+    stroke({2, 6, 7, 3, 7, 11, 15, 14});
+    EXPECT_EQ(colourOf(6), kWhite) << "a region over its number goes back as it was";
+    EXPECT_EQ(colourOf(14), colourOf(13));
+    EXPECT_TRUE(lessonShowsItsMoveAgain(game(), refused, *painting().whereIs("cell/2")));
     stroke({2, 6});
     EXPECT_EQ(colourOf(6), 0);
     ASSERT_TRUE(game().solve() && game().waitFor("GameOverLayer"));

@@ -66,21 +66,29 @@ private:
     }
 };
 
-TEST_F(Sudoku, TheLessonTakesOnlyItsCellAndKeyThenShowsHowToPlayAndEndsOnTheResult) {
+TEST_F(Sudoku, TheLessonTakesItsCellsInEitherOrderRefusesAWrongKeyThenShowsHowToPlay) {
     openLevel(game(), kGame, {0, 0, 0});
     EXPECT_EQ(screen().showHint(), IGameBase::kHintRefused) << "no hint moves the lesson's selection";
     const int first = *puzzle().tutorialCell(0);
     const int second = *puzzle().tutorialCell(2);
+    const auto other =
+        std::ranges::find_if(puzzle().level().open, [&](int cell) { return cell != first && cell != second; });
+    int refused = timesRefused(game());
+    if (other != puzzle().level().open.end()) {
+        tapCell(*other);
+        EXPECT_EQ(puzzle().selected(), -1) << "a cell that the lesson does not teach";
+        EXPECT_GT(timesRefused(game()), refused);
+    }
     tapCell(second);
-    EXPECT_EQ(puzzle().selected(), -1) << "another cell waits";
-    tapCell(first);
-    EXPECT_EQ(puzzle().selected(), first);
-    const int wrong = puzzle().level().solution[first] % kSide + 1;
+    EXPECT_EQ(puzzle().selected(), second) << "the second cell before the first";
+    const int wrong = puzzle().level().solution[second] % kSide + 1;
+    refused = timesRefused(game());
     tapKey(wrong);
-    EXPECT_EQ(puzzle().number(first), 0) << "a wrong key does nothing";
-    tapKey(puzzle().level().solution[first]);
-    EXPECT_EQ(puzzle().number(first), puzzle().level().solution[first]);
-    write(second, puzzle().level().solution[second]);
+    EXPECT_EQ(puzzle().number(second), 0) << "a wrong key does nothing";
+    EXPECT_GT(timesRefused(game()), refused);
+    tapKey(puzzle().level().solution[second]);
+    EXPECT_EQ(puzzle().number(second), puzzle().level().solution[second]);
+    write(first, puzzle().level().solution[first]);
     EXPECT_FALSE(screen().isInTutorial());
     EXPECT_TRUE(game().waitUntil("the page on how to play", [&] { return game().isOpen("HelpLayer"); }));
     ASSERT_TRUE(game().solve());

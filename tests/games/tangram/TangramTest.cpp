@@ -121,18 +121,21 @@ protected:
     std::vector<std::unique_ptr<ChangedLevel>> m_changed;
 };
 
-TEST_F(Tangram, TheLessonTakesOnlyItsPieceSendsAWrongDropBackAndEndsOnTheResult) {
+TEST_F(Tangram, TheLessonTakesAnyPieceAtHomeSendsAWrongDropBackAndEndsOnTheResult) {
     openLevel(game(), kGame, kLesson);
     const Puzzle& puzzle = picture().puzzle();
     const std::vector<int> tray = puzzle.level().tray;
     EXPECT_EQ(picture().showHint(), IGameBase::kHintRefused);
     EXPECT_EQ(picture().marksShown("lesson"), 1);
-    // Another piece is not taken; the taught one dropped elsewhere on the board comes back.
+    // Another piece than the hand's is taken at its home; the taught one dropped elsewhere comes back, with the
+    // refusal.
     put(game(), tray[1], puzzle.level().pieces[tray[1]].home);
-    EXPECT_TRUE(puzzle.inTray(tray[1]));
+    EXPECT_EQ(puzzle.place(tray[1]).state, State::Placed);
     const Corner home = puzzle.level().pieces[tray[0]].home;
+    const int refused = timesRefused(game());
     put(game(), tray[0], {home.column == 0 ? 1 : 0, home.row});
     EXPECT_TRUE(puzzle.inTray(tray[0]));
+    EXPECT_GT(timesRefused(game()), refused);
     EXPECT_TRUE(game().waitUntil("the hand", [&] { return game().shows("TutorialHand"); }));
     put(game(), tray[0], home);
     EXPECT_EQ(puzzle.place(tray[0]).state, State::Placed);

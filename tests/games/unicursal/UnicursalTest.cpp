@@ -164,6 +164,30 @@ TEST_F(Unicursal, EveryKindWorksAndUndoTakesBackAJumpAndASwitch) {
     EXPECT_TRUE(resultOpens(game()));
 }
 
+TEST_F(Unicursal, AStrokeAtADeadEndIsToldAndTheUndoTabNods) {
+    openWith(kEveryKind);
+    const int refused = timesRefused(game());
+    draw({0, 1, 2, 5});
+    EXPECT_EQ(timesRefused(game()), refused) << "a stroke that can go on";
+    tapUndo();
+    tapUndo();
+    tapUndo();
+    tapUndo();
+    ASSERT_FALSE(puzzle().started());
+    // From 1 the one-way line leads in and the reversible one has not turned yet.
+    engine::Skeleton* icon = nullptr;
+    screen().forEachNode([&icon](engine::Node& node) {
+        if (dynamic_cast<frame::UndoTab*>(&node)) icon = node.child<engine::Skeleton>("icon");
+    });
+    ASSERT_NE(icon, nullptr);
+    game().waitUntil(
+        "the first nod to end", [&] { return !icon->isPlaying(); }, 20);
+    game().tap(at(1));
+    ASSERT_TRUE(puzzle().started());
+    EXPECT_GT(timesRefused(game()), refused);
+    EXPECT_TRUE(icon->isPlaying()) << "the undo tab nods at once";
+}
+
 TEST_F(Unicursal, TheHintEndsTheStrokeRestartsAndLeadsAndIsOneALevel) {
     open(game(), 60);
     const std::vector<int>& answer = puzzle().level().answer;
@@ -174,8 +198,10 @@ TEST_F(Unicursal, TheHintEndsTheStrokeRestartsAndLeadsAndIsOneALevel) {
     EXPECT_EQ(screen().marksShown("current"), 1);
     EXPECT_EQ(screen().showHint(), IGameBase::kHintRefused);
     const int wrong = *std::ranges::find_if(puzzle().level().points, [&](int cell) { return cell != answer[0]; });
+    const int refused = timesRefused(game());
     game().tap(at(wrong));
     EXPECT_FALSE(puzzle().started()) << "only the answer leads";
+    EXPECT_GT(timesRefused(game()), refused) << "and a start elsewhere is told";
     tapUndo();
     ASSERT_TRUE(game().solve());
     EXPECT_TRUE(screen().isSolved());

@@ -35,8 +35,10 @@ bool winsByHints(const Level& level) {
 bool winsAsTutorial(const Level& level) {
     Puzzle puzzle(level);
     for (Tutorial tutorial(puzzle); !tutorial.finished();) {
-        perform(puzzle, tutorial.lesson().gesture);
-        if (!tutorial.check()) return false;
+        const Gesture gesture = tutorial.lesson().gesture;
+        const Colour colour = puzzle.paths().colourAt(gesture.front().node);
+        perform(puzzle, gesture);
+        if (!tutorial.check(colour)) return false;
     }
     return puzzle.paths().solved();
 }

@@ -72,7 +72,8 @@ Status drawAnswer(Chains& chains, const ChainLevel& level, ChainLesson* lesson) 
             }
         }
         chains.lift();
-        if (lesson && !lesson->lifted(chains)) return fail("the lesson misses the arm from {}", group.front());
+        if (lesson && !lesson->lifted(chains, level.numberOfCell[group.front()]))
+            return fail("the lesson misses the arm from {}", group.front());
     }
     return {};
 }

@@ -18,38 +18,50 @@ struct Lesson {
     bool continues() const { return gesture.front().node != drawn.front(); }
 };
 
-/// Leads the player through a level's answer, one gesture at a time.
+/// Leads the player through a level's answer. The paths may be drawn in any order and each from either of its dots;
+/// the hand shows the path that is half drawn, else the first that is not drawn yet.
 class Tutorial {
 public:
     explicit Tutorial(Puzzle& puzzle);
 
-    bool finished() const { return m_next == m_lessons.size(); }
+    bool finished() const;
     /// Whether the lesson in progress fills the board.
-    bool isLast() const { return m_next + 1 == m_lessons.size(); }
+    bool isLast() const;
 
     /// The lesson in progress. There is none once finished.
-    const Lesson& lesson() const { return m_lessons[m_next]; }
+    Lesson lesson() const;
 
-    /// Only the place where the lesson begins takes a touch, or its other end when it draws a whole path.
+    /// A touch on either dot of a path not yet drawn, or where a half-drawn path goes on.
     bool allowsStart(Target touched) const;
 
     /// After a crossing the warp cells are out of play until the path is finished.
-    bool allowsMove(Target target) const { return !target.warpCell || !lesson().continues() || shows(target); }
+    bool allowsMove(Target target) const;
 
-    /// Judges the stroke just ended: locks it and moves on when it followed the lesson, else erases it.
-    bool check();
+    /// Judges the stroke of `colour` just ended: locks it and moves on when it draws a path of the answer, or the
+    /// part of one up to a warp, else erases it.
+    bool check(Colour colour);
 
     /// Frees a path that is only half taught, so that the player can finish it any way.
     void skip();
 
 private:
-    bool shows(Target target) const;
-    /// Whether the lesson draws a path from dot to dot, which the player may then draw from either end.
-    bool drawsWholePath() const;
+    /// A path of the answer and how far it is drawn: from which end, and by how many of that end's gestures.
+    struct Step {
+        Path ways[2];  ///< From its first dot, and from its last.
+        std::vector<Gesture> gestures[2];
+        int way = -1;  ///< None until its first gesture is made.
+        std::size_t made = 0;
+
+        bool done() const { return way >= 0 && made == gestures[way].size(); }
+        bool begun() const { return way >= 0 && !done(); }
+        Lesson next(int step) const;
+    };
+
+    /// The step that the hand shows: the half-drawn one, else the first not drawn.
+    int current() const;
 
     Puzzle& m_puzzle;
-    std::vector<Lesson> m_lessons;
-    std::size_t m_next = 0;
+    std::vector<Step> m_steps;
 };
 
 }  // namespace flow

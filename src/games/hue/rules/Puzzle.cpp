@@ -177,6 +177,11 @@ std::optional<std::pair<int, int>> Puzzle::lesson() const {
     return std::nullopt;
 }
 
+bool Puzzle::lessonTakes(int tile, int other) const {
+    if (tile == other || isHome(tile) || isHome(other)) return false;
+    return m_cells[other] == tile || m_cells[tile] == other;
+}
+
 std::string Puzzle::savePosition() const {
     return joinNumbers(m_cells);
 }

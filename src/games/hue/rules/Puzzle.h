@@ -84,6 +84,9 @@ public:
 
     /// The tile that the lesson drags, and the one that it drops it on.
     std::optional<std::pair<int, int>> lesson() const;
+    /// Whether a lesson takes the swap of two tiles: one that brings either of them home, so that it is a step of an
+    /// answer, in whatever order the player takes the steps.
+    bool lessonTakes(int tile, int other) const;
 
     /// The home on which each tile rests, "^" between them.
     std::string savePosition() const;

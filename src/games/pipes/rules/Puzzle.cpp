@@ -194,6 +194,20 @@ std::optional<int> Puzzle::tutorialCell(int step) const {
     return m_level->pieces[m_level->turnable[step]].cell;
 }
 
+bool Puzzle::lessonWants(int cell) const {
+    for (const int piece : m_level->turnable) {
+        if (m_level->pieces[piece].cell == cell && m_rotations[piece] != m_level->pieces[piece].answer) return true;
+    }
+    return false;
+}
+
+std::optional<int> Puzzle::lessonCell() const {
+    for (const int piece : m_level->turnable) {
+        if (m_rotations[piece] != m_level->pieces[piece].answer) return m_level->pieces[piece].cell;
+    }
+    return std::nullopt;
+}
+
 void Puzzle::showAnswer() {
     for (std::size_t piece = 0; piece < m_rotations.size(); ++piece) m_rotations[piece] = m_level->pieces[piece].answer;
 }

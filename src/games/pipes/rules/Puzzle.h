@@ -80,6 +80,11 @@ public:
 
     /// The cell that the tutorial asks to tap at this step, if any.
     std::optional<int> tutorialCell(int step) const;
+    /// Whether a tap on the cell is one that the lesson's answer still wants: a cell of its steps whose pieces are
+    /// not yet turned as the answer has them. Its steps may be taken in any order.
+    bool lessonWants(int cell) const;
+    /// The cell of the first step, in the lesson's order, that is still wanted.
+    std::optional<int> lessonCell() const;
 
     /// Every piece at its answer rotation, for checking a level.
     void showAnswer();

@@ -90,6 +90,22 @@ std::optional<int> Puzzle::tutorialCell(int step) const {
     return std::nullopt;
 }
 
+bool Puzzle::onAnswerCell(int block) const {
+    return std::ranges::count(m_level->answerCellsOf(m_level->blocks[block].kind), m_cells[block]) > 0;
+}
+
+std::optional<int> Puzzle::lessonBlock() const {
+    for (int block = 0; block < std::ssize(m_cells); ++block) {
+        if (canLift(block) && !onAnswerCell(block)) return block;
+    }
+    return std::nullopt;
+}
+
+bool Puzzle::lessonTakes(int block, int cell) const {
+    return !onAnswerCell(block) && !blockOn(cell) &&
+           std::ranges::count(m_level->answerCellsOf(m_level->blocks[block].kind), cell) > 0;
+}
+
 std::string Puzzle::savePosition() const {
     return joinRowsAndColumns(m_cells, m_level->columns);
 }

@@ -57,6 +57,13 @@ public:
 
     /// The cell on which the tutorial wants its step's block: the first free answer cell of its kind.
     std::optional<int> tutorialCell(int step) const;
+    /// Whether the block stands on a cell where the answer has a block of its kind.
+    bool onAnswerCell(int block) const;
+    /// The block that a lesson shows next: the first that may move and is not on an answer cell of its kind. The
+    /// lesson takes the blocks in any order, each onto any free answer cell of its kind.
+    std::optional<int> lessonBlock() const;
+    /// Whether a lesson takes the block dropped on the cell.
+    bool lessonTakes(int block, int cell) const;
 
     /// Row and column of each block, "^" between them.
     std::string savePosition() const;

@@ -387,6 +387,7 @@ std::optional<ChainLesson> ChainLesson::of(const ChainLevel& level, int levelId)
     }
     if (levelId != 1) return std::nullopt;
     ChainLesson lesson(Kind::PullBack, level);
+    lesson.m_drawn.assign(level.answer.size(), false);
     lesson.m_path = {level.answer.front().front()};
     while (lesson.m_path.size() < 4) {
         const auto above = level.grid.neighbour(lesson.m_path.back(), Direction::Up);
@@ -410,7 +411,9 @@ int ChainLesson::nextArm() const {
 bool ChainLesson::inOpenArm(int cell, int number) const {
     for (std::size_t group = 0; group < m_drawn.size(); ++group) {
         const auto& cells = m_level->answer[group];
-        if (m_drawn[group] || (number >= 0 && m_level->numberOfCell[cells.front()] != number)) continue;
+        const int owner = m_level->numberOfCell[cells.front()];
+        if (m_drawn[group] || (number >= 0 && owner != number)) continue;
+        if (m_kind == Kind::PullBack && owner == pulledNumber()) continue;
         if (std::ranges::count(cells, cell) > 0) return true;
     }
     return false;
@@ -428,19 +431,21 @@ void ChainLesson::guard(Chains& chains) {
     chains.setGates(
         [this](int cell) {
             if (m_over) return true;
-            if (m_kind == Kind::PullBack) return cell == m_path.back();
+            if (m_kind == Kind::PullBack && cell == m_path.back()) return true;
             return inOpenArm(cell, -1);
         },
         [this, &chains](int cell) {
             if (m_over) return true;
-            if (m_kind == Kind::PullBack) return m_path.size() >= 2 && cell == m_path[m_path.size() - 2];
             const std::optional<int> from = chains.current();
-            return inOpenArm(cell, from ? chains.ownerOf(*from) : -1);
+            const int number = from ? chains.ownerOf(*from) : -1;
+            if (m_kind == Kind::PullBack && number == pulledNumber())
+                return m_path.size() >= 2 && cell == m_path[m_path.size() - 2];
+            return inOpenArm(cell, number);
         });
 }
 
-bool ChainLesson::lifted(const Chains& chains) {
-    if (m_over || m_kind != Kind::DrawArms) return true;
+bool ChainLesson::lifted(const Chains& chains, int number) {
+    if (m_over || (m_kind == Kind::PullBack && number == pulledNumber())) return true;
     bool drew = false;
     for (std::size_t group = 0; group < m_drawn.size(); ++group) {
         if (m_drawn[group]) continue;
@@ -450,9 +455,9 @@ bool ChainLesson::lifted(const Chains& chains) {
         if (!drawn) continue;
         m_drawn[group] = true;
         drew = true;
-        ++m_step;
+        if (m_kind == Kind::DrawArms) ++m_step;
     }
-    if (m_step == std::ssize(m_level->answer)) m_over = true;
+    if (m_kind == Kind::DrawArms && m_step == std::ssize(m_level->answer)) m_over = true;
     return drew;
 }
 

@@ -125,7 +125,8 @@ private:
 };
 
 /// The two chain lessons. Level 0 has the player draw the answer arm by arm, in any order; level 1 starts with an arm
-/// of three cells up from the first number and has the player pull it back.
+/// of three cells up from the first number and has the player pull it back, and takes meanwhile any arm of the
+/// answer that another number draws.
 class ChainLesson {
 public:
     enum class Kind { DrawArms, PullBack };
@@ -141,8 +142,9 @@ public:
     /// Binds the lesson's gates to the chains; the lesson must outlive them.
     void guard(Chains& chains);
 
-    /// After a lift. Returns false when no arm of the answer was drawn by it. The arms may come in any order.
-    bool lifted(const Chains& chains);
+    /// After a lift of an arm of `number`. Returns false when no arm of the answer was drawn by it. The arms may come
+    /// in any order; in the pull-back lesson the pulled arm's own lift is always taken.
+    bool lifted(const Chains& chains, int number);
     /// After a pull back onto `cell`.
     void pulledBack(int cell);
     /// A hint ends the pull-back lesson.
@@ -153,15 +155,18 @@ private:
     ChainLesson(Kind kind, const ChainLevel& level) : m_kind(kind), m_level(&level) {}
     /// The first answer arm not yet drawn.
     int nextArm() const;
-    /// Whether the cell lies on an answer arm not yet drawn, of that number unless it is -1.
+    /// Whether the cell lies on an answer arm not yet drawn, of that number unless it is -1; in the pull-back lesson,
+    /// of another number than the pulled one.
     bool inOpenArm(int cell, int number) const;
+    /// PullBack: the number whose arm is pulled back.
+    int pulledNumber() const { return m_level->numberOfCell[m_path.front()]; }
 
     Kind m_kind;
     const ChainLevel* m_level;
     int m_step = 0;
     bool m_over = false;
     std::vector<int> m_path;    ///< PullBack: from the number up to the arm's end.
-    std::vector<bool> m_drawn;  ///< DrawArms: for each answer arm, whether the player has drawn it.
+    std::vector<bool> m_drawn;  ///< For each answer arm, whether the player has drawn it.
 };
 
 }  // namespace regions

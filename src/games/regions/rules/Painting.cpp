@@ -206,4 +206,56 @@ bool PaintLesson::stepDone(const Painting& painting, int step) {
     return true;
 }
 
+std::optional<int> PaintLesson::nextStep(const Painting& painting) {
+    const PaintLevel& level = painting.level();
+    for (int step = 0; step < std::ssize(level.answer); ++step) {
+        for (const int cell : level.answer[step]) {
+            const int clue = level.clueOfCell[cell];
+            if (clue >= 0 && !painting.holds(clue)) return step;
+        }
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+/// Paints the white cells from `next` on in every way that keeps each number clue within its count, and answers
+/// whether one of them makes every clue hold.
+bool paintsToAnAnswer(const PaintLevel& level, std::vector<int>& colours, std::vector<int>& counts, std::size_t next) {
+    while (next < colours.size() && colours[next] != kWhite) ++next;
+    if (next == colours.size()) {
+        for (const Clue& clue : level.clues) {
+            if (!clueHolds(level.grid, colours, clue.cell, clue.id)) return false;
+        }
+        return true;
+    }
+    for (int clue = 0; clue < std::ssize(level.clues); ++clue) {
+        const std::optional<ClueKind> kind = clueKindOf(level.clues[clue].id);
+        if (kind && kind->family == Family::Count && counts[clue] >= level.clues[clue].id) continue;
+        colours[next] = clue;
+        ++counts[clue];
+        const bool found = paintsToAnAnswer(level, colours, counts, next + 1);
+        --counts[clue];
+        colours[next] = kWhite;
+        if (found) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool PaintLesson::completable(const Painting& painting) {
+    const PaintLevel& level = painting.level();
+    std::vector<int> colours = painting.colours();
+    std::vector<int> counts(level.clues.size(), 0);
+    for (const int colour : colours) {
+        if (colour != kWhite) ++counts[colour];
+    }
+    for (int clue = 0; clue < std::ssize(level.clues); ++clue) {
+        const std::optional<ClueKind> kind = clueKindOf(level.clues[clue].id);
+        if (kind && kind->family == Family::Count && counts[clue] > level.clues[clue].id) return false;
+    }
+    return paintsToAnAnswer(level, colours, counts, 0);
+}
+
 }  // namespace regions

@@ -106,6 +106,13 @@ struct PaintLesson {
     static bool allows(const PaintLevel& level, int step, int cell);
     /// The step is over when its region shows one colour throughout.
     static bool stepDone(const Painting& painting, int step);
+    /// The step that the hand shows: the first whose clue does not hold yet, however the player has painted the
+    /// others. None once every clue holds.
+    static std::optional<int> nextStep(const Painting& painting);
+    /// Whether the white cells can still be painted so that every clue holds, the painted ones kept as they are: a
+    /// lesson takes any stroke after which this is so, in any order and by any answer of its board. It tries every
+    /// colouring, which the lessons' small boards allow.
+    static bool completable(const Painting& painting);
 };
 
 }  // namespace regions

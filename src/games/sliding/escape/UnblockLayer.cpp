@@ -195,6 +195,7 @@ bool UnblockLayer::tutorialAllows(int block) {
         return true;
     }
     addAnalyticsByTutorial("Try_To_Move_Other");
+    refuseLessonMove();
     return false;
 }
 
@@ -212,6 +213,7 @@ void UnblockLayer::checkTutorial(int block) {
     m_game->slide(block, start.horizontal ? start.column - now.column : start.row - now.row);
     m_board->show(true);
     tutorial();
+    refuseLessonMove();
 }
 
 void UnblockLayer::tutorial() {

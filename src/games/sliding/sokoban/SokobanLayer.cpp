@@ -329,6 +329,8 @@ bool SokobanLayer::tutorialAllows(std::string_view step) {
     if (!m_ifTutorial) return true;
     if (tutorialStep() == step) return true;
     if (m_level == 0) addAnalyticsByTutorial("Try_To_Move_Other");
+    // The lesson keeps the order of its moves: the hero stays, and the hand shows the move again with the refusal.
+    refuseLessonMove();
     return false;
 }
 

@@ -223,6 +223,37 @@ void Puzzle::toTray(int piece) {
     if (canPick(piece)) m_places[piece] = {};
 }
 
+bool Puzzle::standsAsInAnAnswer(int piece) const {
+    const Place& place = m_places[piece];
+    if (place.state != State::Placed) return false;
+    const std::vector<Piece>& pieces = m_level.pieces;
+    for (int other = 0; other < std::ssize(pieces); ++other) {
+        if (pieces[other].home != place.at || pieces[other].shape != pieces[piece].shape) continue;
+        if (other == piece) return true;
+        const Place& there = m_places[other];
+        if (!(there.state == State::Placed && there.at == pieces[other].home)) return true;
+    }
+    return false;
+}
+
+Corner Puzzle::answerPlaceOf(int piece) const {
+    const std::vector<Piece>& pieces = m_level.pieces;
+    const auto taken = [&](Corner home) {
+        for (int other = 0; other < std::ssize(pieces); ++other) {
+            const Place& there = m_places[other];
+            if (other != piece && there.state == State::Placed && there.at == home &&
+                pieces[other].shape == pieces[piece].shape)
+                return true;
+        }
+        return false;
+    };
+    if (!taken(pieces[piece].home)) return pieces[piece].home;
+    for (const Piece& other : pieces) {
+        if (other.shape == pieces[piece].shape && !taken(other.home)) return other.home;
+    }
+    return pieces[piece].home;
+}
+
 std::vector<int> Puzzle::hintable() const {
     std::vector<int> pieces;
     if (m_solved) return pieces;

@@ -110,6 +110,13 @@ public:
     /// Whether the piece would cover part of another piece on the board if it stood at `at`.
     bool overlapsAny(int piece, Corner at) const;
 
+    /// Whether the piece stands where an answer puts a piece of its shape: at its own home, or at the home of another
+    /// piece of the same shape that is not there itself. A lesson takes a piece laid so, in any order.
+    bool standsAsInAnAnswer(int piece) const;
+    /// Where a lesson shows the piece going: its home, or when another piece of its shape stands there, the home of
+    /// a piece of its shape that is still free.
+    Corner answerPlaceOf(int piece) const;
+
     /// The movable pieces that a hint may put home: not hinted and not standing at home.
     std::vector<int> hintable() const;
     /// Puts the piece home and locks it; every piece in its way goes back to the tray. False when it cannot be hinted.

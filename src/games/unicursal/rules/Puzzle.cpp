@@ -43,6 +43,20 @@ bool Puzzle::allows(int line, int from) const {
     return (from == each.a) != m_stroke.reversed[line];
 }
 
+bool Puzzle::stuck() const {
+    if (!started() || solved()) return false;
+    for (int line = 0; line < std::ssize(m_level->lines); ++line) {
+        if (allows(line, m_stroke.current)) return false;
+    }
+    return true;
+}
+
+bool Puzzle::ledElsewhere(int cell) const {
+    if (m_guide == Guide::None || !started() || expected() == cell) return false;
+    const std::optional<int> line = m_level->lineBetween(m_stroke.current, cell);
+    return line && allows(*line, m_stroke.current);
+}
+
 std::optional<int> Puzzle::expected() const {
     if (m_guide == Guide::None || m_step >= std::ssize(m_level->answer)) return std::nullopt;
     return m_level->answer[m_step];

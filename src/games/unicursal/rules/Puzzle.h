@@ -48,6 +48,11 @@ public:
     /// Whether a line may be travelled now from `from` to its other end.
     bool allows(int line, int from) const;
 
+    /// Whether the stroke has started and no line left lets it go on, while the board is not solved: a dead end.
+    bool stuck() const;
+    /// Whether the stroke could go to the cell by a line, but the answer, which leads it, goes elsewhere.
+    bool ledElsewhere(int cell) const;
+
     /// Starts the stroke on a point. False when it has started, or the answer leads elsewhere.
     bool start(int cell);
     /// Draws the stroke on to a neighbouring point, if a line between them allows it and the answer, when it leads,

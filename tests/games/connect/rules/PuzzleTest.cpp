@@ -126,21 +126,26 @@ TEST(ConnectResume, HintsStayLockedUnderTheRestoredPaths) {
     EXPECT_FALSE(puzzle.canStart({5}));
 }
 
+/// The colour of a dot, which a stroke begun on it draws.
+Colour colourAt(const Puzzle& puzzle, NodeId dot) {
+    return puzzle.paths().colourAt(dot);
+}
+
 TEST(ConnectTutorial, AWrongRouteIsErasedAndARightOneLocked) {
     Puzzle puzzle(levelOf(kBridges));
     Tutorial tutorial(puzzle);
     EXPECT_FALSE(tutorial.allowsStart({13}));
     draw(puzzle, {10, 11, 12, 13, 8});
-    EXPECT_FALSE(tutorial.check());
+    EXPECT_FALSE(tutorial.check(colourAt(puzzle, 10)));
     EXPECT_EQ(puzzle.save(), "");
 
     draw(puzzle, {10, 11, 12, 13});
-    EXPECT_TRUE(tutorial.check());
+    EXPECT_TRUE(tutorial.check(colourAt(puzzle, 10)));
     draw(puzzle, {1, 6, 11});
-    EXPECT_FALSE(tutorial.check());
+    EXPECT_FALSE(tutorial.check(colourAt(puzzle, 1)));
     EXPECT_EQ(puzzle.save(), "10^25^26^13^14|") << "only the halves that a step uses are locked or erased";
     draw(puzzle, {1, 6, 11, 16});
-    EXPECT_TRUE(tutorial.check());
+    EXPECT_TRUE(tutorial.check(colourAt(puzzle, 1)));
 }
 
 TEST(ConnectTutorial, AWholePathIsTakenFromEitherDot) {
@@ -148,10 +153,10 @@ TEST(ConnectTutorial, AWholePathIsTakenFromEitherDot) {
     Tutorial tutorial(puzzle);
     EXPECT_TRUE(tutorial.allowsStart({14}));
     draw(puzzle, {14, 13, 8});
-    EXPECT_FALSE(tutorial.check());
+    EXPECT_FALSE(tutorial.check(colourAt(puzzle, 14)));
     EXPECT_EQ(puzzle.save(), "");
     draw(puzzle, {14, 13, 12, 11, 10});
-    EXPECT_TRUE(tutorial.check());
+    EXPECT_TRUE(tutorial.check(colourAt(puzzle, 14)));
     EXPECT_TRUE(puzzle.paths().isLocked(10) && puzzle.paths().isLocked(14));
     EXPECT_EQ(tutorial.lesson().step, 1);
 }
@@ -160,21 +165,41 @@ TEST(ConnectTutorial, AStepThroughAWarpTakesTwoStrokesAndSkipFreesTheFirst) {
     Puzzle puzzle(levelOf(kWarps));
     Tutorial tutorial(puzzle);
     draw(puzzle, {11, 10});
-    EXPECT_FALSE(tutorial.check());
+    EXPECT_FALSE(tutorial.check(colourAt(puzzle, 11)));
     drag(puzzle, {11, 10});
     puzzle.moveTo(Target::ofWarpCell(puzzle.board(), 0));
     puzzle.lift();
-    EXPECT_TRUE(tutorial.check());
+    EXPECT_TRUE(tutorial.check(colourAt(puzzle, 11)));
     EXPECT_EQ(tutorial.lesson().step, 0);
     EXPECT_TRUE(tutorial.allowsStart({14}));
 
     draw(puzzle, {14, 9});
-    EXPECT_FALSE(tutorial.check());
+    EXPECT_FALSE(tutorial.check(colourAt(puzzle, 14)));
     EXPECT_EQ(puzzle.save(), "11^10^14|");
 
     tutorial.skip();
     draw(puzzle, {18, 19, 14, 10, 11});
     EXPECT_EQ(puzzle.save(), "18^19^14^10^11|");
+}
+
+TEST(ConnectTutorial, PathsAreTakenInAnyOrderAndAWarpFromEitherDot) {
+    Puzzle puzzle(levelOf(kWarps));
+    Tutorial tutorial(puzzle);
+    draw(puzzle, {20, 15, 16, 21, 22, 23, 24});
+    EXPECT_TRUE(tutorial.check(colourAt(puzzle, 20)));
+    EXPECT_EQ(tutorial.lesson().step, 0) << "the hand goes back to the first path not drawn";
+
+    EXPECT_TRUE(tutorial.allowsStart({18}));
+    drag(puzzle, {18, 19, 14});
+    puzzle.moveTo(Target::ofWarpCell(puzzle.board(), 1));
+    puzzle.lift();
+    EXPECT_TRUE(tutorial.check(colourAt(puzzle, 18)));
+    EXPECT_TRUE(tutorial.allowsStart({10}));
+    EXPECT_FALSE(tutorial.allowsStart({11})) << "a path begun at one dot goes on from its warp";
+    draw(puzzle, {10, 11});
+    EXPECT_TRUE(tutorial.check(colourAt(puzzle, 10)));
+    EXPECT_EQ(tutorial.lesson().step, 2);
+    EXPECT_TRUE(tutorial.isLast());
 }
 
 TEST(ConnectTutorial, FindsCrossingsOnABoardOfAnySize) {

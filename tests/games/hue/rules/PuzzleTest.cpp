@@ -134,8 +134,10 @@ TEST(HuePuzzle, TheLessonDragsTheLowestTileAwayOntoTheOneOnItsHome) {
     Puzzle puzzle(level);
     ASSERT_TRUE(puzzle.swap(5, 2));
     EXPECT_EQ(puzzle.lesson(), (std::pair{2, 5}));
+    EXPECT_TRUE(puzzle.lessonTakes(2, 5) && puzzle.lessonTakes(5, 2)) << "from either tile";
     ASSERT_TRUE(puzzle.swap(2, 2));
     EXPECT_EQ(puzzle.lesson(), std::nullopt);
+    EXPECT_FALSE(puzzle.lessonTakes(2, 5)) << "both are home";
 }
 
 TEST(HuePuzzle, APositionComesBackWholeOrNotAtAll) {

@@ -217,7 +217,7 @@ TEST(Chains, ADamagedPositionIsRefusedWhole) {
     }
 }
 
-TEST(ChainLesson, ThePullBackLessonLetsOnlyTheTaughtArmMove) {
+TEST(ChainLesson, ThePullBackLessonPullsOnlyItsArmBackAndTakesAnyArmOfTheAnswer) {
     const ChainLevel level = columns();
     Chains chains(level);
     auto lesson = ChainLesson::of(level, 1);
@@ -226,8 +226,19 @@ TEST(ChainLesson, ThePullBackLessonLetsOnlyTheTaughtArmMove) {
     EXPECT_EQ(chains.countOf(0), 4);
     lesson->guard(chains);
     EXPECT_EQ(lesson->handPath(), (std::vector<int>{12, 8, 4, 0}));
-    EXPECT_FALSE(chains.press(8));
-    EXPECT_FALSE(chains.press(1));
+    EXPECT_FALSE(chains.press(8)) << "the pulled arm is taken only at its end";
+
+    ASSERT_TRUE(chains.press(1)) << "another number's arm of the answer";
+    chains.drag(std::nullopt, 3);
+    chains.lift();
+    EXPECT_TRUE(lesson->lifted(chains, 1));
+    EXPECT_FALSE(lesson->over());
+    ASSERT_TRUE(chains.press(2));
+    chains.drag(std::nullopt, 1);
+    chains.lift();
+    EXPECT_FALSE(lesson->lifted(chains, 2)) << "half an arm is a miss";
+    EXPECT_EQ(lesson->handPath(), (std::vector<int>{12, 8, 4, 0}));
+
     ASSERT_TRUE(chains.press(12));
     for (const int cell : {8, 4, 0}) {
         const ChainStep step = chains.drag(std::nullopt, level.grid.rowOf(cell));
@@ -236,7 +247,8 @@ TEST(ChainLesson, ThePullBackLessonLetsOnlyTheTaughtArmMove) {
     }
     EXPECT_TRUE(lesson->over());
     chains.lift();
-    EXPECT_TRUE(chains.press(1));
+    EXPECT_TRUE(lesson->lifted(chains, 0));
+    EXPECT_TRUE(chains.press(3));
 }
 
 TEST(ChainLesson, TheFirstLessonTakesTheArmsInAnyOrderEachFromItsOwnNumber) {
@@ -249,11 +261,11 @@ TEST(ChainLesson, TheFirstLessonTakesTheArmsInAnyOrderEachFromItsOwnNumber) {
     ASSERT_TRUE(chains.press(2)) << "another number's arm than the hand's";
     chains.drag(std::nullopt, 1);
     chains.lift();
-    EXPECT_FALSE(lesson->lifted(chains)) << "half an arm is a miss";
+    EXPECT_FALSE(lesson->lifted(chains, 1)) << "half an arm is a miss";
     chains.press(5);
     chains.drag(std::nullopt, 2);
     chains.lift();
-    EXPECT_TRUE(lesson->lifted(chains));
+    EXPECT_TRUE(lesson->lifted(chains, 1));
     EXPECT_EQ(lesson->step(), 1);
     EXPECT_EQ(lesson->handPath(), (std::vector<int>{0, 3, 6}));
     EXPECT_FALSE(chains.press(8)) << "an arm that the lesson took is not cut";
@@ -263,12 +275,12 @@ TEST(ChainLesson, TheFirstLessonTakesTheArmsInAnyOrderEachFromItsOwnNumber) {
     EXPECT_EQ(chains.ownerOf(3), -1) << "the cell of another number's arm";
     chains.drag(1, 0);
     chains.lift();
-    EXPECT_TRUE(lesson->lifted(chains));
+    EXPECT_TRUE(lesson->lifted(chains, 2));
     for (const auto& [number, rows] : {std::pair{0, std::vector{1, 2}}, {4, {2}}}) {
         ASSERT_TRUE(chains.press(number));
         for (const int row : rows) chains.drag(std::nullopt, row);
         chains.lift();
-        EXPECT_TRUE(lesson->lifted(chains));
+        EXPECT_TRUE(lesson->lifted(chains, chains.ownerOf(number)));
     }
     EXPECT_TRUE(lesson->over());
     EXPECT_FALSE(ChainLesson::of(level, 2));
