@@ -104,4 +104,72 @@ TEST(Words, EveryLanguageWritesTheCurlyApostrophe) {
     }
 }
 
+TEST(Words, FrenchKeepsItsHighPunctuationOnTheLineOfItsWord) {
+    // A plain space before ? ! : ; or inside guillemets lets a line start with the mark alone.
+    for (const auto& [key, text] : textsOf(Language::French)) {
+        for (const std::string_view plain : {" ?", " !", " :", " ;", " »", "« "}) {
+            EXPECT_EQ(text.find(plain), std::string::npos) << key << ": " << text;
+        }
+    }
+}
+
+/// How many forms a word has for a number in a language, as pluralForm tells them apart.
+int formsOf(Language language) {
+    int most = 0;
+    for (int number = 0; number < 200; ++number) most = std::max(most, pluralForm(language, number));
+    return most + 1;
+}
+
+TEST(Words, EveryCountedWordGivesEachFormOfItsLanguage) {
+    for (int index = 1; index <= kLanguageCount; ++index) {
+        const auto language = static_cast<Language>(index);
+        for (const auto& [key, text] : textsOf(language)) {
+            for (std::size_t open = text.find("%{"); open != std::string::npos; open = text.find("%{", open + 1)) {
+                const std::size_t close = text.find('}', open);
+                ASSERT_NE(close, std::string::npos) << index << " " << key << ": " << text;
+                const auto bars = std::count(text.begin() + open, text.begin() + close, '|');
+                EXPECT_EQ(bars + 1, formsOf(language)) << index << " " << key << ": " << text;
+            }
+        }
+    }
+}
+
+TEST(Words, EveryLanguageShowsTheNumbersOfTheEnglish) {
+    // A name may go inside a sentence or after it, but a number that the English shows is shown in every language.
+    const auto numbers = [](std::string_view text) {
+        int count = 0;
+        for (std::size_t at = text.find('%'); at != std::string::npos && at + 1 < text.size();
+             at = text.find('%', at + 2)) {
+            count += text[at + 1] == 'd';
+        }
+        return count;
+    };
+    const auto english = textsOf(Language::English);
+    for (int index = 1; index <= kLanguageCount; ++index) {
+        for (const auto& [key, text] : textsOf(static_cast<Language>(index))) {
+            EXPECT_EQ(numbers(text), numbers(english.at(key))) << index << " " << key << ": " << text;
+        }
+    }
+}
+
+TEST(Words, NoGameIsNamedAsAPackage) {
+    const char* const kGames[] = {"CONNECT",     "BLOCKS",  "SHIKAKU",      "TANGRAM", "FILL",      "ESCAPE",
+                                  "NUMBER LINK", "PLUMBER", "ROLLING BALL", "COLOURS", "UNICURSAL", "VEDIRIZ",
+                                  "SOKOBAN",     "SUDOKU",  "ROPE",         "RARUZU",  "FOLDING",   "SPLAT"};
+    for (int index = 1; index <= kLanguageCount; ++index) {
+        const auto texts = textsOf(static_cast<Language>(index));
+        std::map<std::string, std::string> packageOfName;
+        for (const auto& [key, text] : texts) {
+            if (!key.starts_with("pack_")) continue;
+            // "Bridges A" and "Bridges B" are two packages of one name.
+            const bool lettered = text.size() > 2 && text[text.size() - 2] == ' ';
+            packageOfName.emplace(lettered ? text.substr(0, text.size() - 2) : text, key);
+        }
+        for (const char* game : kGames) {
+            const auto clash = packageOfName.find(texts.at(game));
+            EXPECT_EQ(clash, packageOfName.end()) << index << " " << game << " is named as " << clash->second;
+        }
+    }
+}
+
 }  // namespace

@@ -32,3 +32,20 @@ Language languageOfDeviceCode(std::string_view code) {
     }
     return Language::English;
 }
+
+int pluralForm(Language language, int number) {
+    const int tens = number % 100;
+    const int units = number % 10;
+    switch (language) {
+        case Language::Japanese:
+        case Language::SimplifiedChinese:
+        case Language::TraditionalChinese:
+        case Language::Korean: return 0;
+        case Language::French:
+        case Language::Portuguese: return number == 0 || number == 1 ? 0 : 1;
+        case Language::Russian:
+            if (units == 1 && tens != 11) return 0;
+            return units >= 2 && units <= 4 && (tens < 12 || tens > 14) ? 1 : 2;
+        default: return number == 1 ? 0 : 1;
+    }
+}

@@ -23,3 +23,8 @@ Language languageOfIndex(int index);
 
 /// The language for a device's code, such as "pt_BR"; English for one that the game does not speak.
 Language languageOfDeviceCode(std::string_view code);
+
+/// Which form of a word goes with a number, counted from 0 in the order that the language's texts give them: one and
+/// the rest in most (French and Brazilian Portuguese count 0 as one); one, few and many in Russian; Japanese, Chinese
+/// and Korean have a single form.
+int pluralForm(Language language, int number);

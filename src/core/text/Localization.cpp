@@ -6,6 +6,7 @@
 #include "core/store/UserFileData.h"
 #include "core/text/PlainTable.h"
 #include "core/util/CommonUtil.h"
+#include "core/util/Format.h"
 #include "engine/graphics/text/Fonts.h"
 
 namespace game_ui {
@@ -44,6 +45,7 @@ void Localization::setLanguage(int index) {
 void Localization::InitAllStringMap() {
     const auto column = static_cast<std::size_t>(language());
     engine::fonts().setLanguage(codeOf(language()));
+    core::setPluralRule([language = language()](int number) { return pluralForm(language, number); });
     language_str.clear();
     core::readPlainTable("string/StringMap.csv", column + 1, CommonUtil::CsvStringSplit,
                          [column](core::Cells& row) { language_str.try_emplace(row[0], std::move(row[column])); });

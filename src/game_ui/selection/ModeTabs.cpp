@@ -4,6 +4,8 @@
 #include "core/state/UIGlobalData.h"
 #include "core/store/Keys.h"
 #include "core/store/UserFileData.h"
+#include "core/text/Localization.h"
+#include "core/util/Format.h"
 #include "engine/scene/Notifications.h"
 #include "engine/widgets/Widget.h"
 #include "frame/Analytics.h"
@@ -97,7 +99,9 @@ void ModeTabs::hide() {
 
 void ModeTabs::updateCoins() {
     engine::Node& display = m_panels[kExtensionMode]->get("coins");
-    setFixedText(display.get("num"), std::to_string(core::store().get(key::kCoins)));
+    const int coins = core::store().get(key::kCoins);
+    setFixedText(display.get("num"), std::to_string(coins));
+    setFixedText(display.get("coin"), core::fillMarkers(localized("shop_haveEnd"), {coins}));
     // The words line up from the right, whatever their lengths.
     float right = 0;
     for (const char* name : {"coin", "num", "text"}) {

@@ -134,8 +134,8 @@ void SelectLevelLayer::updateLocalizationStr() {
                            !locks().find(m_package.game, m_package.mode, m_package.package);
     const std::string name = wholeGame ? localized(m_package.gameTitle()) : m_package.packageName();
     const std::string tip = localized("ItemAllLockTip");
-    const Language language = globalData().language();
-    const bool namesInside = language == Language::Japanese || language == Language::German;
+    // A language that puts the name inside its sentence marks the place; the others end with the name.
+    const bool namesInside = tip.find("%s") != std::string::npos;
     setFixedText(m_lockPanel->get("str"), namesInside ? core::fillMarkers(tip, {name}) : tip + " " + name);
 }
 

@@ -9,9 +9,12 @@
 #include "core/state/UIGlobalData.h"
 #include "core/store/Keys.h"
 #include "core/store/UserFileData.h"
+#include "core/text/Localization.h"
+#include "core/util/Format.h"
 #include "engine/graphics/Label.h"
 #include "engine/widgets/Widget.h"
 #include "game_ui/common/CoinEffects.h"
+#include "game_ui/common/Dressing.h"
 #include "game_ui/common/ShellButtons.h"
 #include "game_ui/common/WhileAlive.h"
 #include "game_ui/rewards/GetCoinsLayer.h"
@@ -33,6 +36,11 @@ constexpr float kRowPitch = 220;
 constexpr int kThemeShopZ = 80;
 /// A bought pack's row stays while its coins fly from it.
 constexpr float kRowStaysSeconds = 1;
+
+/// The word after the balance, in the form that its number takes.
+void nameCoins(engine::Node& word, int coins) {
+    setFixedText(word, core::fillMarkers(localized("shop_haveEnd"), {coins}));
+}
 
 shop::Offers storedOffers() {
     const UserFileData& store = core::store();
@@ -171,6 +179,7 @@ void ShopLayer::shopBackAction(ItemKind kind, int before, int coins) {
     if (isSoldOnce(kind)) after(kRowStaysSeconds, [this, kind] { removeRow(kind); });
     // Counting up would end on a stale number if the balance has changed again meanwhile.
     if (row == m_rows.end() || before + coins != core::store().get(key::kCoins)) return updateCoins();
+    nameCoins(get("hit/hits"), before + coins);
     flyCoins(*this, {.from = row->node->get("shop_hint").worldPosition(),
                      .icon = get("hit/shop_hint2"),
                      .number = get<engine::Label>("hit/num"),
@@ -186,6 +195,7 @@ void ShopLayer::showCoins(int coins) {
     auto& number = get<engine::Label>("hit/num");
     stopCountUp(number);
     number.setText(std::to_string(coins));
+    nameCoins(get("hit/hits"), coins);
 }
 
 }  // namespace game_ui

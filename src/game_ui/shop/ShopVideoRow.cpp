@@ -8,6 +8,8 @@
 #include "core/state/UIGlobalData.h"
 #include "core/store/Keys.h"
 #include "core/store/UserFileData.h"
+#include "core/text/Localization.h"
+#include "core/util/Format.h"
 #include "game_ui/common/Dressing.h"
 #include "game_ui/common/ShellButtons.h"
 #include "game_ui/rewards/VideoButtons.h"
@@ -27,7 +29,7 @@ const char* balanceBracket(int coins) {
 
 bool ShopVideoRow::init() {
     const int coins = shop::payoutOf(platform::PurchaseResult::ShopVideo)->coins;
-    setFixedText(m_row.get("text"), fmt::format("{} {}", coins, localized("shop_freecoin")));
+    setFixedText(m_row.get("text"), core::fillMarkers(localized("shop_freecoin"), {coins}));
     globalData().m_shopVideoCount = 0;
     setUpdating(true);
     awaitVideo();

@@ -1,9 +1,12 @@
+#include <tuple>
+
 #include <gmock/gmock.h>
 
 #include "core/store/Keys.h"
 #include "core/store/UserFileData.h"
 #include "core/support/CoreTest.h"
 #include "core/text/Localization.h"
+#include "core/util/Format.h"
 
 namespace game_ui {
 namespace {
@@ -42,6 +45,23 @@ TEST_F(Texts, OnlyWholeRowsLoadAndTheFirstOfAKeyWins) {
     writeAsset("string/StringMap.csv", "");
     texts.InitAllStringMap();
     EXPECT_TRUE(language_str.empty());
+}
+
+TEST_F(Texts, ANumberTakesTheWordFormOfTheLanguageShown) {
+    writeAsset("string/StringMap.csv",
+               "key,en,ja,it,fr,es,pt,cn,hk,de,ko,ru\r\n"
+               "coins,%d %{coin|coins},%d枚,,%d %{pièce|pièces},,,,,,,%d %{монета|монеты|монет}\r\n");
+    const std::tuple<int, int, const char*> cases[] = {
+        {1, 1, "1 coin"},       {1, 0, "0 coins"},   {1, 21, "21 coins"},   {4, 0, "0 pièce"},
+        {4, 1, "1 pièce"},      {4, 2, "2 pièces"},  {11, 1, "1 монета"},   {11, 21, "21 монета"},
+        {11, 11, "11 монет"},   {11, 3, "3 монеты"}, {11, 24, "24 монеты"}, {11, 14, "14 монет"},
+        {11, 112, "112 монет"}, {11, 5, "5 монет"},  {2, 1, "1枚"},         {2, 7, "7枚"},
+    };
+    Localization texts;
+    for (const auto& [language, number, shown] : cases) {
+        texts.setLanguage(language);
+        EXPECT_EQ(core::fillMarkers(localized("coins"), {number}), shown) << language << " " << number;
+    }
 }
 
 }  // namespace

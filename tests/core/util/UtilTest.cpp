@@ -1,5 +1,6 @@
 #include <cfloat>
 #include <climits>
+#include <tuple>
 
 #include <gmock/gmock.h>
 
@@ -70,6 +71,20 @@ TEST(Texts, ClockTimesShowHoursOnlyFromOneHourOn) {
     EXPECT_EQ(CommUtils::getTime(360000), "100:00:00");
     EXPECT_EQ(CommUtils::getTimeWithHours(59), "00:00:59");
     EXPECT_EQ(CommUtils::convertSecondToMinute("61"), "2");
+}
+
+TEST(Markers, AWordTakesTheFormOfItsNumber) {
+    core::setPluralRule([](int number) { return number == 1 ? 0 : 1; });
+    const std::tuple<const char*, int, const char*> cases[] = {
+        {"%d %{level|levels} of %s", 1, "1 level of a"},
+        {"%d %{level|levels} of %s", 2, "2 levels of a"},
+        {"%s: %{level|levels} %d", 1, "a: level 1"},
+        {"%{coin|coins}", 5, "coins"},
+        {"%d %{one}", 5, "5 one"},
+        {"%d %{unclosed", 5, "5 %{unclosed"},
+    };
+    for (const auto& [text, number, filled] : cases) EXPECT_EQ(core::fillMarkers(text, {"a", number}), filled);
+    EXPECT_EQ(core::fillMarkers("%s %{coin|coins}", {"a"}), "a %{coin|coins}") << "no number to count by";
 }
 
 TEST(Markers, WrongAndSurplusOnesStayPlainText) {

@@ -340,8 +340,9 @@ TEST_F(Hub, TheReviveOfferAsksAsEachLanguageWritesAQuestion) {
     const struct {
         Language language;
         const char* title;
-    } kTitles[] = {
-        {Language::Spanish, "¿Seguir?"}, {Language::French, "Continuer ?"}, {Language::SimplifiedChinese, "继续？"}};
+    } kTitles[] = {{Language::Spanish, "¿Seguir?"},
+                   {Language::French, "Continuer\u00a0?"},
+                   {Language::SimplifiedChinese, "继续？"}};
     for (const auto& [language, title] : kTitles) {
         game_ui::globalData().setLanguage(static_cast<int>(language));
         const engine::Ref<game_ui::SubGameReviveLayer> offer = game_ui::SubGameReviveLayer::create();

@@ -124,7 +124,7 @@ std::string identityOf(const Level& level) {
     const int top = level.rows - 1;
     figure.add(0, {{0, 0}, {right, 0}, {0, top}, {right, top}});
     const auto at = [&](int cell) { return Point{level.column(cell), level.row(cell)}; };
-    figure.add(1, {at(level.start)});
+    // The start is left out: a board is one level wherever its stroke begins.
     for (int cell = 0; cell < level.cellCount(); ++cell) {
         if (level.isHidden(cell)) figure.add(2, {at(cell)});
         if (level.isBridge(cell)) figure.add(3, {at(cell)});
@@ -151,8 +151,9 @@ Family fillFamily() {
     // In the order of play: packages 0, 5, 1, 6, 2, 3, 4. Bridges come in with package 1 and jumps with package 2.
     using filling::Batch;
     const std::vector<Batch> classic{
-        {50, {5, 5, {0, 0}, {0, 0}, 0.2f}, 3}, {50, {5, 6, {0, 0}, {0, 0}, 0.2f}}, {50, {6, 6, {1, 1}, {0, 0}, 0.2f}},
-        {50, {6, 7, {1, 1}, {0, 0}, 0.2f}},    {50, {7, 7, {1, 2}, {1, 1}, 0.2f}}, {50, {7, 8, {1, 2}, {1, 2}, 0.2f}},
+        {50, {5, 5, {0, 0}, {0, 0}, 0.3f}, 1}, {50, {5, 6, {0, 0}, {0, 0}, 0.3f}, 2},
+        {50, {6, 6, {1, 1}, {0, 0}, 0.2f}},    {50, {6, 7, {1, 1}, {0, 0}, 0.2f}},
+        {50, {7, 7, {1, 2}, {1, 1}, 0.2f}},    {50, {7, 8, {1, 2}, {1, 2}, 0.2f}},
         {50, {8, 8, {1, 3}, {1, 2}, 0.2f}},
     };
     const std::vector<Batch> mazes{

@@ -13,7 +13,7 @@ Family fillFamily();
 
 namespace filling {
 
-/// The same for grids that are one another turned or mirrored, or with their jump pairs swapped.
+/// The same for grids that are one another turned or mirrored, or with their jump pairs swapped, wherever they start.
 std::string identityOf(const fill::Level& level);
 
 /// All that the game relies on: the answer fills the grid by touches and by the hint, a stroke resumes as it was,

@@ -74,17 +74,18 @@ Result<Rating> rate(const Level& level) {
     return Rating{{-tenths, static_cast<int>(level.movable.size())}, identityOf(level)};
 }
 
-Table tableOf(std::string file, std::vector<Package> packages, const std::vector<Recipe>& recipes) {
+/// `batches` gives each recipe with the levels that it drafts, in the order of play.
+Table tableOf(std::string file, std::vector<Package> packages, const std::vector<std::pair<int, Recipe>>& batches) {
     Table table;
     table.file = std::move(file);
     table.columns = {"size", "corners", "fixedTiles"};
     table.packages = std::move(packages);
     std::map<int, double> leastById;
-    for (std::size_t i = 0; i < recipes.size(); ++i) {
-        table.batches.push_back({table.packages[i].count, draftOf(recipes[i]), 6});
-        for (int index = 0; index < table.packages[i].count; ++index) {
-            leastById[table.packages[i].firstId + index] = recipes[i].least;
-        }
+    const std::vector<int> ids = table.ids();
+    auto id = ids.begin();
+    for (const auto& [count, recipe] : batches) {
+        table.batches.push_back({count, draftOf(recipe), 6});
+        for (int index = 0; index < count && id != ids.end(); ++index) leastById[*id++] = recipe.least;
     }
     table.rate = rateLevel(levelOf, rate);
     table.prove = [leastById](int id, const Row& row) -> Status {
@@ -216,16 +217,18 @@ Family hueFamily() {
     using gradient::Pins;
     using gradient::Recipe;
     // In the order of play: packages 0, 5, 1, 6, 2, 3, 4.
-    const std::vector<Recipe> classic{
-        {{3, 3}, {4, 4}, Pins::Alternate, 12}, {{4, 4}, {5, 5}, Pins::Alternate, 10},
-        {{4, 4}, {6, 6}, Pins::Alternate, 9},  {{5, 5}, {6, 6}, Pins::Alternate, 8},
-        {{5, 5}, {7, 7}, Pins::Alternate, 7},  {{6, 6}, {8, 8}, Pins::Corners, 6},
-        {{7, 7}, {9, 9}, Pins::Corners, 5},
+    const std::vector<std::pair<int, Recipe>> classic{
+        {50, {{3, 3}, {4, 4}, Pins::Alternate, 12}}, {50, {{4, 4}, {5, 5}, Pins::Alternate, 10}},
+        {50, {{4, 4}, {6, 6}, Pins::Alternate, 9}},  {50, {{5, 5}, {6, 6}, Pins::Alternate, 8}},
+        {50, {{5, 5}, {7, 7}, Pins::Alternate, 7}},  {50, {{6, 6}, {8, 8}, Pins::Corners, 6}},
+        {50, {{7, 7}, {9, 9}, Pins::Corners, 5}},
     };
-    const std::vector<Recipe> extension{
-        {{7, 7}, {9, 9}, Pins::Alternate, 5},
-        {{8, 8}, {10, 10}, Pins::Corners, 4},
-        {{9, 9}, {12, 12}, Pins::Corners, 3},
+    // The extension is open from the start, so its first package climbs from the boards of the second classic
+    // package to those of its own.
+    const std::vector<std::pair<int, Recipe>> extension{
+        {50, {{4, 4}, {5, 5}, Pins::Alternate, 9}},  {50, {{5, 5}, {6, 7}, Pins::Alternate, 7}},
+        {50, {{7, 7}, {9, 9}, Pins::Alternate, 5}},  {150, {{8, 8}, {10, 10}, Pins::Corners, 4}},
+        {150, {{9, 9}, {12, 12}, Pins::Corners, 3}},
     };
     return {
         "LOVE",

@@ -108,15 +108,14 @@ Result<Rating> rate(const Level& level) {
     return Rating{{effort.guesses, effort.passes}, identityOf(level)};
 }
 
-Table tableOf(std::string file, std::vector<Package> packages, const std::vector<Recipe>& recipes,
+/// `batches` gives each recipe with the levels that it drafts, in the order of play.
+Table tableOf(std::string file, std::vector<Package> packages, const std::vector<std::pair<int, Recipe>>& batches,
               std::optional<Recipe> lesson) {
     Table table;
     table.file = std::move(file);
     table.columns = {"size", "solvedRotations", "kinds", "startRotations"};
     table.packages = std::move(packages);
-    for (std::size_t i = 0; i < recipes.size(); ++i) {
-        table.batches.push_back({table.packages[i].count, draftOf(recipes[i]), 6});
-    }
+    for (const auto& [count, recipe] : batches) table.batches.push_back({count, draftOf(recipe), 6});
     if (lesson) table.pinned = {{kTutorialLevel, lessonOf(*lesson)}};
     table.rate = rateLevel(levelOf, rate);
     table.prove = [teaches = lesson.has_value()](int id, const Row& row) -> Status {
@@ -178,14 +177,19 @@ Status prove(const Level& level, bool lesson) {
 Family pipesFamily() {
     using plumbing::Recipe;
     // In the order of play: packages 0, 5, 1, 6, 2, 3, 4. Packages 3 and 4 show the legend of mixes.
-    const std::vector<Recipe> classic{
-        {4, {2, 3}}, {5, {2, 3}}, {5, {3, 4}}, {6, {2, 4}}, {6, {3, 4}}, {7, {3, 4}, {1, 1}}, {7, {3, 4}, {1, 2}},
+    const std::vector<std::pair<int, Recipe>> classic{
+        {50, {4, {2, 3}}}, {50, {5, {2, 3}}},         {50, {5, {3, 4}}},         {50, {6, {2, 4}}},
+        {50, {6, {3, 4}}}, {50, {7, {3, 4}, {1, 1}}}, {50, {7, {3, 4}, {1, 2}}},
     };
-    const std::vector<Recipe> extension{
-        {7, {4, 5}},
-        {8, {4, 5}, {0, 0}, {2, 3}},
-        {9, {5, 6}, {0, 0}, {2, 4}},
-        {10, {5, 6}, {0, 0}, {3, 4}},
+    // The extension is open from the start, so its first package climbs from the boards of the second classic
+    // package to those of its own.
+    const std::vector<std::pair<int, Recipe>> extension{
+        {50, {5, {2, 3}}},
+        {50, {6, {3, 4}}},
+        {50, {7, {4, 5}}},
+        {150, {8, {4, 5}, {0, 0}, {2, 3}}},
+        {150, {9, {5, 6}, {0, 0}, {2, 4}}},
+        {150, {10, {5, 6}, {0, 0}, {3, 4}}},
     };
     return {
         "PLUMBER",

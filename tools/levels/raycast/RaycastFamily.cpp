@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "games/raycast/rules/Puzzle.h"
 #include "levels/raycast/Drafts.h"
 #include "levels/shared/Figure.h"
@@ -143,12 +145,19 @@ std::string identityOf(const Level& level) {
         const int dy = emitter.direction == kLeftUp || emitter.direction == kRightUp ? 1 : -1;
         figure.add(2, {at, {at.x + dx, at.y + dy}});
     }
+    // A movable block may be dropped on any cell, so only its kind tells levels apart; a fixed one keeps its cell.
     const std::vector<int> answer = level.answer();
+    std::vector<int> movableKinds;
     for (std::size_t block = 0; block < level.blocks.size(); ++block) {
-        const int role = 10 + static_cast<int>(level.blocks[block].kind) + (level.blocks[block].fixed ? 10 : 0);
-        figure.add(role, {{4 * level.column(answer[block]) + 2, 4 * level.row(answer[block]) + 2}});
+        const int kind = static_cast<int>(level.blocks[block].kind);
+        if (!level.blocks[block].fixed) {
+            movableKinds.push_back(kind);
+            continue;
+        }
+        figure.add(10 + kind, {{4 * level.column(answer[block]) + 2, 4 * level.row(answer[block]) + 2}});
     }
-    return figure.identity();
+    std::ranges::sort(movableKinds);
+    return fmt::format("{}#{}", figure.identity(), fmt::join(movableKinds, ","));
 }
 
 bool kindAllowedAt(int id, Kind kind) {

@@ -12,7 +12,7 @@ Family raycastFamily();
 
 namespace lasers {
 
-/// The same for boards that are one another turned or mirrored.
+/// The same for boards that are one another turned or mirrored, wherever their movable blocks lie.
 std::string identityOf(const raycast::Level& level);
 
 /// The kinds that a classic level may show, by its id: each is brought in by the level with its note.

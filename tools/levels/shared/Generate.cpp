@@ -15,6 +15,9 @@ constexpr int kDraftsPerRound = 64;
 constexpr int kFruitlessDraftLimit = 50'000;
 constexpr int kCandidatesPerPinnedLevel = 12;
 
+/// Whether drafting may end with fewer candidates than asked for, once no new one turns up.
+enum class Shortfall { Fails, Allowed };
+
 struct Candidate {
     Row row;
     Rating rating;
@@ -66,7 +69,9 @@ public:
 
 private:
     Status makePinned(int id, const Draft& draft) {
-        const auto candidates = gather(fmt::format("level {}", id), draft, kCandidatesPerPinnedLevel);
+        // A lesson's board may have fewer forms than there are candidates; the easiest of those there are will do.
+        const auto candidates =
+            gather(fmt::format("level {}", id), draft, kCandidatesPerPinnedLevel, Shortfall::Allowed);
         if (!candidates) return candidates.failure();
         keep(id, candidates->front());
         return {};
@@ -88,12 +93,14 @@ private:
     }
 
     /// Drafts until `count` differ from each other and from the levels kept so far; returns them easiest first.
-    Result<std::vector<Candidate>> gather(const std::string& name, const Draft& draft, int count) {
+    Result<std::vector<Candidate>> gather(const std::string& name, const Draft& draft, int count,
+                                          Shortfall shortfall = Shortfall::Fails) {
         std::vector<Candidate> candidates;
         std::set<std::string> seen = m_kept;
         int lastFind = 0;
         for (int first = 0; std::ssize(candidates) < count; first += kDraftsPerRound) {
             if (first - lastFind > kFruitlessDraftLimit) {
+                if (shortfall == Shortfall::Allowed && !candidates.empty()) break;
                 return fail("{}: found only {} of {} different drafts", name, candidates.size(), count);
             }
             for (std::optional<Candidate>& drafted : draftRound(name, draft, first)) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "base/Parallel.h"
 #include "levels/shared/ProgressBar.h"
 
@@ -9,6 +11,9 @@ namespace levels {
 namespace {
 
 enum class Proof { Skip, Run };
+
+/// The levels of a package that the report shows one by one.
+constexpr std::size_t kOpeningLevels = 5;
 
 Result<Rating> examine(const Table& table, const Rows& rows, int id, Proof proof) {
     if (!rows.contains(id)) return fail("it is missing");
@@ -123,7 +128,15 @@ Result<std::string> report(const Family& family, const Table& table, const Rows&
             if (!*rating) return Failure{lineFor(table, package.firstId + index, rating->error())};
             for (std::size_t m = 0; m < figures.size(); ++m) figures[m].push_back((*rating)->difficulty[m]);
         }
-        text += fmt::format("{:<28} {:<12} {:>3} levels", table.file, package.name, package.count);
+        // What a player meets on opening the package, before the spread of the whole: each level's measures.
+        std::vector<std::string> opening;
+        for (std::size_t index = 0; index < std::min<std::size_t>(kOpeningLevels, package.count); ++index) {
+            std::vector<int> measures;
+            for (const std::vector<int>& values : figures) measures.push_back(values[index]);
+            opening.push_back(fmt::format("{}", fmt::join(measures, ":")));
+        }
+        text += fmt::format("{:<28} {:<12} {:>3} levels  first {:<30}", table.file, package.name, package.count,
+                            fmt::format("{}", fmt::join(opening, " ")));
         for (std::size_t m = 0; m < figures.size(); ++m) {
             std::vector<int>& values = figures[m];
             std::ranges::sort(values);

@@ -21,7 +21,8 @@ Status take(const Table& table, const Rows& rows, int jobs, Taken& taken);
 /// The levels of the tables of `family` before `table`, as they stand under `folder`.
 Result<Taken> takenBefore(const Family& family, const Table& table, const std::string& folder, int jobs);
 
-/// A line for each package with the least, median and greatest of every measure.
+/// A line for each package with the measures of its first five levels, then the least, median and greatest of every
+/// measure.
 Result<std::string> report(const Family& family, const Table& table, const Rows& rows, int jobs);
 
 }  // namespace levels

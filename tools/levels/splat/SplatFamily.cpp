@@ -201,11 +201,11 @@ Family splatFamily() {
         {50, {{7, 8}, {8, 9}, {46, 52}}},     {50, {{8, 9}, {9, 10}, {44, 50}}}, {50, {{9, 10}, {10, 12}, {42, 48}}},
         {50, {{11, 12}, {12, 14}, {40, 46}}},
     };
-    // The extension starts again on boards of the middle classic packages and grows past the last one.
+    // The extension is open from the start: it begins on boards of the second classic package and grows past the
+    // last one.
     const std::vector<std::pair<int, Recipe>> extension{
-        {50, {{9, 11}, {10, 12}, {42, 48}}},
-        {50, {{11, 13}, {12, 15}, {40, 46}}},
-        {50, {{13, 16}, {15, 18}, {40, 46}}},
+        {25, {{6, 6}, {6, 7}, {50, 58}}},     {25, {{7, 8}, {8, 9}, {46, 52}}},     {25, {{9, 11}, {10, 12}, {42, 48}}},
+        {25, {{11, 13}, {12, 15}, {40, 46}}}, {50, {{13, 16}, {15, 18}, {40, 46}}},
     };
     return {
         "SPLAT",

@@ -111,14 +111,15 @@ Status checkHints(const Level& level) {
     return {};
 }
 
-Table tableOf(std::string file, Board board, std::vector<Package> packages, std::vector<Draft> drafts, int surplus,
-              std::optional<Draft> lesson, int uniqueFrom) {
+/// `batches` gives each draft with the levels that it makes, in the order of play.
+Table tableOf(std::string file, Board board, std::vector<Package> packages,
+              const std::vector<std::pair<int, Draft>>& batches, int surplus, std::optional<Draft> lesson,
+              int uniqueFrom) {
     Table table;
     table.file = std::move(file);
     table.columns = {"size", "pieces", "triangles", "tray", "pieceValues"};
     table.packages = std::move(packages);
-    for (std::size_t i = 0; i < drafts.size(); ++i)
-        table.batches.push_back({table.packages[i].count, drafts[i], surplus});
+    for (const auto& [count, draft] : batches) table.batches.push_back({count, draft, surplus});
     if (lesson) table.pinned = {{kTutorialLevel, *lesson}};
     // Levels before the first of the batch `uniqueFrom`, in play order, may have several covers.
     std::vector<int> unique;
@@ -220,22 +221,31 @@ Family tangramFamily() {
     using tangram::rectangles;
     using tangram::tableOf;
     // Classic packages in the order of play: 0, 5, 1, 6, 2, 3, 4.
-    const std::vector<Draft> classic{
-        picture(4, {4, 5}, false), picture(4, {5, 6}, false), picture(5, {6, 7}, true),   picture(5, {7, 8}, true),
-        picture(6, {8, 10}, true), picture(6, {9, 11}, true), picture(7, {11, 13}, true),
+    const std::vector<std::pair<int, Draft>> classic{
+        {50, picture(4, {4, 5}, false)},  {50, picture(4, {5, 6}, false)}, {50, picture(5, {6, 7}, true)},
+        {50, picture(5, {7, 8}, true)},   {50, picture(6, {8, 10}, true)}, {50, picture(6, {9, 11}, true)},
+        {50, picture(7, {11, 13}, true)},
+    };
+    // The mosaics are open from the start, so their first package climbs from a step above the lesson.
+    const std::vector<std::pair<int, Draft>> mosaics{
+        {25, picture(4, {5, 6}, true, true)},    {25, picture(5, {6, 7}, true, true)},
+        {50, picture(5, {7, 8}, true, true)},    {50, picture(6, {9, 11}, true, true)},
+        {150, picture(7, {11, 13}, true, true)},
     };
     return {
         "TANGRAM",
         {"tray search or hidden corners", "pieces or corners"},
         {
             tableOf("TangramData.csv", Board::Picture, classicPackages(), classic, 6, picture(4, {4, 4}, false), 2),
-            tableOf("expand/TangramNewData.csv", Board::Picture, extensionPackages({0, 1}),
-                    {picture(6, {9, 11}, true, true), picture(7, {11, 13}, true, true)}, 4, std::nullopt, 0),
+            tableOf("expand/TangramNewData.csv", Board::Picture, extensionPackages({0, 1}), mosaics, 4, std::nullopt,
+                    0),
             tableOf("expand/TangramExSubData.csv", Board::Picture, extensionPackages({6, 7}),
-                    {picture(7, {12, 14}, true), picture(8, {14, 16}, true)}, 4, std::nullopt, 0),
+                    {{150, picture(7, {12, 14}, true)}, {150, picture(8, {14, 16}, true)}}, 4, std::nullopt, 0),
             tableOf("TangramData_Rect.csv", Board::Rectangles, extensionPackages({2, 3, 4}),
-                    {rectangles(5, {6, 8}, {1, 3}), rectangles(6, {8, 10}, {1, 4}), rectangles(7, {10, 12}, {2, 4})}, 3,
-                    rectangles(5, {6, 6}, {1, 2}), 0),
+                    {{150, rectangles(5, {6, 8}, {1, 3})},
+                     {150, rectangles(6, {8, 10}, {1, 4})},
+                     {150, rectangles(7, {10, 12}, {2, 4})}},
+                    3, rectangles(5, {6, 6}, {1, 2}), 0),
             tangram::figureTable(),
         },
     };

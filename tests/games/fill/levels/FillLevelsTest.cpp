@@ -44,6 +44,14 @@ TEST(FillLevels, ADraftHasTheBridgesAndJumpsOfItsRecipe) {
     EXPECT_GT(drafts, 5);
 }
 
+TEST(FillLevels, ABoardIsOneLevelWhereverItsStrokeStarts) {
+    const fill::Level corner = levelOf({"3^3", "1^1^1^1^1^1^1^1^1", "0^1^2^5^4^3^6^7^8", "", ""});
+    const fill::Level middle = levelOf({"3^3", "1^1^1^1^1^1^1^1^1", "4^1^0^3^6^7^8^5^2", "", ""});
+    EXPECT_EQ(identityOf(corner), identityOf(middle));
+    const fill::Level holed = levelOf({"3^3", "1^1^1^1^0^1^1^1^1", "0^1^2^5^8^7^6^3", "", ""});
+    EXPECT_NE(identityOf(corner), identityOf(holed));
+}
+
 TEST(FillLevels, TheSearchFindsAStrokeWhereThereIsOne) {
     // A snake needs few positions; a grid that no stroke fills runs the search to its cap.
     const fill::Level snake = levelOf({"3^3", "1^1^1^1^1^1^1^1^1", "0^1^2^5^4^3^6^7^8", "", ""});

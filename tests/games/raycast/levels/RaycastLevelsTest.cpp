@@ -27,6 +27,19 @@ TEST(RaycastLevels, TheSeedsGiveTheShippedTables) {
     }
 }
 
+TEST(RaycastLevels, MovableBlocksDoNotTellLevelsApart) {
+    // One board with its black block parked on other cells, and the same turned a quarter.
+    const std::string open = "1^1^1^1^1^1^1^1^1^1^1^1^1^1^1^1";
+    const std::string parked = identityOf(levelOf({"4^4", open, "8^1|6^2", "null", "13^u", "3^r^lu", "12^1|2^2"}));
+    EXPECT_EQ(identityOf(levelOf({"4^4", open, "6^1|7^2", "null", "13^u", "3^r^lu", "12^1|5^2"})), parked);
+    EXPECT_EQ(identityOf(levelOf({"4^4", open, "14^1|11^2", "null", "11^r", "0^d^ru", "15^1|12^2"})), parked);
+    const std::string mirror = identityOf(levelOf(kMirror));
+    Row fixedBlock = kMirror;
+    fixedBlock[2] = "1^1";
+    fixedBlock[3] = "1";
+    EXPECT_NE(identityOf(levelOf(fixedBlock)), mirror) << "a fixed block is part of the board";
+}
+
 TEST(RaycastLevels, EveryArrangementOfTheMovableBlocksIsCounted) {
     const auto counted = countArrangements(levelOf(kMirror));
     ASSERT_TRUE(counted);

@@ -47,5 +47,17 @@ TEST(SlidingLevels, TheFewestSlidesCountTheKeysLast) {
     EXPECT_EQ(*escaping::fewestSlides(*level), 2);
 }
 
+TEST(SlidingLevels, StartsThatSlideIntoEachOtherAreOneEscape) {
+    const Table table = escapeFamily().tables.front();
+    const auto identity = [&](const std::string& cells) {
+        const auto rating = table.rate({"6", cells, "1^0", "2^2", "1^0"});
+        EXPECT_TRUE(rating) << rating.error();
+        return rating ? rating->identity : "";
+    };
+    EXPECT_EQ(identity("18^15"), identity("18^3")) << "the block slid down";
+    EXPECT_EQ(identity("18^15"), identity("19^9")) << "the key moved too";
+    EXPECT_NE(identity("18^15"), identity("18^16")) << "a block in another column";
+}
+
 }  // namespace
 }  // namespace levels

@@ -171,7 +171,7 @@ std::optional<Row> draft(Random& random, const Recipe& recipe) {
         best = std::move(reach);
     }
     applyPlaces(blocks, best->positions[best->farthest]);
-    if (best->distance[best->farthest] < 2) return std::nullopt;
+    if (best->distance[best->farthest] < recipe.fewestSlides) return std::nullopt;
     // The ordinary blocks in the order of their cells, after the key.
     std::sort(blocks.begin() + 1, blocks.end(),
               [](const Block& a, const Block& b) { return a.cell(kSide) < b.cell(kSide); });
@@ -198,13 +198,29 @@ Draft lessonOf() {
     };
 }
 
-Result<int> fewestSlides(const sliding::EscapeLevel& level) {
+Result<Measure> measure(const sliding::EscapeLevel& level) {
     if (level.side != kSide) return fail("the board is {} a side, not {}", level.side, kSide);
     std::vector<Block> blocks = level.blocks;
     std::swap(blocks[0], blocks[level.key]);
     const auto reach = reachOf(blocks, 0);
     if (!reach) return fail("the key cannot escape");
-    return reach->distance[0];
+    // Every start that slides into another is one level, so the level is named by the least of its positions.
+    std::string least;
+    for (const Places places : reach->positions) {
+        applyPlaces(blocks, places);
+        std::string grid(kSide * kSide, '.');
+        for (const Block& block : blocks) {
+            grid[block.cell(kSide)] = block.key ? 'k' : static_cast<char>('a' + 2 * block.horizontal + block.length);
+        }
+        if (least.empty() || grid < least) least = std::move(grid);
+    }
+    return Measure{reach->distance[0], least};
+}
+
+Result<int> fewestSlides(const sliding::EscapeLevel& level) {
+    const auto measured = measure(level);
+    if (!measured) return measured.failure();
+    return measured->slides;
 }
 
 }  // namespace levels::escaping

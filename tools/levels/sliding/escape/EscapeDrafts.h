@@ -9,6 +9,7 @@ namespace levels::escaping {
 struct Recipe {
     int changes = 100;  ///< Blocks added, removed or moved while the hardest start is kept.
     int surplus = 3;
+    int fewestSlides = 2;  ///< A draft whose key gets out in fewer is dropped.
 };
 
 Result<sliding::EscapeLevel> levelOf(const Row& row);
@@ -21,5 +22,13 @@ Draft lessonOf();
 
 /// The fewest slides that bring the key to the exit, its last slide counted. Fails when there are none.
 Result<int> fewestSlides(const sliding::EscapeLevel& level);
+
+struct Measure {
+    int slides = 0;         ///< As fewestSlides.
+    std::string positions;  ///< The same for every start that slides into another: they are one level.
+};
+
+/// Fails when the key cannot get out.
+Result<Measure> measure(const sliding::EscapeLevel& level);
 
 }  // namespace levels::escaping

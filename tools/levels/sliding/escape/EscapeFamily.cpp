@@ -1,23 +1,10 @@
 #include "levels/sliding/escape/EscapeFamily.h"
 
 #include "games/sliding/solvers/EscapeSolver.h"
-#include "levels/shared/Figure.h"
 #include "levels/sliding/escape/EscapeDrafts.h"
 
 namespace levels {
 namespace {
-
-std::string identityOf(const sliding::EscapeLevel& level) {
-    Figure figure(Lattice::Square);
-    for (const sliding::Block& block : level.blocks) {
-        std::vector<Point> cells;
-        for (int i = 0; i < block.length; ++i) {
-            cells.push_back(block.horizontal ? Point{block.column + i, block.row} : Point{block.column, block.row + i});
-        }
-        figure.add(block.key ? 0 : 1, cells);
-    }
-    return figure.identity();
-}
 
 // The escape: the fewest slides decide. The game's solver must find a way out, and its steps must play through
 // the game's rules.
@@ -65,9 +52,9 @@ Table escapeTable(std::string file, std::vector<Package> packages,
     table.rate = [](const Row& row) -> Result<Rating> {
         const auto level = escaping::levelOf(row);
         if (!level) return level.failure();
-        const auto slides = escaping::fewestSlides(*level);
-        if (!slides) return slides.failure();
-        return Rating{{*slides, static_cast<int>(level->blocks.size())}, identityOf(*level)};
+        const auto measured = escaping::measure(*level);
+        if (!measured) return measured.failure();
+        return Rating{{measured->slides, static_cast<int>(level->blocks.size())}, measured->positions};
     };
     table.prove = [lesson](int id, const Row& row) { return proveEscape(lesson, id, row); };
     return table;
@@ -79,13 +66,13 @@ Family escapeFamily() {
     std::vector<Package> classic;
     for (int number = 0; number < 5; ++number) classic.push_back({fmt::format("classic {}", number), number * 50, 50});
     // The extension climbs again from the second classic package's drafts to the hardest.
-    const std::vector<std::pair<int, escaping::Recipe>> extension{{50, {60, 3}}, {50, {150, 3}}, {50, {300, 3}}};
+    const std::vector<std::pair<int, escaping::Recipe>> extension{{50, {60, 3, 5}}, {50, {150, 3}}, {50, {300, 3}}};
     return {
         "UNBLOCK",
         {"slides", "blocks"},
         {
             escapeTable("UnblockData.csv", classic,
-                        {{50, {20, 3}}, {50, {60, 3}}, {50, {120, 3}}, {50, {200, 3}}, {50, {300, 3}}}, true),
+                        {{50, {30, 3, 3}}, {50, {60, 3}}, {50, {120, 3}}, {50, {200, 3}}, {50, {300, 3}}}, true),
             escapeTable("expand/UnblockEXData.csv", extensionPackages({0}), extension, false),
         },
     };
