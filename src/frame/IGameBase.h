@@ -63,6 +63,8 @@ public:
     virtual void saveLastStr() {}
     /// Restores the position with `readResume`.
     virtual void initLastByStr() {}
+    /// Whether the position is kept for the player to continue. One that keeps none is never offered to continue.
+    virtual bool resumes() const { return true; }
     /// Called just before this screen is replaced by a fresh one of the same level.
     virtual void replay() {}
     /// For a puzzle that paints its own background.

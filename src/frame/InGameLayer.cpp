@@ -242,7 +242,8 @@ void InGameLayer::startLevel() {
 void InGameLayer::createGameLayer(bool replay) {
     m_ifNoHint = true;
     m_parts->hud.stopReplayAction();
-    m_parts->host.build(LevelRef::current());
+    m_parts->host.build(LevelRef::current(),
+                        replay ? frame::PuzzleHost::Opening::Replayed : frame::PuzzleHost::Opening::Opened);
     const bool skippable = m_parts->host.isSkippable();
     m_parts->hud.showSkipButton(skippable);
     showHelpOnce();
