@@ -165,7 +165,7 @@ void InGameLayer::update(float seconds) {
     m_parts->ask.update(seconds);
     m_parts->offers.update();
     if (IGameBase* shown = puzzle()) {
-        shown->fitTutorialText([this](Rect band) { return m_parts->offers.clearWidth(band); });
+        shown->fitLinesBeside([this](Rect band) { return m_parts->offers.clearWidth(band); });
     }
 }
 

@@ -22,8 +22,9 @@ constexpr float kTreeMoveSeconds = 0.5f;
 constexpr float kStarsWidth = 540;
 constexpr float kTwinkleSeconds = 2.5f;
 constexpr int kDimStars = 130;
-/// The night's moon stands at the top between the bars' buttons, where no board reaches.
-constexpr Vec2 kMoonFromTop{20, -80};
+/// The night's moon stands at the top between the bars' buttons, where no board reaches, and right of the middle by
+/// enough to keep clear of the presents' times that reach past it in the mini games' bars.
+constexpr Vec2 kMoonFromTop{80, -80};
 /// The width that the falling particles are spread over, before scaling.
 constexpr float kFallWidth = 1080;
 constexpr float kBreezeHeight = 0.6f;
