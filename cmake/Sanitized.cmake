@@ -39,7 +39,11 @@ function(zn_sanitize name kind)
     # A target of their own, so that the check of the include rules still finds one owner for each file.
     add_library(${name}_sanitized OBJECT ${copies})
     target_link_libraries(${name}_sanitized PRIVATE base)
-    target_compile_options(${name}_sanitized PUBLIC ${flag} -fno-sanitize-recover=all -fno-omit-frame-pointer -O1 -g1)
+    set(options ${flag} -fno-sanitize-recover=all -fno-omit-frame-pointer -O1 -g1)
+    target_compile_options(${name}_sanitized PUBLIC ${options})
+    # For the headers that the copies of each sanitizer share, compiled once with their options.
+    set_target_properties(${name}_sanitized PROPERTIES ZN_SANITIZER ${kind} ZN_SANITIZER_OPTIONS "${options}")
+    set_property(GLOBAL APPEND PROPERTY ZN_SANITIZED_COPIES ${name}_sanitized)
     target_link_options(${name}_sanitized PUBLIC ${flag} -no-pie)
     target_link_libraries(${name} PRIVATE ${name}_sanitized sanitizer_support)
 endfunction()

@@ -26,9 +26,12 @@ TEST_F(LevelRoad, SolvingShowsThePanelAndNextStartsTheFollowingLevel) {
 TEST_F(LevelRoad, ARiseOfThePlayerLevelOpensTheGiftAndPaysOnce) {
     play(0, 1, 1);
     const int before = game().coins();
+    for (int i = tiny()->steps; i < TinyPuzzle::kSteps; ++i) step(game());
+    ASSERT_GT(global().m_levelUpCoins, 0);
+    ASSERT_FALSE(game().isOpen("GameOverLayer"));
+    EXPECT_EQ(game().coins(), before + global().m_levelUpCoins) << "paid with the solve, before the panel opens";
     win();
     game().wait(2);
-    ASSERT_GT(global().m_levelUpCoins, 0);
     EXPECT_EQ(game().text("rank"), "2");
     EXPECT_FLOAT_EQ(game().find<engine::LoadingBar>("loadingbar")->percent(), 25);
     EXPECT_EQ(game().text("prize"), "+" + std::to_string(global().m_levelUpCoins));

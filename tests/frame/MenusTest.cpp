@@ -103,16 +103,21 @@ TEST_F(Menus, TheThemeShopOpensOverThePauseMenuAndReturnsToIt) {
     game().waitFor("InGameLayer");
 }
 
-TEST_F(Menus, OneButtonSwitchesSoundAndMusicTogether) {
+TEST_F(Menus, OneButtonFlipsSoundAndMusicEachAndShowsTheSound) {
     play(0, 0, 1);
     SoundManager& sound = *SoundManager::getInstance();
-    sound.setisMusicOn(false);
     game().tap("set/1");
-    for (const bool on : {false, true}) {
+    // Together they go off and on as one; opposed, each flips and they swap.
+    struct Press {
+        bool musicBefore, soundAfter, musicAfter;
+    };
+    for (const Press press :
+         {Press{true, false, false}, Press{false, true, true}, Press{false, false, true}, Press{true, true, false}}) {
+        sound.setisMusicOn(press.musicBefore);
         game().tap("sound");
-        EXPECT_EQ(sound.getisSoundOn(), on);
-        EXPECT_EQ(sound.getisMusicOn(), on);
-        EXPECT_EQ(game().text("sound/text"), on ? "Sound on" : "Sound off");
+        EXPECT_EQ(sound.getisSoundOn(), press.soundAfter);
+        EXPECT_EQ(sound.getisMusicOn(), press.musicAfter);
+        EXPECT_EQ(game().text("sound/text"), press.soundAfter ? "Sound on" : "Sound off");
     }
 }
 

@@ -1,6 +1,8 @@
 #include <cmath>
 #include <cstdio>
 #include <deque>
+#include <memory>
+#include <optional>
 #include <thread>
 
 #include <CLI/CLI.hpp>
@@ -281,43 +283,87 @@ void checkLessonHand(drive::Driver& driver) {
     if (worst > 0) Log::error("the lesson's hand reaches {:.0f} into \"{}\"", worst, covered);
 }
 
-/// Starts the game as a new player and takes the screen's picture.
-bool show(const drive::Screen& screen, const Request& request) {
+/// Shows one screen to a new player of the game that `driver` plays, started afresh for it, and checks it.
+void show(drive::Driver& driver, const drive::Screen& screen, const Request& request) {
+    driver.useTheme(request.theme);
+    driver.open(screen.name);
+    const double opened = engine::Stage::get().time();
+    checkTexts();
+    gallery::checkContrast(screen.name);
+    if (!request.noPictures) driver.shot(fmt::format("{}/{}.png", request.folder, screen.name));
+    checkHelpHand(driver);
+    checkLessonHand(driver);
+    gallery::checkRest(driver, opened);
+}
+
+/// Shows the screens at these places of `names` one after another, each to a new player of a game started afresh, in
+/// one process whose pictures and fonts stay loaded from one screen to the next. Writes the place of each screen that
+/// passed to `passed`, a line each, as it passes.
+bool showInTurn(const std::vector<std::string>& names, const std::vector<std::size_t>& places, const Request& request,
+                const std::string& passed) {
+    const std::string* current = nullptr;
     Log::setSink([&](Log::Level level, std::string_view line) {
-        if (level == Log::Level::Error) fmt::print(stderr, "{}: {}\n", screen.name, line);
+        if (level == Log::Level::Error) fmt::print(stderr, "{}: {}\n", current ? *current : "gallery", line);
     });
-    const auto choose = [&] {
+    const auto prepare = [&] {
         core::store().set(key::kLanguage, request.language);
         core::store().set(key::kLanguageChosen, true);
     };
-    const TempFolder data;
-    drive::Options options{.dataDir = data.path(), .prepare = choose};
-    if (request.tall) options.pixels = drive::kTallScreen;
-
-    if (drive::Driver driver(options); driver.started()) {
-        driver.useTheme(request.theme);
-        driver.open(screen.name);
-        const double opened = engine::Stage::get().time();
-        checkTexts();
-        gallery::checkContrast(screen.name);
-        if (!request.noPictures) driver.shot(fmt::format("{}/{}.png", request.folder, screen.name));
-        checkHelpHand(driver);
-        checkLessonHand(driver);
-        gallery::checkRest(driver, opened);
+    std::FILE* report = std::fopen(passed.c_str(), "w");
+    if (!report) return false;
+    std::optional<drive::Driver> driver;
+    std::unique_ptr<TempFolder> data;
+    for (const std::size_t place : places) {
+        current = &names[place];
+        const int errorsBefore = Log::errorCount();
+        // The folder of the screen before goes once the game that wrote it has closed.
+        std::unique_ptr<TempFolder> previous = std::move(data);
+        data = std::make_unique<TempFolder>();
+        drive::Options options{.dataDir = data->path(), .prepare = prepare};
+        if (request.tall) options.pixels = drive::kTallScreen;
+        if (driver) {
+            driver->startAfresh(options);
+        } else {
+            driver.emplace(options);
+        }
+        previous.reset();
+        if (driver->started()) {
+            show(*driver, *drive::findScreen(names[place]), request);
+        }
+        if (driver->started() && Log::errorCount() == errorsBefore) {
+            fmt::print(report, "{}\n", place);
+            std::fflush(report);
+        }
     }
-    return Log::errorCount() == 0;
+    std::fclose(report);
+    return true;
 }
 
-/// Shows the screens, each in a process of its own, and gives the names of those that failed.
+/// Shows the screens, `request.jobs` processes at once, and gives the names of those that failed. A screen that a
+/// process did not report as passed, because it failed or because the process ended on the way, has failed.
 std::vector<std::string> showAll(const std::vector<std::string>& names, const Request& request) {
+    std::vector<std::vector<std::size_t>> shares(std::min<std::size_t>(request.jobs, names.size()));
+    for (std::size_t i = 0; i < names.size(); ++i) shares[i % shares.size()].push_back(i);
+    const TempFolder reports;
+    std::vector<std::string> files;
     std::deque<drive::ChildProcess> children;
-    for (const std::string& name : names) {
-        if (children.size() >= request.jobs) children[children.size() - request.jobs].succeeded();
-        children.emplace_back([&] { return show(*drive::findScreen(name), request); });
+    for (std::size_t job = 0; job < shares.size(); ++job) {
+        files.push_back(fmt::format("{}/{}", reports.path(), job));
+        children.emplace_back([&, job] { return showInTurn(names, shares[job], request, files[job]); });
+    }
+    std::vector<bool> passed(names.size(), false);
+    for (std::size_t job = 0; job < shares.size(); ++job) {
+        children[job].succeeded();
+        if (std::FILE* report = std::fopen(files[job].c_str(), "r")) {
+            for (unsigned long place = 0; std::fscanf(report, "%lu", &place) == 1;) {
+                if (place < passed.size()) passed[place] = true;
+            }
+            std::fclose(report);
+        }
     }
     std::vector<std::string> failed;
     for (std::size_t i = 0; i < names.size(); ++i) {
-        if (!children[i].succeeded()) failed.push_back(names[i]);
+        if (!passed[i]) failed.push_back(names[i]);
     }
     return failed;
 }

@@ -19,7 +19,18 @@ struct Options {
     std::string table;
     std::string folder = ZN_LEVELS_FOLDER;
     int jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    int id = -1;
 };
+
+Status showLevel(const Table& table, const Rows& rows, int id) {
+    if (!table.show) return fail("{} has nothing to show of a level", table.file);
+    const auto row = rows.find(id);
+    if (row == rows.end()) return fail("{} has no level {}", table.file, id);
+    const auto text = table.show(row->second);
+    if (!text) return fail("{} level {}: {}", table.file, id, text.error());
+    fmt::print("{} level {}\n{}", table.file, id, *text);
+    return {};
+}
 
 Status proveRows(const Table& table, const Rows& rows, const Options& options, Taken& taken) {
     const std::vector<std::string> problems = verify(table, rows, options.jobs, taken);
@@ -43,6 +54,7 @@ Status run(const Family& family, const Table& table, const Options& options, Tak
     const auto rows = readTable(table, options.folder);
     if (!rows) return rows.failure();
     if (options.command == "verify") return proveRows(table, *rows, options, taken);
+    if (options.command == "show") return showLevel(table, *rows, options.id);
 
     const auto text = report(family, table, *rows, options.jobs);
     if (!text) return text.failure();
@@ -73,7 +85,7 @@ Status runAll(const Options& options) {
                 continue;
             }
             // A table that is not chosen still holds levels that a later one may not copy.
-            if (options.command == "report") continue;
+            if (options.command == "report" || options.command == "show") continue;
             const auto rows = readTable(*table, options.folder);
             if (!rows) return rows.failure();
             if (const Status taking = take(*table, *rows, options.jobs, taken); !taking) return taking;
@@ -88,13 +100,18 @@ Status runAll(const Options& options) {
 
 int main(int argc, char** argv) {
     Options options;
-    CLI::App app("Writes the level tables, proves them, or prints their difficulty (least/median/greatest).", "levels");
-    app.add_option("command", options.command)->required()->check(CLI::IsMember({"generate", "verify", "report"}));
+    CLI::App app(
+        "Writes the level tables, proves them, prints their difficulty (least/median/greatest), or shows one level.",
+        "levels");
+    app.add_option("command", options.command)
+        ->required()
+        ->check(CLI::IsMember({"generate", "verify", "report", "show"}));
     app.add_option("game", options.game, "A logic name such as FLOW; every game unless given");
     app.add_option("--table", options.table, "Only this file, such as FlowData.csv");
     app.add_option("--folder", options.folder, "Where the tables are; the project's assets/levels unless given");
     app.add_option("--jobs", options.jobs, "Threads; the levels are the same for any number")
         ->check(CLI::Range(1, 256));
+    app.add_option("--id", options.id, "With show: the level to show")->check(CLI::NonNegativeNumber);
     app.failure_message([](const CLI::App*, const CLI::Error& error) { return std::string(error.what()) + "\n"; });
     CLI11_PARSE(app, argc, argv);
 

@@ -110,9 +110,10 @@ bool SoundManager::ChangeMusic() {
     return m_musicOn;
 }
 
-void SoundManager::switchBoth(bool on) {
-    if (m_soundOn != on) ChangeSound();
-    if (m_musicOn != on) ChangeMusic();
+bool SoundManager::ChangeSoundAndMusic() {
+    const bool soundOn = ChangeSound();
+    ChangeMusic();
+    return soundOn;
 }
 
 bool SoundManager::ChangeSound() {

@@ -53,9 +53,9 @@ public:
     bool ChangeMusic();
     /// Flips and stores the sound switch, stopping all effects when it goes off. Answers the new state.
     bool ChangeSound();
-    /// Sets both switches to `on`, as the one sound button of the settings and pause screens does, so that they never
-    /// stand opposed.
-    void switchBoth(bool on);
+    /// Flips the sound switch and then the music switch, each on its own, as the one sound button of the settings and
+    /// pause screens does; switches that stand opposed swap. Answers the new sound switch.
+    bool ChangeSoundAndMusic();
 
     /// The switches. The setters neither store nor stop anything.
     bool getisMusicOn() const { return m_musicOn; }

@@ -68,8 +68,7 @@ void PauseLayer::showHelp() {
 }
 
 void PauseLayer::toggleSound() {
-    SoundManager& sound = *SoundManager::getInstance();
-    sound.switchBoth(!sound.getisSoundOn());
+    SoundManager::getInstance()->ChangeSoundAndMusic();
     if (setSoundBt()) core::play(Sfx::Button);
 }
 

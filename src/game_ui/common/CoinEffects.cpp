@@ -56,7 +56,8 @@ void countUp(const CoinFlight& flight) {
     stopCountUp(number);
     show(flight.before);
 
-    std::vector<engine::Action> steps{act::delay(0.2f)};
+    // Ten steps, one every 0.07 s from the start; the last shows the exact sum.
+    std::vector<engine::Action> steps;
     for (int step = 1; step <= kCountSteps; ++step) {
         const long long gained = step == kCountSteps ? flight.added : step * (flight.added / kCountSteps);
         const int coins = static_cast<int>(std::min<long long>(flight.before + gained, INT_MAX));

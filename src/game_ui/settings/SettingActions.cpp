@@ -89,8 +89,9 @@ bool isSoundOn() {
 }
 
 void switchSound(bool on) {
-    // A drag that ends on the side where it began is reported too.
-    SoundManager::getInstance()->switchBoth(on);
+    // A drag that ends on the side where it began is reported too, and flips nothing.
+    SoundManager& sound = *SoundManager::getInstance();
+    if (sound.getisSoundOn() != on) sound.ChangeSoundAndMusic();
     if (on) core::play(Sfx::Button);
     reportShellButton(on ? "Setting_Sound_ON" : "Setting_Sound_OFF");
 }

@@ -78,6 +78,8 @@ void ChristmasShow::christmasTipBack() {
         act::delay(0.5f),
         act::together(
             {act::scaleTo(0.5f, kButtonScale, engine::Ease::BackIn), act::moveTo(0.5f, button, engine::Ease::BackIn)}),
+        // The present rests on the button for a moment before the button itself takes its place.
+        act::delay(0.5f),
         act::call([this] {
             engine::notify(msg::kShowExtraBox);
             root().run(act::fadeOut(0.1f));

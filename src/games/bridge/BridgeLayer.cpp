@@ -21,7 +21,7 @@ namespace {
 constexpr float kOuterPlate = 1050;
 constexpr float kInnerPlate = 1025;
 constexpr float kWoodSide = 1100;
-constexpr float kBarRadius = 6;
+constexpr float kBarRadius = 5;
 constexpr float kDoubleApart = 15;
 constexpr float kNumberSize = 100;
 /// Under the board, clear of the title above it.
@@ -272,9 +272,13 @@ bool BridgeLayer::lessonAllowsDrag(int island) {
     if (!m_ifTutorial) return true;
     const LessonStep* step = lessonStep();
     if (!step) return false;
-    // The lesson's bridge may be dragged from either of its islands.
-    if (step->kind != LessonStep::Kind::Drag || (step->from != island && step->to != island)) {
-        if (!std::exchange(m_triedOther, true)) addAnalyticsByTutorial("Try_To_Move_Other");
+    if (step->kind != LessonStep::Kind::Drag) {
+        refuseLessonMove();
+        return false;
+    }
+    // The lesson's bridge may be dragged from either of its islands; each touch of another is reported.
+    if (step->from != island && step->to != island) {
+        addAnalyticsByTutorial("Try_To_Move_Other");
         refuseLessonMove();
         return false;
     }

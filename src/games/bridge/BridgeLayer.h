@@ -80,7 +80,6 @@ private:
     Vec2 m_origin;
     bool m_viewBuilt = false;
     bool m_nudged = false;
-    bool m_triedOther = false;
 
     int m_selected = -1;
     bridge::Direction m_direction = bridge::Direction::None;

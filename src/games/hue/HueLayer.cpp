@@ -281,8 +281,9 @@ void HueLayer::layHint(int hint) {
     for (const int tile : m_board->movable) {
         if (!m_puzzle->isHome(tile)) away.push_back(tile);
     }
+    // Before the board is built this is a hint bought before a replay, laid again on tiles dealt afresh.
+    if (m_tiles.empty()) return m_puzzle->layHintAgain(hint);
     m_puzzle->layHint(hint);
-    if (m_tiles.empty()) return;
     // Each tile that comes home rises, flies and settles, one after another.
     float delay = 0;
     for (const int tile : away) {

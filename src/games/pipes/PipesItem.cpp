@@ -62,7 +62,7 @@ void PipesItem::turnTo(int rotation, float seconds) {
     m_pipe->run(act::rotateBy(seconds, 90.0f * static_cast<float>(quarters), engine::Ease::CubicOut), kTurning);
 }
 
-void PipesItem::showColour(int colour) {
+void PipesItem::showColour(int colour, int before) {
     if (colour == m_colour) return;
     m_colour = colour;
     m_pipe->stopActions(kCycling);
@@ -70,6 +70,7 @@ void PipesItem::showColour(int colour) {
         m_pipe->setColor(pipesColour(colour));
         return;
     }
+    m_pipe->setColor(pipesColour(before));
     std::vector<engine::Action> cycle;
     for (int primary = 1; primary <= 3; ++primary) {
         cycle.push_back(act::delay(kCycleSeconds));

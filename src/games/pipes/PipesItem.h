@@ -18,7 +18,8 @@ public:
     void turnTo(int rotation, float seconds);
     int rotation() const { return m_rotation & 3; }
     /// Shows a colour id; all three primaries take turns.
-    void showColour(int colour);
+    /// A pipe that carries all three primaries starts its cycle from `before`, the mix it showed as the third came.
+    void showColour(int colour, int before = pipes::kNoColour);
     int shownColour() const { return m_colour; }
     void refreshSkin();
 

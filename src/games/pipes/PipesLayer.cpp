@@ -228,7 +228,9 @@ void PipesLayer::endMove() {
 
 void PipesLayer::flood() {
     const Flood result = m_puzzle->flood();
-    for (std::size_t piece = 0; piece < m_items.size(); ++piece) m_items[piece]->showColour(result.colours[piece]);
+    for (std::size_t piece = 0; piece < m_items.size(); ++piece) {
+        m_items[piece]->showColour(result.colours[piece], result.compared[piece]);
+    }
     if (result.matchedPairs > m_matchedPairs && m_playerActed) runtime().playEffectPipesLinkUp();
     m_matchedPairs = result.matchedPairs;
     showVerdict(result);

@@ -30,8 +30,11 @@ enum Depth { kGroundDepth = -1, kBoardDepth = 0, kFlecksDepth = 1, kTipDepth = 5
 /// The flat board is drawn at this cell side first, then scaled to fit.
 constexpr float kDrawnCell = 120;
 constexpr float kBallShare = 0.8f;
-/// How far the board leans back, and how far the eye stands from it for its size.
-constexpr float kTiltDegrees = 28;
+/// The eye looks down on the board's middle from a point this far in front of it and 130 above for each column, plus
+/// 310, so that the top edge recedes a little, less for wider boards. It stands this far from the board for its size.
+constexpr float kEyeInFront = 100;
+constexpr float kEyeAbovePerColumn = 130;
+constexpr float kEyeAboveAll = 310;
 constexpr float kEyeDistance = 1.8f;
 /// Where the tilted board may show: between the screen's sides, above the bottom bar and under the level's name.
 constexpr float kSideMargin = 40;
@@ -40,6 +43,8 @@ constexpr float kHighestAboveMiddle = 560;
 
 constexpr float kSecondsPerCell = 0.05f;
 constexpr float kSquashSeconds = 0.07f;
+/// A ball squashed against a wall above or below springs back a little slower.
+constexpr float kSquashBackSeconds = 0.1f;
 constexpr float kHintPause = 0.1f;
 /// A finger that moves less than this either way has not swiped.
 constexpr float kShortestSwipe = 10;
@@ -127,7 +132,8 @@ void SplatLayer::placeCamera() {
     const auto shownBox = [&](float cell, Vec2 shift) {
         const Vec2 board = Vec2(m_board->columns + 2, m_board->rows + 2) * cell;
         const float distance = kEyeDistance * std::max(board.x, board.y);
-        const float tilt = glm::radians(kTiltDegrees);
+        const float tilt =
+            std::atan2(kEyeInFront, kEyeAbovePerColumn * static_cast<float>(m_board->columns) + kEyeAboveAll);
         engine::Camera camera;
         camera.target = {middle.x + shift.x, middle.y + shift.y, 0};
         camera.eye = camera.target + engine::Vec3(0, -std::sin(tilt), std::cos(tilt)) * distance;
@@ -252,6 +258,7 @@ void SplatLayer::animate(const Roll& rolled, int from) {
     const float seconds = kSecondsPerCell * static_cast<float>(cells);
     const Vec2 stop = flatCentreOf(rolled.stop(from));
     m_rolling = true;
+    settleBall(flatCentreOf(from));
 
     // The paint spreads from the cell that the ball leaves, in step with it.
     const Vec2 way = vectorOf(rolled.direction);
@@ -274,8 +281,6 @@ void SplatLayer::animate(const Roll& rolled, int from) {
     m_tail->run(act::together(
         {act::moveTo(seconds, stop), act::sequence({act::scaleTo(seconds / 3, Vec2(1, tailLength)),
                                                     act::delay(seconds / 3), act::scaleTo(seconds / 3, Vec2(1, 0))})}));
-    m_ball->stopActions(kBallActions);
-    m_ball->setScale(1);
     m_ball->run(act::sequence({act::moveTo(seconds, stop), act::call([this] { arrive(); })}), kBallActions);
 
     m_flecks->setPosition(m_view->project(m_ball->position()));
@@ -288,8 +293,7 @@ void SplatLayer::arrive() {
     if (!m_rolling) return;
     m_rolling = false;
     const Vec2 stop = flatCentreOf(m_puzzle->ball());
-    m_ball->stopActions(kBallActions);
-    m_ball->setPosition(stop);
+    settleBall(stop);
     m_tail->stopAllActions();
     m_tail->setPosition(stop);
     m_tail->setScale({1, 0});
@@ -306,17 +310,30 @@ void SplatLayer::arrive() {
     if (m_ifTutorial && m_pTutorialHand) tutorial();
 }
 
-/// The ball flattens against the wall that stopped it and springs back.
+void SplatLayer::settleBall(Vec2 centre) {
+    m_ball->stopActions(kBallActions);
+    m_ball->setAnchor({0.5f, 0.5f});
+    m_ball->setScale(1);
+    m_ball->setPosition(centre);
+}
+
+/// The ball flattens along its way against the wall that stopped it, keeping its side against the wall, and springs
+/// back.
 void SplatLayer::squash(Direction way) {
     const bool vertical = isVertical(way);
-    const auto squashed = [&](float share) {
-        return vertical ? Vec2(1 + (1 - share), share) : Vec2(share, 1 + (1 - share));
-    };
-    m_ball->stopActions(kBallActions);
-    m_ball->setScale(1);
+    const Vec2 centre = flatCentreOf(m_puzzle->ball());
+    settleBall(centre);
+    const Vec2 towards = vectorOf(way);
+    m_ball->setAnchor(Vec2(0.5f) + towards * 0.5f);
+    m_ball->setPosition(centre + towards * (m_ball->size().width / 2));
+    const auto squashed = [&](float share) { return vertical ? Vec2(1, share) : Vec2(share, 1); };
     m_ball->run(
         act::sequence({act::scaleTo(kSquashSeconds, squashed(0.7f)), act::scaleTo(kSquashSeconds, squashed(1.1f)),
-                       act::scaleTo(kSquashSeconds, squashed(0.9f)), act::scaleTo(kSquashSeconds * 1.5f, Vec2(1))}),
+                       act::scaleTo(kSquashSeconds, squashed(0.9f)),
+                       act::scaleTo(vertical ? kSquashBackSeconds : kSquashSeconds, Vec2(1)), act::call([this, centre] {
+                           m_ball->setAnchor({0.5f, 0.5f});
+                           m_ball->setPosition(centre);
+                       })}),
         kBallActions);
 }
 
@@ -335,8 +352,7 @@ void SplatLayer::layHint(int /*hint*/) {
     for (engine::Sprite* band : std::exchange(m_bands, {})) band->removeFromParent();
     m_band = nullptr;
     m_ball->stopAllActions();
-    m_ball->setScale(1);
-    m_ball->setPosition(flatCentreOf(m_puzzle->ball()));
+    settleBall(flatCentreOf(m_puzzle->ball()));
     m_tail->setPosition(m_ball->position());
     m_view->refresh();
     after(kHintPause, "hint", [this] { rollNextHint(); });
@@ -418,7 +434,12 @@ std::vector<frame::ProbeStroke> SplatLayer::solvingStrokes() const {
 
 std::optional<Vec2> SplatLayer::whereIs(std::string_view thing) const {
     if (!m_ball) return std::nullopt;
-    if (thing == "ball") return toWorld(m_view->project(m_ball->position()));
+    if (thing == "ball") {
+        // A squashing ball is anchored at the wall that it flattens against.
+        const Vec2 middle =
+            m_ball->position() + (Vec2(0.5f) - m_ball->anchor()) * Vec2(m_ball->size().width, m_ball->size().height);
+        return toWorld(m_view->project(middle));
+    }
     if (const auto cell = frame::probeIndex(thing, "cell"); cell && *cell < m_board->cellCount()) {
         return toWorld(shownCentreOf(*cell));
     }

@@ -68,6 +68,8 @@ private:
     /// Puts everything where the last roll ends.
     void arrive();
     void squash(splat::Direction way);
+    /// Stops the ball's own actions and stands it whole on a point, anchored at its middle.
+    void settleBall(Vec2 centre);
     void rollNextHint();
     void showTip();
 

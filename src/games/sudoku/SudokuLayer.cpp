@@ -209,7 +209,8 @@ void SudokuLayer::placeKeys() {
         key->setZOrder(kKeys);
         if (wood) {
             const float drop = (index % 2 == 0 ? 236 : 266) * m_scale;
-            key->setPosition(m_origin.x + kWoodKeyStep * m_scale * static_cast<float>(index), m_origin.y - drop);
+            // The scattered row starts at the screen's left edge, not the board's.
+            key->setPosition(kWoodKeyStep * m_scale * static_cast<float>(index), m_origin.y - drop);
             key->setRotation(kWoodKeyRotations[index]);
         } else {
             // Two staggered rows: 1, 3, 5, 7 and 9 above, the even keys below and between them.

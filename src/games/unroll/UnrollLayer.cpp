@@ -23,7 +23,7 @@ constexpr char kSlideTimer[] = "slid";
 /// The board's width, shared out among its cells in whole points.
 constexpr int kBoardWidth = 810;
 constexpr float kBoardMargin = 28;
-constexpr float kSlideSeconds = 0.09f;
+constexpr float kSlideSeconds = 0.02f;
 constexpr float kHalfTileSeconds = 0.125f;
 constexpr float kTileSeconds = 0.25f;
 constexpr float kSpinSeconds = 1;

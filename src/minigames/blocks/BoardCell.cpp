@@ -112,8 +112,8 @@ void MapCell::HelpBling(ColorType type) {
     m_itemCell->SetVisible(true, colorOfType(type), 0.9f, kHintOpacity);
     engine::Sprite* square = &m_itemCell->sprite();
     m_bgSprite->run(
-        act::forever(act::sequence({act::call([square] { square->run(act::fadeTo(1, 240)); }), act::delay(1),
-                                    act::call([square] { square->run(act::fadeTo(1, 90)); }), act::delay(1)})));
+        act::forever(act::sequence({act::call([square] { square->run(act::fadeIn(1)); }), act::delay(1),
+                                    act::call([square] { square->run(act::fadeOut(1)); }), act::delay(1)})));
 }
 
 void MapCell::SetColor(Color color) {

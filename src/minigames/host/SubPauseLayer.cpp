@@ -36,8 +36,7 @@ bool SubPauseLayer::init() {
     onTap("help", [this] { showHelp(); });
     onTap("sound",
           [this] {
-              SoundManager& sound = *SoundManager::getInstance();
-              sound.switchBoth(!sound.getisSoundOn());
+              SoundManager::getInstance()->ChangeSoundAndMusic();
               if (setSoundBt()) core::play(Sfx::Button);
           },
           {.sound = std::nullopt, .guarded = false});

@@ -14,24 +14,21 @@ namespace game_ui {
 using minigames::hub;
 
 bool SubGameContinue::init() {
-    const std::string name = core::store().get(key::kLastMiniGame);
-    if (!hub().indexOf(name)) {
-        Log::warning("There is no mini game \"{}\" to continue", name);
-        return false;
-    }
     if (!openBoard({.layout = "version7.0/ifContinue.csb", .layer = "SubGameContinue", .back = msg::kSubContinueBack}))
         return false;
 
     // Playing on sounds like a button; only the ways out sound like a close.
     onTap("videoBtn", [this] { onYes(); });
-    setTextKey(get("title"), name + "_low");
     engine::Node& holder = get("gameicon");
     holder.setVisible(false);
     engine::Skeleton* icon =
         holder.parent()->addChild(engine::Skeleton::create("subPlist/submainicon/game.skel", 0.7f));
     icon->setPosition(holder.position());
-    icon->setSkin(name);
+    // A store that names no mini game keeps the icon's first skin, and the title names what the icon shows.
+    const std::string name = core::store().get(key::kLastMiniGame);
+    if (!icon->setSkin(name) && !name.empty()) Log::warning("There is no mini game \"{}\" to continue", name);
     icon->play("static");
+    setTextKey(get("title"), std::string(icon->skin()) + "_low");
     return true;
 }
 
@@ -41,10 +38,9 @@ bool SubGameContinue::takesTaps() const {
 
 void SubGameContinue::onYes() {
     hub().m_canClick = false;
-    close([this] {
-        hub().m_canClick = true;
-        if (m_gotoSubGame) m_gotoSubGame();
-    });
+    // The game's way starts at once, under the closing board; the hub waits for the board to be gone.
+    if (m_gotoSubGame) m_gotoSubGame();
+    close([] { hub().m_canClick = true; });
 }
 
 void SubGameContinue::dismiss() {

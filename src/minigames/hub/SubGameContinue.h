@@ -7,12 +7,11 @@ namespace game_ui {
 /// Offers to go on with the mini game that was played last, with its icon.
 class SubGameContinue : public TwoButtonBoard {
 public:
-    /// Null when the store names no mini game.
     static engine::Ref<SubGameContinue> create() { return engine::make<SubGameContinue>(); }
 
     bool init();
 
-    /// What starts the game; it runs once the dialog has gone.
+    /// What starts the game; it runs as the dialog starts to close.
     void setGotoSubGame(Callback callback) { m_gotoSubGame = std::move(callback); }
 
 private:

@@ -183,6 +183,23 @@ TEST_F(Regions, AHintIsPaidOnceLockedAndStillLockedAfterContinuing) {
     EXPECT_EQ(painting().marksShown("hint"), 2);
 }
 
+TEST_F(Regions, AHintBoughtOnTheFirstLevelsOfAnExtensionPackageOutlivesAReplay) {
+    ASSERT_TRUE(game().home());
+    // The first levels of a package share their ids with the classic lessons.
+    for (const LevelSpot spot : {LevelSpot{1, 2, 0}, LevelSpot{1, 2, 4}, LevelSpot{1, 1, 0}}) {
+        SCOPED_TRACE(testing::Message() << spot.package << "/" << spot.index);
+        openLevel(game(), kGame, spot);
+        EXPECT_FALSE(painting().isInTutorial());
+        ASSERT_TRUE(game().tap("hit/1"));
+        const std::vector<int> hinted = painting().painting().hints();
+        ASSERT_EQ(hinted.size(), 1u);
+        const int paid = game().coins();
+        ASSERT_TRUE(game().ready() && game().tap("replay/1"));
+        EXPECT_EQ(painting().painting().hints(), hinted);
+        EXPECT_EQ(game().coins(), paid);
+    }
+}
+
 TEST_F(Regions, ArmsAreDrawnCutAndPulledBackByTheFinger) {
     openChanged("data/ShikakuData_Logic.csv", kSmallChainsLevel, kSmallChains);
     const regions::Chains& board = chains().chains();

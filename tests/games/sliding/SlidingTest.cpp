@@ -2,9 +2,12 @@
 
 #include "base/FileIO.h"
 #include "core/data/LevelRecords.h"
+#include "core/sound/SoundFiles.h"
+#include "core/state/Messages.h"
 #include "core/state/RuntimeParam.h"
 #include "core/state/UIGlobalData.h"
 #include "engine/animation/Skeleton.h"
+#include "engine/scene/Notifications.h"
 #include "engine/scene/Stage.h"
 #include "frame/hud/UndoTab.h"
 #include "games/sliding/escape/UnblockLayer.h"
@@ -131,6 +134,23 @@ TEST_F(Sliding, SwipesStepAndPushAndAnUndoStaysUndoneAfterContinuing) {
     EXPECT_EQ(sokoban().positionText(), undone);
 }
 
+TEST_F(Sliding, AStepIntoNoFloorBumpsButACrateThatCannotGoStaysSilent) {
+    openRoom();
+    const auto bumps = [&] { return game().host().audio().timesPlayed(soundFile(Sfx::Prohibit)); };
+    const int before = bumps();
+    swipe(Direction::Down);
+    swipe(Direction::Down);
+    EXPECT_EQ(sokoban().game().hero(), 8);
+    EXPECT_EQ(bumps(), before + 1) << "the row below has no floor";
+    swipe(Direction::Right);
+    swipe(Direction::Up);
+    EXPECT_EQ(sokoban().game().boxes()[0], 23);
+    swipe(Direction::Up);
+    EXPECT_EQ(sokoban().game().boxes()[0], 23) << "no floor beyond the crate";
+    EXPECT_EQ(sokoban().game().hero(), 16);
+    EXPECT_EQ(bumps(), before + 1);
+}
+
 TEST_F(Sliding, TheSokobanUndoTabSlidesInAtTheRightEdgeNodsEverySeventeenSecondsOfPlayAndLeavesWhenWon) {
     openRoom();
     const auto* tab = sokoban().find<frame::UndoTab>("undo");
@@ -223,6 +243,27 @@ TEST_F(Sliding, BlocksSnapNeverPassEachOtherAndTheKeyLeavesToWin) {
     EXPECT_EQ(escape().game().blocks()[1].row, 0);
     slide(0, 1);
     ASSERT_TRUE(game().waitFor("GameOverLayer"));
+}
+
+TEST_F(Sliding, EscapeBlocksWearTheirRowsHangATenthBelowTheirCellsAndShowMarksOutsideThePlainAndWoodThemes) {
+    openEscape(0, 2, 30);
+    const escape::EscapeBoard& board = *escape().board();
+    const float cell = board.geometry().cell;
+    // Each theme is taken twice: as the level opens in it, and as the theme changes during play.
+    for (const Theme theme : {Theme::Normal, Theme::Dark, Theme::Wood, Theme::Christmas, Theme::Normal}) {
+        game().useTheme(static_cast<int>(theme));
+        engine::notify(msg::kThemeChange);
+        const bool marked = theme != Theme::Normal && theme != Theme::Wood;
+        for (int block = 0; block < std::ssize(escape().game().blocks()); ++block) {
+            const escape::UnblockItem& item = board.item(block);
+            for (const engine::Sprite* end : item.ends()) EXPECT_EQ(end->isVisible(), marked) << block;
+            const SkinParam skin = RuntimeParam::getSkinParamByName(item.bodyRow());
+            EXPECT_EQ(item.body().color(), skin.color()) << block;
+            EXPECT_EQ(item.body().opacity(), skin.opacity) << block;
+            EXPECT_EQ(item.body().anchor(), Vec2(0, 0));
+            EXPECT_FLOAT_EQ(item.body().position().y, -cell / 10) << "the lip hangs below the cells";
+        }
+    }
 }
 
 TEST_F(Sliding, AnEscapeHintGuidesBlockByBlockAndLeavesTheKeyToThePlayer) {

@@ -211,6 +211,9 @@ TEST_F(Sudoku, TheWoodBoardReplacesTheLinesAndGoesAgainWithTheTheme) {
     game().useTheme(static_cast<int>(Theme::Wood));
     openLevel(game(), kGame, {0, 1, 1});
     EXPECT_EQ(screen().marksShown("wood"), 5) << "a board and four bars";
+    const engine::Node* first = game().find("key1");
+    ASSERT_TRUE(first);
+    EXPECT_FLOAT_EQ(first->position().x, 0) << "the scattered keys start at the screen's left edge";
     game().useTheme(static_cast<int>(Theme::Normal));
     engine::notify(msg::kThemeChange);
     EXPECT_EQ(screen().marksShown("wood"), 0);

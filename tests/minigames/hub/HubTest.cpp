@@ -409,7 +409,7 @@ TEST_F(Hub, TheGameOverVideoPaysTwentyFiveOnce) {
     EXPECT_EQ(store().get(key::kCoins), before + 25);
 }
 
-TEST_F(Hub, ThePauseSwitchesSoundAndMusicTogetherAndTheBackKeyClosesItOnceSettled) {
+TEST_F(Hub, ThePauseFlipsSoundAndMusicEachAndTheBackKeyClosesItOnceSettled) {
     boot();
     host();
     game().wait(1);
@@ -420,14 +420,15 @@ TEST_F(Hub, ThePauseSwitchesSoundAndMusicTogetherAndTheBackKeyClosesItOnceSettle
     EXPECT_TRUE(game().isOpen("SubPauseLayer")) << "the back key waits for the menu to settle";
     ASSERT_TRUE(game().waitFor("SubPauseLayer"));
     SoundManager& sound = *SoundManager::getInstance();
-    // Opposed switches come together, and then go on and off as one.
+    // Opposed switches swap at each press, and the button shows the sound.
     sound.ChangeMusic();
     const bool soundWas = sound.getisSoundOn();
     ASSERT_NE(sound.getisMusicOn(), soundWas);
     for (const bool on : {!soundWas, soundWas}) {
         ASSERT_TRUE(game().tap("SubPauseLayer/sound"));
         EXPECT_EQ(sound.getisSoundOn(), on);
-        EXPECT_EQ(sound.getisMusicOn(), on);
+        EXPECT_EQ(sound.getisMusicOn(), !on);
+        EXPECT_EQ(game().text("SubPauseLayer/sound/text"), on ? "Sound on" : "Sound off");
     }
     game().back();
     game().wait(1.5f);
@@ -488,14 +489,20 @@ TEST_F(Hub, TheContinuePromptWaitsForTheQuitQuestionSoThatTheGameCannotOpenUnder
     ASSERT_TRUE(game().tap("ExitLayer/closeBtn") && game().waitFor("SubGameContinue"));
 }
 
-TEST_F(Hub, TheContinuePromptOfANameThatIsNoMiniGameDoesNotOpen) {
+class ContinueWithoutAMiniGame : public Hub, public testing::WithParamInterface<const char*> {};
+
+TEST_P(ContinueWithoutAMiniGame, ShowsTheFirstMiniGameAndOpensIt) {
     boot();
-    store().set(key::kLastMiniGame, "sub_chess");
+    store().set(key::kLastMiniGame, GetParam());
     const LogCapture log;
     engine::notify(msg::kStartPop7);
-    game().wait(1);
-    EXPECT_THAT(global().m_openLayers, ElementsAre("StartLayer"));
+    ASSERT_TRUE(game().waitFor("SubGameContinue"));
+    EXPECT_EQ(game().text("SubGameContinue/title"), "Ten by Ten");
+    ASSERT_TRUE(game().tap("SubGameContinue/videoBtn") && game().waitFor("SubGameLayer"));
+    EXPECT_EQ(hub().m_curGameIndex, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(EmptyAndUnknown, ContinueWithoutAMiniGame, testing::Values("", "sub_chess"));
 
 TEST_F(Hub, TheStarterPackFromTheHubsBoxPaysItsCoinsOnce) {
     boot();

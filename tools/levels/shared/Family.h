@@ -61,6 +61,10 @@ struct Table {
     /// Proves all that the game relies on, through the game's own rules.
     std::function<Status(int id, const Row&)> prove;
 
+    /// What a person reads of one level when its proof fails, such as its map and the solver's answer. A table
+    /// without it has nothing to show.
+    std::function<Result<std::string>(const Row&)> show;
+
     /// Every id, in the order of play.
     std::vector<int> ids() const;
 };

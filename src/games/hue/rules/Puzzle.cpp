@@ -146,9 +146,18 @@ std::optional<int> Puzzle::nextHint() const {
 }
 
 void Puzzle::layHint(int row) {
+    layRows(row, row);
+}
+
+void Puzzle::layHintAgain(int row) {
+    layRows(0, row);
+}
+
+void Puzzle::layRows(int lowest, int row) {
     if (row < 0 || row >= m_level->rows) return;
     for (const int tile : m_level->movable) {
         if (m_level->row(tile) > row) break;
+        if (m_level->row(tile) < lowest) continue;
         if (!isHome(tile)) {
             const int away = m_tiles[tile];
             place(away, m_cells[tile]);

@@ -74,8 +74,11 @@ public:
 
     /// The lowest row with a movable tile away from home.
     std::optional<int> nextHint() const;
-    /// Brings home and locks every movable tile of the rows from 0 to `row`.
+    /// Brings home and locks every movable tile of the row; the finished rows below stay free.
     void layHint(int row);
+    /// Lays a hint bought before the board was dealt again: every movable tile of the rows from 0 to `row` comes
+    /// home and locks, since the rows below it were finished when it was bought.
+    void layHintAgain(int row);
     /// The rows given as hints, in order.
     const std::vector<int>& hints() const { return m_hints; }
 
@@ -90,6 +93,8 @@ public:
 
 private:
     void place(int tile, int cell);
+    /// Brings home and locks the movable tiles of the rows from `lowest` to `row`, and notes `row` as given.
+    void layRows(int lowest, int row);
 
     const Level* m_level;
     std::vector<int> m_cells;

@@ -6,24 +6,6 @@
 #include "base/NumberList.h"
 
 namespace pipes {
-namespace {
-
-/// Union and find over the pieces.
-class Networks {
-public:
-    explicit Networks(int count) : m_parent(count) { std::iota(m_parent.begin(), m_parent.end(), 0); }
-
-    int find(int piece) {
-        while (m_parent[piece] != piece) piece = m_parent[piece] = m_parent[m_parent[piece]];
-        return piece;
-    }
-    void join(int a, int b) { m_parent[find(a)] = find(b); }
-
-private:
-    std::vector<int> m_parent;
-};
-
-}  // namespace
 
 Puzzle::Puzzle(const Level& level)
     : m_level(&level), m_rotations(level.pieces.size()), m_locked(level.pieces.size(), false) {
@@ -61,33 +43,59 @@ Flood Puzzle::flood() const {
         }
     }
 
-    // Water runs through every join but stops at a sink.
-    Networks networks(count);
+    // Each source in turn pours its colour out through the joins, deep first, the pieces in board order: a pipe
+    // passes on the colours it holds when the water first reaches it, a source only its own, and a sink none. What
+    // a pipe shows, and what a sink compares, depends on the order in which its primaries arrive.
+    for (std::vector<int>& each : joined) std::ranges::sort(each);
+    std::vector<std::vector<int>> carried(count);
     for (int piece = 0; piece < count; ++piece) {
-        for (const int other : joined[piece]) {
-            if (!isSink(piece) && !isSink(other)) networks.join(piece, other);
-        }
+        if (level.pieces[piece].shape == Shape::Source) carried[piece] = {level.pieces[piece].colour};
     }
-    std::vector<int> primaries(count, 0);
+    std::vector<bool> visited(count);
+    const auto pour = [&](const auto& self, int piece) -> void {
+        if (visited[piece]) return;
+        visited[piece] = true;
+        for (const int other : joined[piece]) {
+            const std::vector<int> colours = carried[piece];
+            if (level.pieces[other].turns()) {
+                for (const int colour : colours) {
+                    if (std::ranges::count(carried[other], colour) == 0) carried[other].push_back(colour);
+                }
+            }
+            if (!isSink(other)) self(self, other);
+        }
+    };
     for (int piece = 0; piece < count; ++piece) {
-        if (level.pieces[piece].shape == Shape::Source)
-            primaries[networks.find(piece)] |= 1 << level.pieces[piece].colour;
+        if (level.pieces[piece].shape != Shape::Source) continue;
+        visited.assign(count, false);
+        pour(pour, piece);
     }
 
     Flood result;
     result.colours.resize(count);
+    result.compared.resize(count);
     bool allWet = true;
     for (int piece = 0; piece < count; ++piece) {
         const Piece& each = level.pieces[piece];
-        result.colours[piece] = each.turns() ? shownColour(primaries[networks.find(piece)]) : each.colour;
-        if (each.turns() && result.colours[piece] == kNoColour) allWet = false;
+        if (!each.turns()) {
+            result.colours[piece] = result.compared[piece] = each.colour;
+            continue;
+        }
+        const std::vector<int>& colours = carried[piece];
+        int primaries = 0;
+        for (const int colour : colours) primaries |= 1 << colour;
+        result.colours[piece] = shownColour(primaries);
+        // The third primary sets the pipe cycling, and it keeps the mix of the first two until the next change.
+        result.compared[piece] =
+            colours.size() > 2 ? shownColour((1 << colours[0]) | (1 << colours[1])) : result.colours[piece];
+        if (result.colours[piece] == kNoColour) allWet = false;
     }
     bool allMatched = true;
     for (int sink = 0; sink < count; ++sink) {
         if (!isSink(sink)) continue;
         const int wanted = level.pieces[sink].colour;
         const int matches = static_cast<int>(
-            std::ranges::count_if(joined[sink], [&](int other) { return result.colours[other] == wanted; }));
+            std::ranges::count_if(joined[sink], [&](int other) { return result.compared[other] == wanted; }));
         result.matchedPairs += matches;
         if (matches == 0) allMatched = false;
     }
@@ -98,7 +106,7 @@ Flood Puzzle::flood() const {
     } else if (allWet) {
         result.verdict = Verdict::BadLink;
         for (int sink = 0; sink < count; ++sink) {
-            if (isSink(sink) && isMismatched(sink, result.colours)) result.mismatched.push_back(sink);
+            if (isSink(sink) && isMismatched(sink, result.compared)) result.mismatched.push_back(sink);
         }
     }
     return result;

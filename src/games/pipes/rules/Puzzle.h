@@ -21,8 +21,12 @@ enum class Verdict {
 };
 
 struct Flood {
-    /// For each piece, the colour it shows. Sources and sinks show their own.
+    /// For each piece, the colour it shows. Sources and sinks show their own; a pipe that carries all three primaries
+    /// shows kAllPrimaries and cycles through them.
     std::vector<int> colours;
+    /// For each piece, the colour that a sink beside it compares: as shown, but for a pipe that carries all three
+    /// primaries, the mix of the two that reached it first.
+    std::vector<int> compared;
     /// The pipes joined to a sink that show its colour, counted over the sinks.
     int matchedPairs = 0;
     Verdict verdict = Verdict::Open;

@@ -1,5 +1,6 @@
 #include "games/sliding/escape/EscapeView.h"
 
+#include "core/state/RuntimeParam.h"
 #include "frame/skin/SkinRows.h"
 
 namespace escape {
@@ -16,9 +17,8 @@ constexpr int kFrameZ = 90;
 constexpr int kExitZ = 92;
 constexpr int kMarkZ = 93;
 
-/// Ordinary blocks take these in turn, so that neighbours mostly differ; the key has its own row.
-constexpr Color kToys[] = {Color::hex(0xffb32e), Color::hex(0x58c8f0), Color::hex(0x2bd4a4),
-                           Color::hex(0x9b6bf0), Color::hex(0xf54d96), Color::hex(0x4f8df7)};
+/// The pictures are drawn at this many units to a cell.
+constexpr float kPictureCell = 100;
 
 constexpr char kKeyRow[] = "unblock200X1002";
 constexpr char kEndRow[] = "unblock_arrow";
@@ -37,8 +37,11 @@ UnblockItem::UnblockItem(const sliding::Block& block, float cell) : m_block(bloc
     const Size size = block.horizontal ? Size{cell * block.length, cell} : Size{cell, cell * block.length};
     setSize(size);
     const Vec2 middle{size.width / 2, size.height / 2};
-    const float inset = cell * 0.06f;
-    m_body = addChild(frame::skinSprite(bodyRow(), middle, {size.width - inset * 2, size.height - inset * 2}), 1);
+    // The body's lip hangs a tenth of a cell below the block's cells.
+    m_body = addChild(engine::Sprite::create(), 1);
+    m_body->setAnchor({0, 0});
+    m_body->setPosition(0, -cell / 10);
+    m_body->setScale(cell / kPictureCell);
     if (block.key) {
         m_ends.push_back(
             addChild(frame::skinSprite(kCircleRow, {size.width * 0.75f, middle.y}, {cell * 0.5f, cell * 0.5f}), 8));
@@ -65,6 +68,7 @@ UnblockItem::UnblockItem(const sliding::Block& block, float cell) : m_block(bloc
 
 const char* UnblockItem::bodyRow() const {
     if (m_block.key) return kKeyRow;
+    if (m_block.length != 2 && m_block.length != 3) return nullptr;
     if (m_block.horizontal) return m_block.length == 3 ? "unblock300X100_old" : "unblock200X100_old";
     return m_block.length == 3 ? "unblock100X300_old" : "unblock100X200_lod";
 }
@@ -95,15 +99,20 @@ void UnblockItem::hideHintUI() {
 }
 
 void UnblockItem::refreshSkin() {
-    frame::paintAs(*m_body, bodyRow());
-    if (!m_block.key)
-        m_body->setColor(kToys[(m_block.row * 7 + m_block.column * 3 + m_block.length) % std::size(kToys)]);
+    if (const char* row = bodyRow()) {
+        m_body->setPicture(RuntimeParam::getSkinParamByName(row).frame);
+        frame::paintAs(*m_body, row);
+    }
     if (m_block.key) {
         frame::paintAs(*m_ends[0], kCircleRow);
         frame::paintAs(*m_ends[1], kDotRow);
     } else {
         for (engine::Sprite* end : m_ends) frame::paintAs(*end, kEndRow);
     }
+    // The plain and the wood themes show the blocks bare.
+    const Theme theme = RuntimeParam::getInstance()->getColorModel();
+    const bool marked = theme != Theme::Normal && theme != Theme::Wood;
+    for (engine::Sprite* end : m_ends) end->setVisible(marked);
     frame::paintAs(*m_arrowBack, kHintRow);
     frame::paintAs(*m_arrowForward, kHintRow);
 }

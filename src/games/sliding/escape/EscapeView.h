@@ -36,9 +36,13 @@ public:
     void hideHintUI();
     void refreshSkin();
 
-private:
+    const engine::Sprite& body() const { return *m_body; }
+    /// The end arrows of an ordinary block, or the circles of the key.
+    const std::vector<engine::Sprite*>& ends() const { return m_ends; }
+    /// The skin row of the body's picture; none for a block of a length that has no picture.
     const char* bodyRow() const;
 
+private:
     sliding::Block m_block;
     float m_cell;
     engine::Sprite* m_body = nullptr;
@@ -61,6 +65,7 @@ public:
     /// Frames the place where a block must come to rest, or hides the markers.
     void markTarget(const sliding::Block* block);
     UnblockItem& item(int block) { return *m_items[block]; }
+    const UnblockItem& item(int block) const { return *m_items[block]; }
     void refreshSkin();
 
     const BoardGeometry& geometry() const { return m_geometry; }

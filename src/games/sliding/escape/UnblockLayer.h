@@ -22,6 +22,8 @@ public:
     int marksShown(std::string_view kind) const override;
 
     const sliding::Escape& game() const { return *m_game; }
+    /// None until the screen has entered.
+    const escape::EscapeBoard* board() const { return m_board; }
 
 protected:
     void refreshSkin() override;

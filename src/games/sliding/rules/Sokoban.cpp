@@ -167,7 +167,7 @@ MoveKind Sokoban::move(Direction direction) {
         return MoveKind::Step;
     }
     const int beyond = m_level.neighbour(next, direction);
-    if (!m_level.isFloor(beyond) || boxAt(beyond) >= 0) return MoveKind::Blocked;
+    if (!m_level.isFloor(beyond) || boxAt(beyond) >= 0) return MoveKind::CrateStuck;
     m_boxes[box] = beyond;
     m_hero = next;
     m_history.push_back({direction, box});

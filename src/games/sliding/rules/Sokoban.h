@@ -47,8 +47,13 @@ struct SokobanLevel {
     bool isFloor(int cell) const { return cell >= 0 && cell < cellCount() && floor[cell]; }
 };
 
-/// What one swipe did.
-enum class MoveKind { Blocked, Step, Push };
+/// What one swipe did: nothing, as no floor is there or the crate ahead cannot go; a step; or a push.
+enum class MoveKind { Blocked, CrateStuck, Step, Push };
+
+/// Whether the swipe was refused, for either reason.
+inline bool isRefused(MoveKind kind) {
+    return kind == MoveKind::Blocked || kind == MoveKind::CrateStuck;
+}
 
 /// A level in play: the hero, the boxes and the moves that can be taken back.
 class Sokoban {

@@ -157,10 +157,9 @@ bool SokobanLayer::undoButtonHolds(Vec2 point) const {
 void SokobanLayer::step(Direction direction) {
     m_board->settle();
     const MoveKind kind = m_game->move(direction);
-    if (kind == MoveKind::Blocked) {
-        runtime().playEffectUnrollNoMove();
-        return;
-    }
+    // A step into no floor bumps; a crate that cannot go stays silent.
+    if (kind == MoveKind::Blocked) runtime().playEffectUnrollNoMove();
+    if (isRefused(kind)) return;
     if (kind == MoveKind::Push) {
         const int box = m_game->lastPushedBox();
         runtime().playEffectSokobanMove();
@@ -269,9 +268,9 @@ void SokobanLayer::playNextMove() {
     if (!sliding::directionOfLetter(m_replay[m_replayAt++], direction)) return endHint(true);
     m_board->settle();
     const MoveKind kind = m_game->move(direction);
-    if (kind == MoveKind::Blocked) {
+    if (isRefused(kind)) {
         // A step or a push that the board refuses ends the replay with the warning.
-        runtime().playEffectUnrollNoMove();
+        if (kind == MoveKind::Blocked) runtime().playEffectUnrollNoMove();
         return endHint(true);
     }
     if (kind == MoveKind::Push) {

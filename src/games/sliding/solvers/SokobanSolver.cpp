@@ -7,7 +7,10 @@
 #include <deque>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
+
+#include <fmt/core.h>
 
 namespace sliding {
 namespace {
@@ -912,29 +915,63 @@ bool startSolve(std::string_view map, int heroColumn, int heroRow, int width, in
     return true;
 }
 
-bool checkSolution(std::string_view text, int heroColumn, int heroRow, int width, int height,
-                   std::string_view letters) {
+namespace {
+
+/// The map in the usual notation, the hero as '@', or '+' on a goal; then two empty lines.
+std::string textOf(const Map& map) {
+    std::string text;
+    for (int cell = 0; cell < map.cells(); ++cell) {
+        if (map.wall[cell]) {
+            text += '#';
+        } else if (cell == map.hero) {
+            text += map.goal[cell] ? '+' : '@';
+        } else if (map.box[cell]) {
+            text += map.goal[cell] ? '*' : '$';
+        } else {
+            text += map.goal[cell] ? '.' : ' ';
+        }
+        if (cell % map.width == map.width - 1) text += '\n';
+    }
+    return text + "\n\n";
+}
+
+}  // namespace
+
+std::string printLevel(std::string_view text, int heroColumn, int heroRow, int width, int height) {
+    const auto read = readMap(text, heroColumn, heroRow, width, height);
+    return read ? textOf(*read) : std::string();
+}
+
+bool checkSolution(std::string_view text, int heroColumn, int heroRow, int width, int height, std::string_view letters,
+                   std::string* report) {
     auto read = readMap(text, heroColumn, heroRow, width, height);
     if (!read) return false;
     Map& map = *read;
-    for (const char letter : letters) {
+    const auto refuse = [&](std::string why) {
+        if (report) *report += why + textOf(map);
+        return false;
+    };
+    for (std::size_t index = 0; index < letters.size(); ++index) {
+        const char letter = letters[index];
         const std::size_t walking = kWalkLetters.find(letter);
         const std::size_t pushing = kPushLetters.find(letter);
         if (walking == std::string_view::npos && pushing == std::string_view::npos) return false;
-        const int direction = static_cast<int>(walking != std::string_view::npos ? walking : pushing);
+        const bool push = pushing != std::string_view::npos;
+        const int direction = static_cast<int>(push ? pushing : walking);
         const int next = map.step(map.hero, direction);
-        if (!map.open(next)) return false;
-        if (pushing != std::string_view::npos && !map.box[next]) return false;
-        if (map.box[next]) {
-            const int beyond = map.step(next, direction);
-            if (!map.open(beyond) || map.box[beyond]) return false;
+        const int beyond = next < 0 ? -1 : map.step(next, direction);
+        // A walk needs free floor; a push a box, and free floor behind it.
+        const bool possible = push ? map.open(next) && map.box[next] && map.open(beyond) && !map.box[beyond]
+                                   : map.open(next) && !map.box[next];
+        if (!possible) return refuse(fmt::format("{}: can't do a move '{}'\n", index, letter));
+        if (push) {
             map.box[next] = false;
             map.box[beyond] = true;
         }
         map.hero = next;
     }
     for (int cell = 0; cell < map.cells(); ++cell) {
-        if (map.box[cell] && !map.goal[cell]) return false;
+        if (map.box[cell] != map.goal[cell]) return refuse("level is not finished!\n");
     }
     return true;
 }

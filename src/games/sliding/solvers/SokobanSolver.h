@@ -32,8 +32,14 @@ struct SolverFigures {
 bool startSolve(std::string_view map, int heroColumn, int heroRow, int width, int height, std::string& out,
                 std::stop_token stop, SolverFigures* figures = nullptr, const SolverLimits& limits = {});
 
-/// Plays letters on a map: true when each is possible and every box ends on a goal. A lower-case letter may push;
-/// an upper-case one must.
-bool checkSolution(std::string_view map, int heroColumn, int heroRow, int width, int height, std::string_view letters);
+/// Plays letters on a map: true when each is possible and every box ends on a goal. A lower-case letter walks onto
+/// free floor; an upper-case one pushes a box onto free floor. A `report`, when given, gets the reason for a refusal,
+/// "3: can't do a move 'L'" or "level is not finished!", each followed by the map as it then stood (`printLevel`).
+bool checkSolution(std::string_view map, int heroColumn, int heroRow, int width, int height, std::string_view letters,
+                   std::string* report = nullptr);
+
+/// The map again in the usual notation, one row a line, the hero as '@', or '+' on a goal; then two empty lines.
+/// Empty for a map that `startSolve` would refuse.
+std::string printLevel(std::string_view map, int heroColumn, int heroRow, int width, int height);
 
 }  // namespace sliding

@@ -111,11 +111,22 @@ TEST(HuePuzzle, AHintBringsItsRowHomeAndAReplayEveryRowUpToTheLast) {
     Puzzle replayed(level);
     ASSERT_TRUE(replayed.swap(0, 11));
     ASSERT_TRUE(replayed.swap(5, 6));
-    replayed.layHint(2);
+    replayed.layHintAgain(2);
     EXPECT_TRUE(replayed.solved());
     EXPECT_TRUE(replayed.isLocked(6));
-    replayed.layHint(7);
+    replayed.layHintAgain(7);
     EXPECT_THAT(replayed.hints(), ElementsAre(2)) << "a row off the board is skipped";
+}
+
+TEST(HuePuzzle, AHintLocksOnlyItsOwnRowAndLeavesTheFinishedRowsBelowFree) {
+    const Level level = levelOf(kLoose);
+    Puzzle puzzle(level);
+    ASSERT_TRUE(puzzle.swap(5, 6));
+    ASSERT_EQ(puzzle.nextHint(), 1) << "the bottom row is home";
+    puzzle.layHint(1);
+    for (int tile = 4; tile < 8; ++tile) EXPECT_TRUE(puzzle.isHome(tile) && puzzle.isLocked(tile)) << tile;
+    for (int tile = 0; tile < 4; ++tile) EXPECT_FALSE(puzzle.isLocked(tile)) << tile;
+    EXPECT_TRUE(puzzle.canLift(0));
 }
 
 TEST(HuePuzzle, TheLessonDragsTheLowestTileAwayOntoTheOneOnItsHome) {

@@ -16,6 +16,8 @@ const LevelRow kMix{3, "3^2^1^0^0^0^0^0^0", "51^4^52^0^64^0^0^0^0", "3^0^1^0^0^0
 const LevelRow kDoubleElbow{3, "0^2^0^3^0^1^0^0^0", "0^51^0^62^7^61^0^52^0", "0^2^0^3^1^1^0^0^0"};
 /// A crossing in the middle, between two sources and their sinks.
 const LevelRow kCrossing{3, "0^2^0^3^0^1^0^0^0", "0^51^0^52^3^62^0^61^0", "0^2^0^3^0^1^0^0^0"};
+/// Sources 1 and 2 meet in the lower tee, source 3 joins in the upper one, under a sink of the mix of 1 and 2.
+const LevelRow kThreePrimaries{3, "3^2^1^3^1^0^0^0^0", "51^4^52^53^4^0^0^64^0", "3^0^1^3^1^0^0^0^0"};
 /// A source, three pipes out of place and a sink.
 const LevelRow kLine{3, "3^1^2^0^0^0^0^0^0", "51^2^1^0^0^2^0^0^61", "3^0^0^0^0^1^0^0^0"};
 
@@ -43,6 +45,16 @@ TEST(PipesLevel, ABadRowIsRefusedWithItsReason) {
     };
     for (const auto& [row, reason] : cases) EXPECT_THAT(Level::parse(row).error(), HasSubstr(reason)) << row.codes;
     EXPECT_TRUE(Level::parse({2, "7^5^0^0", "51^61^0^0", "7^5^0^0"})) << "four to seven count as zero to three";
+}
+
+TEST(PipesPuzzle, APipeOfAllThreePrimariesCyclesAndASinkSeesTheMixOfTheFirstTwo) {
+    const Level level = levelOf(kThreePrimaries);
+    Puzzle puzzle(level);
+    puzzle.showAnswer();
+    const Flood flood = puzzle.flood();
+    EXPECT_EQ(flood.colours[4], kAllPrimaries);
+    EXPECT_EQ(flood.compared[4], kMixOf12) << "the third primary came last";
+    EXPECT_TRUE(flood.solved());
 }
 
 TEST(PipesPuzzle, TwoPrimariesMixAndFillTheSinkOfTheirMix) {

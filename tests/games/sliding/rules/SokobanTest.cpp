@@ -74,11 +74,11 @@ TEST(Sokoban, StepsPushesAndIsSolvedWhenEveryBoxIsOnAGoal) {
 TEST(Sokoban, APushIsBlockedByAWallOrAnotherBox) {
     Sokoban wall = play("9", "8", 8);
     EXPECT_EQ(wall.move(Direction::Right), MoveKind::Push);
-    EXPECT_EQ(wall.move(Direction::Right), MoveKind::Blocked);
+    EXPECT_EQ(wall.move(Direction::Right), MoveKind::CrateStuck);
     EXPECT_EQ(wall.boxes()[0], 10);
 
     Sokoban two = play("8^9", "14^15", 7);
-    EXPECT_EQ(two.move(Direction::Right), MoveKind::Blocked);
+    EXPECT_EQ(two.move(Direction::Right), MoveKind::CrateStuck);
     EXPECT_EQ(two.hero(), 7);
     EXPECT_FALSE(two.canUndo()) << "a refused move leaves nothing to take back";
 }

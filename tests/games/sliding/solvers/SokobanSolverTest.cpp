@@ -274,7 +274,8 @@ TEST(SokobanSolver, TheCheckRefusesImpossibleLetters) {
         return checkSolution(map.text, map.column, map.row, map.width, map.height, letters);
     };
     EXPECT_TRUE(check("RR"));
-    EXPECT_TRUE(check("rr")) << "a lower-case letter may push";
+    EXPECT_FALSE(check("rr")) << "a walk into a box";
+    EXPECT_FALSE(check("rR")) << "a walk into a box";
     EXPECT_FALSE(check("R")) << "a box off its goal";
     const Map gap = mapOf({"######", "#@ $.#", "######"});
     EXPECT_TRUE(checkSolution(gap.text, gap.column, gap.row, gap.width, gap.height, "rR"));
@@ -283,6 +284,27 @@ TEST(SokobanSolver, TheCheckRefusesImpossibleLetters) {
     EXPECT_FALSE(check("RRR")) << "a push into the wall";
     EXPECT_FALSE(check("l"));
     EXPECT_FALSE(check("RRx"));
+}
+
+TEST(SokobanSolver, ARefusedCheckSaysWhyAndShowsTheMapAsItStood) {
+    const Map map = mapOf({"######", "#@$ .#", "######"});
+    const struct {
+        std::string_view letters;
+        std::string_view report;
+    } cases[] = {
+        {"Rr", "1: can't do a move 'r'\n######\n# @$.#\n######\n\n\n"},
+        {"R", "level is not finished!\n######\n# @$.#\n######\n\n\n"},
+        {"RR", ""},
+    };
+    for (const auto& [letters, expected] : cases) {
+        std::string report;
+        EXPECT_EQ(checkSolution(map.text, map.column, map.row, map.width, map.height, letters, &report),
+                  expected.empty());
+        EXPECT_EQ(report, expected) << letters;
+    }
+    const Map onGoal = mapOf({"#####", "#+$.#", "#####"});
+    EXPECT_EQ(printLevel(onGoal.text, onGoal.column, onGoal.row, onGoal.width, onGoal.height),
+              "#####\n#+$.#\n#####\n\n\n");
 }
 
 }  // namespace

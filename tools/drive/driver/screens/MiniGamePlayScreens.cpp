@@ -93,9 +93,9 @@ auto tutorial(std::string_view name) {
 
 const ScreenList kScreens{
     {"minigames-1010", blocksInPlay(minigames::k1010, 13)},
-    {"minigames-1010-tutorial", tutorial(minigames::k1010)},
+    {"minigames-1010-tutorial", tutorial(minigames::k1010), 2.5f},
     {"minigames-1010color", blocksInPlay(minigames::k1010Color, 16)},
-    {"minigames-1010color-tutorial", tutorial(minigames::k1010Color)},
+    {"minigames-1010color-tutorial", tutorial(minigames::k1010Color), 2.5f},
     {"minigames-slices", slicesInPlay(14, false)},
     {"minigames-slices-burst", slicesInPlay(40, true), 0.05f},
     {"minigames-slices-tutorial", tutorial(minigames::kSlices)},

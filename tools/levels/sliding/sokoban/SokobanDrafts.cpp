@@ -327,7 +327,7 @@ Result<Played> playSolution(const sliding::SokobanLevel& level) {
         Direction direction{};
         if (!sliding::directionOfLetter(letter, direction)) return fail("the solution has the letter '{}'", letter);
         const sliding::MoveKind kind = game.move(direction);
-        if (kind == sliding::MoveKind::Blocked) return fail("move {} of the solution is blocked", played.moves);
+        if (sliding::isRefused(kind)) return fail("move {} of the solution is blocked", played.moves);
         played.pushes += kind == sliding::MoveKind::Push;
         ++played.moves;
     }

@@ -1,5 +1,9 @@
 #include "levels/sliding/sokoban/SokobanFamily.h"
 
+#include <cctype>
+
+#include <fmt/core.h>
+
 #include "games/sliding/solvers/SokobanSolver.h"
 #include "levels/shared/Figure.h"
 #include "levels/sliding/sokoban/SokobanDrafts.h"
@@ -53,6 +57,42 @@ Status proveSokoban(int id, const Row& row) {
     return {};
 }
 
+/// The stored solution in the solver's letters: a step that the game's rules take as a push is written in upper case.
+/// A step that they refuse, and all after it, stay as they are, for the check to name.
+std::string pushLettersOf(const sliding::SokobanLevel& level) {
+    sliding::Sokoban game(level);
+    std::string letters = level.solution;
+    for (char& letter : letters) {
+        sliding::Direction direction{};
+        if (!sliding::directionOfLetter(letter, direction)) break;
+        const sliding::MoveKind kind = game.move(direction);
+        if (sliding::isRefused(kind)) break;
+        if (kind == sliding::MoveKind::Push) letter = static_cast<char>(std::toupper(letter));
+    }
+    return letters;
+}
+
+// The map; the stored solution, written as the solver writes its answers and checked by playing it; and the solver's
+// answer from the start. A check that refuses says at which letter, and shows the map as it then stood.
+Result<std::string> showSokoban(const Row& row) {
+    const auto level = pushing::levelOf(row);
+    if (!level) return level.failure();
+    const sliding::Sokoban game(*level);
+    const std::string map = game.mapText();
+    const int column = game.level().columnOf(game.hero());
+    const int heroRow = game.heroRowFromTop();
+    std::string text = sliding::printLevel(map, column, heroRow, level->columns, level->rows);
+    const std::string stored = pushLettersOf(*level);
+    text += fmt::format("stored: {}\n", stored);
+    sliding::checkSolution(map, column, heroRow, level->columns, level->rows, stored, &text);
+    std::string letters;
+    sliding::SolverFigures figures;
+    if (!sliding::startSolve(map, column, heroRow, level->columns, level->rows, letters, {}, &figures)) {
+        return text + "the solver finds no answer\n";
+    }
+    return text + fmt::format("solver, {} pushes: {}\n", figures.pushes, letters);
+}
+
 Table sokobanTable() {
     using pushing::Recipe;
     const Recipe recipes[] = {{5, 2, 4}, {6, 2, 4}, {6, 3, 4}, {7, 3, 3}, {7, 4, 3}, {8, 4, 2}, {8, 5, 2}};
@@ -71,6 +111,7 @@ Table sokobanTable() {
         return Rating{{played->pushes, played->moves}, identityOf(*level)};
     };
     table.prove = proveSokoban;
+    table.show = showSokoban;
     return table;
 }
 
