@@ -80,6 +80,11 @@ void IGameBase::setIfHowToPlay(bool wanted) {
 void IGameBase::successEvent() {
     m_ifSuccess = true;
     if (m_pTutorialText) m_pTutorialText->run(engine::act::fadeOut(kTutorialTextFadeSeconds));
+    // So do the notices over the board.
+    for (const FittedLine& fitted : m_fittedLines) {
+        engine::Label* line = fitted.line.get();
+        if (line && line != m_pTutorialText) line->run(engine::act::fadeOut(kTutorialTextFadeSeconds));
+    }
     RuntimeParam::getInstance()->clearArray();
     if (const Callback success = std::exchange(m_successFunc, {})) success();
 }
@@ -99,16 +104,42 @@ void IGameBase::initTutorial() {
     tutorial();
 }
 
-void IGameBase::fitTutorialText(const std::function<float(Rect band)>& clearWidth) {
-    if (!m_pTutorialText || !m_pTutorialText->isShown()) return;
-    // The band that the words take, at the line's full width: what lies beside the line but above or below its
-    // words does not narrow it.
-    const Size box = m_pTutorialText->box();
-    const Rect shown = m_pTutorialText->worldBounds();
-    const Rect words = m_pTutorialText->worldTransform().apply(m_pTutorialText->textBounds());
-    const float fullWidth = box.width > 0 ? shown.width * m_tutorialTextWidth / box.width : 0;
-    const Rect band(shown.center().x - fullWidth / 2, words.y, fullWidth, words.height);
-    m_pTutorialText->setBox({std::min(clearWidth(band), m_tutorialTextWidth), box.height});
+void IGameBase::fitLinesBeside(const std::function<float(Rect band)>& clearWidth) {
+    std::erase_if(m_fittedLines, [](const FittedLine& fitted) { return !fitted.line; });
+    forEachNode([&](engine::Node& node) {
+        auto* line = dynamic_cast<engine::Label*>(&node);
+        if (line && line->isShown() && line->box().width > 0) fitLine(*line, clearWidth);
+    });
+}
+
+void IGameBase::fitLine(engine::Label& line, const std::function<float(Rect band)>& clearWidth) {
+    constexpr float kOffMiddle = 1;
+    const Vec2 where = line.worldBounds().center();
+    // Only a line in the middle can give way on both sides; the words of a board's cells stand elsewhere.
+    if (std::abs(where.x - engine::Stage::get().size().width / 2) > kOffMiddle) return;
+    auto fitted = std::ranges::find_if(m_fittedLines, [&](const FittedLine& each) { return each.line.get() == &line; });
+    if (fitted == m_fittedLines.end()) {
+        const float full = &line == m_pTutorialText ? m_tutorialTextWidth : line.box().width;
+        fitted = m_fittedLines.insert(m_fittedLines.end(), {.line = &line, .full = {full, line.box().height}});
+        fitted->given = fitted->full;
+    } else if (line.box() != fitted->given) {
+        // The puzzle has given the line a box of its own since.
+        fitted->full = line.box();
+        fitted->given = fitted->full;
+    }
+    if (fitted->text != line.text() || fitted->where != where || fitted->given == fitted->full) {
+        // The band that the words take at the line's full width: what lies beside the line but above or below its
+        // words does not narrow it, and narrowed, the words keep to it rather than grow over what is around.
+        line.setBox(fitted->full);
+        fitted->band = line.worldTransform().apply(line.textBounds());
+        fitted->wordsHeight = line.textBounds().height;
+        fitted->text = line.text();
+        fitted->where = where;
+    }
+    const float width = std::min(clearWidth(fitted->band), fitted->full.width);
+    fitted->given =
+        width < fitted->full.width ? Size{width, std::min(fitted->full.height, fitted->wordsHeight)} : fitted->full;
+    line.setBox(fitted->given);
 }
 
 bool IGameBase::addLessonHand() {

@@ -63,6 +63,8 @@ public:
     virtual void saveLastStr() {}
     /// Restores the position with `readResume`.
     virtual void initLastByStr() {}
+    /// Whether the position is kept for the player to continue. One that keeps none is never offered to continue.
+    virtual bool resumes() const { return true; }
     /// Called just before this screen is replaced by a fresh one of the same level.
     virtual void replay() {}
     /// For a puzzle that paints its own background.
@@ -72,10 +74,11 @@ public:
     virtual engine::Ref<engine::Node> background() { return nullptr; }
     /// Hides whatever follows the finger, before a picture is taken.
     virtual void clearBeyondLine() {}
-    /// Keeps the lesson's line, which a hint may bring back, within the width in the middle that `clearWidth` leaves
-    /// at the line's height, given the band of the screen that the line would take at its full width; it shrinks to
-    /// fit.
-    void fitTutorialText(const std::function<float(Rect band)>& clearWidth);
+    /// Keeps every line of words that stands in the middle of the screen, such as the lesson's line (which a hint may
+    /// bring back), a notice or a tip, within the width in the middle that `clearWidth` leaves at the line's height,
+    /// given the band of the screen that the line would take at its full width; a line shrinks to fit. Once the level
+    /// is solved, these lines fade away before the level-complete panel.
+    void fitLinesBeside(const std::function<float(Rect band)>& clearWidth);
     /// Where the board lies in this node's own space, for its picture: by default the square that the HUD leaves
     /// free in the middle.
     virtual Rect pictureArea() const;
@@ -185,6 +188,19 @@ protected:
     std::vector<engine::Ref<engine::Node>> m_tutorialSprites;
 
 private:
+    /// A line that `fitLinesBeside` narrows: the box that the puzzle gave it and the one given to it since, and what
+    /// its words were and where they stood at the full width.
+    struct FittedLine {
+        engine::Weak<engine::Label> line;
+        Size full;
+        Size given;
+        std::string text;
+        Vec2 where{};
+        Rect band;
+        float wordsHeight = 0;
+    };
+
+    void fitLine(engine::Label& line, const std::function<float(Rect band)>& clearWidth);
     void followOneFinger();
     /// A layer that has come over the place where the finger came down takes the finger, as a popup that opens over
     /// it does: the puzzle hears a cancel, and nothing more of that touch. True when the touch is not this puzzle's.
@@ -193,6 +209,7 @@ private:
 
     Callback m_successFunc;
     std::optional<int> m_finger;
+    std::vector<FittedLine> m_fittedLines;
 };
 
 /// The `create` of a puzzle row.

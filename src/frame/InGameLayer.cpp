@@ -165,7 +165,7 @@ void InGameLayer::update(float seconds) {
     m_parts->ask.update(seconds);
     m_parts->offers.update();
     if (IGameBase* shown = puzzle()) {
-        shown->fitTutorialText([this](Rect band) { return m_parts->offers.clearWidth(band); });
+        shown->fitLinesBeside([this](Rect band) { return m_parts->offers.clearWidth(band); });
     }
 }
 
@@ -242,7 +242,8 @@ void InGameLayer::startLevel() {
 void InGameLayer::createGameLayer(bool replay) {
     m_ifNoHint = true;
     m_parts->hud.stopReplayAction();
-    m_parts->host.build(LevelRef::current());
+    m_parts->host.build(LevelRef::current(),
+                        replay ? frame::PuzzleHost::Opening::Replayed : frame::PuzzleHost::Opening::Opened);
     const bool skippable = m_parts->host.isSkippable();
     m_parts->hud.showSkipButton(skippable);
     showHelpOnce();

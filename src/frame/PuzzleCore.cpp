@@ -73,11 +73,11 @@ void PuzzleCore::runRollBack() {
 
 void PuzzleCore::saveLastStr() {
     // A solved level keeps no position, so the move that solves it writes none.
-    if (!m_ifTutorial && !m_ifSuccess) writeResume(m_setup.resumeSeparator, position());
+    if (m_setup.resumes && !m_ifTutorial && !m_ifSuccess) writeResume(m_setup.resumeSeparator, position());
 }
 
 void PuzzleCore::initLastByStr() {
-    if (m_ifSuccess || m_ifTutorial) return;
+    if (!m_setup.resumes || m_ifSuccess || m_ifTutorial) return;
     const bool restored = readResume(m_setup.resumeSeparator, [this](std::string_view text) { return restore(text); });
     if (!restored) return;
     runtime().m_vecUseHintIds = hints();

@@ -25,6 +25,8 @@ public:
         char resumeSeparator = '|';
         /// A hint answers how many have been laid; otherwise kHintApplied.
         bool countsHints = true;
+        /// The position goes to the resume file; otherwise the level always starts from the beginning.
+        bool resumes = true;
     };
 
     /// Fails with the table, the level and the reason when the level is missing or does not parse.
@@ -35,6 +37,7 @@ public:
     void runRollBack() final;
     void saveLastStr() final;
     void initLastByStr() final;
+    bool resumes() const final { return m_setup.resumes; }
 
     std::string positionText() const override { return position(); }
 

@@ -41,7 +41,7 @@ bool PuzzleHost::isSkippable() const {
     return m_gameLayer && std::ranges::count(m_row.skipLevels, m_level.index) > 0;
 }
 
-void PuzzleHost::build(const LevelRef& level) {
+void PuzzleHost::build(const LevelRef& level, Opening opening) {
     removePuzzle();
     m_level = level;
     if (const Status created = createPuzzle(); !created) {
@@ -61,7 +61,7 @@ void PuzzleHost::build(const LevelRef& level) {
         m_gameLayer->setPositionY(raise);
         m_gameLayer->setOffsetPosY(raise);
     }
-    savePlayLevel();
+    savePlayLevel(opening);
     m_screen.addChild(m_gameLayer, kPuzzleZ);
 }
 
@@ -124,24 +124,36 @@ void PuzzleHost::addGamePlayPlist() const {
     for (const std::string& sheet : m_row.keptSheets) frames.addSheet(sheet);
 }
 
-void PuzzleHost::savePlayLevel() {
+void PuzzleHost::savePlayLevel(Opening opening) {
     UserFileData& store = core::store();
-    // A lesson starts again at its first step whenever it is opened, and one level may never be resumed: neither
-    // offers to be continued.
-    const bool resumable = !m_gameLayer->isInTutorial() && traits().neverResumedLevel != m_level.index;
+    // A lesson starts again at its first step whenever it is opened, one level may never be resumed, and a puzzle
+    // may keep no position at all: none of them offers to be continued.
+    const bool resumable =
+        m_gameLayer->resumes() && !m_gameLayer->isInTutorial() && traits().neverResumedLevel != m_level.index;
     const std::string place = resumable ? fmt::format("{}#{}#{}", m_level.mode, m_level.package, m_level.index)
                                         : std::string(key::kNoLastLevel);
     // The file names only a level id, which other games and packages use as well.
-    if (store.get(key::kLastGame) != m_row.game || store.get(key::kLastLevel) != place) clearResumeFile();
+    const bool leftUnfinished =
+        resumable && store.get(key::kLastGame) == m_row.game && store.get(key::kLastLevel) == place;
+    if (!leftUnfinished) clearResumeFile();
     store.transaction([&] {
         store.set(key::kLastGame, m_row.game);
         store.set(key::kLastLevel, place);
     });
 
-    if (traits().neverResumedLevel == m_level.index || !globalData().getGameContinue()) return;
+    // The one exempt level leaves the wish to continue to the next level built.
+    if (traits().neverResumedLevel == m_level.index) return;
     globalData().setGameContinue(false);
-    // By then the puzzle has entered the scene and built its board.
-    m_gameLayer->after(engine::kTickSeconds, [puzzle = m_gameLayer.get()] { puzzle->initLastByStr(); });
+    if (!resumable) return;
+    // By then the puzzle has entered the scene and built its board. Opened again, whether from the continue offer or
+    // from the level grid, the level goes on where it was left; started again, it saves its fresh board, so that
+    // what the player threw away does not come back later.
+    IGameBase* puzzle = m_gameLayer.get();
+    if (opening == Opening::Replayed) {
+        puzzle->after(engine::kTickSeconds, [puzzle] { puzzle->saveLastStr(); });
+    } else if (leftUnfinished) {
+        puzzle->after(engine::kTickSeconds, [puzzle] { puzzle->initLastByStr(); });
+    }
 }
 
 }  // namespace frame

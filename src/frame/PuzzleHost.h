@@ -22,8 +22,16 @@ public:
     /// Whether the level in play shows a skip button.
     bool isSkippable() const;
 
+    /// How a level comes to be built.
+    enum class Opening {
+        /// The player opens it: a level left unfinished goes on where it was left.
+        Opened,
+        /// The player starts it again: it starts from the beginning, and that is what is left to continue.
+        Replayed,
+    };
+
     /// Replaces the puzzle by a new one of `level`. A level that cannot be played is logged and leaves none.
-    void build(const LevelRef& level);
+    void build(const LevelRef& level, Opening opening);
     /// Gives a puzzle that paints its own background the theme's colour.
     void paintBackground();
     /// Leaves nothing to continue.
@@ -36,7 +44,7 @@ private:
     void removePuzzle();
     void changeGamePlayData() const;
     void addGamePlayPlist() const;
-    void savePlayLevel();
+    void savePlayLevel(Opening opening);
 
     engine::Node& m_screen;
     std::function<void(IGameBase&)> m_wire;

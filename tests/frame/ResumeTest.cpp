@@ -15,9 +15,21 @@ TEST_F(Resume, TheBoardIsBackAfterARestartWithAHintThatWasPaidFor) {
     resume("FILL", 1, 4);
     EXPECT_EQ(tiny()->steps, 2);
     EXPECT_FALSE(global().getGameContinue());
+}
 
+TEST_F(Resume, OpenedAgainALevelGoesOnAndStartedAgainItIsLeftFromTheBeginning) {
     play(0, 1, 4);
-    EXPECT_EQ(tiny()->steps, 0) << "only continuing restores";
+    step(game());
+    play(0, 1, 4);
+    EXPECT_EQ(tiny()->steps, 1) << "opened again, as from the level grid, it goes on";
+
+    ASSERT_TRUE(game().tap("replay/1"));
+    game().wait(0.5f);
+    EXPECT_EQ(tiny()->steps, 0);
+    play(0, 1, 4);
+    EXPECT_EQ(tiny()->steps, 0) << "what was thrown away does not come back";
+    resume("FILL", 1, 4);
+    EXPECT_EQ(tiny()->steps, 0);
 }
 
 TEST_F(Resume, AnotherGamesOrPackagesLineWithTheSameIdIsNotRestored) {

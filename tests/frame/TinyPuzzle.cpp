@@ -39,7 +39,7 @@ void TinyPuzzle::saveLastStr() {
 
 void TinyPuzzle::initLastByStr() {
     readResume('^', [this](std::string_view payload) -> Status {
-        if (payload != "steps=1" && payload != "steps=2") return fail("no such position");
+        if (payload != "steps=0" && payload != "steps=1" && payload != "steps=2") return fail("no such position");
         steps = payload.back() - '0';
         return {};
     });

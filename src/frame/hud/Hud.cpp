@@ -20,7 +20,7 @@ constexpr float kTallScreenFoot = 50;
 constexpr int kHopTag = 1;
 /// The chest stands in the top bar where the moon would, so beside it the moon keeps between it and the ask-a-friend
 /// button. Without it the moon stays clear of the lessons' wider skip button.
-constexpr float kMoonBesideChest = -210;
+constexpr float kMoonBesideChest = -270;
 
 }  // namespace
 

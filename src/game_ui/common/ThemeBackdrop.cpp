@@ -22,8 +22,12 @@ constexpr float kTreeMoveSeconds = 0.5f;
 constexpr float kStarsWidth = 540;
 constexpr float kTwinkleSeconds = 2.5f;
 constexpr int kDimStars = 130;
-/// The night's moon stands at the top between the bars' buttons, where no board reaches.
-constexpr Vec2 kMoonFromTop{20, -80};
+/// The night's moon stands at the top between the bars' buttons, where no board reaches, and right of the middle by
+/// enough to keep clear of the presents' times that reach past it in the mini games' bars.
+constexpr Vec2 kMoonFromTop{80, -80};
+/// The Halloween night's stars, whose moon stands left of their middle about as far right of the screen's middle as
+/// the night's moon, clear of the presents too.
+constexpr Vec2 kStarsFromTop{145, -250};
 /// The width that the falling particles are spread over, before scaling.
 constexpr float kFallWidth = 1080;
 constexpr float kBreezeHeight = 0.6f;
@@ -112,7 +116,7 @@ void ThemeBackdrop::addHalloweenNight() {
     addLandscape("theme/halloween/wsj_bg.png");
 
     engine::Skeleton* sky = addChild(engine::Skeleton::create("animation/skin/xingxing.skel"));
-    sky->setPosition(size().width / 2 + 100, size().height - 250);
+    sky->setPosition(Vec2(size().width / 2, size().height) + kStarsFromTop);
     sky->play("animation", true);
     m_moon = sky;
     m_moonSpot = sky->position();

@@ -77,7 +77,7 @@ glm::quat turnOf(Fold fold, float degrees) {
 }  // namespace
 
 FoldingBlocks::FoldingBlocks()
-    : PuzzleCore({.gameName = "FoldingBlocks", .table = "FoldingBlocks_Data", .countsHints = false},
+    : PuzzleCore({.gameName = "FoldingBlocks", .table = "FoldingBlocks_Data", .countsHints = false, .resumes = false},
                  runtime().getFoldingLevel(), runtime().getFoldingLevel() == kLessonLevel) {}
 
 Status FoldingBlocks::load() {

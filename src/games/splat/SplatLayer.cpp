@@ -90,8 +90,9 @@ const char* tipOf(Direction way) {
 }  // namespace
 
 SplatLayer::SplatLayer()
-    : PuzzleCore({.gameName = "Splat", .table = "Splat_Data", .resumeSeparator = '^', .countsHints = false},
-                 runtime().getSplatLevel(), runtime().getSplatLevel() == kLessonLevelId) {}
+    : PuzzleCore(
+          {.gameName = "Splat", .table = "Splat_Data", .resumeSeparator = '^', .countsHints = false, .resumes = false},
+          runtime().getSplatLevel(), runtime().getSplatLevel() == kLessonLevelId) {}
 
 Status SplatLayer::load() {
     const auto record = findLevel(g_mapSplatData, m_level);

@@ -6,10 +6,7 @@
 #include "base/Random.h"
 #include "core/data/LevelTables.h"
 #include "core/state/RuntimeParam.h"
-#include "core/store/Key.h"
-#include "core/store/UserFileData.h"
 #include "core/text/Localization.h"
-#include "engine/files/Files.h"
 #include "engine/graphics/Canvas.h"
 #include "engine/graphics/Label.h"
 #include "engine/graphics/NineSlice.h"
@@ -24,8 +21,6 @@ using namespace sudoku;
 namespace {
 
 constexpr char kResumeSeparator = '^';
-/// False until the first time a sudoku is continued on this device; that first saved position is dropped.
-constexpr Key<bool> kResumedBefore{"id_155"};
 
 /// At full size; a board that would not fit between the keys and the level's name is drawn smaller, keys and all.
 constexpr float kBoardSide = 1000;
@@ -291,14 +286,14 @@ bool SudokuLayer::onTouchBegan(const engine::Touch& touch) {
 }
 
 void SudokuLayer::tapCell(int cell) {
-    // A cleared number is saved with the next key.
     if (m_ifTutorial) {
         m_puzzle->select(cell);
     } else {
         m_puzzle->tap(cell);
     }
     runtime().playEffectSudokuClick();
-    show();
+    // A cleared number and the cell chosen are kept at once, as a key's number is.
+    moved();
     if (m_ifTutorial) tutorial();
 }
 
@@ -347,12 +342,6 @@ std::string SudokuLayer::position() const {
 }
 
 Status SudokuLayer::restore(std::string_view text) {
-    UserFileData& store = core::store();
-    if (!store.get(kResumedBefore)) {
-        store.set(kResumedBefore, true);
-        frame::ResumeFile(engine::files::writablePath()).clear();
-        return fail("the first sudoku continued on this device starts afresh");
-    }
     const Status restored = m_puzzle->restorePosition(withLevel(text), m_level);
     if (!restored) return restored;
     if (m_puzzle->selected() >= 0) runtime().playEffectSudokuClick();

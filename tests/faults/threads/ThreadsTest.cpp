@@ -1,6 +1,7 @@
 #include <atomic>
 #include <thread>
 
+#include "base/FileIO.h"
 #include "core/config/Setting.h"
 #include "core/state/GoodsData.h"
 #include "core/store/UserFileData.h"
@@ -105,6 +106,8 @@ TEST_P(QuitWhileSolving, LeavesNoThreadBehindAndTheNextStartPlaysOn) {
         ASSERT_EQ(board.showHint(), IGameBase::kHintApplied);
         EXPECT_EQ(board.marksShown("solving"), 1) << "the solver is still at work when the game closes";
     });
+    // Opened again, the level would go on with the hint that was paid for, which guides where the probe plans none.
+    ASSERT_TRUE(file::write(folder / "lastpath.txt", "1"));
     ASSERT_TRUE(openLevel(game()));
     EXPECT_TRUE(game().solve());
 }

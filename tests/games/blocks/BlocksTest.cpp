@@ -283,7 +283,7 @@ TEST_F(Blocks, ACellIsTranslucentUnderOnePieceOpaqueUnderTwoAndTakesNoThird) {
     EXPECT_EQ(translucent(2), 0);
 }
 
-TEST_F(Blocks, AHintCostsOnceClearsItsWayAndIsKeptOnReplayButNotOnLeaving) {
+TEST_F(Blocks, AHintCostsOnceClearsItsWayAndIsKeptOnReplayAndWhenOpenedAgain) {
     openSquaresOnABar();
     move(1, Cell{-1, 0});
     const int coins = game().coins();
@@ -300,8 +300,9 @@ TEST_F(Blocks, AHintCostsOnceClearsItsWayAndIsKeptOnReplayButNotOnLeaving) {
     EXPECT_EQ(game().coins(), coins - 15);
     EXPECT_EQ(screen().showHint(), 2);
 
+    const std::string left = screen().positionText();
     openLevel(game(), kGame, kSquares);
-    EXPECT_TRUE(puzzle().stack().empty());
+    EXPECT_EQ(screen().positionText(), left);
 }
 
 TEST_F(Blocks, OnAShrunkenBoardHintsPassOverPlacedPiecesAndEndWithTheLevel) {

@@ -171,7 +171,7 @@ TEST_F(Bridges, HintedBridgesAreLockedAndComeBackAfterAContinueAndAReplay) {
     game().wait(0.5f);
     EXPECT_EQ(screen().marksShown("hint"), hinted) << "a hint that set three lines is laid again";
     openLevel(game(), kGame, kPlain);
-    EXPECT_EQ(screen().marksShown("hint"), 0);
+    EXPECT_EQ(screen().marksShown("hint"), hinted) << "opened again, the level goes on with its hint";
 }
 
 TEST_F(Bridges, ContinuingBringsTheBridgesBackAndADamagedLineStartsFresh) {

@@ -51,6 +51,8 @@ protected:
     void openWith(const PipesData& row) {
         openLevel(game(), kGame, kFirst);
         g_mapPipesData[row.id] = row;
+        // Whatever was played on the level before does not fit the changed one.
+        ASSERT_TRUE(file::write(folder / "lastpath.txt", "1"));
         openLevel(game(), kGame, kFirst);
     }
 
@@ -139,7 +141,7 @@ TEST_F(Pipes, EachWarningOpensOnceAPlayAndTwiceARun) {
     EXPECT_EQ(RuntimeParam::getInstance()->getPipesWeimanCount(), 2);
 }
 
-TEST_F(Pipes, AHintCostsOnceLocksItsPiecesAndIsKeptOnReplayButNotOnLeaving) {
+TEST_F(Pipes, AHintCostsOnceLocksItsPiecesAndIsKeptOnReplayAndItsTurnsWhenOpenedAgain) {
     openLevel(game(), kGame, {0, 5, 10});
     const int coins = game().coins();
     ASSERT_TRUE(game().tap("hit/1"));
@@ -165,7 +167,10 @@ TEST_F(Pipes, AHintCostsOnceLocksItsPiecesAndIsKeptOnReplayButNotOnLeaving) {
     EXPECT_EQ(game().coins(), coins - price);
     EXPECT_EQ(puzzle().hints().count, 1);
 
+    // The resume line keeps the turns alone, so the pieces stand as the hint turned them, no longer locked.
+    const std::vector<int> left = rotations();
     openLevel(game(), kGame, {0, 5, 10});
+    EXPECT_EQ(rotations(), left);
     EXPECT_TRUE(locked().empty());
 }
 
@@ -179,7 +184,8 @@ TEST_F(Pipes, ContinuingBringsTheBoardBackAndADamagedLineStartsFresh) {
     EXPECT_EQ(rotations(), played);
 
     const std::vector<int> fresh = [&] {
-        openLevel(game(), kGame, kFirst);
+        game().tap("replay/1");
+        game().wait(0.5f);
         return rotations();
     }();
     const std::string line = *file::read(folder / "lastpath.txt");

@@ -6,8 +6,6 @@
 #include "core/state/Messages.h"
 #include "core/state/RuntimeParam.h"
 #include "core/state/UIGlobalData.h"
-#include "core/store/Key.h"
-#include "core/store/UserFileData.h"
 #include "drive/driver/screens/Screens.h"
 #include "engine/scene/Notifications.h"
 #include "games/sudoku/SudokuItem.h"
@@ -24,8 +22,6 @@ constexpr std::string_view kGame = "SUDOKU";
 
 using drive::Driver;
 using namespace sudoku;
-
-constexpr Key<bool> kResumedBefore{"id_155"};
 
 class Sudoku : public GameTest {
 protected:
@@ -171,7 +167,7 @@ TEST_F(Sudoku, AHintFillsALockedBlockCostsOnceAndComesBackOnReplay) {
     EXPECT_EQ(game().coins(), coins - price);
 }
 
-TEST_F(Sudoku, ContinuingBringsTheBoardBackAfterTheFirstTimeAndADamagedLineStartsFresh) {
+TEST_F(Sudoku, ContinuingBringsTheBoardBackFromTheFirstTimeAndADamagedLineStartsFresh) {
     openLevel(game(), kGame, {0, 0, 7});
     const int cell = puzzle().level().open.back();
     write(cell, puzzle().level().solution[cell]);
@@ -181,13 +177,11 @@ TEST_F(Sudoku, ContinuingBringsTheBoardBackAfterTheFirstTimeAndADamagedLineStart
         game().wait(0.2f);
     };
 
-    comeBack();
-    EXPECT_NE(screen().positionText(), played) << "the first sudoku continued on a device starts afresh";
-    EXPECT_TRUE(core::store().get(kResumedBefore));
-    write(cell, puzzle().level().solution[cell]);
-    comeBack();
-    EXPECT_EQ(screen().positionText(), played);
-    EXPECT_EQ(puzzle().number(cell), puzzle().level().solution[cell]);
+    for (int time = 0; time < 2; ++time) {
+        comeBack();
+        EXPECT_EQ(screen().positionText(), played) << "continued " << time + 1 << " times";
+        EXPECT_EQ(puzzle().number(cell), puzzle().level().solution[cell]);
+    }
 
     for (const std::string& damaged : {std::string("7^1^2^3"), "7^" + played + "^4", "7^x" + played}) {
         ASSERT_TRUE(game().home() && file::write(folder / "lastpath.txt", damaged));

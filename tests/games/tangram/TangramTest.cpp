@@ -609,7 +609,7 @@ TEST_F(Tangram, AHintCostsOnceStarsItsPieceClearsItsPlaceAndSurvivesAReplay) {
     EXPECT_EQ(game().coins(), coins - 15);
 
     openLevel(game(), kGame, kSquare);
-    EXPECT_TRUE(hinted().empty());
+    EXPECT_EQ(hinted(), std::vector<int>{piece}) << "opened again, the level goes on with its hint";
 }
 
 TEST_F(Tangram, ContinuingBringsBackEveryPieceAndTheHintedOnesFixedAndStarred) {
