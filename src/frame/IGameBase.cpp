@@ -1,6 +1,7 @@
 #include "frame/IGameBase.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "core/sound/SoundManager.h"
@@ -209,4 +210,10 @@ bool IGameBase::loseIfCovered(const engine::Touch& touch) {
 engine::Touch IGameBase::localTouch(engine::Touch touch) const {
     for (Vec2* point : {&touch.position, &touch.previous, &touch.start}) *point = toLocal(*point);
     return touch;
+}
+
+Rect IGameBase::windowArea() const {
+    const Vec2 low = toLocal({0, 0});
+    const Vec2 high = toLocal(engine::Stage::get().size().corner());
+    return {std::min(low.x, high.x), std::min(low.y, high.y), std::abs(high.x - low.x), std::abs(high.y - low.y)};
 }

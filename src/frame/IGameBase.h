@@ -148,6 +148,9 @@ protected:
     /// The lesson did not take the player's move: a short sound, and the hand shows the step again at once.
     void refuseLessonMove();
 
+    /// The window in this node's own space: what a carried piece may not leave.
+    Rect windowArea() const;
+
     /// Saves the level id, the separator and the payload. Does nothing once the level is solved.
     void writeResume(char separator, std::string_view payload) const;
     /// Hands this level's saved payload to `restorer`, which must check all of it before it changes the board.

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <thread>
 #include <utility>
 
 #include <malloc.h>
@@ -29,6 +31,7 @@
 #include "engine/files/Files.h"
 #include "engine/graphics/ColorRect.h"
 #include "engine/scene/Stage.h"
+#include "engine/window/RasteriserThreads.h"
 #include "engine/window/Window.h"
 #include "frame/IGameBase.h"
 #include "game_ui/home/StartLayer.h"
@@ -159,14 +162,28 @@ Share runAndMeasure(engine::StageWindow& window, double settle, double seconds,
             (window.framesDrawn() - frames) / took, double(window.pixelsShown() - pixelsBefore) / took};
 }
 
+/// The bare window's size, as the game's window.
+constexpr int kFloorWidth = 540;
+constexpr int kFloorHeight = 960;
+constexpr char kRasteriserThreads[] = "LP_NUM_THREADS";
+
+/// The software rasteriser's threads that the game's window of the bare window's size paints with; none where the
+/// driver is left to choose.
+std::optional<int> floorThreads() {
+    return engine::rasteriserThreads(kFloorWidth, kFloorHeight, static_cast<int>(std::thread::hardware_concurrency()),
+                                     std::getenv(kRasteriserThreads));
+}
+
 /// Runs the bare window beside the game, and reads its two figures. With `picture` the window also draws a picture in
 /// each frame.
 Result<std::pair<double, double>> measureFloor(bool picture = false) {
     const TempFolder folder;
     const std::string out = folder / "floor.txt";
     const std::string floor = (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "bench_floor").string();
+    const std::optional<int> threads = floorThreads();
     const std::string command =
-        fmt::format("{} {} {} {} > {}", floor, kFloorSettleSeconds, kFloorSeconds, picture ? "picture" : "", out);
+        fmt::format("{}{} {} {} {} > {}", threads ? fmt::format("{}={} ", kRasteriserThreads, *threads) : "", floor,
+                    kFloorSettleSeconds, kFloorSeconds, picture ? "picture" : "", out);
     if (std::system(command.c_str()) != 0) return fail("the bare window did not run: {}", floor);
     const Result<std::string> text = file::read(out);
     if (!text) return text.failure();
@@ -186,7 +203,13 @@ public:
         if (pipe(toIt) != 0 || pipe(fromIt) != 0) return fail("no pipe to the bare window");
         const std::string floor =
             (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "bench_floor").string();
+        // The bare window paints with as many of the rasteriser's threads as the game does, so that the two are
+        // weighed alike: its waking fifteen threads for a cleared frame cost more than a drag's drawing on two. The
+        // child takes the setting with the environment; the game's own window chooses for itself.
+        const std::optional<int> threads = floorThreads();
+        if (threads) setenv(kRasteriserThreads, std::to_string(*threads).c_str(), 1);
         const pid_t child = fork();
+        if (threads) unsetenv(kRasteriserThreads);
         if (child < 0) return fail("the bare window did not start");
         if (child == 0) {
             dup2(toIt[0], STDIN_FILENO);
@@ -463,6 +486,7 @@ Status measureWindow() {
     wakes.print("idle_wakeups", "switches/s");
     drag.print("drag_cpu_percent", "%");
     report("floor_cpu_percent", floorCpu, "%");
+    report("floor_threads", floorThreads().value_or(0), "threads");
     dragRatio.print("drag_vs_floor", "x");
     report("rss_mb", rss, "MB");
     report("floor_rss_mb", floorRss, "MB");

@@ -63,6 +63,10 @@ public:
     bool holdsPixels() const { return !m_pixels.empty() || !m_coverage.empty(); }
     /// For the device: whether the pixels can be read again from a file, so that its copy may go.
     bool fromFile() const { return !m_path.empty(); }
+    /// Keeps the device's copy while no frame draws it, for a screen that will soon be shown again and should not
+    /// decode its pictures anew in its first frame back. Memory that runs short may still take it.
+    void setKept(bool kept) { m_kept = kept; }
+    bool isKept() const { return m_kept; }
     /// The file it comes from; empty when made in memory.
     const std::string& path() const { return m_path; }
     /// For the device, once its copy of a coverage texture is whole: the pixels are then kept there alone, and what is
@@ -98,6 +102,7 @@ private:
     std::vector<Patch> m_patches;
     bool m_leftToDevice = false;
     bool m_lost = false;
+    bool m_kept = false;
     Rows m_changed;
 };
 

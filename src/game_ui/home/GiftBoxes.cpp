@@ -12,6 +12,7 @@
 #include "core/store/UserFileData.h"
 #include "core/util/CommUtils.h"
 #include "engine/animation/Skeleton.h"
+#include "engine/scene/Input.h"
 #include "engine/scene/Notifications.h"
 #include "engine/widgets/Widget.h"
 #include "frame/Analytics.h"
@@ -110,7 +111,12 @@ void FreeGiftBox::setGiftBoxState() {
 
 void FreeGiftBox::rockAfter(float seconds) {
     after(seconds, [this] {
-        if (std::exchange(m_touched, false)) m_present->play("rock");
+        // Under a dialog the present keeps still, and rocks for a touch there once the dialog has gone.
+        const engine::Widget& box = m_group.get<engine::Widget>("1");
+        if (m_touched && !engine::Input::isCoveredInFrontOf(box, box.worldBounds().center())) {
+            m_touched = false;
+            m_present->play("rock");
+        }
         rockAfter(Random::shared().between(10, 29));
     });
 }

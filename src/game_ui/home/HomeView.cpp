@@ -1,6 +1,10 @@
 #include "game_ui/home/HomeView.h"
 
+#include <array>
+
 #include "core/state/UIGlobalData.h"
+#include "engine/graphics/Texture.h"
+#include "engine/graphics/TextureCache.h"
 #include "game_ui/home/BottomLayer.h"
 #include "game_ui/home/TopLayer.h"
 #include "game_ui/selection/SelectGame.h"
@@ -15,6 +19,10 @@ constexpr int kGridZ = 19;
 constexpr int kTabBarZ = 20;
 constexpr int kStepsTag = 1;
 constexpr float kStepSeconds = 0.2f;
+/// The sheets that the home screen draws. They stay with the graphics driver while a level or a mini game hides the
+/// home screen, which every player comes back to, so that its first frame back decodes none of them: some 35 ms in
+/// one frame with the software rasteriser. At the window's size they hold 2.6 MB there.
+constexpr std::array kSheets{"plist/kit.png", "plist/startPlist_1.png", "plist/sy_gift.png", "animation/theme.png"};
 
 }  // namespace
 
@@ -23,7 +31,11 @@ HomeView::HomeView(engine::Node& screen)
       top(*screen.addChild(engine::make<TopLayer>())),
       bottom(*screen.addChild(engine::make<BottomLayer>(), kTabBarZ)),
       grid(*screen.addChild(engine::make<SelectGame>(twoColumns), kGridZ)),
-      m_screen(screen) {}
+      m_screen(screen) {
+    for (const char* sheet : kSheets) {
+        if (const std::shared_ptr<engine::Texture> texture = engine::textures().get(sheet)) texture->setKept(true);
+    }
+}
 
 void HomeView::inScene() {
     m_away = false;

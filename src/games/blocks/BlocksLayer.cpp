@@ -59,20 +59,21 @@ void BlocksLayer::refreshSkin() {
 }
 
 bool BlocksLayer::onTouchBegan(const engine::Touch& touch) {
-    const std::optional<Grip> grip = gripAt(*m_puzzle, *m_layout, touch.position);
+    const std::optional<Grip> grip = gripAt(*m_puzzle, *m_layout, touch.position, windowArea());
     if (!grip || !tutorialAllows(grip->piece)) return false;
     const Place from = m_puzzle->placeOf(grip->piece);
     const bool translucent = from && m_puzzle->isTranslucent(grip->cell + *from);
     if (!m_puzzle->lift(grip->piece)) return false;
 
     m_held = grip->piece;
+    m_grip = grip;
     runtime().playEffectBlocksChoose();
-    m_view->lift(*grip, translucent);
+    m_view->lift(grip->piece, grip->poseAt(touch.position), translucent);
     return true;
 }
 
 void BlocksLayer::onTouchMoved(const engine::Touch& touch) {
-    if (m_held) m_view->carry(*m_held, touch.delta());
+    if (m_held && m_grip) m_view->carry(*m_held, m_grip->poseAt(touch.position));
 }
 
 void BlocksLayer::onTouchEnded(const engine::Touch& /*touch*/) {

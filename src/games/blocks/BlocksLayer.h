@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "frame/PuzzleCore.h"
+#include "games/blocks/rules/Grip.h"
 #include "games/blocks/rules/Layout.h"
 
 namespace blocks {
@@ -74,6 +75,7 @@ private:
     std::optional<blocks::Puzzle> m_puzzle;
     blocks::BoardView* m_view = nullptr;
     std::optional<blocks::PieceId> m_held;
+    std::optional<blocks::Grip> m_grip;
     /// The tutorial has reported a touch on the wrong piece since the right one was last taken.
     bool m_triedOther = false;
 };

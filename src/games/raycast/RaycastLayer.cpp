@@ -28,7 +28,6 @@ constexpr int kLessons = 2;
 constexpr int kHintBase = 1000;
 constexpr float kCell = static_cast<float>(Level::kCell);
 /// The dragged block rides this far above the finger.
-constexpr float kDragLift = 100;
 constexpr float kSlideSeconds = 0.12f;
 constexpr float kHandSeconds = 0.75f;
 constexpr float kRayWidth = 0.75f;
@@ -138,6 +137,7 @@ void RaycastLayer::buildBoard() {
     m_stars = addChild(engine::Node::create(), kStars);
     m_stars->setName("stars");
     m_dragImage = addChild(engine::Sprite::create(), kDragged);
+    m_dragImage->setName("carried");
     m_dragImage->setVisible(false);
 }
 
@@ -250,7 +250,7 @@ std::optional<int> RaycastLayer::cellAt(Vec2 point) const {
 }
 
 Vec2 RaycastLayer::dropPointFor(int cell) const {
-    return centreOf(cell) - Vec2(0, kDragLift);
+    return centreOf(cell);
 }
 
 bool RaycastLayer::onTouchBegan(const engine::Touch& touch) {
@@ -270,8 +270,10 @@ bool RaycastLayer::onTouchBegan(const engine::Touch& touch) {
         return false;
     }
     m_held = taken;
+    const Vec2 corner = toBoard(m_board->corner(m_puzzle->cellOf(*taken)));
+    m_carry.emplace(Rect{corner.x, corner.y, kCell, kCell}, Size(kCell, kCell), touch.position, windowArea());
     m_blocks[*taken]->getCopyImg(*m_dragImage);
-    m_dragImage->setPosition(touch.position + Vec2(0, kDragLift));
+    m_dragImage->setPosition(m_carry->boxAt(touch.position).center());
     m_dragImage->setVisible(true);
     markLessonCell(false);
     runtime().playEffectRaruzuMove();
@@ -279,8 +281,8 @@ bool RaycastLayer::onTouchBegan(const engine::Touch& touch) {
 }
 
 void RaycastLayer::onTouchMoved(const engine::Touch& touch) {
-    if (!m_held) return;
-    m_dragImage->setPosition(touch.position + Vec2(0, kDragLift));
+    if (!m_held || !m_carry) return;
+    m_dragImage->setPosition(m_carry->boxAt(touch.position).center());
     showPreview(cellAt(m_dragImage->position()));
 }
 
@@ -292,7 +294,7 @@ void RaycastLayer::onTouchEnded(const engine::Touch& touch) {
     if (!m_held) return;
     const int block = *std::exchange(m_held, std::nullopt);
     m_dragImage->setVisible(false);
-    m_dragImage->setPosition(touch.position + Vec2(0, kDragLift));
+    if (m_carry) m_dragImage->setPosition(m_carry->boxAt(touch.position).center());
     const std::optional<int> cell = cellAt(m_dragImage->position());
     showPreview(std::nullopt);
     markLessonCell(true);
@@ -369,7 +371,6 @@ void RaycastLayer::tutorial() {
     if (m_pTutorialText) game_ui::setTextKey(*m_pTutorialText, "raycast_tip_drag");
     m_cells[*m_tutorialCell]->ShowPreviewByTutorial(true);
     const Vec2 from = centreOf(m_puzzle->cellOf(*block));
-    // The block rides above the finger, so the finger stops below the cell that it shows.
     m_pTutorialHand->drag(from, dropPointFor(*m_tutorialCell), kHandSeconds);
 }
 

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "base/Carry.h"
 #include "frame/PuzzleCore.h"
 #include "frame/skin/WoodGround.h"
 #include "games/raycast/rules/Puzzle.h"
@@ -34,7 +35,7 @@ public:
     Vec2 centreOf(int cell) const;
     /// The cell under a point of this node's space, if it is one of the board.
     std::optional<int> cellAt(Vec2 point) const;
-    /// Where a finger lets go to drop what it drags on a cell: the block rides above the finger.
+    /// Where a finger that took a block by its middle lets go to drop it on a cell.
     Vec2 dropPointFor(int cell) const;
 
 protected:
@@ -78,6 +79,8 @@ private:
     std::optional<raycast::Puzzle> m_puzzle;
     Vec2 m_origin;
     std::optional<int> m_held;
+    /// How the picture of the held block follows the finger.
+    std::optional<Carry> m_carry;
     std::optional<int> m_tutorialCell;
     int m_litCount = 0;
     bool m_triedOther = false;

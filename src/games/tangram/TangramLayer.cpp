@@ -31,8 +31,6 @@ constexpr float kBoardRaise = 200;
 constexpr float kLower = 100;
 /// How far outside the board a piece may hang and still be dropped on it.
 constexpr float kDropMargin = 60;
-/// A lifted piece's lower edge stays this far above the finger.
-constexpr float kLift = 50;
 constexpr float kSettleSeconds = 0.12f;
 /// A carried piece that has not moved for this long shows its layers, as a picture of the board shows them.
 constexpr float kStillSeconds = 0.1f;
@@ -275,8 +273,7 @@ Vec2 TangramLayer::cellCorner(Corner at) const {
 }
 
 Vec2 TangramLayer::dropPoint(int piece, Corner at) const {
-    const Vec2 grip = gripOf(piece);
-    return grip + (cellCorner(at) - liftedCorner(piece, grip, m_puzzle->inTray(piece)));
+    return carryFrom(piece, gripOf(piece)).fingerFor(cellCorner(at));
 }
 
 std::optional<int> TangramLayer::pieceAt(Vec2 point) const {
@@ -295,24 +292,12 @@ std::optional<int> TangramLayer::pieceAt(Vec2 point) const {
     return m_board->tray[*place];
 }
 
-Vec2 TangramLayer::liftedCorner(int piece, Vec2 finger, bool fromTray) const {
+Carry TangramLayer::carryFrom(int piece, Vec2 finger) const {
     const Piece& shape = m_board->pieces[piece];
-    const float width = static_cast<float>(shape.width) * m_cell;
-    float x = fromTray ? m_tray.places[trayPlaceOf(piece)].x : cornerOf(piece).x;
-    if (m_kind == BoardKind::Rectangles) {
-        // On the rectangle board a piece is always taken by its middle.
-        x = finger.x - width / 2;
-    } else if (fromTray) {
-        // A piece from the right half of the tray grows to its left, so that it stays on the screen.
-        const int place = trayPlaceOf(piece);
-        const int count = m_board->movable();
-        if (place == count - 1) {
-            x -= 0.75f * width;
-        } else if (static_cast<float>(place) >= static_cast<float>(count) * 0.5f) {
-            x -= 0.5f * width;
-        }
-    }
-    return {x, finger.y + kLift};
+    const Size carried = Size(static_cast<float>(shape.width), static_cast<float>(shape.height)) * m_cell;
+    const float scale = m_puzzle->inTray(piece) ? m_tray.scale : 1.f;
+    const Vec2 corner = cornerOf(piece);
+    return Carry({corner.x, corner.y, carried.width * scale, carried.height * scale}, carried, finger, windowArea());
 }
 
 bool TangramLayer::onTouchBegan(const engine::Touch& touch) {
@@ -324,7 +309,8 @@ bool TangramLayer::onTouchBegan(const engine::Touch& touch) {
         return false;
     }
     if (m_ifTutorial) m_pTutorialHand->stop();
-    m_held = Held{*piece, liftedCorner(*piece, touch.position, m_puzzle->inTray(*piece))};
+    const Carry carry = carryFrom(*piece, touch.position);
+    m_held = Held{*piece, carry, carry.boxAt(touch.position).origin()};
     PieceView& view = *m_pieces[*piece];
     view.stopAllActions();
     view.setZOrder(kHeld);
@@ -339,7 +325,7 @@ bool TangramLayer::onTouchBegan(const engine::Touch& touch) {
 
 void TangramLayer::onTouchMoved(const engine::Touch& touch) {
     if (!m_held) return;
-    m_held->corner += touch.delta();
+    m_held->corner = m_held->carry.boxAt(touch.position).origin();
     PieceView& view = *m_pieces[m_held->piece];
     view.setPosition(m_held->corner);
     if (touch.delta() != Vec2(0, 0)) {
@@ -499,7 +485,7 @@ void TangramLayer::tutorial() {
     m_tutorialSprites.push_back(marks);
 
     const Vec2 from = gripOf(piece);
-    const Vec2 to = from + (home - liftedCorner(piece, from, true));
+    const Vec2 to = carryFrom(piece, from).fingerFor(home);
     m_pTutorialHand->setTrailColor(Color::rgb(tone.r, tone.g, tone.b, 110));
     m_pTutorialHand->drag(from, to, kHandSeconds);
 }
@@ -512,7 +498,9 @@ std::vector<frame::ProbeStroke> TangramLayer::solvingStrokes() const {
         const Place& place = m_puzzle->place(piece);
         if (place.state != State::Placed || place.at == m_board->pieces[piece].home) continue;
         const Vec2 from = gripOf(piece);
-        const Vec2 to{from.x, m_origin.y + kBoardSide - kLift + m_cell};
+        // To the window's edge beside the board, where the piece hangs too far off it to land.
+        const Rect window = windowArea();
+        const Vec2 to{from.x < m_origin.x + kBoardSide / 2 ? window.x + 1 : window.right() - 1, from.y};
         strokes.push_back({.points = {toWorld(from), toWorld(to)}, .part = piece});
     }
     // Then each piece of the tray to its home, in the tray's order, which is also the lesson's.
@@ -523,8 +511,8 @@ std::vector<frame::ProbeStroke> TangramLayer::solvingStrokes() const {
         if (place.state == State::Placed && place.at == home) continue;
         const TrayBox& box = m_tray.places[trayPlaceOf(piece)];
         const Vec2 from{box.x + box.width / 2, box.y + box.height / 2};
-        const Vec2 lifted = liftedCorner(piece, from, true);
-        strokes.push_back({.points = {toWorld(from), toWorld(from + (cellCorner(home) - lifted))}, .part = piece});
+        const Vec2 to = carryFrom(piece, from).fingerFor(cellCorner(home));
+        strokes.push_back({.points = {toWorld(from), toWorld(to)}, .part = piece});
     }
     return strokes;
 }

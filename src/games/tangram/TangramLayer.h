@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "base/Carry.h"
 #include "frame/PuzzleCore.h"
 #include "frame/skin/WoodGround.h"
 #include "games/tangram/rules/Catalogue.h"
@@ -74,13 +75,14 @@ protected:
 private:
     struct Held {
         int piece = 0;
+        Carry carry;
         Vec2 corner;  ///< Its lower left corner, at full size.
     };
 
     /// The piece drawn under the finger on the board, else the tray's.
     std::optional<int> pieceAt(Vec2 point) const;
-    /// Where the lower left corner of the piece goes as a finger at `finger` takes it.
-    Vec2 liftedCorner(int piece, Vec2 finger, bool fromTray) const;
+    /// How the piece follows a finger that takes it at `finger`.
+    Carry carryFrom(int piece, Vec2 finger) const;
     int trayPlaceOf(int piece) const;
     Vec2 cellCorner(tangram::Corner at) const;
     std::optional<tangram::Corner> slotUnder(const Held& held) const;

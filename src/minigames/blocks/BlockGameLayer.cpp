@@ -214,7 +214,7 @@ Vec2 BlockGameLayer::fingerFor(int slot, Spot corner) const {
     const Piece& piece = item->piece();
     const int v = anchorColumn(piece);
     const Vec2 target = m_mapNode->toWorld(cellCentre({corner.row, corner.col + v}));
-    // The piece follows the finger from the middle of its slot, and its anchor square floats above it.
+    // A finger that takes the piece by the middle of its slot carries it by its middle.
     return target - (item->liftedSquare(0, v) - item->touchLayout().worldPosition());
 }
 
@@ -225,7 +225,7 @@ bool BlockGameLayer::touchBegan(const engine::Touch& touch) {
         if (!item || !item->m_canTouch || item->m_helpIndex == 0 || !item->covers(touch.position)) continue;
         m_drag = Drag{slot, touch.id, touch.position};
         item->touchLayout().setZOrder(3);
-        item->ClickActionShow();
+        item->ClickActionShow(touch.position);
         return true;
     }
     return false;
@@ -234,7 +234,7 @@ bool BlockGameLayer::touchBegan(const engine::Touch& touch) {
 void BlockGameLayer::touchMoved(const engine::Touch& touch) {
     if (!m_drag || m_drag->touch != touch.id) return;
     Game1010Item& item = *m_items[m_drag->slot];
-    item.follow(m_drag->began, touch.position);
+    item.follow(touch.position);
     if (item.m_moveToggle) {
         item.m_moveToggle = false;
         CheckFill(m_drag->slot);

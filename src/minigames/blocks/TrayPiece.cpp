@@ -1,6 +1,7 @@
 #include "minigames/blocks/TrayPiece.h"
 
 #include "engine/scene/Action.h"
+#include "engine/scene/Stage.h"
 
 namespace minigames::blocks {
 namespace {
@@ -9,6 +10,13 @@ namespace act = engine::act;
 
 constexpr float kTouchSide = 300;
 constexpr float kSlideFrom = 100;
+/// A dragged square's scale, as `Game1010ItemCell::DragAction` gives it.
+constexpr float kDragScale = 0.9f;
+
+/// The box around a piece's squares at `pitch`, each of `side`, about the middle.
+Size boxOf(const Piece& piece, float pitch, float side) {
+    return {pitch * static_cast<float>(piece.cols() - 1) + side, pitch * static_cast<float>(piece.rows() - 1) + side};
+}
 
 }  // namespace
 
@@ -52,13 +60,19 @@ Vec2 Game1010Item::liftedSquare(int row, int col) const {
     const int rows = m_piece.rows(), cols = m_piece.cols();
     const Vec2 inNode{MapCell::kPitch * col - MapCell::kPitch / 2 * (cols - 1),
                       MapCell::kPitch / 2 * (rows - 1) - MapCell::kPitch * row};
-    return m_touchLayout->toWorld(m_cellNodePos + Vec2(0, kLift) + inNode);
+    return m_touchLayout->toWorld(m_cellNodePos + inNode);
 }
 
-void Game1010Item::ClickActionShow() {
+void Game1010Item::ClickActionShow(Vec2 world) {
+    const engine::Node& layer = *m_touchLayout->parent();
+    const Vec2 low = layer.toLocal({0, 0});
+    const Vec2 high = layer.toLocal(engine::Stage::get().size().corner());
+    const Size resting = boxOf(m_piece, kTrayScale * MapCell::kSide, kTrayScale * MapCell::kSide);
+    m_carry.emplace(Rect::around(m_pos, resting), boxOf(m_piece, MapCell::kPitch, kDragScale * MapCell::kSide),
+                    layer.toLocal(world), Rect{low.x, low.y, high.x - low.x, high.y - low.y});
     m_cellNode->stopAllActions();
     m_cellNode->setPosition(m_cellNodePos);
-    m_cellNode->run(act::moveTo(0.1f, m_cellNodePos + Vec2(0, kLift), engine::Ease::QuadOut));
+    follow(world);
     for (auto& row : m_cells) {
         for (auto& cell : row) {
             if (cell) cell->DragAction();
@@ -67,6 +81,7 @@ void Game1010Item::ClickActionShow() {
 }
 
 void Game1010Item::ClickActionBack() {
+    m_carry.reset();
     m_touchLayout->setPosition(m_pos);
     m_cellNode->stopAllActions();
     m_cellNode->run(act::moveTo(0.1f, m_cellNodePos, engine::Ease::QuadOut));
@@ -77,8 +92,8 @@ void Game1010Item::ClickActionBack() {
     }
 }
 
-void Game1010Item::follow(Vec2 began, Vec2 now) {
-    m_touchLayout->setPosition(m_pos + (now - began));
+void Game1010Item::follow(Vec2 world) {
+    if (m_carry) m_touchLayout->setPosition(m_carry->boxAt(m_touchLayout->parent()->toLocal(world)).center());
 }
 
 void Game1010Item::FillItem() {

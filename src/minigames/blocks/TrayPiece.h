@@ -1,22 +1,22 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "base/Carry.h"
 #include "engine/scene/Node.h"
 #include "minigames/blocks/BoardCell.h"
 #include "minigames/blocks/rules/Pieces.h"
 
 namespace minigames::blocks {
 
-/// A piece in the tray, as the player drags it: small squares at rest, lifted above the finger at the board's pitch
-/// while dragged. It knows nothing of the board; the game decides where it fits.
+/// A piece in the tray, as the player drags it: small squares at rest, at the board's pitch while dragged, held by the
+/// point that the finger took. It knows nothing of the board; the game decides where it fits.
 class Game1010Item {
 public:
     /// The squares' scale in the tray.
     static constexpr float kTrayScale = 0.6f;
-    /// How far above the finger a dragged piece floats.
-    static constexpr float kLift = 350;
 
     Game1010Item(const Piece& piece, Vec2 slot, engine::Node& layer);
     ~Game1010Item();
@@ -33,12 +33,12 @@ public:
     /// The square of the box's (row, col); null at a hole.
     Game1010ItemCell* cell(int row, int col) const { return m_cells[row][col].get(); }
 
-    /// The finger took it: it floats up and its squares spread to the board's pitch.
-    void ClickActionShow();
+    /// The finger took it at this point of the screen: its squares spread to the board's pitch around that point.
+    void ClickActionShow(Vec2 world);
     /// Back into the tray, at once where it lies and gliding where it floats.
     void ClickActionBack();
-    /// Follows the finger that began at `began`.
-    void follow(Vec2 began, Vec2 now);
+    /// Follows the finger, now at this point of the screen, within the window.
+    void follow(Vec2 world);
     /// Every square flies onto the board cell given to it.
     void FillItem();
     /// Slides into its slot from the right, after `delay`, and takes touches once it is there.
@@ -57,6 +57,7 @@ private:
     engine::Node* m_cellNode = nullptr;
     Vec2 m_cellNodePos;
     std::vector<std::vector<std::unique_ptr<Game1010ItemCell>>> m_cells;
+    std::optional<Carry> m_carry;
 };
 
 }  // namespace minigames::blocks

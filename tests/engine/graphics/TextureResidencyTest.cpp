@@ -41,6 +41,23 @@ TEST_F(TextureResidencyTest, AtRestWhatIsNoLongerShownGoesAndWhatIsShownStays) {
     EXPECT_EQ(pixel(50, 50), kRed);
 }
 
+// The pictures of a screen that comes back often stay while it is hidden, and go as any other once no longer kept.
+TEST_F(TextureResidencyTest, AKeptPictureStaysWhileNoFrameDrawsIt) {
+    Node* hidden = add(Sprite::create("gone.png"), {150, 150});
+    shoot();
+    const std::shared_ptr<Texture> texture = static_cast<Sprite*>(hidden)->frame().texture;
+    texture->setKept(true);
+    hidden->setVisible(false);
+    shoot();
+    Clock::advance(10);
+    (*device())->letGoOfUnused();
+    EXPECT_EQ(held(), 4u * 20 * 20);
+
+    texture->setKept(false);
+    (*device())->letGoOfUnused();
+    EXPECT_EQ(held(), 0u);
+}
+
 // A picture from a file drawn at half its pixels or fewer is held at half its width and height and shows the same. A
 // picture taken at its own size reads all its pixels from a copy of their own, which stays for the pictures that follow
 // and goes once none has read it for a while; a frame drawn at its own size keeps them.

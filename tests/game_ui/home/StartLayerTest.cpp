@@ -368,6 +368,19 @@ TEST_F(Home, TheGiftRocksSoonAfterTheScreenArrivesAndLaterOnlyForAPlayerWhoIsAbo
     game().drag({{540, 900}, {540, 1000}});
     EXPECT_EQ(rocksWithin(30), 1);
     EXPECT_TRUE(game().shows(kHome));
+
+    // A dialog over the home screen keeps it still however it is touched, and the present rocks once it has gone.
+    ASSERT_TRUE(game().open("rewards-continue"));
+    ASSERT_TRUE(game().waitFor("IfContinue"));
+    for (int touch = 0; touch < 6; ++touch) {
+        game().drag({{540, 300}, {540, 320}});
+        EXPECT_EQ(rocksWithin(10), 0) << "under the dialog";
+    }
+    game().back();
+    game().wait(1);
+    ASSERT_FALSE(game().find("IfContinue"));
+    game().drag({{540, 900}, {540, 1000}});
+    EXPECT_EQ(rocksWithin(30), 1);
 }
 
 }  // namespace

@@ -220,14 +220,15 @@ TEST_F(Blocks, APieceThatFitsOnlyInPartIsPreviewedThereButGoesBackWithItsSound) 
                 ElementsAre(HasSubstr("Choice"), HasSubstr("complete"), HasSubstr("Choice"), HasSubstr("give_up")));
 }
 
-TEST_F(Blocks, ALiftedPieceFreesNoCellsOfTheOneThatItRisesOver) {
+TEST_F(Blocks, ATapOnAPlacedPieceLeavesItWhereItLies) {
     openSquaresOnABar();
     move(0, kInAnswer);
     move(1, kInAnswer);
     move(1, std::nullopt);
     move(2, kInAnswer);
+    // Taken at the edge of its lowest cell, it stays under the finger and lands where it was.
     game().tap(screen().toWorld(screen().layout().boxOf({0, 0}).origin() + Vec2(50, 0.5f)));
-    EXPECT_THAT(puzzle().stack(), ElementsAre(0));
+    EXPECT_THAT(puzzle().stack(), ElementsAre(0, 2));
 }
 
 TEST_F(Blocks, ASecondFingerIsIgnoredAndACancelOrAHintSendsThePieceBack) {

@@ -41,9 +41,8 @@ Status checkDrags(const Layout& layout) {
     Puzzle puzzle(layout.level());
     for (const PieceId piece : layout.level().tray) {
         const Drag drag = dragFor(puzzle, layout, piece, kInAnswer);
-        Grip grip = gripAt(puzzle, layout, drag.from).value();
-        grip.carried.corner += drag.to - drag.from;
-        const Place place = layout.snap(piece, grip.carried);
+        const Grip grip = gripAt(puzzle, layout, drag.from, layout.screen()).value();
+        const Place place = layout.snap(piece, grip.poseAt(drag.to));
         const bool onScreen = Rect{0, 0, kScreen.width, kScreen.height}.contains(drag.to);
         if (grip.piece != piece || !onScreen || !place || !puzzle.lift(piece) || !puzzle.drop(piece, *place)) {
             return fail("piece {} cannot be dragged to its place", piece + 1);
@@ -91,7 +90,7 @@ Status checkLesson(const Level& level) {
     Puzzle puzzle(level);
     for (const PieceId piece : level.tray) {
         const Vec2 hand = lessonFor(puzzle, layout, piece).from;
-        const auto grip = gripAt(puzzle, layout, hand);
+        const auto grip = gripAt(puzzle, layout, hand, layout.screen());
         if (!grip || grip->piece != piece || !layout.boxOf(piece, layout.poseOf(piece, std::nullopt)).contains(hand)) {
             return fail("the hand misses piece {}", piece + 1);
         }

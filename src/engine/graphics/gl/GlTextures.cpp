@@ -207,8 +207,8 @@ void GlTextures::letGoOfUnused() {
         // Only a texture that can be decoded again from its file may go while it lives.
         // A clock set back counts as a long wait: the copy is made again when next drawn.
         const std::int64_t waited = now - copy.lastDrawn;
-        const bool unused =
-            texture && texture->fromFile() && copy.lastFrame != m_frame && (waited > kUnusedMillis || waited < 0);
+        const bool unused = texture && texture->fromFile() && !texture->isKept() && copy.lastFrame != m_frame &&
+                            (waited > kUnusedMillis || waited < 0);
         if (texture && !unused) return false;
         glDeleteTextures(1, &copy.name);
         dropWhole(copy);

@@ -12,9 +12,9 @@ class Texture;
 struct DrawList;
 
 /// The GL copies of textures: made on first use, and dropped when their texture is gone, when memory is short, or,
-/// for a texture that can be read again from its file, when no frame has drawn it for some seconds of the game's
-/// clock, which runs with the frames also where it is not the system's. A glyph page's copy is the only one of its
-/// pixels, and stays while the page lives.
+/// for a texture that can be read again from its file and is not kept, when no frame has drawn it for some seconds of
+/// the game's clock, which runs with the frames also where it is not the system's. A glyph page's copy is the only one
+/// of its pixels, and stays while the page lives.
 class GlTextures {
 public:
     GlTextures() = default;

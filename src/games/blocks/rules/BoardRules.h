@@ -25,28 +25,22 @@ struct BoardRules {
     Size cellSize{100, 100};
     /// How far to the left of a place, or below it, a piece still snaps, in cells. The other ways it is half a cell.
     float snapShortfall = 0.5f;
-    /// How far above the finger a piece is carried, in cells.
-    float lift = 1;
     TrayKind tray = TrayKind::Low;
-    /// A piece that is taken by its box from the tray's right half moves left as it grows.
-    bool shiftsLeft = false;
 };
 
 inline constexpr std::array<BoardRules, 4> kBoardRules{{
-    {.shiftsLeft = true},
+    {},
     {.lattice = Lattice::Hexagon,
      .maxPieces = 9,
      .cellSize = {100, 87},
      .snapShortfall = 0.25f,
-     .lift = 2,
      .tray = TrayKind::High},
     {.lattice = Lattice::Triangle,
      .maxPieces = 9,
      .cellSize = {88.2f, 76.5f},
      .snapShortfall = 0.25f,
-     .lift = 2,
      .tray = TrayKind::High},
-    {.layers = 2, .lift = 0.5f},
+    {.layers = 2},
 }};
 
 constexpr const BoardRules& rulesOf(BoardKind kind) {

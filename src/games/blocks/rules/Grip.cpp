@@ -23,8 +23,8 @@ float distanceOutside(Lattice lattice, Cell cell, const Rect& box, Vec2 point) {
 
 class Search {
 public:
-    Search(const Puzzle& puzzle, const Layout& layout, Vec2 finger)
-        : m_puzzle(puzzle), m_level(puzzle.level()), m_layout(layout), m_finger(finger) {}
+    Search(const Puzzle& puzzle, const Layout& layout, Vec2 finger, const Rect& window)
+        : m_puzzle(puzzle), m_level(puzzle.level()), m_layout(layout), m_finger(finger), m_window(window) {}
 
     std::optional<Grip> onBoard() const {
         std::optional<Grip> found;
@@ -89,38 +89,25 @@ private:
         return {corner.x, corner.y, extent.x, extent.y};
     }
 
-    // The piece's lowest edge rides the same height above the finger whichever piece it is and wherever it is held,
-    // so that a player learns once where to let go.
     Grip grip(PieceId piece, Cell cell) const {
-        const float height = m_layout.cellSize().height;
-        // A magnified board has larger cells, but the finger is no thicker.
-        const float lift = m_level.rules().lift * std::min(height, m_level.rules().cellSize.height);
-        const Vec2 held = m_layout.boxOf(piece, cell, {}).origin();
-        const float hang = held.y - m_layout.boxOf(piece, Pose{}).y;
-        const Vec2 corner{boxOf(piece, cell).x, m_finger.y + lift + hang};
-        return {piece, cell, {corner - held}};
+        const Rect carried = m_layout.boxOf(piece, Pose{});
+        return {piece, cell, Carry(m_layout.boxOf(piece, pose(piece)), carried.size(), m_finger, m_window),
+                carried.origin()};
     }
 
-    Grip gripByBox(PieceId piece) const {
-        Grip taken = grip(piece, handleOf(piece));
-        const auto slot = std::ranges::find(m_level.tray, piece) - m_level.tray.begin();
-        if (m_level.rules().shiftsLeft && slot >= m_level.pieceCount() / 2) {
-            const float columns = static_cast<float>(m_level.reach(piece, taken.cell).columns);
-            taken.carried.corner.x -= (columns - 1.5f) * m_layout.cellSize().width;
-        }
-        return taken;
-    }
+    Grip gripByBox(PieceId piece) const { return grip(piece, handleOf(piece)); }
 
     const Puzzle& m_puzzle;
     const Level& m_level;
     const Layout& m_layout;
     Vec2 m_finger;
+    Rect m_window;
 };
 
 }  // namespace
 
-std::optional<Grip> gripAt(const Puzzle& puzzle, const Layout& layout, Vec2 finger) {
-    const Search search(puzzle, layout, finger);
+std::optional<Grip> gripAt(const Puzzle& puzzle, const Layout& layout, Vec2 finger, const Rect& window) {
+    const Search search(puzzle, layout, finger, window);
     if (const auto grip = search.onBoard()) return grip;
     if (const auto grip = search.inTray()) return grip;
     return search.inBoxes();
@@ -129,8 +116,8 @@ std::optional<Grip> gripAt(const Puzzle& puzzle, const Layout& layout, Vec2 fing
 Drag dragFor(const Puzzle& puzzle, const Layout& layout, PieceId piece, Place place) {
     const Cell anchor = puzzle.level().pieces[piece].anchor;
     const Vec2 from = layout.centreOf(anchor, layout.boxOf(piece, anchor, layout.poseOf(piece, puzzle.placeOf(piece))));
-    const Grip grip = gripAt(puzzle, layout, from).value();
-    return {from, from + layout.poseOf(grip.piece, place).corner - grip.carried.corner};
+    const Grip grip = gripAt(puzzle, layout, from, layout.screen()).value();
+    return {from, grip.fingerFor(layout.poseOf(grip.piece, place))};
 }
 
 Drag lessonFor(const Puzzle& puzzle, const Layout& layout, PieceId piece) {
@@ -140,8 +127,8 @@ Drag lessonFor(const Puzzle& puzzle, const Layout& layout, PieceId piece) {
     const Vec2 toMiddle = Vec2(columns, up - down + 1) * layout.cellSize().center();
     const Pose inTray = layout.poseOf(piece, std::nullopt);
     const Vec2 from = inTray.corner + toMiddle * inTray.scale;
-    if (const auto grip = gripAt(puzzle, layout, from); grip && grip->piece == piece) {
-        return {from, from + layout.poseOf(piece, kInAnswer).corner - grip->carried.corner};
+    if (const auto grip = gripAt(puzzle, layout, from, layout.screen()); grip && grip->piece == piece) {
+        return {from, grip->fingerFor(layout.poseOf(piece, kInAnswer))};
     }
     if (level.lattice() != Lattice::Triangle) return {from, layout.poseOf(piece, kInAnswer).corner + toMiddle};
 

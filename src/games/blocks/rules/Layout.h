@@ -34,6 +34,8 @@ public:
     Layout fitted(bool aboveBanner) const;
 
     const Level& level() const { return m_level; }
+    /// The whole screen that the layout fills.
+    Rect screen() const { return {0, 0, m_screen.width, m_screen.height}; }
     Size cellSize() const { return m_cellSize; }
     /// Below 1 on a board that had to shrink, and above it on a magnified one.
     float boardScale() const { return m_cellSize.width / m_level.rules().cellSize.width; }

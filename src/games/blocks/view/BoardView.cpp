@@ -120,24 +120,25 @@ void BoardView::addPieces() {
     }
 }
 
-void BoardView::lift(const Grip& grip, bool translucent) {
+void BoardView::lift(PieceId id, const Pose& carried, bool translucent) {
     // Only the piece carried last keeps the pictures of its faces.
-    if (m_carriedLast && *m_carriedLast != grip.piece) piece(*m_carriedLast).dropFaces();
-    m_carriedLast = grip.piece;
-    m_raised = grip.piece;
-    PieceView& raised = piece(grip.piece);
+    if (m_carriedLast && *m_carriedLast != id) piece(*m_carriedLast).dropFaces();
+    m_carriedLast = id;
+    m_raised = id;
+    PieceView& raised = piece(id);
     raised.cancel("landing");
     raised.setZOrder(kMoving);
     keepBoardStill(true);
     raised.setRaised(true);
-    raised.glideTo(grip.carried, kLiftSeconds, Ease::CubicOut);
+    raised.glideTo(carried, kLiftSeconds, Ease::CubicOut);
     for (BlocksItem* item : raised.items()) item->setIfTouming(translucent);
     showTranslucency();
-    carry(grip.piece, {0, 0});
+    carry(id, carried);
 }
 
-void BoardView::carry(PieceId id, Vec2 delta) {
+void BoardView::carry(PieceId id, const Pose& to) {
     PieceView& carried = piece(id);
+    const Vec2 delta = to.corner - carried.target().corner;
     carried.blockItemMovePosition(delta);
     if (delta != Vec2(0, 0)) {
         carried.setMoving(true);

@@ -17,10 +17,10 @@ public:
     const std::vector<bgItemByBlocks*>& cells() const { return m_cells; }
     PieceView& piece(PieceId piece) const { return *m_pieces[piece]; }
 
-    /// Raises a piece that the puzzle has just lifted.
-    void lift(const Grip& grip, bool translucent);
-    /// Moves the raised piece, and previews the cells that it would take.
-    void carry(PieceId piece, Vec2 delta);
+    /// Raises a piece that the puzzle has just lifted to where the finger carries it.
+    void lift(PieceId piece, const Pose& carried, bool translucent);
+    /// Moves the raised piece to where the finger carries it, and previews the cells that it would take.
+    void carry(PieceId piece, const Pose& carried);
     /// Sends every piece to where the puzzle has it, the raised one too, and stars the hinted ones.
     void showPuzzle();
     /// A wave of light over the solved board.

@@ -25,7 +25,10 @@ struct Scene {
     Rect drawn(PieceId piece, Cell cell) const {
         return layout.boxOf(piece, cell, layout.poseOf(piece, puzzle.placeOf(piece)));
     }
-    PieceId taken(Vec2 finger) const { return gripAt(puzzle, layout, finger).value_or(Grip{-1, {}, {}}).piece; }
+    PieceId taken(Vec2 finger) const {
+        const std::optional<Grip> grip = gripAt(puzzle, layout, finger, layout.screen());
+        return grip ? grip->piece : -1;
+    }
 
     const Level level;
     const Layout layout;
@@ -174,21 +177,7 @@ TEST(BlocksGrip, OnlyTheBoxesOfTheHighTrayFollowTheirPiecesOntoTheBoard) {
     }
 }
 
-TEST(BlocksGrip, APieceRisesAboveTheFingerAndLeavesTheRightEdge) {
-    const auto riseOf = [](const Scene& scene, PieceId piece, Vec2 finger) {
-        return gripAt(scene.puzzle, scene.layout, finger)->carried.corner - Vec2(scene.slot(piece).x, finger.y);
-    };
-    const Scene squares(kSquares);
-    EXPECT_THAT(riseOf(squares, 0, squares.slot(0) + Vec2(5, 5)), IsAt(0, 100));
-    EXPECT_THAT(riseOf(squares, 0, squares.slot(0) + Vec2(150, -60)), IsAt(-50, 100));
-    EXPECT_THAT(riseOf(squares, 1, squares.slot(1) + Vec2(0, -60)), IsAt(0, 100));
-    const Scene hexagons(kHexagons);
-    EXPECT_THAT(riseOf(hexagons, 0, hexagons.slot(0) - Vec2(250, 0)), IsAt(0, 174));
-    const Scene layers(kLayers);
-    EXPECT_THAT(riseOf(layers, 3, layers.slot(3) + Vec2(200, 0)), IsAt(0, 50));
-}
-
-TEST(BlocksGrip, EveryPieceRidesOneHeightAboveTheFingerWhereverItIsHeld) {
+TEST(BlocksGrip, EveryPieceKeepsThePointThatTheFingerTookWhereverItIsHeld) {
     // Pieces whose lower cells a finger's cell reaches only by a way up, or only across a neighbour.
     const LevelRow rows[] = {
         {Square, "3^3", "1^2^2^1^2^1^1^1^1", "1^2"},
@@ -203,15 +192,18 @@ TEST(BlocksGrip, EveryPieceRidesOneHeightAboveTheFingerWhereverItIsHeld) {
             if (onBoard) {
                 for (const PieceId piece : scene.level.tray) scene.puzzle.drop(piece, kInAnswer);
             }
-            const float lift = scene.level.rules().lift *
-                               std::min(scene.layout.cellSize().height, scene.level.rules().cellSize.height);
             for (const PieceId piece : scene.level.tray) {
                 for (const Cell cell : scene.level.pieces[piece].cells) {
-                    const Vec2 finger = scene.layout.centreOf(cell, scene.drawn(piece, cell));
-                    const auto grip = gripAt(scene.puzzle, scene.layout, finger);
+                    const Rect resting = scene.drawn(piece, cell);
+                    const Vec2 finger = scene.layout.centreOf(cell, resting);
+                    const auto grip = gripAt(scene.puzzle, scene.layout, finger, scene.layout.screen());
                     if (!grip || grip->piece != piece) continue;
-                    const Rect carried = scene.layout.boxOf(piece, grip->carried);
-                    EXPECT_NEAR(carried.y - finger.y, lift, 0.01f)
+                    // The cell that the finger took lies under it at full size, held by the same point.
+                    const Pose carried = grip->poseAt(finger);
+                    const Rect held = scene.layout.boxOf(piece, cell, carried);
+                    const Vec2 share = (finger - resting.origin()) / resting.size().corner();
+                    // Within the gaps that a piece in the tray has between its cells.
+                    EXPECT_LT(glm::distance(held.origin() + share * held.size().corner(), finger), 2)
                         << row.size << " piece " << piece << " held at " << cell.x << "," << cell.y
                         << (onBoard ? " on the board" : " in the tray");
                 }
