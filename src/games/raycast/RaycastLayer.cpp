@@ -298,13 +298,13 @@ void RaycastLayer::onTouchEnded(const engine::Touch& touch) {
     const std::optional<int> cell = cellAt(m_dragImage->position());
     showPreview(std::nullopt);
     markLessonCell(true);
-    if (!cell) return moved();
-    if (m_ifTutorial && !m_puzzle->lessonTakes(block, *cell)) {
+    if (m_ifTutorial && (!cell || !m_puzzle->lessonTakes(block, *cell))) {
         // The block stays where it was.
         addAnalyticsByTutorial("Move_Step_But_Error");
         refuseLessonMove();
         return;
     }
+    if (!cell) return moved();
     if (m_puzzle->drop(block, *cell)) {
         runtime().playEffectRaruzuEnd();
         if (m_ifTutorial) {
