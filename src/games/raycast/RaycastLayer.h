@@ -12,6 +12,7 @@ class RaycastCircle;
 class RaycastItem;
 
 namespace engine {
+class ClipStencil;
 class Label;
 class Sprite;
 }  // namespace engine
@@ -84,6 +85,7 @@ private:
 
     engine::Node* m_ground = nullptr;
     frame::WoodGround m_wood;
+    engine::ClipStencil* m_rayClip = nullptr;
     engine::Node* m_rays = nullptr;
     engine::Node* m_stars = nullptr;
     engine::Node* m_note = nullptr;
