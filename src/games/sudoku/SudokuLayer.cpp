@@ -214,7 +214,10 @@ void SudokuLayer::placeKeys() {
         key->setZOrder(kKeys);
         if (wood) {
             const float drop = (index % 2 == 0 ? 236 : 266) * m_scale;
-            key->setPosition(m_origin.x + kWoodKeyStep * m_scale * static_cast<float>(index), m_origin.y - drop);
+            // The row in the middle under the board.
+            const float indent = (kBoardSide - kWoodKeyStep * (kSide - 1)) * m_scale / 2 - key->side() / 2;
+            key->setPosition(m_origin.x + indent + kWoodKeyStep * m_scale * static_cast<float>(index),
+                             m_origin.y - drop);
             key->setRotation(kWoodKeyRotations[index]);
         } else {
             // Two staggered rows: 1, 3, 5, 7 and 9 above, the even keys below and between them.

@@ -8,6 +8,7 @@
 #include "core/state/UIGlobalData.h"
 #include "core/store/Key.h"
 #include "core/store/UserFileData.h"
+#include "core/theme/Theme.h"
 #include "drive/driver/screens/Screens.h"
 #include "engine/scene/Notifications.h"
 #include "games/sudoku/SudokuItem.h"
@@ -122,6 +123,49 @@ TEST_F(Sudoku, TheKeysAreRoundAndApartAndEachTakesTheTapsOnItsOwnCircle) {
     tapKey(puzzle().number(cell));
     tap((screen().keyCentre(1) + screen().keyCentre(2)) / 2.0f);
     EXPECT_EQ(puzzle().number(cell), 0) << "between two circles no key is pressed";
+}
+
+TEST_F(Sudoku, InEveryThemeTheKeysStandApartAndEachTakesOnlyTheTapsOnItself) {
+    for (int theme = 0; theme < kThemeCount; ++theme) {
+        game().useTheme(theme);
+        openLevel(game(), kGame, {0, 1, 5});
+        const int cell = puzzle().level().open.front();
+        std::vector<const SudokuTouchItem*> keys;
+        for (int digit = 1; digit <= kSide; ++digit) {
+            keys.push_back(screen().find<SudokuTouchItem>(fmt::format("key{}", digit)));
+            ASSERT_TRUE(keys.back());
+        }
+        for (int digit = 1; digit < kSide; ++digit) {
+            // Along the way from one key's middle to the next, no point is on both, and under the wood skin a point
+            // on a key is on its drawn tile and on no other tile.
+            const Vec2 from = screen().keyCentre(digit);
+            const Vec2 to = screen().keyCentre(digit + 1);
+            for (float along = 0; along <= 1; along += 0.02f) {
+                const Vec2 point = glm::mix(from, to, along);
+                const Vec2 world = screen().toWorld(point);
+                int holding = 0;
+                int drawn = 0;
+                for (const SudokuTouchItem* key : keys) {
+                    holding += key->holds(point) ? 1 : 0;
+                    const engine::Node& ground = *key->children().front();
+                    drawn += ground.containsWorldPoint(world) ? 1 : 0;
+                    if (theme == static_cast<int>(Theme::Wood) && key->holds(point)) {
+                        EXPECT_TRUE(ground.containsWorldPoint(world)) << digit << " at " << along;
+                    }
+                }
+                EXPECT_LE(holding, 1) << "theme " << theme << " keys " << digit << " at " << along;
+                if (theme == static_cast<int>(Theme::Wood)) {
+                    EXPECT_LE(drawn, 1) << digit << " at " << along;
+                }
+            }
+        }
+        for (int digit = 1; digit <= kSide; ++digit) {
+            if (puzzle().selected() != cell) tapCell(cell);
+            tapKey(digit);
+            EXPECT_EQ(puzzle().number(cell), digit) << "theme " << theme;
+            tapKey(digit);
+        }
+    }
 }
 
 TEST_F(Sudoku, ARepeatedNumberShowsOnBothCellsAndASecondPressClearsIt) {
