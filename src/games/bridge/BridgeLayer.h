@@ -77,6 +77,8 @@ private:
     std::optional<bridge::Board> m_geometry;
     std::optional<bridge::Lesson> m_lesson;
     mutable Random m_random;
+    /// The bottom left of the board's square, and where the cell of row 0 and column 0 is placed within it.
+    Vec2 m_boardOrigin;
     Vec2 m_origin;
     bool m_viewBuilt = false;
     bool m_nudged = false;
