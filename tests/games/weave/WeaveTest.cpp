@@ -5,6 +5,7 @@
 #include "core/state/Messages.h"
 #include "core/state/RuntimeParam.h"
 #include "core/state/UIGlobalData.h"
+#include "core/text/Localization.h"
 #include "engine/graphics/Label.h"
 #include "engine/graphics/TextureCache.h"
 #include "engine/scene/Input.h"
@@ -199,7 +200,16 @@ TEST_F(Weave, ATouchOnTheMirrorRopePointsAtTheRopeThatMovesIt) {
     input().touchEnded(0, middleOf(mirrored.a, mirrored.b));
     EXPECT_EQ(puzzle().position(), before);
     EXPECT_GE(screen().get("flashes").children().size(), 2u);
-    EXPECT_TRUE(game().shows("floatingTip"));
+    // It says what to do, and all the while it rises and fades it stays clear of the board's pegs.
+    const engine::Node* tip = game().find("floatingTip");
+    ASSERT_TRUE(tip);
+    EXPECT_TRUE(game().shows("floatingTip/text"));
+    EXPECT_EQ(game().find<engine::Label>("floatingTip/text")->text(), game_ui::localized("rope_tip_mirror"));
+    const float pegsTop = screen().toWorld(layout().board(puzzle().size() * puzzle().size() - 1)).y;
+    for (int frame = 0; frame < 120 && game().shows("floatingTip"); frame += 10) {
+        EXPECT_GT(game().find("floatingTip")->worldBounds().y, pegsTop + layout().item() / 2) << frame;
+        game().wait(10 / 60.f);
+    }
 }
 
 TEST_F(Weave, EveryDropIsMirroredEvenAfterAQuickDrag) {
