@@ -12,6 +12,7 @@
 #include "engine/scene/Notifications.h"
 #include "engine/scene/Stage.h"
 #include "frame/hud/UndoTab.h"
+#include "frame/skin/SkinRows.h"
 #include "games/weave/WeaveLayer.h"
 #include "support/LogCapture.h"
 #include "support/game/GameTest.h"
@@ -210,6 +211,19 @@ TEST_F(Weave, ATouchOnTheMirrorRopePointsAtTheRopeThatMovesIt) {
         EXPECT_GT(game().find("floatingTip")->worldBounds().y, pegsTop + layout().item() / 2) << frame;
         game().wait(10 / 60.f);
     }
+}
+
+TEST_F(Weave, OnceTwoRopesCoverTheFigureNeitherWaitsSoThePictureShowsBothWhole) {
+    openLevel(game(), kGame, kTwo);
+    const Color waiting[] = {frame::skinColor("rope_double_cha1"), frame::skinColor("rope_double_cha4")};
+    const auto waitingPegs = [&] {
+        int count = 0;
+        for (const auto& peg : screen().get("pegs").children()) count += std::ranges::count(waiting, peg->color());
+        return count;
+    };
+    EXPECT_GT(waitingPegs(), 0) << "while played, the rope that does not answer waits";
+    ASSERT_TRUE(game().solve());
+    EXPECT_EQ(waitingPegs(), 0);
 }
 
 TEST_F(Weave, EveryDropIsMirroredEvenAfterAQuickDrag) {
