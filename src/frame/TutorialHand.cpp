@@ -1,6 +1,7 @@
 #include "frame/TutorialHand.h"
 
 #include "engine/graphics/Canvas.h"
+#include "engine/scene/Stage.h"
 #include "game_ui/common/PointingHand.h"
 
 namespace frame {
@@ -34,6 +35,14 @@ bool TutorialHand::init() {
     return true;
 }
 
+void TutorialHand::placeFinger(Vec2 point) {
+    m_finger->setPosition(point);
+    // The hand reaches to the right of its fingertip; by the screen's right edge it reaches to the left instead.
+    const float reach = m_picture->size().width * kHandScale * (1 - game_ui::kFingertip.x);
+    const bool mirrored = toWorld(point).x + reach > engine::Stage::get().size().width;
+    m_picture->setScale({mirrored ? -kHandScale : kHandScale, kHandScale});
+}
+
 void TutorialHand::trace(const std::vector<Vec2>& points, float secondsPerStep) {
     if (points.empty()) return stop();
     std::vector<engine::Action> gesture{press(),
@@ -43,7 +52,7 @@ void TutorialHand::trace(const std::vector<Vec2>& points, float secondsPerStep) 
         const Vec2 from = points[i - 1];
         const Vec2 to = points[i];
         gesture.push_back(
-            act::tween(secondsPerStep, [this, from, to](float t) { m_finger->setPosition(from + (to - from) * t); }));
+            act::tween(secondsPerStep, [this, from, to](float t) { placeFinger(from + (to - from) * t); }));
         gesture.push_back(act::call([this, to] {
             m_trailPoints.push_back(to);
             m_trail->clear();
@@ -65,7 +74,7 @@ void TutorialHand::perform(Vec2 start, std::vector<engine::Action> gesture) {
     const auto appear = [this] {
         setPressed(false);
         m_trail->clear();
-        m_finger->setPosition(m_start);
+        placeFinger(m_start);
         setOpacity(0);
         setVisible(true);
     };
@@ -85,7 +94,7 @@ void TutorialHand::demonstrate() {
         m_resting = true;
         setPressed(false);
         m_trail->clear();
-        m_finger->setPosition(m_start);
+        placeFinger(m_start);
         setOpacity(255);
         setVisible(true);
     };

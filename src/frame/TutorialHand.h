@@ -48,6 +48,8 @@ public:
     bool isResting() const { return m_resting; }
 
 private:
+    /// Puts the fingertip on a point, the hand mirrored where it would reach past the screen's right edge.
+    void placeFinger(Vec2 point);
     void demonstrate();
     void setPressed(bool pressed);
 

@@ -16,4 +16,14 @@ bool WoodGround::show(engine::Node& parent, int z, const Rect& area, std::string
     return wood;
 }
 
+Rect WoodGround::panel(const Rect& area) {
+    // The picture is 550 square; its panel starts 21 in from the left and top and 25 from the bottom.
+    constexpr float kSide = 550;
+    constexpr float kRim = 21;
+    constexpr float kFoot = 25;
+    const float x = area.width / kSide;
+    const float y = area.height / kSide;
+    return {area.x + kRim * x, area.y + kFoot * y, area.width - 2 * kRim * x, area.height - (kRim + kFoot) * y};
+}
+
 }  // namespace frame

@@ -18,6 +18,9 @@ public:
 
     bool isShown() const { return m_sprite && m_sprite->isShown(); }
 
+    /// The light panel inside the wood's rim when the ground covers `area`: what lies on the board ends there.
+    static Rect panel(const Rect& area);
+
 private:
     engine::Sprite* m_sprite = nullptr;
 };

@@ -49,6 +49,13 @@ void goTo(const Entry& entry) {
     }
 }
 
+/// Whether the entry's new levels are closed to the player, by the game's lock or by their package's.
+bool isLocked(const Entry& entry) {
+    if (entry.place < 0) return false;
+    const int game = std::max(globalData().getGameIndexByName(entry.game), 0);
+    return locks().isGameLocked(game, kClassicMode, 0) || locks().isGameLocked(game, kExtensionMode, entry.place);
+}
+
 void showComingSoon(engine::Node& panel) {
     constexpr int kFaded = 90;
     setTextKey(panel.get("new/text_newgame"), "zy_comming");
@@ -64,7 +71,12 @@ bool News::init() {
     for (const Entry& entry : kEntries) {
         const std::string name = fmt::format("Panel_game{}", ++panel);
         onTap(name + "/play", [this, &entry] { close([&entry] { goTo(entry); }); });
-        if (!isPlayable(entry.game)) showComingSoon(get(name));
+        if (!isPlayable(entry.game)) {
+            showComingSoon(get(name));
+        } else if (isLocked(entry)) {
+            // Nothing is offered that cannot be played yet; the button says how it opens.
+            setTextKey(get(name).get("new/text_newgame"), "zy_locked");
+        }
     }
     return true;
 }

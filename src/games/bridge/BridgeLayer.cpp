@@ -63,13 +63,28 @@ Status BridgeLayer::load() {
     if (!level) return level.failure();
     m_board.emplace(*std::move(level));
     m_puzzle.emplace(*m_board);
-    m_geometry.emplace(m_board->side);
+    // The cells are those of the square round the islands, so that a level whose islands keep to a few rows and
+    // columns of its board fills the plate all the same, with its islands in the middle.
+    int low = m_board->side;
+    int high = 0;
+    int left = m_board->side;
+    int right = 0;
+    for (const Island& island : m_board->islands) {
+        low = std::min(low, island.row);
+        high = std::max(high, island.row);
+        left = std::min(left, island.column);
+        right = std::max(right, island.column);
+    }
+    m_geometry.emplace(std::clamp(std::max(high - low, right - left) + 1, Level::kSmallestSide, m_board->side));
     if (m_teaches) {
         m_lesson = lessonOf(m_level, *m_board);
         if (!m_lesson) return fail("it does not have the shape of its lesson");
         m_lessonSteps = frame::LessonSteps(static_cast<int>(m_lesson->steps.size()));
     }
-    m_origin = Vec2(m_visibleSize.width - Board::kSide, m_visibleSize.height - Board::kSide) / 2.0f;
+    m_boardOrigin = Vec2(m_visibleSize.width - Board::kSide, m_visibleSize.height - Board::kSide) / 2.0f;
+    const Vec2 islandsMiddle =
+        (m_geometry->corner(low, left) + m_geometry->corner(high, right) + m_geometry->cell) / 2.0f;
+    m_origin = m_boardOrigin + Vec2(Board::kSide / 2) - islandsMiddle;
     runtime().setBridgeSize({m_geometry->cell, m_geometry->cell});
     return {};
 }
@@ -96,7 +111,7 @@ void BridgeLayer::build() {
 }
 
 void BridgeLayer::buildPlates() {
-    const Vec2 centre = m_origin + Vec2(Board::kSide / 2);
+    const Vec2 centre = m_boardOrigin + Vec2(Board::kSide / 2);
     m_outerPlate = addChild(frame::skinSprite(kOuterRow, centre, {kOuterPlate, kOuterPlate}), kPlates);
     m_outerPlate->setName("plate");
     m_innerPlate = addChild(frame::skinSprite(kInnerRow, centre, {kInnerPlate, kInnerPlate}), kInner);
@@ -135,7 +150,7 @@ void BridgeLayer::showWood() {
     const bool wood = frame::isWoodTheme();
     m_outerPlate->setVisible(!wood);
     m_innerPlate->setVisible(!wood);
-    m_wood.show(*this, kPlates, Rect::around(m_origin + Vec2(Board::kSide / 2), {kWoodSide, kWoodSide}));
+    m_wood.show(*this, kPlates, Rect::around(m_boardOrigin + Vec2(Board::kSide / 2), {kWoodSide, kWoodSide}));
     for (engine::Label* number : m_numbers) {
         number->setShadow(wood ? Color::black() : Color::rgb(0, 0, 0, 0), {0, wood ? -3.0f : 0.0f});
     }
@@ -144,7 +159,7 @@ void BridgeLayer::showWood() {
 void BridgeLayer::liftLessonLine() {
     // The words and the layer share one space. The wood theme's plank is the widest rim, and a theme may change while
     // the lesson runs, so the box of the words' line rests on that rim in any theme.
-    const float rim = m_origin.y + Board::kSide / 2 + std::max(kWoodSide, kOuterPlate) / 2;
+    const float rim = m_boardOrigin.y + Board::kSide / 2 + std::max(kWoodSide, kOuterPlate) / 2;
     const float missing = rim - m_pTutorialText->bounds().y;
     if (missing > 0) m_pTutorialText->setPosition(m_pTutorialText->position() + Vec2(0, missing));
 }
@@ -217,7 +232,7 @@ void BridgeLayer::drawBridges() {
 void BridgeLayer::showPreview(Vec2 to) {
     const Vec2 from = centreOf(m_selected);
     const Vec2 delta = to - from;
-    const float scale = 5.0f / static_cast<float>(m_board->side + 3);
+    const float scale = 5.0f / static_cast<float>(m_geometry->side + 3);
     m_previewHead->setVisible(true);
     m_previewBody->setVisible(true);
     m_previewHead->setAnchor({0.5f, 1.0f});

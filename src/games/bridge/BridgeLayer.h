@@ -84,6 +84,8 @@ private:
     /// Which of the lesson's steps the player has made, in whatever order.
     frame::LessonSteps m_lessonSteps;
     mutable Random m_random;
+    /// The bottom left of the board's square, and where the cell of row 0 and column 0 is placed within it.
+    Vec2 m_boardOrigin;
     Vec2 m_origin;
     bool m_viewBuilt = false;
     bool m_nudged = false;

@@ -24,6 +24,8 @@ using game_ui::localized;
 namespace {
 
 constexpr float kCell = 100;
+/// A board of fewer cells a side than this is drawn larger, until it is as wide as a board of this many.
+constexpr float kSmallestSide = 6;
 /// A piece cell is a block this high on the board; it turns about the middle of its height, so that it lands as high.
 constexpr float kBlockHeight = 60;
 constexpr float kTileHeight = 4;
@@ -88,6 +90,7 @@ Status FoldingBlocks::load() {
     m_puzzle.emplace(*std::move(level));
     const Level& parsed = m_puzzle->level();
     m_origin = Vec2(m_visibleSize.width - parsed.columns * kCell, m_visibleSize.height - parsed.rows * kCell) / 2.f;
+    m_zoom = std::max(1.f, kSmallestSide / static_cast<float>(std::max(parsed.columns, parsed.rows)));
     m_shown.assign(static_cast<std::size_t>(parsed.cells()), -1);
     for (int cell = 0; cell < parsed.cells(); ++cell) m_shown[cell] = m_puzzle->ownerOf(cell);
     pickTextures();
@@ -131,7 +134,8 @@ void FoldingBlocks::build() {
         auto view = engine::Perspective::create();
         view->setSize(m_visibleSize);
         view->setAnchor({0, 0});
-        view->setPosition(0, 0);
+        view->setScale(m_zoom);
+        view->setPosition(Vec2(camera.target) * (1 - m_zoom));
         view->setCamera(camera);
         view->setPieces(2);
         return addChild(view, depth);
@@ -166,13 +170,15 @@ Vec2 FoldingBlocks::centreOf(int cell) const {
 
 Vec2 FoldingBlocks::shownAt(Vec2 point, float height) const {
     if (!m_view) return point;
-    return m_view->camera().project({point.x, point.y, height});
+    const Vec2 middle{m_view->camera().target};
+    return middle + (m_view->camera().project({point.x, point.y, height}) - middle) * m_zoom;
 }
 
 std::optional<Vec2> FoldingBlocks::boardAt(Vec2 point, float height) const {
     if (!m_view) return point;
     // The line of sight through the point, met with the level plane at `height`.
     const engine::Camera& camera = m_view->camera();
+    point = Vec2(camera.target) + (point - Vec2(camera.target)) / m_zoom;
     const glm::vec3 sight = camera.target - camera.eye;
     const glm::vec3 forward = glm::normalize(sight);
     const glm::vec3 right = glm::normalize(glm::cross(forward, camera.up));

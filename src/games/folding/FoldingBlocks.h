@@ -99,6 +99,8 @@ private:
 
     std::optional<folding::Puzzle> m_puzzle;
     Vec2 m_origin;
+    /// The board is drawn this many times its own size, so that a small one is as easy to read and touch.
+    float m_zoom = 1;
     /// The plate under everything, the whole screen in the theme's colour.
     engine::Ref<engine::ColorRect> m_background;
     engine::Perspective* m_plate = nullptr;

@@ -1,5 +1,7 @@
 #include "games/hue/HueItem.h"
 
+#include "base/ColorDistance.h"
+
 namespace {
 
 namespace act = engine::act;
@@ -24,7 +26,9 @@ bool HueItem::init() {
     engine::Sprite* dot = addChild(engine::Sprite::create(kDotPicture), 1);
     dot->setPosition(m_size.width / 2, m_size.height / 2);
     dot->setScale(m_size.height / dot->size().height / 5);
-    dot->setColor(Color::black());
+    // Black as a rule, but white on a tile too dark for black to be seen: whichever stands out more.
+    const bool dark = colors::contrast(m_color, Color::white()) > colors::contrast(m_color, Color::black());
+    dot->setColor(dark ? Color::white() : Color::black());
     dot->setName("fixed");
     return true;
 }

@@ -35,17 +35,29 @@ constexpr float kRampScale = 1.5f;
 constexpr float kSparkScale = 0.375f;
 constexpr float kStarScale = 0.5f;
 constexpr float kWoodMargin = 100;
+/// Between a level's note and the board's ground.
+constexpr float kNoteGap = 16;
 
-enum Depth { kGround = 0, kCells = 1, kTargets = 2, kRays = 3, kBlocks = 6, kDragged = 7, kStars = 10, kNote = 11 };
+/// A target lies on a cell's edge, where two blocks may meet over it, so it is drawn above the blocks.
+enum Depth { kGround = 0, kCells = 1, kRays = 3, kBlocks = 6, kTargets = 7, kDragged = 8, kStars = 10, kNote = 11 };
 
 constexpr char kGroundRow[] = "Lasers_gamebg";
 constexpr char kRampRow[] = "lasers_ramp";
 constexpr char kLightRow[] = "Lasers_light";
 constexpr char kSparkRow[] = "Lasers_transfer";
 
-/// The notes that bring in a kind of block, by level id, in the classic packages.
-constexpr std::pair<int, const char*> kNotes[] = {
-    {24, "raruzu_item_1"}, {250, "raruzu_item_2"}, {300, "raruzu_item_3"}, {50, "raruzu_item_4"}};
+struct Note {
+    int mode;
+    int level;
+    const char* key;
+};
+/// The notes of the levels that bring in a kind of block: one kind at a time in the classic packages, and all four
+/// at once on the extension's first level, which a player may open before meeting any of them.
+constexpr Note kNotes[] = {{0, 24, "raruzu_item_1"},
+                           {0, 250, "raruzu_item_2"},
+                           {0, 300, "raruzu_item_3"},
+                           {0, 50, "raruzu_item_4"},
+                           {1, 0, "raruzu_item_5"}};
 
 /// The level id, within the table.
 int levelId() {
@@ -116,6 +128,7 @@ void RaycastLayer::buildBoard() {
     }
     for (const Target& target : m_board->targets) {
         RaycastCircle* circle = addChild(engine::make<RaycastCircle>(), kTargets);
+        circle->setName(fmt::format("target{}", m_targets.size()));
         circle->setPosition(toBoard(m_board->edgePoint(target.cell, target.side)));
         m_targets.push_back(circle);
     }
@@ -127,12 +140,8 @@ void RaycastLayer::buildBoard() {
         item->setPosition(toBoard(m_board->corner(m_puzzle->cellOf(block))));
         m_blocks.push_back(item);
     }
-    // A ray that meets nothing ends on the border of the ground, where the corners of its square end, and its end in a
-    // rounded corner of the ground, would show past it: the ground's own shape clips them.
-    const engine::Ref<engine::NineSlice> shape =
-        engine::NineSlice::create(RuntimeParam::getSkinParamByName(kGroundRow).frame, area);
-    shape->setPosition(m_ground->position());
-    m_rays = addChild(engine::ClipStencil::create(shape), kRays)->addChild(engine::Node::create());
+    m_rayClip = addChild(engine::ClipStencil::create(engine::Node::create()), kRays);
+    m_rays = m_rayClip->addChild(engine::Node::create());
     m_rays->setName("rays");
     m_stars = addChild(engine::Node::create(), kStars);
     m_stars->setName("stars");
@@ -142,15 +151,29 @@ void RaycastLayer::buildBoard() {
 }
 
 void RaycastLayer::buildNote() {
-    if (frame::LevelRef::current().mode != 0) return;
-    const auto note = std::ranges::find(kNotes, m_level, &std::pair<int, const char*>::first);
+    const int mode = frame::LevelRef::current().mode;
+    const auto note =
+        std::ranges::find_if(kNotes, [&](const Note& each) { return each.mode == mode && each.level == m_level; });
     if (note == std::end(kNotes)) return;
     m_note = addChild(engine::loadLayout("InGame/RaycastNote.csb", m_visibleSize), kNote);
     m_note->setAnchor({0, 0});
     m_note->setPosition(0, 0);
-    for (const auto& [id, key] : kNotes) m_note->get(key).setVisible(id == m_level);
+    for (const Note& each : kNotes) m_note->get(each.key).setVisible(&each == &*note);
     game_ui::applyTheme(*m_note);
     game_ui::applyTexts(*m_note);
+    // A board too tall to leave room for the words above it has them under it instead.
+    // There, clear of the top bar's offers, they may take the width of the screen.
+    auto& words = m_note->get<engine::Label>(note->key);
+    const float boardTop = m_origin.y + static_cast<float>(m_board->height() + Level::kMarginY);
+    if (words.transform().apply(words.textBounds()).y < boardTop + kNoteGap) {
+        const float width = m_visibleSize.width - 8 * kNoteGap;
+        words.setMaxWidth(width);
+        words.setBox({width, words.box().height});
+        const Rect shown = words.transform().apply(words.textBounds());
+        const float margin = frame::isWoodTheme() ? kWoodMargin : static_cast<float>(Level::kMarginY);
+        const float boardBottom = m_origin.y - margin;
+        words.setPositionY(words.position().y - (shown.top() - (boardBottom - kNoteGap)));
+    }
 }
 
 void RaycastLayer::showWood() {
@@ -159,6 +182,15 @@ void RaycastLayer::showWood() {
     const Rect board{m_origin.x, m_origin.y, static_cast<float>(m_board->width()),
                      static_cast<float>(m_board->height())};
     m_wood.show(*this, kGround, board.grown(kWoodMargin));
+    // A ray that meets nothing ends on the border of the ground, where the corners of its square end, and its end in a
+    // rounded corner of the ground would show past it: the ground's own shape clips them. The wood is smaller than
+    // the ground, so there its panel does.
+    const Rect clip = wood ? frame::WoodGround::panel(board.grown(kWoodMargin))
+                           : Rect::around(m_ground->position(), m_ground->size());
+    const engine::Ref<engine::NineSlice> shape =
+        engine::NineSlice::create(RuntimeParam::getSkinParamByName(kGroundRow).frame, clip.size());
+    shape->setPosition(clip.center());
+    m_rayClip->setStencil(shape);
 }
 
 void RaycastLayer::refreshSkin() {

@@ -13,6 +13,7 @@ class RaycastCircle;
 class RaycastItem;
 
 namespace engine {
+class ClipStencil;
 class Label;
 class Sprite;
 }  // namespace engine
@@ -87,6 +88,7 @@ private:
 
     engine::Node* m_ground = nullptr;
     frame::WoodGround m_wood;
+    engine::ClipStencil* m_rayClip = nullptr;
     engine::Node* m_rays = nullptr;
     engine::Node* m_stars = nullptr;
     engine::Node* m_note = nullptr;

@@ -2,12 +2,16 @@
 
 #include <algorithm>
 
+#include "base/NumberList.h"
 #include "core/data/LevelTables.h"
+#include "core/progress/GameInfo.h"
 #include "core/state/RuntimeParam.h"
 #include "core/text/Localization.h"
 #include "engine/graphics/Label.h"
 #include "engine/scene/Action.h"
+#include "frame/LevelRef.h"
 #include "frame/TutorialHand.h"
+#include "frame/rules/PackageOrder.h"
 #include "frame/skin/SkinRows.h"
 #include "game_ui/common/Dressing.h"
 
@@ -25,6 +29,45 @@ constexpr int kNotFilledZ = 99;
 constexpr float kHandStepSeconds = 0.25f;
 constexpr char kLessonKey[] = "shi_tip_paint";
 constexpr float kFadeSeconds = 0.25f;
+
+constexpr char kPictureKey[] = "shi_tip_shape";
+constexpr float kPictureTipSize = 38;
+constexpr float kPictureTipMargin = 60;
+
+/// Whether a clue asks for a shape in the turn that its picture shows, perhaps with a small square on it: more than
+/// a number or a rectangle, which the how-to-play tells of.
+bool isTurnedShape(int id) {
+    const auto kind = clueKindOf(id);
+    return kind && kind->family != Family::Count && kind->family != Family::Rectangle;
+}
+
+/// Whether a level row has such a clue.
+bool hasPicture(const ShikakuData& record) {
+    const auto ids = parseNumbers(record.clues);
+    return ids && std::ranges::any_of(*ids, isTurnedShape);
+}
+
+/// Whether a level met before this one has such a clue: in the classic packages, those before it in the order of
+/// play; in an extension package, which may be opened first, those before it in its own package.
+bool picturesMetBefore(int level) {
+    const frame::LevelRef current = frame::LevelRef::current();
+    std::vector<int> before;
+    if (current.mode == kClassicMode) {
+        const GameInfo* game = findGameInfo("SHIKAKU");
+        const int packages = game ? game->classicPackages : 0;
+        for (std::optional<int> earlier = 0; earlier && *earlier != current.package;
+             earlier = frame::nextClassicPackage(*earlier, packages)) {
+            for (int index = 0; index < kLevelsPerClassicPackage; ++index) {
+                before.push_back(*earlier * kLevelsPerClassicPackage + index);
+            }
+        }
+    }
+    for (int id = level - current.index; id < level; ++id) before.push_back(id);
+    return std::ranges::any_of(before, [](int id) {
+        const ShikakuData* record = findRow(g_mapShikakuData.rows(), id);
+        return record && hasPicture(*record);
+    });
+}
 
 /// A walk over the region's cells from `start` that only steps to a neighbour, going back over cells where it must.
 std::vector<int> walkOver(const Grid& grid, const std::vector<int>& region, int start) {
@@ -75,6 +118,22 @@ void ShikakuLayer::build() {
     m_notFilled->setVisible(false);
     if (m_level == 0 && m_ifTutorial) addAnalyticsByTutorial("Start");
     show();
+    tellOfPictures();
+}
+
+void ShikakuLayer::tellOfPictures() {
+    if (m_ifTutorial || m_ifSuccess) return;
+    const bool pictured = std::ranges::any_of(m_board->clues, [](const Clue& clue) { return isTurnedShape(clue.id); });
+    if (!pictured || picturesMetBefore(m_level)) return;
+    addLessonHand();
+    if (m_pTutorialHand) m_pTutorialHand->stop();
+    if (!m_pTutorialText) return;
+    // Two lines at most, between the level's name and the board.
+    m_pTutorialText->setFontSize(kPictureTipSize);
+    m_pTutorialText->setWrapping(true);
+    m_pTutorialText->setBox({m_visibleSize.width - 2 * kPictureTipMargin, 0});
+    game_ui::setTextKey(*m_pTutorialText, kPictureKey);
+    m_pTutorialText->setVisible(true);
 }
 
 void ShikakuLayer::show() {

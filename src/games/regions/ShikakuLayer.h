@@ -57,6 +57,8 @@ protected:
 private:
     /// Shows "game_flowhit" while every clue holds but a cell is white, and nudges the hint button the first time.
     void showUnfilled();
+    /// On the first level that the player meets with a shape's picture on a clue, a line says what it asks.
+    void tellOfPictures();
 
     std::optional<regions::PaintLevel> m_board;
     std::optional<regions::Painting> m_painting;

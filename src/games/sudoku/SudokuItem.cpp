@@ -146,7 +146,7 @@ void SudokuTouchItem::refreshSkin() {
 }
 
 bool SudokuTouchItem::holds(Vec2 point) const {
-    const Vec2 local = point - position();
+    const Vec2 local = transform().inverted().apply(point);
     if (m_wood) return local.x >= 0 && local.y >= 0 && local.x < side() && local.y < side();
     return glm::distance(local, Vec2(side() / 2)) <= side() * kRoundShare;
 }

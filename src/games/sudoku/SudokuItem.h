@@ -53,10 +53,12 @@ public:
     /// Whether a point of the parent's space is on the key: on its circle, or on the wooden tile within the square
     /// it was turned from.
     bool holds(Vec2 point) const;
-    /// The middle of the key, in the parent's space.
-    Vec2 centre() const { return position() + Vec2(side() / 2); }
+    /// The middle of the key, turned with it, in the parent's space.
+    Vec2 centre() const { return transform().apply(Vec2(side() / 2)); }
 
-    static constexpr float kWoodShare = 120.0f / 184;
+    /// A wooden tile is narrower than the step of 110 between the scattered tiles, so that turned by up to five
+    /// degrees each still stands apart from its neighbours.
+    static constexpr float kWoodShare = 96.0f / 184;
     /// The round key's circle, with its lip, as a share of its square's side. The keys' squares overlap, their circles
     /// do not.
     static constexpr float kRoundShare = 68.0f / 184;

@@ -43,6 +43,8 @@ constexpr float kTitleBelowKeys = 66;
 constexpr float kTipBelowKeys = 151;
 /// Under the wood skin the keys lie scattered in one row, each turned a little.
 constexpr float kWoodKeyStep = 110;
+/// How high above its place the middle of a wooden key stands.
+constexpr float kWoodKeyMiddle = 60;
 constexpr float kWoodKeyRotations[kSide] = {5, -2, -5, 3, 5, -5, 5, 4, 0};
 constexpr char kWoodBoard[] = "sudokubg_wood.png";
 constexpr float kWoodBoardWidth = 1020;
@@ -209,8 +211,11 @@ void SudokuLayer::placeKeys() {
         key->setZOrder(kKeys);
         if (wood) {
             const float drop = (index % 2 == 0 ? 236 : 266) * m_scale;
-            // The scattered row starts at the screen's left edge, not the board's.
-            key->setPosition(kWoodKeyStep * m_scale * static_cast<float>(index), m_origin.y - drop);
+            // The scattered row starts at the screen's left edge, not the board's, each tile's middle where that of
+            // a tile of 120 would be.
+            const Vec2 middle{(kWoodKeyMiddle + kWoodKeyStep * static_cast<float>(index)) * m_scale,
+                              m_origin.y - drop + kWoodKeyMiddle * m_scale};
+            key->setPosition(middle - Vec2(key->side() / 2));
             key->setRotation(kWoodKeyRotations[index]);
         } else {
             // Two staggered rows: 1, 3, 5, 7 and 9 above, the even keys below and between them.

@@ -447,6 +447,8 @@ Status TangramLayer::restore(std::string_view text) {
 }
 
 void TangramLayer::celebrate() {
+    // What the pieces fill is done with; the solved board's picture shows the board alone.
+    if (m_fillWord) m_fillWord->setVisible(false);
     if (m_teaches) addAnalyticsByTutorial("Complete");
 }
 

@@ -426,10 +426,14 @@ void TangramLayer_Master::tutorial() {
         say->setColor(m_pTutorialText->color());
     }
     say->setMaxWidth(m_visibleSize.width - 2 * kSayingMargin);
-    float above = grip.y - kHandReach;
-    if (m_band) above = std::min(above, m_band->bounds().y);
+    // One place for every step: under the hand wherever it shows a piece of the tray, as the lesson begins.
     const float half = say->size().height / 2;
-    say->setPosition(m_visibleSize.width / 2, std::max(above - kSayingGap - half, half + kSayingMargin));
+    if (!m_sayingHeight) {
+        float above = m_band ? m_band->bounds().y : grip.y;
+        for (int each = 0; each < m_puzzle->pieces(); ++each) above = std::min(above, gripOf(each).y - kHandReach);
+        m_sayingHeight = std::max(above - kSayingGap - half, half + kSayingMargin);
+    }
+    say->setPosition(m_visibleSize.width / 2, *m_sayingHeight);
     addChild(say, kSaying);
     m_tutorialSprites.push_back(say);
     if (turns) {

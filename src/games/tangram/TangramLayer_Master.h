@@ -112,4 +112,6 @@ private:
     std::vector<tangram::PieceView*> m_pieces;
     engine::Canvas* m_silhouette = nullptr;
     engine::Sprite* m_band = nullptr;
+    /// Where the lesson's line stands, the same for all its steps.
+    std::optional<float> m_sayingHeight;
 };

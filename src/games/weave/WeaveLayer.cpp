@@ -34,6 +34,7 @@ constexpr float kUndoAboveBoardOfTwo = 660;
 /// How long the tip that a touch on the mirror rope brings stays, and no second one comes.
 constexpr char kMirrorTipTimer[] = "mirrorTip";
 constexpr float kMirrorTipSeconds = 2;
+constexpr float kMirrorTipGap = 20;
 
 const char* gameNameOf(Variant variant) {
     switch (variant) {
@@ -219,7 +220,9 @@ void WeaveLayer::pointToTheMovingRope(Vec2 point) {
     }
     // Once while the tip shows, however often the finger comes back.
     if (isScheduled(kMirrorTipTimer)) return;
-    game_ui::showFloatingTip(*this, "rope_help_3");
+    // Above the board, so that it hides neither rope.
+    const Vec2 boardTop = m_layout->boardCenter() + Vec2(0, weave::Layout::kBoardSide / 2 + kMirrorTipGap);
+    game_ui::showFloatingTipAbove(*this, "rope_tip_mirror", toWorld(boardTop).y);
     after(kMirrorTipSeconds, kMirrorTipTimer, [] {});
 }
 

@@ -7,6 +7,8 @@
 #include "core/store/CCMyUserDefault.h"
 #include "core/store/Keys.h"
 #include "core/store/UserFileData.h"
+#include "core/text/Localization.h"
+#include "engine/graphics/Label.h"
 #include "engine/scene/Notifications.h"
 #include "engine/scene/Stage.h"
 #include "game_ui/progression/rules/Locks.h"
@@ -178,7 +180,15 @@ TEST_F(Dialogs, EachNewsEntryLeadsToItsGame) {
     const auto toPackage = engine::subscribe(msg::kNewBoardToModel, note);
     const auto toTile = engine::subscribe(msg::kGotoItemInStart, note);
 
-    // A new player has only the first of the three games, and not yet its new levels.
+    // A new player has only the first of the three games, and not yet its new levels: none of them says it has new
+    // levels to play.
+    ASSERT_TRUE(game().home() && game().tap("TopLayer/news/1") && game().waitFor("News"));
+    for (const char* panel : {"Panel_game1", "Panel_game2", "Panel_game3"}) {
+        const auto* badge = game().find<engine::Label>(fmt::format("{}/new/text_newgame", panel));
+        ASSERT_TRUE(badge) << panel;
+        EXPECT_EQ(badge->text(), game_ui::localized("zy_locked")) << panel;
+    }
+    game().back();
     const std::pair<const char*, const char*> roads[] = {
         {"Panel_game2/play", "LOVE"}, {"Panel_game3/play", "SPLAT"}, {"Panel_game1/play", "FLOW"}};
     for (const auto& [button, notice] : roads) {
@@ -190,6 +200,7 @@ TEST_F(Dialogs, EachNewsEntryLeadsToItsGame) {
 
     game_ui::locks().open(*game_ui::locks().find(globalData().getGameIndexByName("FLOW"), kExtensionMode, 8));
     ASSERT_TRUE(game().home() && game().tap("TopLayer/news/1") && game().waitFor("News"));
+    EXPECT_NE(game().find<engine::Label>("Panel_game1/new/text_newgame")->text(), game_ui::localized("zy_locked"));
     game().tap("Panel_game1/play");
     game().wait(1);
     EXPECT_EQ(last, "FLOW,1,8");

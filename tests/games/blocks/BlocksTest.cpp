@@ -125,6 +125,25 @@ TEST_F(Blocks, EachTutorialTakesItsPiecesInAnyOrderSendsAMissBackAndEndsOnTheRes
     }
 }
 
+TEST_F(Blocks, ALessonsTargetMarksStayAGhostOfThePieceThroughTheirBlink) {
+    for (const LevelSpot spot : {LevelSpot{0, 0, 0}, {1, 0, 0}, {1, 4, 0}, {1, 6, 0}}) {
+        openLevel(game(), kGame, spot);
+        ASSERT_TRUE(game().waitUntil("the marks", [&] { return game().shows("marks"); }));
+        int brightest = 0;
+        for (int frame = 0; frame < 150; ++frame) {
+            const engine::Node* marks = game().find("marks");
+            ASSERT_TRUE(marks);
+            for (const auto& mark : marks->children()) {
+                brightest = std::max(brightest, mark->opacity() * marks->opacity() / 255);
+            }
+            game().wait(1 / 60.f);
+        }
+        // A placed piece is opaque; half of that is the most a ghost shows.
+        EXPECT_GT(brightest, 40) << "the marks show";
+        EXPECT_LE(brightest, 128) << "package " << spot.package << " of mode " << spot.mode;
+    }
+}
+
 TEST_F(Blocks, EveryLessonIsWonByAFingerThatFollowsTheHand) {
     // Where the hand first shows and where it goes farthest from there.
     const auto shownMove = [&] {

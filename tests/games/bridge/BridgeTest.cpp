@@ -248,6 +248,29 @@ TEST_F(Bridges, TheFirstLessonsWordsStandClearAboveTheRimInEveryTheme) {
     }
 }
 
+TEST_F(Bridges, TheIslandsFillTheBoardFromItsMiddleWhereverTheLevelPutThem) {
+    // The first two levels keep their islands to a few rows or columns of their boards.
+    for (const LevelSpot spot : {kFirstLesson, LevelSpot{0, 0, 1}, kPlain, kCornered}) {
+        openLevel(game(), kGame, spot);
+        const auto* plate = game().find<engine::Sprite>("puzzle/innerPlate");
+        ASSERT_NE(plate, nullptr);
+        Rect islands = game().find("puzzle/island0")->worldBounds();
+        for (int island = 1; island < std::ssize(puzzle().level().islands); ++island) {
+            const Rect stone = game().find(fmt::format("puzzle/island{}", island))->worldBounds();
+            const float right = std::max(islands.right(), stone.right());
+            const float top = std::max(islands.top(), stone.top());
+            islands.x = std::min(islands.x, stone.x);
+            islands.y = std::min(islands.y, stone.y);
+            islands.width = right - islands.x;
+            islands.height = top - islands.y;
+        }
+        const Vec2 off = islands.center() - plate->worldBounds().center();
+        EXPECT_LT(glm::length(off), 2) << "package " << spot.package << " level " << spot.index;
+        EXPECT_GT(std::max(islands.width, islands.height), plate->worldBounds().width * 0.6f)
+            << "package " << spot.package << " level " << spot.index;
+    }
+}
+
 TEST_F(Bridges, TheCornersOfThePlateStandAsFarFromTheIslandsAsItsSides) {
     openLevel(game(), kGame, kCornered);
     const auto* plate = game().find<engine::Sprite>("puzzle/innerPlate");

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "base/ColorDistance.h"
 #include "base/FileIO.h"
 #include "core/data/LevelTables.h"
 #include "core/sound/SoundFiles.h"
@@ -9,7 +10,9 @@
 #include "core/state/RuntimeParam.h"
 #include "core/state/UIGlobalData.h"
 #include "core/text/Localization.h"
+#include "core/theme/Theme.h"
 #include "engine/animation/Skeleton.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Notifications.h"
 #include "engine/scene/Stage.h"
@@ -18,6 +21,7 @@
 #include "frame/TutorialHand.h"
 #include "games/connect/FlowLayer.h"
 #include "games/connect/rules/Boards.h"
+#include "games/connect/view/Palette.h"
 #include "support/LogCapture.h"
 #include "support/game/ChangedLevel.h"
 #include "support/game/GameTest.h"
@@ -146,6 +150,51 @@ TEST_F(Connect, EveryLessonCanBeFollowedToItsEndAndRefusesHints) {
         EXPECT_TRUE(screen().isInTutorial() && game().shows("skip"));
         EXPECT_EQ(screen().showHint(), IGameBase::kHintRefused);
         EXPECT_TRUE(game().solve());
+    }
+}
+
+TEST_F(Connect, EveryLessonsHandStaysWithinTheWindow) {
+    const float right = engine::Stage::get().size().width;
+    for (const LevelSpot place : {LevelSpot{0, 0, 0}, {1, 0, 0}, {1, 2, 0}, {1, 3, 0}, {1, 3, 3}, {1, 5, 0}}) {
+        openLevel(game(), kGame, place);
+        for (const frame::ProbeStroke& stroke : game().puzzle()->solvingStrokes()) {
+            for (int frame = 0; frame < 30; ++frame) {
+                game().wait(0.1f);
+                engine::Node* hand = game().find("TutorialHand");
+                if (!hand || !hand->isShown()) continue;
+                hand->forEachNode([&](engine::Node& node) {
+                    if (!dynamic_cast<const engine::Sprite*>(&node) || !node.isShown()) return;
+                    const Rect seen = node.worldBounds();
+                    EXPECT_TRUE(seen.x >= 0 && seen.right() <= right)
+                        << place.package << "/" << place.index << " " << seen.x << " to " << seen.right();
+                });
+            }
+            game().play(stroke);
+        }
+    }
+}
+
+TEST_F(Connect, InEveryThemeACellOnAPathShowsItsTintOnTheCube) {
+    for (int theme = 0; theme < kThemeCount; ++theme) {
+        game().useTheme(theme);
+        openLevel(game(), kGame, kCube);
+        const auto& answer = puzzle().level().answer;
+        // Every path but the last, which would end the level.
+        const int drawn = static_cast<int>(answer.size()) - 1;
+        for (const frame::ProbeStroke& stroke : screen().solvingStrokes()) {
+            if (stroke.part < drawn) game().play(stroke);
+        }
+        game().wait(1);
+        const Color empty = flow::groundsOf(flow::BoardKind::Cube)[1];
+        for (int path = 0; path < drawn; ++path) {
+            // The dots' own cells lie under the dots; the cells between them show the tint.
+            for (std::size_t i = 1; i + 1 < answer[path].size(); ++i) {
+                const auto* floor = game().find<engine::Sprite>(fmt::format("board/floor{}", answer[path][i]));
+                ASSERT_TRUE(floor);
+                const Color shown = empty.mixed(floor->color(), static_cast<float>(floor->opacity()) / 255);
+                EXPECT_GE(colors::deltaE(shown, empty), 5) << "theme " << theme << " path " << path;
+            }
+        }
     }
 }
 

@@ -65,6 +65,15 @@ TEST_F(Folding, TheLessonTakesRightThenDownOnly) {
     EXPECT_TRUE(game().waitFor("GameOverLayer"));
 }
 
+TEST_F(Folding, TheLessonsSmallBoardIsDrawnLargeEnoughToReadAndTouch) {
+    openLevel(game(), kGame, {0, 0, 0});
+    ASSERT_EQ(puzzle().level().columns, 2);
+    // A cell of the two by two board as wide as one of a board of six drawn 600 wide, the tilt taking a little.
+    const Vec2 left = *screen().whereIs("cell/0");
+    const Vec2 right = *screen().whereIs("cell/1");
+    EXPECT_GT(std::abs(right.x - left.x), 250);
+}
+
 TEST_F(Folding, OfTwoQuickFoldsOntoTheSameCellsTheSecondIsRefused) {
     ASSERT_TRUE(game().home());
     g_mapFoldingBlocks_Data[kRace] = {kRace, "3^2", "1^1^2^0^0^0", "0|2", 0};

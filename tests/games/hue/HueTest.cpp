@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "base/ColorDistance.h"
 #include "base/FileIO.h"
 #include "core/data/LevelTables.h"
 #include "core/state/UIGlobalData.h"
@@ -139,6 +140,22 @@ TEST_F(Hue, TheBoardIsDealtADragSwapsAndAFixedTileRefuses) {
     EXPECT_EQ(puzzle().savePosition(), before) << "a fixed tile takes no drop";
     drag(puzzle().cellOf(away), away);
     EXPECT_TRUE(puzzle().isHome(away));
+}
+
+TEST_F(Hue, TheDotOfAFixedTileStandsOutOnItsTile) {
+    // The corners blend from black, red, magenta and blue: dark and light tiles both carry a dot.
+    change(kThree);
+    openLevel(game(), kGame, kFirst);
+    waitForTheDeal();
+    int dots = 0;
+    game().mainLayer().forEachNode([&](engine::Node& node) {
+        if (node.name() != "fixed" || !node.isShown()) return;
+        ++dots;
+        const Color tile = node.parent()->children().front()->color();
+        EXPECT_GE(colors::contrast(node.color(), tile), colors::kPieceContrast)
+            << int(tile.r) << "," << int(tile.g) << "," << int(tile.b);
+    });
+    EXPECT_EQ(dots, 4);
 }
 
 TEST_F(Hue, AHintBringsTheLowestRowHomeWithStarsCostsOnceAndSurvivesReplay) {

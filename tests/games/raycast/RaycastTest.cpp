@@ -147,12 +147,17 @@ TEST_F(Raycast, WhileABlockIsCarriedOnlyTheCellThatItWouldLandInIsLitAndASkipped
     EXPECT_EQ(screen().marksShown("lesson"), 0) << "no cell stays lit for a lesson that has gone";
 }
 
-TEST_F(Raycast, TheLevelsThatBringInAKindTellOfItInTheClassicPackagesOnly) {
+TEST_F(Raycast, TheLevelsThatBringInAKindTellOfIt) {
     openLevel(game(), kGame, {0, 0, 24});
     EXPECT_EQ(screen().marksShown("note"), 1);
     EXPECT_TRUE(game().shows("raruzu_item_1"));
     openLevel(game(), kGame, {0, 0, 23});
     EXPECT_EQ(screen().marksShown("note"), 0);
+    // The extension's first level holds every kind at once, and tells of them all in its one note.
+    openLevel(game(), kGame, {1, 0, 0});
+    EXPECT_EQ(screen().marksShown("note"), 1);
+    EXPECT_TRUE(game().shows("raruzu_item_5"));
+    EXPECT_FALSE(game().shows("raruzu_item_1"));
     openLevel(game(), kGame, {1, 0, 24});
     EXPECT_EQ(screen().marksShown("note"), 0);
 }
@@ -227,6 +232,36 @@ TEST_F(Raycast, NoRayShowsPastTheGround) {
     }
 }
 
+TEST_F(Raycast, NoRayShowsPastTheWoodsPanel) {
+    game().useTheme(static_cast<int>(Theme::Wood));
+    for (const LevelSpot spot : {kFirst, LevelSpot{0, 4, 40}, LevelSpot{1, 0, 120}, LevelSpot{0, 2, 42}}) {
+        openLevel(game(), kGame, spot);
+        engine::Node* rays = game().find("puzzle/rays");
+        const engine::Node* wood = game().find("puzzle/wood");
+        ASSERT_TRUE(rays && !rays->children().empty() && wood && wood->isShown());
+        rays->setVisible(false);
+        const Result<engine::Image> without = game().host().screenshot();
+        rays->setVisible(true);
+        const Result<engine::Image> with = game().host().screenshot();
+        ASSERT_TRUE(without && with);
+        const Size seen = engine::Stage::get().size();
+        const float across = static_cast<float>(with->width()) / seen.width;
+        const float up = static_cast<float>(with->height()) / seen.height;
+        const Rect panel = wood->worldBounds();
+        int past = 0;
+        for (int y = 0; y < with->height(); ++y) {
+            for (int x = 0; x < with->width(); ++x) {
+                const std::size_t pixel = static_cast<std::size_t>(y) * with->width() + x;
+                const Vec2 at{(static_cast<float>(x) + 0.5f) / across,
+                              (static_cast<float>(with->height() - y) - 0.5f) / up};
+                if (panel.grown(-2).contains(at)) continue;
+                if (colors::deltaE(without->pixels()[pixel], with->pixels()[pixel]) > 10) ++past;
+            }
+        }
+        EXPECT_EQ(past, 0) << "package " << spot.package;
+    }
+}
+
 /// Whether `top` is painted after `below`, neither holding the other: the tree's order, parents first.
 bool paintedAfter(engine::Node& root, const engine::Node& top, const engine::Node& below) {
     int index = 0, topIndex = -1, belowIndex = -1;
@@ -236,6 +271,18 @@ bool paintedAfter(engine::Node& root, const engine::Node& top, const engine::Nod
         ++index;
     });
     return topIndex > belowIndex && belowIndex >= 0;
+}
+
+TEST_F(Raycast, ATargetShowsOverTheBlocksAroundIt) {
+    change(kNailed);
+    openLevel(game(), kGame, kFirst);
+    const engine::Node* target = game().find("puzzle/target0");
+    ASSERT_TRUE(target);
+    for (int block = 0; block < 3; ++block) {
+        const engine::Node* item = game().find(fmt::format("puzzle/block{}", block));
+        ASSERT_TRUE(item);
+        EXPECT_TRUE(paintedAfter(game().mainLayer(), *target, *item)) << block;
+    }
 }
 
 TEST_F(Raycast, TheTallestBoardLeavesTheStarterPacksTimeReadable) {

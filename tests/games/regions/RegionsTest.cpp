@@ -2,13 +2,18 @@
 
 #include <gmock/gmock.h>
 
+#include "base/ColorDistance.h"
 #include "core/data/LevelRecords.h"
 #include "core/state/Messages.h"
 #include "core/state/UIGlobalData.h"
+#include "core/text/Localization.h"
 #include "core/theme/Theme.h"
+#include "engine/graphics/Label.h"
 #include "engine/scene/Notifications.h"
+#include "frame/skin/SkinRows.h"
 #include "games/regions/ShikakuLayer.h"
 #include "games/regions/ShikakuLayer_Logic.h"
+#include "games/regions/view/PaintBoardView.h"
 #include "support/game/ChangedLevel.h"
 #include "support/game/GameTest.h"
 #include "support/game/PlayerSteps.h"
@@ -224,6 +229,34 @@ TEST_F(Regions, ArmsAreDrawnCutAndPulledBackByTheFinger) {
     continueLevel(game(), kGame, kSmallChains);
     EXPECT_EQ(chains().marksShown("hint"), 1);
     ASSERT_TRUE(game().solve() && game().waitFor("GameOverLayer"));
+}
+
+TEST_F(Regions, InEveryThemeARegionStandsOutFromTheBareCellsAndACoveredCellFromABareOne) {
+    // Plainly apart, if less than two pieces side by side must be.
+    constexpr float kApart = 15;
+    for (int theme = 0; theme < kThemeCount; ++theme) {
+        game().useTheme(theme);
+        const Color bare = frame::skinColor("shikakuBg1");
+        for (const Color clue : regions::kCluePalette) {
+            EXPECT_GE(colors::deltaE(clue, bare), kApart)
+                << "theme " << theme << " clue " << int(clue.r) << "," << int(clue.g) << "," << int(clue.b);
+        }
+        // A covered cell also has its number's arm across it.
+        EXPECT_GE(colors::deltaE(frame::skinColor("shikakuBg2"), bare), kApart * 2 / 3) << "theme " << theme;
+    }
+}
+
+TEST_F(Regions, TheFirstLevelMetWithAShapesPictureSaysWhatItAsks) {
+    // Regular A-1 comes after Novice A and B, which hold numbers and rectangles only; Giant opens by itself.
+    const std::pair<LevelSpot, bool> cases[] = {
+        {{0, 1, 0}, true}, {{1, 1, 0}, true}, {{0, 1, 1}, false}, {{0, 5, 3}, false}, {{0, 2, 0}, false}};
+    for (const auto& [spot, tells] : cases) {
+        openLevel(game(), kGame, spot);
+        const auto* line = game().find<engine::Label>("title");
+        EXPECT_EQ(line && line->isShown() && line->text() == game_ui::localized("shi_tip_shape"), tells)
+            << spot.mode << " " << spot.package << " " << spot.index;
+        EXPECT_FALSE(game().shows("TutorialHand") && game().find("TutorialHand")->isShown()) << "no hand for it";
+    }
 }
 
 TEST_F(Regions, AChangeOfThemeMovesNothing) {

@@ -116,6 +116,27 @@ TEST_F(Sliding, SkipFreesBothSokobanLessons) {
     }
 }
 
+TEST_F(Sliding, AGoalUnderTheHeroShowsAroundItAndTheWallHasNoStrayCorners) {
+    // The room of kRoom with cells 18 and 26 taken out, so that 19 and 25 touch only at a corner, where no corner
+    // piece belongs; the hero starts on the goal.
+    //   row 3:  . . . . #
+    //   row 2:  @ $ . # .
+    //   row 1:  . . . . .
+    std::string cells = kRoomCells;
+    cells[2 * 18] = '0';
+    cells[2 * 26] = '0';
+    const SokobanData room{7, "7^5", cells, "16", "15", 15, "l"};
+    ASSERT_TRUE(game().home());
+    change("data/SokobanData.csv", room);
+    openSokoban(0, 7);
+    EXPECT_EQ(sokoban().marksShown("goalUnderHero"), 1);
+    // Three at the room's corners, and the top right of 19 and of 25.
+    EXPECT_EQ(sokoban().marksShown("wallCorner"), 5);
+    swipe(Direction::Up);
+    EXPECT_EQ(sokoban().game().hero(), 22);
+    EXPECT_EQ(sokoban().marksShown("goalUnderHero"), 0) << "the goal it left is back to its own size";
+}
+
 TEST_F(Sliding, SwipesStepAndPushAndAnUndoStaysUndoneAfterContinuing) {
     openRoom();
     EXPECT_EQ(sokoban().marksShown("home"), 0);

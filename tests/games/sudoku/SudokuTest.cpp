@@ -6,6 +6,9 @@
 #include "core/state/Messages.h"
 #include "core/state/RuntimeParam.h"
 #include "core/state/UIGlobalData.h"
+#include "core/store/Key.h"
+#include "core/store/UserFileData.h"
+#include "core/theme/Theme.h"
 #include "drive/driver/screens/Screens.h"
 #include "engine/scene/Notifications.h"
 #include "games/sudoku/SudokuItem.h"
@@ -128,6 +131,49 @@ TEST_F(Sudoku, TheKeysAreRoundAndApartAndEachTakesTheTapsOnItsOwnCircle) {
     EXPECT_EQ(puzzle().number(cell), 0) << "between two circles no key is pressed";
 }
 
+TEST_F(Sudoku, InEveryThemeTheKeysStandApartAndEachTakesOnlyTheTapsOnItself) {
+    for (int theme = 0; theme < kThemeCount; ++theme) {
+        game().useTheme(theme);
+        openLevel(game(), kGame, {0, 1, 5});
+        const int cell = puzzle().level().open.front();
+        std::vector<const SudokuTouchItem*> keys;
+        for (int digit = 1; digit <= kSide; ++digit) {
+            keys.push_back(screen().find<SudokuTouchItem>(fmt::format("key{}", digit)));
+            ASSERT_TRUE(keys.back());
+        }
+        for (int digit = 1; digit < kSide; ++digit) {
+            // Along the way from one key's middle to the next, no point is on both, and under the wood skin a point
+            // on a key is on its drawn tile and on no other tile.
+            const Vec2 from = screen().keyCentre(digit);
+            const Vec2 to = screen().keyCentre(digit + 1);
+            for (float along = 0; along <= 1; along += 0.02f) {
+                const Vec2 point = glm::mix(from, to, along);
+                const Vec2 world = screen().toWorld(point);
+                int holding = 0;
+                int drawn = 0;
+                for (const SudokuTouchItem* key : keys) {
+                    holding += key->holds(point) ? 1 : 0;
+                    const engine::Node& ground = *key->children().front();
+                    drawn += ground.containsWorldPoint(world) ? 1 : 0;
+                    if (theme == static_cast<int>(Theme::Wood) && key->holds(point)) {
+                        EXPECT_TRUE(ground.containsWorldPoint(world)) << digit << " at " << along;
+                    }
+                }
+                EXPECT_LE(holding, 1) << "theme " << theme << " keys " << digit << " at " << along;
+                if (theme == static_cast<int>(Theme::Wood)) {
+                    EXPECT_LE(drawn, 1) << digit << " at " << along;
+                }
+            }
+        }
+        for (int digit = 1; digit <= kSide; ++digit) {
+            if (puzzle().selected() != cell) tapCell(cell);
+            tapKey(digit);
+            EXPECT_EQ(puzzle().number(cell), digit) << "theme " << theme;
+            tapKey(digit);
+        }
+    }
+}
+
 TEST_F(Sudoku, ARepeatedNumberShowsOnBothCellsAndASecondPressClearsIt) {
     openLevel(game(), kGame, {0, 1, 5});
     const auto [cell, given] = openCellBesideAGiven();
@@ -219,9 +265,14 @@ TEST_F(Sudoku, TheWoodBoardReplacesTheLinesAndGoesAgainWithTheTheme) {
     game().useTheme(static_cast<int>(Theme::Wood));
     openLevel(game(), kGame, {0, 1, 1});
     EXPECT_EQ(screen().marksShown("wood"), 5) << "a board and four bars";
-    const engine::Node* first = game().find("key1");
+    const auto* first = game().find<SudokuTouchItem>("key1");
     ASSERT_TRUE(first);
-    EXPECT_FLOAT_EQ(first->position().x, 0) << "the scattered keys start at the screen's left edge";
+    // The first key's slot, as wide as the row's step and a little more, starts at the screen's left edge.
+    const auto* second = game().find<SudokuTouchItem>("key2");
+    ASSERT_TRUE(second);
+    const float step = second->position().x - first->position().x;
+    EXPECT_NEAR(first->position().x + first->side() / 2, step * 60 / 110, 0.01f)
+        << "the scattered keys start at the screen's left edge";
     game().useTheme(static_cast<int>(Theme::Normal));
     engine::notify(msg::kThemeChange);
     EXPECT_EQ(screen().marksShown("wood"), 0);

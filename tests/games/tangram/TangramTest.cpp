@@ -375,8 +375,25 @@ TEST_F(Tangram, TheTwoLevelsAfterTheLessonSayWhatThePiecesFill) {
         EXPECT_EQ(line != nullptr, says) << index;
         if (line) {
             EXPECT_EQ(line->text(), game_ui::localized("tan_fill_square"));
+            // Done with once the square is full, so that the solved board's picture holds the board alone.
+            ASSERT_TRUE(game().solve() && game().waitFor("GameOverLayer"));
+            EXPECT_FALSE(line->isShown()) << index;
         }
     }
+}
+
+TEST_F(Tangram, TheFigureLessonsLineStaysInOnePlaceThroughEveryStep) {
+    openLevel(game(), kGame, kFigureLesson);
+    std::optional<float> height;
+    for (const frame::ProbeStroke& stroke : classic().solvingStrokes()) {
+        if (const auto* saying = classic().find<engine::Label>("saying")) {
+            if (!height) height = saying->position().y;
+            EXPECT_FLOAT_EQ(saying->position().y, *height) << "piece " << stroke.part;
+        }
+        game().play(stroke);
+        game().wait(0.5f);
+    }
+    EXPECT_TRUE(height.has_value());
 }
 
 TEST_F(Tangram, EachTouchOfTheClassicProbeLandsWellInsideItsPiece) {

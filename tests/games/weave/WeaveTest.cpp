@@ -5,12 +5,14 @@
 #include "core/state/Messages.h"
 #include "core/state/RuntimeParam.h"
 #include "core/state/UIGlobalData.h"
+#include "core/text/Localization.h"
 #include "engine/graphics/Label.h"
 #include "engine/graphics/TextureCache.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Notifications.h"
 #include "engine/scene/Stage.h"
 #include "frame/hud/UndoTab.h"
+#include "frame/skin/SkinRows.h"
 #include "games/weave/WeaveLayer.h"
 #include "support/LogCapture.h"
 #include "support/game/GameTest.h"
@@ -199,7 +201,29 @@ TEST_F(Weave, ATouchOnTheMirrorRopePointsAtTheRopeThatMovesIt) {
     input().touchEnded(0, middleOf(mirrored.a, mirrored.b));
     EXPECT_EQ(puzzle().position(), before);
     EXPECT_GE(screen().get("flashes").children().size(), 2u);
-    EXPECT_TRUE(game().shows("floatingTip"));
+    // It says what to do, and all the while it rises and fades it stays clear of the board's pegs.
+    const engine::Node* tip = game().find("floatingTip");
+    ASSERT_TRUE(tip);
+    EXPECT_TRUE(game().shows("floatingTip/text"));
+    EXPECT_EQ(game().find<engine::Label>("floatingTip/text")->text(), game_ui::localized("rope_tip_mirror"));
+    const float pegsTop = screen().toWorld(layout().board(puzzle().size() * puzzle().size() - 1)).y;
+    for (int frame = 0; frame < 120 && game().shows("floatingTip"); frame += 10) {
+        EXPECT_GT(game().find("floatingTip")->worldBounds().y, pegsTop + layout().item() / 2) << frame;
+        game().wait(10 / 60.f);
+    }
+}
+
+TEST_F(Weave, OnceTwoRopesCoverTheFigureNeitherWaitsSoThePictureShowsBothWhole) {
+    openLevel(game(), kGame, kTwo);
+    const Color waiting[] = {frame::skinColor("rope_double_cha1"), frame::skinColor("rope_double_cha4")};
+    const auto waitingPegs = [&] {
+        int count = 0;
+        for (const auto& peg : screen().get("pegs").children()) count += std::ranges::count(waiting, peg->color());
+        return count;
+    };
+    EXPECT_GT(waitingPegs(), 0) << "while played, the rope that does not answer waits";
+    ASSERT_TRUE(game().solve());
+    EXPECT_EQ(waitingPegs(), 0);
 }
 
 TEST_F(Weave, EveryDropIsMirroredEvenAfterAQuickDrag) {

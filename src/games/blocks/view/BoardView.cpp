@@ -20,6 +20,8 @@ constexpr float kTrayInset = 12;
 constexpr float kLipDepth = 10;
 constexpr Cell kBelow{0, -1};
 constexpr float kStarScale = 0.3f;
+/// A lesson's target marks show the piece's colour at this opacity at most, so that they never pass for it.
+constexpr int kMarkOpacity = 110;
 
 constexpr float kLiftSeconds = 0.11f;
 /// A carried piece that has not moved for this long is painted as it is at rest, as a picture of the board shows it.
@@ -247,7 +249,8 @@ engine::Ref<engine::Node> BoardView::addTargetMarks(PieceId id) {
         Node* mark = marks->addChild(cellSprite(m_layout, cell, lookOf(level.lattice()).markRow));
         mark->setPosition(m_layout.boxOf(cell).center());
         mark->setColor(layered ? Color::white() : colorOf(level, id));
-        mark->setOpacity(255);
+        // At the top of its blink a mark is still a ghost of the piece, never the piece itself.
+        mark->setOpacity(kMarkOpacity);
     }
     marks->run(act::blink(1));
     addChild(marks, layered ? kStars : kMarks);

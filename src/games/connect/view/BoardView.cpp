@@ -51,7 +51,9 @@ BoardView::BoardView(const Puzzle& puzzle, Size screen, Metrics metrics) : m_met
 bool BoardView::init() {
     buildGround();
     for (NodeId node = 0; node < board().nodeCount(); ++node) {
-        m_vecDiban.emplace_back(*addChild(createPiece(Piece::Floor, node), kFloor));
+        engine::Sprite* floor = addChild(createPiece(Piece::Floor, node), kFloor);
+        floor->setName(fmt::format("floor{}", node));
+        m_vecDiban.emplace_back(*floor);
     }
     m_marks = addChild(Node::create(), kMarks);
     m_marks->setName("marks");
@@ -157,9 +159,12 @@ void BoardView::addDiban() {
     for (Colour colour = 0; colour < paths().colourCount(); ++colour) {
         const Path& path = paths().of(colour);
         if (path.size() < 2 || colour == m_puzzle.drawingColour()) continue;
+        // A colour lost on the cells tints them in its rim, as it is outlined on the board.
+        const Color color = colorOf(board().kind(), colour);
+        const Color tint = rimOf(color, m_grounds).value_or(color);
         for (std::size_t i = 0; i < path.size(); ++i) {
             const float delay = kRippleSeconds * static_cast<float>(i) / static_cast<float>(path.size());
-            m_vecDiban[path[i]].show(colorOf(board().kind(), colour), delay);
+            m_vecDiban[path[i]].show(tint, delay);
             tinted[path[i]] = true;
         }
     }

@@ -39,14 +39,6 @@ constexpr float kPointScale = 0.7f;
 constexpr float kWoodMargin = 100;
 constexpr float kBumpSeconds = 0.12f;
 
-/// The fifteen clue colours, in the order of the clues of a level.
-constexpr Color kPalette[] = {
-    Color::rgb(255, 144, 0),  Color::rgb(85, 157, 255),  Color::rgb(193, 85, 255), Color::rgb(134, 45, 255),
-    Color::rgb(249, 47, 142), Color::rgb(117, 158, 5),   Color::rgb(85, 221, 255), Color::rgb(119, 64, 0),
-    Color::rgb(144, 0, 58),   Color::rgb(7, 59, 146),    Color::rgb(224, 56, 56),  Color::rgb(0, 119, 90),
-    Color::rgb(212, 214, 27), Color::rgb(116, 102, 144), Color::rgb(7, 135, 154),
-};
-
 int distance(Color a, Color b) {
     const int r = a.r - b.r, g = a.g - b.g, bl = a.b - b.b;
     return r * r + g * g + bl * bl;
@@ -69,14 +61,14 @@ std::vector<Color> shownColours(const PaintLevel& level) {
         }
     }
     std::vector<Color> shown(clues);
-    std::vector<bool> used(std::size(kPalette), false);
+    std::vector<bool> used(std::size(kCluePalette), false);
     for (int k = 0; k < clues; ++k) {
         int best = -1, bestDistance = -1;
-        for (int p = 0; p < std::ssize(kPalette); ++p) {
+        for (int p = 0; p < std::ssize(kCluePalette); ++p) {
             if (used[p]) continue;
             int nearest = 1 << 30;
             for (int other = 0; other < k; ++other) {
-                if (touches[k][other]) nearest = std::min(nearest, distance(kPalette[p], shown[other]));
+                if (touches[k][other]) nearest = std::min(nearest, distance(kCluePalette[p], shown[other]));
             }
             if (nearest > bestDistance) {
                 bestDistance = nearest;
@@ -84,7 +76,7 @@ std::vector<Color> shownColours(const PaintLevel& level) {
             }
         }
         used[best] = true;
-        shown[k] = kPalette[best];
+        shown[k] = kCluePalette[best];
     }
     return shown;
 }
@@ -131,7 +123,7 @@ public:
     }
 
     void refreshSkin(int colour) {
-        m_square->setColor(colour == kWhite ? frame::skinColor(kEmptyRow) : kPalette[colour]);
+        m_square->setColor(colour == kWhite ? frame::skinColor(kEmptyRow) : m_colours[colour]);
     }
 
     void bump() {

@@ -17,6 +17,15 @@ namespace regions {
 
 class PaintCell;
 
+/// The fifteen clue colours, handed out to the clues of a level by `PaintBoardView`. An unpainted cell stands apart
+/// from each of them in every theme.
+inline constexpr Color kCluePalette[] = {
+    Color::rgb(255, 144, 0),  Color::rgb(85, 157, 255),  Color::rgb(193, 85, 255), Color::rgb(134, 45, 255),
+    Color::rgb(249, 47, 142), Color::rgb(117, 158, 5),   Color::rgb(85, 221, 255), Color::rgb(119, 64, 0),
+    Color::rgb(144, 0, 58),   Color::rgb(7, 59, 146),    Color::rgb(224, 56, 56),  Color::rgb(0, 119, 90),
+    Color::rgb(212, 214, 27), Color::rgb(116, 102, 144), Color::rgb(7, 135, 154),
+};
+
 /// Where the cells of a painting board lie: squares of 125, or 115 and 100 on boards of 9 and 10, centred.
 struct PaintGeometry {
     Grid grid;

@@ -428,6 +428,8 @@ std::optional<Vec2> SokobanLayer::whereIs(std::string_view thing) const {
 int SokobanLayer::marksShown(std::string_view kind) const {
     if (kind == "hint") return hintBought() ? 1 : 0;
     if (kind == "solving") return m_phase == HintPhase::Solving ? 1 : 0;
+    if (kind == "goalUnderHero") return m_board ? m_board->widenedGoals() : 0;
+    if (kind == "wallCorner") return m_board ? m_board->cornerCount() : 0;
     if (kind == "home") {
         return static_cast<int>(
             std::ranges::count_if(m_game->boxes(), [&](int box) { return m_game->level().goal[box]; }));

@@ -22,7 +22,8 @@ public:
     std::vector<frame::ProbeStroke> solvingStrokes() const override;
     /// "cell/N" is the middle of cell N, row by row from the bottom left; "hero", "box/N" and "undo" as named.
     std::optional<Vec2> whereIs(std::string_view thing) const override;
-    /// "hint" is 1 once the hint is bought, "home" counts the crates on goals, "solving" is 1 while the solver runs.
+    /// "hint" is 1 once the hint is bought, "home" counts the crates on goals, "solving" is 1 while the solver runs,
+    /// "goalUnderHero" is 1 while the hero stands on a goal and "wallCorner" counts the wall's corner pieces.
     int marksShown(std::string_view kind) const override;
 
     const sliding::Sokoban& game() const { return *m_game; }

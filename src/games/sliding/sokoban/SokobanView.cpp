@@ -13,6 +13,7 @@ constexpr float kMoveSeconds = 0.12f;
 constexpr float kWallShare = 0.16f;  ///< Of a cell: how thick the wall is.
 constexpr char kCornerRow[] = "sokobantiao1";
 constexpr char kCrateSkeleton[] = "animation/sokoban/sokobanitem.skel";
+constexpr float kGoalUnderHero = 1.05f;  ///< Of a cell: the goal mark's side while the hero stands on it.
 constexpr int kCellZ = 1;
 constexpr int kWallZ = 2;
 constexpr int kBoxZ = 3;
@@ -26,10 +27,18 @@ BoardGeometry geometryOf(const sliding::SokobanLevel& level, Size visible) {
 }
 
 SokobanBg::SokobanBg(const sliding::SokobanLevel& level, int index, float cell)
-    : m_floorRow((level.rowOf(index) + level.columnOf(index)) % 2 == 0 ? kFloorRow : kOtherFloorRow) {
+    : m_index(index),
+      m_cell(cell),
+      m_floorRow((level.rowOf(index) + level.columnOf(index)) % 2 == 0 ? kFloorRow : kOtherFloorRow) {
     setSize({cell, cell});
     m_floor = addChild(frame::skinSprite(m_floorRow, {cell / 2, cell / 2}, {cell, cell}));
     if (level.goal[index]) m_goal = addChild(frame::skinSprite(kGoalRow, {cell / 2, cell / 2}, {cell / 2, cell / 2}));
+}
+
+void SokobanBg::setUnderHero(bool under) {
+    // Its ring then falls just outside the hero's circle, which is three quarters of a cell across.
+    const float side = m_cell * (under ? kGoalUnderHero : 0.5f);
+    if (m_goal) m_goal->setSize({side, side});
 }
 
 void SokobanBg::refreshSkin() {
@@ -106,7 +115,10 @@ void SokobanBoard::addWall() {
         }
         for (const Direction vertical : {Direction::Up, Direction::Down}) {
             for (const Direction horizontal : {Direction::Left, Direction::Right}) {
-                if (!open(index, vertical) || !open(index, horizontal)) continue;
+                // Where two floor cells touch only at a corner, the bars of both already meet there.
+                const int beside = level.neighbour(index, vertical);
+                const int diagonal = beside < 0 ? -1 : level.neighbour(beside, horizontal);
+                if (!open(index, vertical) || !open(index, horizontal) || level.isFloor(diagonal)) continue;
                 const Vec2 offset{(horizontal == Direction::Left ? -1 : 1) * (cell + wall) / 2,
                                   (vertical == Direction::Down ? -1 : 1) * (cell + wall) / 2};
                 m_corners.push_back(addChild(frame::skinSprite(kCornerRow, c + offset, {wall, wall}), kWallZ));
@@ -131,6 +143,7 @@ void SokobanBoard::show(bool animated) {
         m_boxes[box]->setIfSuccess(level.goal[m_game.boxes()[box]]);
     }
     place(*m_hero, m_game.hero());
+    for (SokobanBg* cell : m_cells) cell->setUnderHero(cell->index() == m_game.hero());
 }
 
 void SokobanBoard::settle() {

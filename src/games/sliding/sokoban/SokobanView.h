@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/animation/Skeleton.h"
@@ -36,7 +37,14 @@ public:
     SokobanBg(const sliding::SokobanLevel& level, int index, float cell);
     void refreshSkin();
 
+    int index() const { return m_index; }
+    /// The hero is larger than the goal mark, so a goal under the hero widens into a ring around it.
+    void setUnderHero(bool under);
+    bool isGoalWidened() const { return m_goal && m_goal->size().width > m_cell / 2; }
+
 private:
+    int m_index;
+    float m_cell;
     const char* m_floorRow;
     engine::Sprite* m_floor = nullptr;
     engine::Sprite* m_goal = nullptr;
@@ -74,6 +82,8 @@ public:
     void refreshSkin();
 
     const BoardGeometry& geometry() const { return m_geometry; }
+    int cornerCount() const { return static_cast<int>(m_corners.size()); }
+    int widenedGoals() const { return static_cast<int>(std::ranges::count_if(m_cells, &SokobanBg::isGoalWidened)); }
 
 private:
     void addWall();

@@ -102,7 +102,8 @@ void BoardView::build() {
 
 RopeLook BoardView::lookOf(int rope) const {
     const Variant variant = m_puzzle.level().variant;
-    const bool answering = rope == m_puzzle.activeRope();
+    // Once the figure is covered no rope waits: both show whole, as the solved board's picture does.
+    const bool answering = rope == m_puzzle.activeRope() || m_puzzle.solved();
     const char* row = kRope;
     if (variant == Variant::Mirror && rope == 1) row = kMirrorRope;
     if (variant == Variant::Two) row = kTwoRopes[rope][answering];
@@ -159,7 +160,7 @@ void BoardView::placePegs() {
     const float item = m_layout.item();
     for (const Peg& peg : m_puzzle.position().pegs) {
         const char* row = kPeg;
-        if (variant == Variant::Two) row = kTwoPegs[peg.rope][peg.rope == m_puzzle.activeRope()];
+        if (variant == Variant::Two) row = kTwoPegs[peg.rope][peg.rope == m_puzzle.activeRope() || m_puzzle.solved()];
         auto sprite = frame::skinSprite(kPeg, m_layout.board(peg.id) + Vec2(0, 5 * item / 80), {item, item});
         frame::paintAs(*sprite, row);
         if (variant == Variant::Mirror && peg.rope == 1) frame::paintAs(*sprite, kMirrorMarker);

@@ -33,6 +33,7 @@ const ScreenList kScreens{
     {"raycast-note-glass", noted(5)},
     {"raycast-note-portals", noted(1)},
     {"raycast-note-prisms", noted(6)},
+    {"raycast-note-extension", [](Driver& driver) { driver.level("RARUZU", kExtensionMode, 0, 0); }},
     {"raycast-glass", hinted(kClassicMode, 5, 20)},
     {"raycast-portals", hinted(kClassicMode, 1, 30)},
     {"raycast-prisms", hinted(kClassicMode, 6, 33)},

@@ -21,6 +21,8 @@ const ScreenList kScreens{
     {"regions-lesson-chains", lesson(kExtensionMode, 0, 0)},
     {"regions-lesson-pull-back", lesson(kExtensionMode, 0, 1)},
     {"regions-painting", halfSolved(kClassicMode, 1, 20)},
+    {"regions-painting-first-shapes", lesson(kClassicMode, 1, 0)},
+    {"regions-painting-giant-first", lesson(kExtensionMode, 1, 0)},
     {"regions-painting-shapes", halfSolved(kClassicMode, 3, 30)},
     {"regions-painting-giant", halfSolved(kExtensionMode, 1, 140)},
     {"regions-painting-tower", halfSolved(kExtensionMode, 2, 60)},
