@@ -5,6 +5,7 @@
 
 #include "base/FileIO.h"
 #include "base/Log.h"
+#include "base/Printable.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpriteFrameCache.h"
@@ -70,7 +71,7 @@ Promotion::Anim Promotion::GetNewAnimByIndex(const std::vector<GameFiles::Anim>&
 bool Promotion::loadPicture(const std::string& path) {
     if (path.empty()) return true;
     const auto texture = engine::textures().load(path);
-    if (!texture) Log::warning("--unitypushad-- {}", texture.error());
+    if (!texture) Log::warning("--unitypushad-- {}", printable(texture.error(), kLongestLine));
     return static_cast<bool>(texture);
 }
 

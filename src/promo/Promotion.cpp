@@ -8,6 +8,7 @@
 
 #include "base/FileIO.h"
 #include "base/Log.h"
+#include "base/Printable.h"
 #include "base/Random.h"
 #include "engine/scene/Stage.h"
 #include "promo/rules/Packs.h"
@@ -30,13 +31,13 @@ Promotion::~Promotion() {
 }
 
 void Promotion::detail(const std::string& line) const {
-    if (m_logLevel == 1) Log::warning("{}", line);
+    if (m_logLevel == 1) Log::warning("{}", printable(line, kLongestLine));
 }
 
 void Promotion::report(const Outcome& outcome) {
     for (const Line& line : outcome.lines) {
         if (line.always) {
-            Log::info("{}", line.text);
+            Log::info("{}", printable(line.text, kLongestLine));
         } else {
             detail(line.text);
         }
@@ -72,7 +73,7 @@ std::string Promotion::packsFolder() const {
 
 void Promotion::onConfig(Fetcher::Answer answer) {
     if (!answer.ok) {
-        Log::warning("--unitypushad-- donwload error: {}", answer.error);
+        Log::warning("--unitypushad-- donwload error: {}", printable(answer.error, kLongestLine));
         m_updating = false;
         return;
     }

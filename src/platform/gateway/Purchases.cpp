@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Log.h"
+#include "base/Printable.h"
 #include "core/state/GoodsData.h"
 #include "core/state/Messages.h"
 #include "core/state/UIGlobalData.h"
@@ -137,9 +138,9 @@ void Purchases::purchaseCallBack(const std::string& productId, bool late) {
     });
 
     if (product) {
-        Log::info("++++++++++++++purchase_success++++++++{}", productId);
+        Log::info("++++++++++++++purchase_success++++++++{}", printable(productId));
     } else {
-        Log::warning("The store reported a purchase of the unknown product \"{}\"", productId);
+        Log::warning("The store reported a purchase of the unknown product \"{}\"", printable(productId));
         if (!late) globalData().m_ifClick = true;
     }
     m_analytics.myTGAEvent("gga_purchase", {"ID", "Day"}, {suffix, std::to_string(globalData().m_gameDay)});
