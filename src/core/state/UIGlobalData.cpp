@@ -43,7 +43,7 @@ bool isRolledBack() {
     return platformServices().myGetFirebaseABTestValue("versionback") == 2;
 }
 
-void storeFirstRunValues(int now) {
+void storeFirstRunValues(std::int64_t now) {
     store().transaction([now] {
         DayCounters::recordFirstStart(now);
         store().set(key::kAdGateStart, key::kGateOpen);
@@ -94,7 +94,7 @@ UIGlobalData::UIGlobalData() : m_goodsData(std::make_unique<GoodsData>()) {}
 UIGlobalData::~UIGlobalData() = default;
 
 void UIGlobalData::checkAllData() {
-    const int now = getCurTime_sec();
+    const std::int64_t now = getCurTime_sec();
     loadPlayerLevel();
     loadGameStr();
 
@@ -147,8 +147,8 @@ void UIGlobalData::changeGameDataStr(const MapDataPaths& paths) {
     for (const auto& [table, path] : paths) m_mapDataPath[table] = path;
 }
 
-int UIGlobalData::getCurTime_sec() {
-    return core::clampToInt(Clock::now());
+std::int64_t UIGlobalData::getCurTime_sec() {
+    return Clock::now();
 }
 
 int UIGlobalData::levelUp() {

@@ -156,6 +156,11 @@ int UserFileData::GetIntForKey(std::string_view key, int fallback) const {
     return text ? CommUtils::stringToInt(*text) : fallback;
 }
 
+std::int64_t UserFileData::GetInt64ForKey(std::string_view key, std::int64_t fallback) const {
+    const auto text = find(key);
+    return text ? CommUtils::stringToInt64(*text) : fallback;
+}
+
 bool UserFileData::GetBoolForKey(std::string_view key, bool fallback) const {
     return GetIntForKey(key, fallback ? 1 : 0) != 0;
 }

@@ -74,7 +74,7 @@ void reportClaim(Kind kind, int step) {
 /// The reward and the mark that it was taken are one step, so that a quit can neither lose nor repeat it.
 void claim(Kind kind, int prize) {
     UserFileData& store = core::store();
-    const int now = UIGlobalData::getCurTime_sec();
+    const std::int64_t now = UIGlobalData::getCurTime_sec();
     const int step = claimedDays();
     store.transaction([&] {
         if (kind == Kind::FreeGift) {
