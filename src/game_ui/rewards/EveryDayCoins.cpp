@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include "base/Random.h"
+#include "core/progress/RewardDay.h"
 #include "core/sound/SoundManager.h"
 #include "core/state/Messages.h"
 #include "core/state/UIGlobalData.h"
@@ -81,7 +82,7 @@ void claim(Kind kind, int prize) {
             store.set(key::kGiftTakenTime, now);
         } else {
             store.set(key::kDailyRewardStep, rewards::stepAfterClaim(kind, step));
-            core::storeToday(key::kDailyRewardClaimed);
+            core::storeRewardClaimed();
         }
         if (prize == kHintDiscount) {
             store.set(key::kHintOffStart, now);
