@@ -102,6 +102,9 @@ void UIGlobalData::checkAllData() {
     if (firstRun) {
         reportFirstRun();
         storeFirstRunValues(now);
+    } else if (!store().findKey(key::kCoins.name)) {
+        // The first start stores them, so only a damaged save with nothing to rebuild it from lacks them.
+        store().set(key::kCoins, kStartingCoins);
     }
     m_ifNewPlayer = firstRun || getAllPassLevel() == 0;
     if (!store().get(kNotificationsInitialised)) {
