@@ -140,7 +140,12 @@ std::map<std::string, Value, std::less<>> parseSettings(std::string_view text, c
 
 std::string TextSetting::get() const {
     const std::optional<Value> value = givenValue(name);
-    return value ? value->text : std::string(fallback);
+    if (!value) return std::string(fallback);
+    if (length != 0 && value->text.size() != length) {
+        reportOnce(*value, name, fmt::format("{} bytes long", length));
+        return std::string(fallback);
+    }
+    return value->text;
 }
 
 int NumberSetting::get() const {
