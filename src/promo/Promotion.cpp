@@ -78,13 +78,11 @@ void Promotion::onConfig(Fetcher::Answer answer) {
         return;
     }
     m_strNewConfig = answer.bytes.empty() ? std::string() : xxtea_decrypt(answer.bytes, m_options.key);
-    const std::string keptPath = m_options.folder + kConfigFile;
-    std::optional<std::string> kept;
-    if (file::exists(keptPath)) {
-        auto text = file::read(keptPath, Config::kMaxBytes);
-        kept = text ? *text : std::string();
+    const KeptConfig kept = readKeptConfig(m_options.folder);
+    if (!kept.problem.empty()) {
+        Log::warning("--unitypushad-- {}; every pack is fetched again", printable(kept.problem, kLongestLine));
     }
-    const auto packs = packsToFetch(kept, m_strNewConfig);
+    const auto packs = packsToFetch(kept.text, m_strNewConfig);
     if (!packs) {
         detail(packs.error());
         m_updating = false;
