@@ -131,9 +131,20 @@ double brightness(const std::string& display) {
 
 TEST_P(StartRefused, SaysWhyOnTheTerminalAndInAWindowOfTheDesktop) {
     if (!onPath("Xvfb") || !onPath("import") || !onPath("convert")) GTEST_SKIP() << "Xvfb and ImageMagick are needed";
-    const Display display;
-    ASSERT_FALSE(display.name().empty()) << "Xvfb did not start";
-    ASSERT_EQ(brightness(display.name()), 0) << "an empty screen is black";
+    // A server may lose its display to another that starts at the same moment, or answer only a moment after it
+    // names it: one whose screen cannot be read is started again.
+    std::optional<Display> server;
+    double before = -1;
+    for (int attempt = 0; attempt < 3 && before < 0; ++attempt) {
+        server.emplace();
+        for (const auto deadline = WallClock::now() + std::chrono::seconds(5);
+             !server->name().empty() && before < 0 && WallClock::now() < deadline;) {
+            before = brightness(server->name());
+            if (before < 0) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+    }
+    const Display& display = *server;
+    ASSERT_EQ(before, 0) << "an empty screen is black, on " << display.name();
     Start start(folder / "data", display.name(), folder / "errors.txt");
 
     // The box waits for the person at the desktop, and the game with it.
