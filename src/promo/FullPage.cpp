@@ -5,6 +5,7 @@
 
 #include "base/FileIO.h"
 #include "base/Log.h"
+#include "base/Printable.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpriteFrameCache.h"
@@ -52,10 +53,12 @@ bool isFile(const std::string& path) {
 Promotion::Anim Promotion::GetNewAnimByIndex(const std::vector<GameFiles::Anim>& list, int index) {
     if (index < 0 || index >= static_cast<int>(list.size()) || list[index].first.empty()) return {};
     const std::string& stem = list[index].second;
-    const auto broken = [this](const std::string& why) {
-        Log::warning("--unitypushad-- {}", why);
-        // Fetch every pack again at the next start.
-        (void)file::remove(m_options.folder + kConfigFile);
+    // Packs are checked whole as they arrive, so fetching this one again would bring the same fault: the game is
+    // left out of the page until its server sends another version.
+    const auto broken = [this, &stem](const std::string& why) {
+        if (m_brokenAnimations.insert(stem).second) {
+            Log::warning("--unitypushad-- {}; the game is not shown", printable(why, kLongestLine));
+        }
         return Anim();
     };
     if (!isFile(stem + ".json") || !isFile(stem + ".atlas") || !isFile(stem + ".png")) {
@@ -70,7 +73,7 @@ Promotion::Anim Promotion::GetNewAnimByIndex(const std::vector<GameFiles::Anim>&
 bool Promotion::loadPicture(const std::string& path) {
     if (path.empty()) return true;
     const auto texture = engine::textures().load(path);
-    if (!texture) Log::warning("--unitypushad-- {}", texture.error());
+    if (!texture) Log::warning("--unitypushad-- {}", printable(texture.error(), kLongestLine));
     return static_cast<bool>(texture);
 }
 
@@ -145,8 +148,11 @@ bool Promotion::CreatePushAdGameLayer() {
         const float gap = m_plan.widthOffset;
         const Size list(m_fMaxWidth, side + 2 * kScrollPadding);
         m_pScrollView->setSize(list);
+        // Without a picture the background is as large as the list, so that the list stands above its bottom edge.
+        if (m_pScrollBg->size().width <= 0 || m_pScrollBg->size().height <= 0) m_pScrollBg->setSize(list);
         const Size ground = m_pScrollBg->size();
-        m_pScrollView->setPosition(ground.width / 2 - list.width / 2, ground.height / 2 - list.height / 2);
+        m_pScrollView->setAnchor({0.5f, 0.5f});
+        m_pScrollView->setPosition(ground.width / 2, ground.height / 2);
         m_pScrollView->setInnerSize({(n - 1) * side + n * gap, list.height});
         if (!buildTiles(p)) return unexpected();
     }

@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "base/Log.h"
+#include "base/Printable.h"
 #include "core/config/Setting.h"
 #include "engine/files/Files.h"
 #include "engine/net/Download.h"
@@ -52,7 +53,7 @@ private:
 void removeFolder(const std::string& folder) {
     std::error_code error;
     std::filesystem::remove_all(folder, error);
-    if (error) Log::warning("--unitypushad-- cannot remove {}: {}", folder, error.message());
+    if (error) Log::warning("--unitypushad-- cannot remove {}: {}", printable(folder, kLongestLine), error.message());
 }
 
 }  // namespace
@@ -70,12 +71,12 @@ void installPromotion() {
         Log::warning(
             "--unitypushad-- promotion.url must be https, or http to this machine, with no user part ({}): "
             "the promotion is off",
-            trusted.error());
+            printable(trusted.error(), kLongestLine));
         removeFolder(folder);
         return;
     }
     if (const Status made = makeFolders(folder + "/"); !made) {
-        Log::warning("--unitypushad-- {}: the promotion is off", made.error());
+        Log::warning("--unitypushad-- {}: the promotion is off", printable(made.error(), kLongestLine));
         return;
     }
     HvPushAd::install(std::make_unique<Promotion>(Promotion::Options{

@@ -8,6 +8,7 @@
 
 #include "base/FileIO.h"
 #include "base/Log.h"
+#include "base/Printable.h"
 #include "base/Random.h"
 #include "engine/scene/Stage.h"
 #include "promo/rules/Packs.h"
@@ -30,13 +31,13 @@ Promotion::~Promotion() {
 }
 
 void Promotion::detail(const std::string& line) const {
-    if (m_logLevel == 1) Log::warning("{}", line);
+    if (m_logLevel == 1) Log::warning("{}", printable(line, kLongestLine));
 }
 
 void Promotion::report(const Outcome& outcome) {
     for (const Line& line : outcome.lines) {
         if (line.always) {
-            Log::info("{}", line.text);
+            Log::info("{}", printable(line.text, kLongestLine));
         } else {
             detail(line.text);
         }
@@ -72,18 +73,16 @@ std::string Promotion::packsFolder() const {
 
 void Promotion::onConfig(Fetcher::Answer answer) {
     if (!answer.ok) {
-        Log::warning("--unitypushad-- donwload error: {}", answer.error);
+        Log::warning("--unitypushad-- donwload error: {}", printable(answer.error, kLongestLine));
         m_updating = false;
         return;
     }
     m_strNewConfig = answer.bytes.empty() ? std::string() : xxtea_decrypt(answer.bytes, m_options.key);
-    const std::string keptPath = m_options.folder + kConfigFile;
-    std::optional<std::string> kept;
-    if (file::exists(keptPath)) {
-        auto text = file::read(keptPath, Config::kMaxBytes);
-        kept = text ? *text : std::string();
+    const KeptConfig kept = readKeptConfig(m_options.folder);
+    if (!kept.problem.empty()) {
+        Log::warning("--unitypushad-- {}; every pack is fetched again", printable(kept.problem, kLongestLine));
     }
-    const auto packs = packsToFetch(kept, m_strNewConfig);
+    const auto packs = packsToFetch(kept.text, m_strNewConfig);
     if (!packs) {
         detail(packs.error());
         m_updating = false;

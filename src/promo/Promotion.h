@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -183,6 +184,8 @@ private:
     engine::Ref<engine::WebView> m_pWebView;
     engine::Ref<engine::Button> m_pWindowGame;
     engine::Ref<engine::Node> m_pVideo;
+    /// The path stems of the animations that could not be made, each warned about once.
+    std::set<std::string> m_brokenAnimations;
 };
 
 /// Puts the module in use when the setting "promotion.url" names a server; otherwise the idle one stays.

@@ -1,7 +1,14 @@
 #include "promo/Update.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "base/FileIO.h"
 #include "base/Random.h"
@@ -81,6 +88,35 @@ Status install(const Job& job, const std::string& name, const std::set<std::stri
 
 }  // namespace
 
+KeptConfig readKeptConfig(const std::string& folder) {
+    const std::string path = folder + kConfigFile;
+    // Opened without following a link, and without waiting on a pipe.
+    const int opened = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (opened < 0 && errno == ENOENT) return {};
+    if (opened < 0 && errno == ELOOP) return {.problem = path + " is a link, which is not followed"};
+    if (opened < 0) return {.problem = fmt::format("cannot read {}: {}", path, std::strerror(errno))};
+    std::string text;
+    struct stat status {};
+    bool whole = fstat(opened, &status) == 0 && S_ISREG(status.st_mode) &&
+                 static_cast<std::uint64_t>(status.st_size) <= Config::kMaxBytes;
+    char chunk[1 << 14];
+    while (whole) {
+        const ssize_t count = ::read(opened, chunk, sizeof chunk);
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0) {
+            whole = count == 0;
+            break;
+        }
+        text.append(chunk, static_cast<std::size_t>(count));
+        whole = text.size() <= Config::kMaxBytes;
+    }
+    ::close(opened);
+    if (!whole)
+        return {.problem = path + " is no plain file of at most " + std::to_string(Config::kMaxBytes) +
+                           " bytes, or cannot be read"};
+    return {.text = std::move(text)};
+}
+
 Status makeFolders(const std::string& folder) {
     for (const std::string& path : {folder, folder + kPacksFolder, folder + kIncomingFolder}) {
         if (const Status made = file::makePrivateFolder(withoutFinalSlash(path)); !made) return made;
@@ -122,7 +158,7 @@ Status unpackPack(const std::string& zipPath, const std::string& folder, const P
 Outcome runJob(const Job& job, std::stop_token stop) {
     Outcome outcome;
     const auto say = [&](std::string text, bool always = false) { outcome.lines.push_back({always, std::move(text)}); };
-    const auto keptText = [&] { return readIfThere(job.folder + kConfigFile, Config::kMaxBytes); };
+    const auto keptText = [&] { return readKeptConfig(job.folder).text.value_or(std::string()); };
 
     if (job.kind == Job::Kind::Tidy) {
         tidy(job.folder, keptText());

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <stop_token>
 #include <string>
 #include <string_view>
@@ -36,6 +37,16 @@ struct PackLimits {
     std::uint64_t fetchedBytes = 64u << 20;
     int downloadsAtOnce = 3;
 };
+
+/// The configuration that the last complete update kept in the module's folder `folder` (which ends in "/").
+struct KeptConfig {
+    /// None when there is none, or none that can be used.
+    std::optional<std::string> text;
+    /// Why one that is there cannot be used: it cannot be read, or a link stands at its name, which is never read
+    /// through. Either way the next complete update replaces it.
+    std::string problem;
+};
+KeptConfig readKeptConfig(const std::string& folder);
 
 /// Makes the module's folder, 0700 like the folders in it, and refuses one that is a link or another user's.
 Status makeFolders(const std::string& folder);

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
 #include <thread>
@@ -9,8 +11,11 @@
 #include "base/TempFolder.h"
 #include "core/config/Setting.h"
 #include "engine/files/Files.h"
+#include "engine/graphics/Image.h"
 #include "engine/graphics/Label.h"
 #include "engine/scene/Stage.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/ScrollView.h"
 #include "engine/widgets/VideoPlayer.h"
 #include "engine/widgets/WebView.h"
 #include "engine/window/HeadlessHost.h"
@@ -195,6 +200,59 @@ TEST_F(PromotionTest, AFirstStartFetchesEverythingThenOnlyTheConfigurationThenOn
     EXPECT_EQ(server.asked(), (std::vector<std::string>{"config.json", "Cube_v2.zip"}));
 }
 
+TEST_F(PromotionTest, AKeptConfigurationThatIsCutOrALinkIsReplacedAndEveryPackFetchedAgain) {
+    server.putConfig(config({game("A", 1), game("B", 1)}));
+    server.putPack("A", 1, pack("A"));
+    server.putPack("B", 1, pack("B"));
+    ASSERT_TRUE(start().IsCanShow());
+    const std::string kept = *file::read(path("config.json"));
+    const std::string outside = folder / "outside.json";
+    ASSERT_TRUE(file::write(outside, kept));
+    const std::pair<const char*, std::function<void()>> damages[] = {
+        {"cut", [&] { ASSERT_TRUE(file::replace(path("config.json"), kept.substr(0, kept.size() / 2))); }},
+        {"a link to a copy",
+         [&] {
+             fs::remove(path("config.json"));
+             fs::create_symlink(outside, path("config.json"));
+         }},
+    };
+    for (const auto& [name, damage] : damages) {
+        server.asked();
+        damage();
+        const LogCapture log;
+        EXPECT_TRUE(start().IsCanShow()) << name;
+        auto asked = server.asked();
+        std::sort(asked.begin(), asked.end());
+        EXPECT_EQ(asked, (std::vector<std::string>{"A_v1.zip", "B_v1.zip", "config.json"})) << name;
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(path("config.json")))) << name;
+        EXPECT_EQ(*file::read(path("config.json")), kept) << name;
+        EXPECT_EQ(*file::read(outside), kept) << name;
+        start();
+        EXPECT_EQ(server.asked(), std::vector<std::string>{"config.json"}) << name;
+    }
+}
+
+TEST_F(PromotionTest, TextsFromTheServerReachTheLogOnlyAsPrintableText) {
+    const std::string forged = "\x1b[31m\nwarning: forged";
+    std::map<std::string, std::string> files = pack("A");
+    files["../" + forged] = "out";
+    server.putPack("A", 1, files);
+    std::string entry = game("A", 1);
+    entry.replace(entry.find(R"("playImage": "play.png")"), 23, R"("playImage": "../\u001b[31m\nwarning: forged")");
+    for (const std::string& text : {config({entry}), config({game("A", 1)})}) {
+        const LogCapture log;
+        server.putConfig(text);
+        start();
+        bool named = false;
+        for (const std::string& line : log.problems()) {
+            EXPECT_TRUE(std::ranges::none_of(line, [](char c) { return static_cast<unsigned char>(c) < 0x20; }))
+                << line;
+            named = named || line.find(R"(\x1B[31m\x0Awarning: forged)") != std::string::npos;
+        }
+        EXPECT_TRUE(named) << "the warning shows the name";
+    }
+}
+
 TEST_F(PromotionTest, ThePlayablePageShowsTheCurrentGameAndItsMessagesReachTheListeners) {
     server.putConfig(config({game("Hop", 1, 1)}));
     server.putPack("Hop", 1, pack("Hop"));
@@ -250,6 +308,76 @@ TEST_F(PromotionTest, TheFullPageBuildsFromAPackAndATileRebuildsItAroundThatGame
     module.OnClickGameSmall(other);
     EXPECT_EQ(module.currentIndex(), other);
     EXPECT_NE(module.showList()[module.currentIndex()], before);
+}
+
+TEST_F(PromotionTest, TheStripOfTheOtherGamesLiesOnScreenInsideItsBackground) {
+    const TempFolder pictures;
+    ASSERT_TRUE(engine::Image(1040, 240, {0x20, 0x40, 0x80, 255}).savePng(pictures / "strip.png"));
+    std::vector<std::string> games;
+    for (const char* name : {"A", "B", "C"}) {
+        std::string entry = game(name, 1, 0, "");
+        entry.replace(entry.find(R"("scrollBgImage": "")"), 19, R"("scrollBgImage": "strip.png")");
+        games.push_back(entry);
+        std::map<std::string, std::string> files = pack(name);
+        files["strip.png"] = *file::read(pictures / "strip.png");
+        server.putPack(name, 1, files);
+    }
+    server.putConfig(config(games, 3));
+    Promotion& module = start();
+    auto scene = engine::Node::create();
+    engine::Stage::get().setScene(scene);
+    host.tick();
+    module.Show();
+    ASSERT_NE(module.layer()->parent(), nullptr) << "on the scene";
+    host.wait(2);
+
+    const Size screen = engine::Stage::get().size();
+    const auto onScreen = [&](const Rect& box) {
+        return box.x >= 0 && box.y >= 0 && box.right() <= screen.width && box.top() <= screen.height;
+    };
+    const auto inside = [](const Rect& inner, const Rect& outer) {
+        constexpr float kSlack = 0.01f;
+        return inner.x >= outer.x - kSlack && inner.y >= outer.y - kSlack && inner.right() <= outer.right() + kSlack &&
+               inner.top() <= outer.top() + kSlack;
+    };
+    int tiles = 0;
+    for (int i = 0; i < 3; ++i) {
+        if (i == module.currentIndex()) continue;
+        const auto* tile = module.layer()->find<engine::Button>(std::to_string(i));
+        ASSERT_NE(tile, nullptr) << i;
+        const engine::Node* list = tile->parent();
+        while (list && !dynamic_cast<const engine::ScrollView*>(list)) list = list->parent();
+        ASSERT_NE(list, nullptr);
+        const Rect box = tile->worldBounds();
+        EXPECT_TRUE(onScreen(box)) << "tile " << i << " at " << box.x << ", " << box.y;
+        EXPECT_TRUE(inside(box, list->worldBounds())) << "tile " << i << " at " << box.x << ", " << box.y;
+        EXPECT_TRUE(onScreen(list->worldBounds()))
+            << "list at " << list->worldBounds().x << ", " << list->worldBounds().y;
+        // The list stands on its background, centred on it.
+        const Rect ground = list->parent()->worldBounds();
+        EXPECT_NEAR(list->worldBounds().center().x, ground.center().x, 0.01f);
+        EXPECT_NEAR(list->worldBounds().center().y, ground.center().y, 0.01f);
+        ++tiles;
+    }
+    EXPECT_EQ(tiles, 2);
+}
+
+TEST_F(PromotionTest, AGameWhoseNameHoldsABlankShowsItsPageAndIsNotFetchedAgain) {
+    server.putConfig(config({game("Sky Hop", 1, 0, ""), game("Cube", 1, 0, "")}, 2));
+    server.putPack("Sky Hop", 1, pack("Sky Hop"));
+    server.putPack("Cube", 1, pack("Cube"));
+    Promotion& module = start();
+    ASSERT_TRUE(module.IsCanShow());
+    const LogCapture log;
+    for (int i = 0; i < 2; ++i) {
+        module.OnClickGameSmall(i);
+        EXPECT_TRUE(module.CreatePushAdGameLayer()) << module.GetCurrentGameName();
+    }
+    EXPECT_TRUE(log.problems().empty()) << log.problems().front();
+    EXPECT_TRUE(fs::exists(path("config.json")));
+    server.asked();
+    start();
+    EXPECT_EQ(server.asked(), std::vector<std::string>{"config.json"});
 }
 
 TEST_F(PromotionTest, TheCardShowsTheAnimationOrLoopsTheVideo) {

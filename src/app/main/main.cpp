@@ -21,14 +21,16 @@ int main(int argc, char** argv) {
         [&](const CLI::App*, const CLI::Error& error) { return fmt::format("{}: {}\n", kName, error.what()); });
     CLI11_PARSE(options, argc, argv);
 
-    // A second copy stops here, before it opens a window, so that two never write one save.
-    if (const Status opened = engine::files::openWritableFolder(dataFolder); !opened) {
-        fmt::print(stderr, "{}: {}\n", kName, opened.error());
+    // On the terminal, and in a box for a game started from a menu.
+    const auto refuse = [&](const std::string& why) {
+        fmt::print(stderr, "{}: {}\n", kName, why);
+        engine::showMessageBox(kName, fmt::format("{} cannot start: {}", kName, why));
         return EXIT_FAILURE;
-    }
+    };
+    // A second copy stops here, before it opens a window, so that two never write one save.
+    if (const Status opened = engine::files::openWritableFolder(dataFolder); !opened) return refuse(opened.error());
     app::GameApplication application(dataFolder);
     const Status ran = engine::runInWindow(
         application, {.title = kName, .keptPrograms = engine::files::defaultCacheFolder(kName) + "/programs"});
-    if (!ran) fmt::print(stderr, "{}: {}\n", kName, ran.error());
-    return ran ? EXIT_SUCCESS : EXIT_FAILURE;
+    return ran ? EXIT_SUCCESS : refuse(ran.error());
 }

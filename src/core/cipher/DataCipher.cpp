@@ -1,6 +1,5 @@
 #include "core/cipher/DataCipher.h"
 
-#include "base/Log.h"
 #include "core/cipher/CRijndael.h"
 
 namespace core {
@@ -10,11 +9,7 @@ constexpr int kKeyLength = 16;
 constexpr int kBlockSize = 16;
 
 CRijndael makeCipher() {
-    std::string key = kDataKey.get();
-    if (key.size() != kKeyLength) {
-        Log::error("setting {} must be {} bytes long; using the default", kDataKey.name, kKeyLength);
-        key = kDataKey.fallback;
-    }
+    const std::string key = kDataKey.get();
     CRijndael cipher;
     cipher.MakeKey(key.data(), nullptr, kKeyLength, kBlockSize);
     return cipher;

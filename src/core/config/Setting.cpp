@@ -11,6 +11,7 @@
 
 #include "base/FileIO.h"
 #include "base/Log.h"
+#include "base/Printable.h"
 
 namespace core {
 namespace {
@@ -106,23 +107,6 @@ std::string_view stripBlanks(std::string_view text) {
     return text.substr(0, text.find_last_not_of(kBlanks) + 1);
 }
 
-/// A name as the log may show it: a byte that is no printable ASCII becomes \xNN, so that a file of garbage cannot
-/// steer the terminal, and a long one is cut.
-std::string shownName(std::string_view name) {
-    constexpr std::size_t kLongest = 64;
-    std::string shown;
-    for (const char c : name.substr(0, kLongest)) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte >= 0x20 && byte < 0x7f && c != '\\') {
-            shown += c;
-        } else {
-            shown += fmt::format("\\x{:02X}", byte);
-        }
-    }
-    if (name.size() > kLongest) shown += "...";
-    return shown;
-}
-
 std::map<std::string, Value, std::less<>> parseSettings(std::string_view text, const std::string& path) {
     std::map<std::string, Value, std::less<>> values;
     for (int number = 1; !text.empty(); ++number) {
@@ -139,12 +123,12 @@ std::map<std::string, Value, std::less<>> parseSettings(std::string_view text, c
         }
         const std::string name(stripBlanks(line.substr(0, equals)));
         if (!isKnownSetting(name)) {
-            Log::warning("{}: there is no setting \"{}\"; the line is ignored", origin, shownName(name));
+            Log::warning("{}: there is no setting \"{}\"; the line is ignored", origin, printable(name));
             continue;
         }
         const auto given = values.find(name);
         if (given != values.end()) {
-            Log::warning("{}: \"{}\" is given again, after {}; this line is used", origin, shownName(name),
+            Log::warning("{}: \"{}\" is given again, after {}; this line is used", origin, printable(name),
                          given->second.origin);
         }
         values[name] = {std::string(stripBlanks(line.substr(equals + 1))), origin};
@@ -156,7 +140,12 @@ std::map<std::string, Value, std::less<>> parseSettings(std::string_view text, c
 
 std::string TextSetting::get() const {
     const std::optional<Value> value = givenValue(name);
-    return value ? value->text : std::string(fallback);
+    if (!value) return std::string(fallback);
+    if (length != 0 && value->text.size() != length) {
+        reportOnce(*value, name, fmt::format("{} bytes long", length));
+        return std::string(fallback);
+    }
+    return value->text;
 }
 
 int NumberSetting::get() const {

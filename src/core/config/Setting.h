@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -17,8 +18,10 @@ inline constexpr std::string_view kSettingsFileName = "zephyrnook.conf";
 struct TextSetting {
     std::string_view name;
     std::string_view fallback;
+    /// When not 0, the length in bytes that a value must have, as a key's.
+    std::size_t length = 0;
 
-    /// The value in force.
+    /// The value in force. One of another length than `length` asks is logged once and gives the default.
     std::string get() const;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -18,21 +19,21 @@ public:
     static constexpr int kUnlockOfferSeconds = 12 * 60 * 60;
 
     /// Sets `m_adCountDown`, starting the gate if it never was.
-    void checktime(int now);
+    void checktime(std::int64_t now);
     /// Sets `m_shopVideoCountDown`, starting the gate if it never was.
-    void checktime_shop(int now);
+    void checktime_shop(std::int64_t now);
     /// Sets `m_giftCountDown`.
-    void checktime_gift(int now);
+    void checktime_gift(std::int64_t now);
     /// Sets `m_hintOffCountDown`, and `m_ifHintOffRunning` while time is left.
-    void checktime_hit(int now);
+    void checktime_hit(std::int64_t now);
     /// Sets `m_newPlayerBoxCountDown` while the starter box is on offer, and ends an offer that has run out.
-    void checktime_newplayerbox(int now);
+    void checktime_newplayerbox(std::int64_t now);
 
     /// Sets the time left of the coin-unlock discount, and ends one that has run out.
-    void checkUnlockGameBoxTime(int now);
+    void checkUnlockGameBoxTime(std::int64_t now);
     /// When the discount was last offered for a game; -1 when never.
-    static int getGameUnlockOffTipTime(std::string_view game);
-    static void saveGameUnlockOffTipTime(std::string_view game, int time);
+    static std::int64_t getGameUnlockOffTipTime(std::string_view game);
+    static void saveGameUnlockOffTipTime(std::string_view game, std::int64_t time);
     /// The seconds left of the discount; -1 when none runs.
     int getUnlockGameBoxTime() const { return m_unlockGameBoxTime; }
     void setUnlockGameBoxTime(int seconds) { m_unlockGameBoxTime = seconds; }

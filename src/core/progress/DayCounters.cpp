@@ -20,21 +20,21 @@ constexpr int kUnknownAttributionDay = 10000;
 
 /// The time of the first start and its hour of the day in universal time.
 struct Origin {
-    Key<int> time;
+    Key<std::int64_t> time;
     Key<int> hour;
 };
 
-constexpr int kNoOrigin = -1;
+constexpr std::int64_t kNoOrigin = -1;
 constexpr Origin kAdsOrigin{{"id_65", kNoOrigin}, {"id_66"}};
 constexpr Origin kAttributionOrigin{{"id_94", kNoOrigin}, {"id_95"}};
-constexpr Key<int> kFirstStartOfDay{"id_8"};
+constexpr Key<std::int64_t> kFirstStartOfDay{"id_8"};
 constexpr Key<int> kStartsToday{"id_141"};
 constexpr Key<int> kStartsEver{"id_143"};
 constexpr key::Date kCloudRefreshed{{"id_45"}, {"id_46"}};
 
 /// The day number, which grows within the hour after each midnight in universal time.
 std::optional<int> daysSince(const Origin& origin, std::int64_t networkTime) {
-    const int start = core::store().get(origin.time);
+    const std::int64_t start = core::store().get(origin.time);
     if (start == kNoOrigin) return std::nullopt;
     const std::int64_t now = networkTime != 0 ? networkTime : Clock::now();
     return core::clampToInt(((now - start) / kSecondsPerHour + core::store().get(origin.hour)) / kHoursPerDay);
@@ -42,7 +42,7 @@ std::optional<int> daysSince(const Origin& origin, std::int64_t networkTime) {
 
 }  // namespace
 
-void DayCounters::recordFirstStart(int now) {
+void DayCounters::recordFirstStart(std::int64_t now) {
     core::store().set(key::kFirstStartTime, now);
     for (const Origin& origin : {kAdsOrigin, kAttributionOrigin}) {
         core::store().set(origin.time, now);
@@ -63,10 +63,10 @@ void DayCounters::checkTenjinDay() {
     m_attributionDay = days ? core::clampToInt(std::int64_t{*days} + 1) : kUnknownAttributionDay;
 }
 
-void DayCounters::CheckGameDay(int now) {
+void DayCounters::CheckGameDay(std::int64_t now) {
     UserFileData& store = core::store();
-    const std::int64_t age = std::int64_t{now} - store.get(key::kFirstStartTime);
-    m_gameDay = static_cast<int>(age / kSecondsPerHour / kHoursPerDay);
+    const std::int64_t age = now - store.get(key::kFirstStartTime);
+    m_gameDay = core::clampToInt(age / kSecondsPerHour / kHoursPerDay);
     if (core::CalendarDay::at(now).isNewDayAfter(core::CalendarDay::at(store.get(kFirstStartOfDay)))) {
         store.set(kFirstStartOfDay, now);
         store.set(kStartsToday, 0);

@@ -1,19 +1,21 @@
 #pragma once
 
+#include <cstdint>
+
 namespace core {
 
 /// How long the game has been installed, as advertisement pacing and analytics count it.
 class DayCounters {
 public:
     /// Stores the origin of every counter.
-    static void recordFirstStart(int now);
+    static void recordFirstStart(std::int64_t now);
 
     /// Sets `m_adsDay` from the network's time, or the device's without one.
     void checkShowAdsDay();
     /// Sets `m_attributionDay` in the same way.
     void checkTenjinDay();
     /// Sets `m_gameDay` and counts this start.
-    void CheckGameDay(int now);
+    void CheckGameDay(std::int64_t now);
     /// Starts the count of today's interstitials again when `m_adsDay` has moved on.
     void checkInterstitialDay() const;
 

@@ -1,5 +1,6 @@
 #include "core/progress/StartPopup.h"
 
+#include "core/progress/RewardDay.h"
 #include "core/services/ProgressionHooks.h"
 #include "core/store/StoredDate.h"
 #include "core/store/UserFileData.h"
@@ -21,7 +22,7 @@ bool isUnseenNews() {
 
 StartPopup takeDuePopup() {
     UserFileData& store = core::store();
-    if (core::isNewDaySince(key::kDailyRewardClaimed)) {
+    if (core::isRewardDay()) {
         const int step = store.get(key::kDailyRewardStep);
         return step < kCalendarDays ? StartPopup::DailyReward : StartPopup::DailyGift;
     }

@@ -43,7 +43,7 @@ bool isRolledBack() {
     return platformServices().myGetFirebaseABTestValue("versionback") == 2;
 }
 
-void storeFirstRunValues(int now) {
+void storeFirstRunValues(std::int64_t now) {
     store().transaction([now] {
         DayCounters::recordFirstStart(now);
         store().set(key::kAdGateStart, key::kGateOpen);
@@ -94,7 +94,7 @@ UIGlobalData::UIGlobalData() : m_goodsData(std::make_unique<GoodsData>()) {}
 UIGlobalData::~UIGlobalData() = default;
 
 void UIGlobalData::checkAllData() {
-    const int now = getCurTime_sec();
+    const std::int64_t now = getCurTime_sec();
     loadPlayerLevel();
     loadGameStr();
 
@@ -102,6 +102,9 @@ void UIGlobalData::checkAllData() {
     if (firstRun) {
         reportFirstRun();
         storeFirstRunValues(now);
+    } else if (!store().findKey(key::kCoins.name)) {
+        // The first start stores them, so only a damaged save with nothing to rebuild it from lacks them.
+        store().set(key::kCoins, kStartingCoins);
     }
     m_ifNewPlayer = firstRun || getAllPassLevel() == 0;
     if (!store().get(kNotificationsInitialised)) {
@@ -147,8 +150,8 @@ void UIGlobalData::changeGameDataStr(const MapDataPaths& paths) {
     for (const auto& [table, path] : paths) m_mapDataPath[table] = path;
 }
 
-int UIGlobalData::getCurTime_sec() {
-    return core::clampToInt(Clock::now());
+std::int64_t UIGlobalData::getCurTime_sec() {
+    return Clock::now();
 }
 
 int UIGlobalData::levelUp() {

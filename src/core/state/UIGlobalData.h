@@ -47,7 +47,7 @@ public:
     void changeGameDataStr(const MapDataPaths& paths);
 
     /// The game's clock, in seconds since the epoch.
-    static int getCurTime_sec();
+    static std::int64_t getCurTime_sec();
 
     /// Adds the experience of a solve in the current package and answers the player level.
     int levelUp();

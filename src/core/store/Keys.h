@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "core/store/Key.h"
 
 /// The store keys that several areas share. A key of one area lives in that area's header.
@@ -16,7 +18,7 @@ struct Date {
 inline constexpr Key<int> kCoins{"ui_coins"};
 inline constexpr Key<int> kPlayerLevel{"ui_level"};
 inline constexpr Key<int> kLevelExp{"ui_level_exp"};
-inline constexpr Key<int> kFirstStartTime{"id_9"};
+inline constexpr Key<std::int64_t> kFirstStartTime{"id_9"};
 inline constexpr Key<bool> kFirstGameChosen{"id_6"};
 
 // Preferences
@@ -50,12 +52,12 @@ inline constexpr Key<int> kInterstitialsToday{"id_128"};
 inline constexpr Key<int> kInterstitialsDay{"id_129", -1};
 
 // The start times of the count-downs. The first two hold kGateOpen while nothing is to be waited for.
-inline constexpr Key<int> kAdGateStart{"in_game_time"};
-inline constexpr Key<int> kShopVideoGateStart{"in_game_time_shop"};
-inline constexpr int kGateOpen = 1;
-inline constexpr Key<int> kGiftTakenTime{"id24_"};
-inline constexpr Key<int> kHintOffStart{"id25_"};
-inline constexpr Key<int> kNewPlayerBoxStart{"id_34"};
+inline constexpr Key<std::int64_t> kAdGateStart{"in_game_time"};
+inline constexpr Key<std::int64_t> kShopVideoGateStart{"in_game_time_shop"};
+inline constexpr std::int64_t kGateOpen = 1;
+inline constexpr Key<std::int64_t> kGiftTakenTime{"id24_"};
+inline constexpr Key<std::int64_t> kHintOffStart{"id25_"};
+inline constexpr Key<std::int64_t> kNewPlayerBoxStart{"id_34"};
 
 // Offers
 inline constexpr Key<bool> kNewPlayerBoxOnOffer{"id_33"};

@@ -25,18 +25,25 @@ bool isGarbled(std::string_view text) {
 
 ParsedSave parseRecords(std::string_view text) {
     ParsedSave save;
-    for (std::size_t start = 0, split; (split = text.find(kKeyValueSplit, start)) != text.npos;) {
-        const std::size_t value = split + kKeyValueSplit.size();
-        const std::size_t end = text.find(kDataSplit, value);
+    int number = 1;
+    for (std::size_t start = 0; start < text.size(); ++number) {
+        const std::size_t end = text.find(kDataSplit, start);
         if (end == text.npos) {
-            save.cutRecord = start;
+            // What follows the last line end is the zeros of the last block, or a record cut short.
+            if (text.find(kKeyValueSplit, start) != text.npos) save.cutRecord = start;
             break;
         }
-        save.entries.emplace(text.substr(start, split - start), text.substr(value, end - value));
+        // A line without its "#" is left out alone, so that it cannot take the next key with it.
+        const std::string_view line = text.substr(start, end - start);
+        if (const std::size_t split = line.find(kKeyValueSplit); split != line.npos) {
+            save.entries.emplace(line.substr(0, split), line.substr(split + kKeyValueSplit.size()));
+        } else {
+            save.brokenLines.push_back(number);
+        }
         start = end + kDataSplit.size();
     }
     const auto marker = save.entries.find(kEndMarker);
-    save.whole = marker != save.entries.end() && marker->second == kEndMarker &&
+    save.whole = marker != save.entries.end() && marker->second == kEndMarker && save.brokenLines.empty() &&
                  !isGarbled(text.substr(0, text.rfind(kDataSplit)));
     return save;
 }

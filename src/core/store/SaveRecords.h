@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 /// The text of a save file: for each entry in key order its key, "#", its value and CR LF.
 namespace core {
@@ -17,6 +18,8 @@ struct ParsedSave {
     bool whole = false;   ///< The end marker is there and nothing is garbled.
     /// Where the record starts that has no line end, if there is one.
     std::size_t cutRecord = std::string_view::npos;
+    /// The numbers, from 1, of the lines that hold no "#" and so were left out.
+    std::vector<int> brokenLines;
 };
 
 /// Reads as many records as the text holds.

@@ -56,6 +56,11 @@ bool moveAside(const std::string& path, const std::string& aside) {
 core::ParsedSave parseAndReport(const std::string& text, const LoadReport& report, const core::SaveMirror& mirror) {
     core::ParsedSave save = core::parseRecords(text);
     if (save.cutRecord != text.npos) report.cutRecord(text, save.cutRecord);
+    if (!save.brokenLines.empty()) {
+        Log::warning("{}: {} {} no \"#\" and {} left out, first line {}", core::kSaveFileName, save.brokenLines.size(),
+                     save.brokenLines.size() == 1 ? "line has" : "lines have",
+                     save.brokenLines.size() == 1 ? "is" : "are", save.brokenLines.front());
+    }
     if (save.whole || !mirror.hasSaved()) return save;
     if (text.empty()) {
         report.missing(CommUtils::stringToInt(mirror.entries()[std::string(key::kPlayerLevel.name)]));
@@ -154,6 +159,11 @@ std::string UserFileData::GetStringForKey(std::string_view key, std::string_view
 int UserFileData::GetIntForKey(std::string_view key, int fallback) const {
     const auto text = find(key);
     return text ? CommUtils::stringToInt(*text) : fallback;
+}
+
+std::int64_t UserFileData::GetInt64ForKey(std::string_view key, std::int64_t fallback) const {
+    const auto text = find(key);
+    return text ? CommUtils::stringToInt64(*text) : fallback;
 }
 
 bool UserFileData::GetBoolForKey(std::string_view key, bool fallback) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -41,6 +42,7 @@ public:
 
     /// The stored value, or the key's default.
     int get(const Key<int>& key) const { return GetIntForKey(key.name, key.fallback); }
+    std::int64_t get(const Key<std::int64_t>& key) const { return GetInt64ForKey(key.name, key.fallback); }
     bool get(const Key<bool>& key) const { return GetBoolForKey(key.name, key.fallback); }
     float get(const Key<float>& key) const { return GetFloatForKey(key.name, key.fallback); }
     double get(const Key<double>& key) const { return GetDoubleForKey(key.name, key.fallback); }
@@ -48,6 +50,7 @@ public:
 
     /// Stores the value.
     void set(const Key<int>& key, int value) { SetIntForKey(key.name, value); }
+    void set(const Key<std::int64_t>& key, std::int64_t value) { SetStringForKey(key.name, std::to_string(value)); }
     void set(const Key<bool>& key, bool value) { SetBoolForKey(key.name, value); }
     void set(const Key<float>& key, float value) { SetFloatForKey(key.name, value); }
     void set(const Key<double>& key, double value) { SetDoubleForKey(key.name, value); }
@@ -62,6 +65,8 @@ public:
     /// Reads a key whose name is made at run time. A text that spells no number reads as 0.
     std::string GetStringForKey(std::string_view key, std::string_view fallback = {}) const;
     int GetIntForKey(std::string_view key, int fallback = 0) const;
+    /// For times in seconds, which outgrow an int in 2038. An int stored earlier reads as the same number.
+    std::int64_t GetInt64ForKey(std::string_view key, std::int64_t fallback = 0) const;
     bool GetBoolForKey(std::string_view key, bool fallback = false) const;
     float GetFloatForKey(std::string_view key, float fallback = 0) const;
     double GetDoubleForKey(std::string_view key, double fallback = 0) const;

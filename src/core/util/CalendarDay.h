@@ -1,5 +1,6 @@
 #pragma once
 
+#include <compare>
 #include <cstdint>
 
 namespace core {
@@ -17,7 +18,8 @@ struct CalendarDay {
     /// The "new day" test of everything daily. Year and day are each compared on their own.
     bool isNewDayAfter(CalendarDay earlier) const { return earlier.year < year || earlier.dayOfYear < dayOfYear; }
 
-    bool operator==(const CalendarDay&) const = default;
+    /// By the calendar: year first, then the day.
+    auto operator<=>(const CalendarDay&) const = default;
 };
 
 }  // namespace core

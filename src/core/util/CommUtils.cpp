@@ -58,13 +58,26 @@ std::string CommUtils::floatToString(float value) {
     return fmt::format("{:g}", value);
 }
 
-int CommUtils::stringToInt(std::string_view text) {
-    const std::string_view number = numberAtStart(text);
-    int value = 0;
+namespace {
+
+/// The number at the start of the text; one beyond the type's range stops at its end.
+template <class Integer>
+Integer integerAtStart(std::string_view number) {
+    Integer value = 0;
     if (std::from_chars(number.data(), number.data() + number.size(), value).ec != std::errc::result_out_of_range) {
         return value;
     }
-    return number.starts_with('-') ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
+    return number.starts_with('-') ? std::numeric_limits<Integer>::min() : std::numeric_limits<Integer>::max();
+}
+
+}  // namespace
+
+int CommUtils::stringToInt(std::string_view text) {
+    return integerAtStart<int>(numberAtStart(text));
+}
+
+std::int64_t CommUtils::stringToInt64(std::string_view text) {
+    return integerAtStart<std::int64_t>(numberAtStart(text));
 }
 
 float CommUtils::stringToFloat(std::string_view text) {

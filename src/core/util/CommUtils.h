@@ -1,6 +1,7 @@
 #pragma once
 
 #include <bitset>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,8 @@ public:
     static std::string floatToString(float value);
     /// The leading whole number, clamped to the range of an int; 0 when there is none.
     static int stringToInt(std::string_view text);
+    /// As `stringToInt`, over the range of 64 bits.
+    static std::int64_t stringToInt64(std::string_view text);
     /// The leading decimal number, clamped to the range of a float; 0 when there is none.
     static float stringToFloat(std::string_view text);
     /// The leading decimal number, clamped to the range of a double; 0 when there is none.

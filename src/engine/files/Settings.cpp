@@ -35,11 +35,13 @@ std::optional<std::string> unescaped(std::string_view text) {
     return out;
 }
 
-/// Reads every sound line. Returns whether all were.
+/// Reads every sound line. Returns whether all were. A line ends in LF, or in CR LF as an editor may leave it: a CR
+/// of the file's own is always written escaped. A last line without its end was cut short.
 bool parse(std::string_view text, std::map<std::string, std::string, std::less<>>& values) {
     bool sound = true;
     for (std::size_t end; (end = text.find('\n')) != text.npos; text.remove_prefix(end + 1)) {
-        const std::string_view line = text.substr(0, end);
+        std::string_view line = text.substr(0, end);
+        if (line.ends_with('\r')) line.remove_suffix(1);
         const std::size_t equals = line.find('=');
         const auto key = unescaped(line.substr(0, equals));
         const auto value = equals == line.npos ? std::nullopt : unescaped(line.substr(equals + 1));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <system_error>
 
@@ -20,16 +21,22 @@ constexpr std::size_t kLongestName = 1024;
 constexpr std::size_t kReadChunk = 64u << 10;
 
 /// Whether `name` stays inside the folder that it is unpacked in.
-bool staysInside(std::string_view name) {
-    if (name.empty() || name.starts_with('/') || name.find('\\') != std::string_view::npos) return false;
-    if (name.size() > 1 && name[1] == ':') return false;
-    for (size_t start = 0; start <= name.size();) {
+/// Whether `name` stays inside the folder that it is unpacked in; if so, the name as it is meant, without the "." and
+/// the empty parts that a path may hold ("a/./b" and "a//b" are "a/b"). A folder's name keeps its closing "/".
+std::optional<std::string> insideName(std::string_view name) {
+    if (name.empty() || name.starts_with('/') || name.find('\\') != std::string_view::npos) return std::nullopt;
+    if (name.size() > 1 && name[1] == ':') return std::nullopt;
+    std::string meant;
+    for (size_t start = 0; start < name.size();) {
         const size_t end = std::min(name.find('/', start), name.size());
         const std::string_view part = name.substr(start, end - start);
-        if (part == ".." || part == "." || (part.empty() && end != name.size())) return false;
+        if (part == "..") return std::nullopt;
+        if (!part.empty() && part != ".") meant.append(meant.empty() ? "" : "/").append(part);
         start = end + 1;
     }
-    return true;
+    if (meant.empty()) return std::nullopt;
+    if (name.ends_with('/')) meant += '/';
+    return meant;
 }
 
 }  // namespace
@@ -76,11 +83,11 @@ Result<ZipReader> ZipReader::open(const std::string& path, ZipLimits limits) {
             info.size_filename > kLongestName) {
             return fail("cannot read the list of {}", path);
         }
-        const std::string_view entry(name, info.size_filename);
-        if (entry.find('\0') != std::string_view::npos || !staysInside(entry)) {
-            return fail("{} holds an entry that leaves its folder: \"{}\"", path, entry);
-        }
-        if (!names.emplace(entry).second) return fail("{} holds \"{}\" twice", path, entry);
+        const std::string_view given(name, info.size_filename);
+        const std::optional<std::string> entry =
+            given.find('\0') == std::string_view::npos ? insideName(given) : std::nullopt;
+        if (!entry) return fail("{} holds an entry that leaves its folder: \"{}\"", path, given);
+        if (!names.emplace(*entry).second) return fail("{} holds \"{}\" twice", path, *entry);
         total += info.uncompressed_size;
         if (total > limits.totalBytes || reader.m_entries.size() >= limits.entries) {
             return fail("{} unpacks to more than {} bytes in {} entries", path, limits.totalBytes, limits.entries);
@@ -88,7 +95,7 @@ Result<ZipReader> ZipReader::open(const std::string& path, ZipLimits limits) {
         unz64_file_pos position{};
         unzGetFilePos64(reader.m_archive->handle, &position);
         reader.m_archive->positions.push_back(position);
-        reader.m_entries.push_back({std::string(entry), info.uncompressed_size});
+        reader.m_entries.push_back({*entry, info.uncompressed_size});
     }
     return reader;
 }

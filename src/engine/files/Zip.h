@@ -22,7 +22,7 @@ struct ZipLimits {
 class ZipReader {
 public:
     struct Entry {
-        /// With forward slashes; a folder's ends with one.
+        /// With forward slashes; a folder's ends with one. As it is meant: "a/./b" and "a//b" are "a/b".
         std::string name;
         /// As the archive says, unpacked.
         std::uint64_t size = 0;

@@ -55,11 +55,27 @@ Result<SpriteFrame> frameOf(const Page& page, const std::vector<float>& numbers)
 /// Finds a page's texture by the name that the sheet gives it.
 using TextureFinder = std::function<Result<std::shared_ptr<Texture>>(const std::string& name)>;
 
+/// The words of a record before the `count` numbers that end it, with the blanks between them as the line has them:
+/// a name may hold blanks.
+std::string nameBefore(const Record& record, size_t count) {
+    const std::string_view last = record.words[record.words.size() - count - 1];
+    return {record.words.front().data(), last.data() + last.size()};
+}
+
+/// How many numbers end a frame's record: 12 where there is room for a name before them and they are numbers.
+size_t frameNumbersOf(const Record& record) {
+    const size_t most = kFrameNumbers + kInsetNumbers;
+    return record.words.size() > most && record.numbers(record.words.size() - most) ? most : kFrameNumbers;
+}
+
 Status addRecord(const Record& record, Page& page, Sheet& sheet, const TextureFinder& findTexture) {
-    const Result<std::vector<float>> numbers = record.numbers(1);
+    const size_t count = record.keyword == "texture" ? 1 : frameNumbersOf(record);
+    if (record.words.size() <= count) return fail("a record needs its name and {} numbers", count);
+    const Result<std::vector<float>> numbers = record.numbers(record.words.size() - count);
     if (!numbers) return numbers.failure();
-    if (record.keyword == "texture" && numbers->size() == 1 && numbers->front() > 0) {
-        Result<std::shared_ptr<Texture>> texture = findTexture(std::string(record.words[0]));
+    const std::string name = nameBefore(record, count);
+    if (record.keyword == "texture" && numbers->front() > 0) {
+        Result<std::shared_ptr<Texture>> texture = findTexture(name);
         if (!texture) return fail("its texture cannot be read: {}", texture.error());
         page = {*texture, numbers->front()};
         return page.texture ? Status() : fail("its texture cannot be read");
@@ -67,7 +83,7 @@ Status addRecord(const Record& record, Page& page, Sheet& sheet, const TextureFi
     if (record.keyword != "frame") return fail("neither a texture with its scale nor a frame");
     const Result<SpriteFrame> frame = frameOf(page, *numbers);
     if (!frame) return frame.failure();
-    sheet.emplace_back(record.words[0], *frame);
+    sheet.emplace_back(name, *frame);
     return {};
 }
 

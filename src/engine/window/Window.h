@@ -27,6 +27,11 @@ struct WindowOptions {
 /// Fails, in one line, when there is no display or no OpenGL ES 2, or when the application cannot start.
 Status runInWindow(Application& application, const WindowOptions& options);
 
+/// Tells the person at the desktop in a message box of the desktop's own, and returns once it is closed: a game
+/// started from a menu has no terminal to read. Answers false, having shown nothing, without a display or where
+/// SDL_VIDEODRIVER asks for none.
+bool showMessageBox(const std::string& title, const std::string& message);
+
 enum class MouseStep { Down, Move, Up };
 
 /// The stage as it stands, shown in a real window that ticks on the wall clock, with no application of its own: for

@@ -98,7 +98,7 @@ void ifShowUnlockGameOffTips() {
     auto& global = globalData();
     const LevelRef level = LevelRef::current();
     const std::string game = level.gameName();
-    const int now = global.getCurTime_sec();
+    const std::int64_t now = global.getCurTime_sec();
     if (!unlockOfferDue(
             {.salesEnabled = sdkTool().myGetFrieBaseCfgLong_real(platform::remote::kSaleOpen) == 1,
              .packageHasCoinLock = locks().isGameNeedCoinUnlock_Package(level.game, level.mode, level.package),

@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include "base/Random.h"
+#include "core/progress/RewardDay.h"
 #include "core/sound/SoundManager.h"
 #include "core/state/Messages.h"
 #include "core/state/UIGlobalData.h"
@@ -74,14 +75,14 @@ void reportClaim(Kind kind, int step) {
 /// The reward and the mark that it was taken are one step, so that a quit can neither lose nor repeat it.
 void claim(Kind kind, int prize) {
     UserFileData& store = core::store();
-    const int now = UIGlobalData::getCurTime_sec();
+    const std::int64_t now = UIGlobalData::getCurTime_sec();
     const int step = claimedDays();
     store.transaction([&] {
         if (kind == Kind::FreeGift) {
             store.set(key::kGiftTakenTime, now);
         } else {
             store.set(key::kDailyRewardStep, rewards::stepAfterClaim(kind, step));
-            core::storeToday(key::kDailyRewardClaimed);
+            core::storeRewardClaimed();
         }
         if (prize == kHintDiscount) {
             store.set(key::kHintOffStart, now);

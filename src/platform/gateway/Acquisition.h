@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/rules/AcquisitionRules.h"
 
 namespace platform {
@@ -28,7 +30,7 @@ private:
 
     Analytics& m_analytics;
     std::vector<UAEventItem> m_vecUAEvents;
-    int m_nFirstDaySec = 0;
+    std::int64_t m_nFirstDaySec = 0;
     bool m_bFirstDayTracking = false;
     float m_fFirstDaySessionSec = 0;
     float m_fSessionSaveTick = 0;

@@ -1,6 +1,7 @@
 #include "platform/gateway/CrossPromotion.h"
 
 #include "base/Log.h"
+#include "base/Printable.h"
 #include "core/store/Keys.h"
 #include "core/store/UserFileData.h"
 #include "engine/scene/Node.h"
@@ -25,7 +26,7 @@ void CrossPromotion::initNewPushAD(std::function<void()> onClose) {
     module.SetWindowGameClickListener([this](Text package, Text) { windowGameClickListener(package); });
     module.SetGameClickListener([](Text package, Text) {
         sdk::openStoreApp(package);
-        Log::info("---------cross------full------{}", package);
+        Log::info("---------cross------full------{}", printable(package));
     });
     module.SetGameCloseListener([onClose = std::move(onClose)](Text, Text) { onClose(); });
     module.SetGamePrivacyListener([](Text, Text) {});
@@ -64,7 +65,7 @@ void CrossPromotion::windowGameClickListener(const std::string& package) {
     }
     m_clickPause = kClickPauseSeconds;
     sdk::openStoreApp(package);
-    Log::info("---------cross------windows------{}", package);
+    Log::info("---------cross------windows------{}", printable(package));
 }
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Log.h"
+#include "base/Printable.h"
 #include "core/state/GoodsData.h"
 #include "core/state/Messages.h"
 #include "core/state/UIGlobalData.h"
@@ -24,17 +25,35 @@ using game_ui::globalData;
 /// Counts all purchases; followed by a product's suffix it counts that product's.
 constexpr Key<int> kPurchaseCount{"id_7"};
 constexpr float kUploadDelay = 2.1f;
-/// The tokens of the last purchases credited, each followed by a comma: a purchase reported again after a crash
-/// that came before its consumption is not credited twice.
+/// The tokens of the last purchases credited, each in its kept form and followed by a comma: a purchase reported
+/// again after a crash that came before its consumption is not credited twice.
 constexpr Key<std::string> kCreditedTokens{"credited_purchases"};
 constexpr std::size_t kTokensKept = 32;
 
+/// A token with its commas and percent signs written as %2C and %25, so that any token has its own entry.
+std::string keptForm(const std::string& token) {
+    std::string kept;
+    for (const char c : token) {
+        if (c == ',') {
+            kept += "%2C";
+        } else if (c == '%') {
+            kept += "%25";
+        } else {
+            kept += c;
+        }
+    }
+    return kept;
+}
+
 bool wasCredited(const std::string& token) {
-    return ("," + core::store().get(kCreditedTokens)).find("," + token + ",") != std::string::npos;
+    const std::string tokens = "," + core::store().get(kCreditedTokens);
+    if (tokens.find("," + keptForm(token) + ",") != std::string::npos) return true;
+    // Earlier saves kept each token as it came, and none of those held a comma.
+    return token.find(',') == std::string::npos && tokens.find("," + token + ",") != std::string::npos;
 }
 
 void noteCredited(const std::string& token) {
-    std::string tokens = core::store().get(kCreditedTokens) + token + ",";
+    std::string tokens = core::store().get(kCreditedTokens) + keptForm(token) + ",";
     while (std::ranges::count(tokens, ',') > static_cast<std::ptrdiff_t>(kTokensKept)) {
         tokens.erase(0, tokens.find(',') + 1);
     }
@@ -103,9 +122,14 @@ void Purchases::askUnconsumed() {
 void Purchases::unconsumedPurchase(const std::string& productId, const std::string& token) {
     const Patience::Arrival arrival = m_patience.answered(Awaited::Purchase);
     const bool late = arrival == Patience::Arrival::Late;
-    if (token.empty() || token.find(',') != std::string::npos) {
-        Log::warning("The store reported a purchase without a proper token; it is credited and kept unconsumed");
-        return purchaseCallBack(productId, late);
+    if (token.empty()) {
+        // Without a token it can neither be told from another nor consumed: the store keeps it for a later answer.
+        Log::warning(
+            "The store reported a purchase of \"{}\" without a token; it is not credited and stays with "
+            "the store",
+            printable(productId));
+        if (arrival == Patience::Arrival::InTime) globalData().m_ifClick = true;
+        return;
     }
     if (!wasCredited(token)) {
         core::store().transaction([&] {
@@ -137,9 +161,9 @@ void Purchases::purchaseCallBack(const std::string& productId, bool late) {
     });
 
     if (product) {
-        Log::info("++++++++++++++purchase_success++++++++{}", productId);
+        Log::info("++++++++++++++purchase_success++++++++{}", printable(productId));
     } else {
-        Log::warning("The store reported a purchase of the unknown product \"{}\"", productId);
+        Log::warning("The store reported a purchase of the unknown product \"{}\"", printable(productId));
         if (!late) globalData().m_ifClick = true;
     }
     m_analytics.myTGAEvent("gga_purchase", {"ID", "Day"}, {suffix, std::to_string(globalData().m_gameDay)});

@@ -39,19 +39,12 @@ Result<std::vector<PackFetch>> everyPack(const Config& fresh) {
 Result<std::vector<PackFetch>> packsToFetch(const std::optional<std::string>& kept, std::string_view fresh) {
     if (kept && *kept == fresh) return std::vector<PackFetch>{};
     const auto now = Config::parseDocument(fresh);
-    if (!kept) {
-        if (!now) return now.failure();
-        if (const Status data = checkData(*now); !data) return data.failure();
-        return everyPack(*now);
-    }
-    const auto before = Config::parseDocument(*kept);
-    if (!before || !now) {
-        return fail("--unitypushad-- config json parse failed: {} / {}", before ? "kept one read" : before.error(),
-                    now ? "new one read" : now.error());
-    }
-    if (!before->hasData() || !now->hasData()) return fail("--unitypushad-- data error");
-    if (const Status data = checkData(*before); !data) return data.failure();
+    if (!now) return fail("--unitypushad-- config json parse failed: {}", now.error());
     if (const Status data = checkData(*now); !data) return data.failure();
+    // A kept one that is damaged counts as none: everything is fetched, and the update replaces it.
+    if (!kept) return everyPack(*now);
+    const auto before = Config::parseDocument(*kept);
+    if (!before || !checkData(*before)) return everyPack(*now);
 
     std::vector<PackFetch> packs;
     for (int i = 0; i < now->gameCount(); ++i) {
@@ -60,10 +53,10 @@ Result<std::vector<PackFetch>> packsToFetch(const std::optional<std::string>& ke
         std::optional<int> keptVersion;
         for (int j = 0; j < before->gameCount() && !keptVersion; ++j) {
             const auto keptName = before->GetCfgDataString(j, "name");
-            if (!keptName) return fail("--unitypushad-- data error");
+            if (!keptName) return everyPack(*now);
             if (*keptName != *name) continue;
             const auto version = before->GetCfgDataInt(j, "version");
-            if (!version) return fail("--unitypushad-- data error");
+            if (!version) return everyPack(*now);
             keptVersion = *version;
         }
         const auto version = now->GetCfgDataInt(i, "version");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "base/FileIO.h"
+#include "base/TempFolder.h"
 #include "core/cipher/CRijndael.h"
 #include "core/cipher/DataCipher.h"
 #include "support/LogCapture.h"
@@ -78,6 +80,22 @@ TEST(DataCipher, PadsWithZerosUnderTheKeyThatTheSettingNames) {
     core::overrideSetting("data_key", "too short");
     EXPECT_EQ(core::encipher("ui_coins#100\r\n"), underDefault);
     EXPECT_TRUE(log.contains("data_key"));
+    EXPECT_FALSE(log.contains("too short"));
+}
+
+TEST(DataCipher, AKeyOfTheWrongLengthInTheFileIsWarnedAboutOnceWithItsLine) {
+    const std::string underDefault = core::encipher("ui_coins#100\r\n");
+    const TempFolder folder;
+    ASSERT_TRUE(file::write(folder / "zephyrnook.conf", "ads = on\ndata_key = too short\n"));
+    core::loadSettingsFile(folder / "zephyrnook.conf");
+    const LogCapture log;
+    for (int use = 0; use < 3; ++use) {
+        EXPECT_EQ(core::decipher(core::encipher("ui_coins#100\r\n")), std::string("ui_coins#100\r\n\0\0", 16));
+    }
+    EXPECT_EQ(core::encipher("ui_coins#100\r\n"), underDefault);
+    ASSERT_EQ(log.problems().size(), 1U);
+    EXPECT_NE(log.problems()[0].find("zephyrnook.conf:2: data_key must be 16 bytes long"), std::string::npos)
+        << log.problems()[0];
     EXPECT_FALSE(log.contains("too short"));
 }
 

@@ -1,8 +1,12 @@
+#include <filesystem>
+
 #include <gmock/gmock.h>
 
 #include "base/Clock.h"
+#include "base/FileIO.h"
 #include "core/cipher/DataCipher.h"
 #include "core/data/ConfigTables.h"
+#include "core/progress/RewardDay.h"
 #include "core/state/Messages.h"
 #include "core/state/RuntimeParam.h"
 #include "core/state/UIGlobalData.h"
@@ -10,6 +14,7 @@
 #include "core/store/UserFileData.h"
 #include "core/support/CoreTest.h"
 #include "engine/audio/Audio.h"
+#include "engine/files/Settings.h"
 #include "engine/graphics/Label.h"
 #include "engine/scene/Notifications.h"
 #include "engine/widgets/Button.h"
@@ -79,6 +84,62 @@ TEST_F(GlobalState, TheFirstRunHappensOnceAndProgressOutlivesIt) {
     EXPECT_FALSE(globalData().m_ifNewPlayer);
     EXPECT_THAT(m_services.events, Contains("gga_first_login").Times(1));
     EXPECT_EQ(m_services.events.back(), "locks up to 2");
+}
+
+TEST_F(GlobalState, AClockPutRightAfterAClaimNeitherPaysTwiceNorHoldsTheRewardBackPastTheNextDay) {
+    // A claim while the clock stood ahead, or one on the real day before the clock was set back and put right.
+    const int away[] = {200 * kDay, 400 * kDay, -200 * kDay, -400 * kDay};
+    store().set(key::kNewsVersionShown, key::kCurrentNewsVersion);
+    for (const int offset : away) {
+        Clock::set(kNow);
+        const bool ahead = offset > 0;
+        if (ahead) Clock::set(kNow + offset);
+        core::storeRewardClaimed();
+        Clock::set(kNow + (ahead ? 0 : offset));
+        EXPECT_THAT(askForPopup(), IsEmpty()) << offset;
+        Clock::set(kNow);
+        EXPECT_THAT(askForPopup(), IsEmpty()) << offset;
+        Clock::set(kNow + kDay);
+        EXPECT_THAT(askForPopup(), ElementsAre(msg::kStartPop1)) << offset;
+    }
+}
+
+TEST_F(GlobalState, AfterJanuary2038TimesKeepTheirDayAndTheCountDownsTheirLength) {
+    constexpr std::int64_t kJune2040 = 2222164800;  // 1 June 2040, noon in universal time
+    Clock::set(kJune2040);
+    start();
+    EXPECT_EQ(globalData().m_gameDayStarts, 1);
+    store().set(key::kGiftTakenTime, globalData().getCurTime_sec());
+    EXPECT_EQ(store().get(key::kGiftTakenTime), kJune2040);
+
+    Clock::advance(kHour);
+    start();
+    EXPECT_EQ(globalData().m_gameDayStarts, 2) << "the same day";
+    EXPECT_EQ(globalData().m_giftCountDown, 3 * kHour);
+    EXPECT_EQ(globalData().m_gameDay, (kJune2040 + kHour - kNow) / kDay);
+}
+
+TEST_F(GlobalState, TimesStoredBefore2038ReadAsTheyWere) {
+    store().SetStringForKey("id24_", std::to_string(kNow - kHour));
+    store().SetStringForKey("id_8", "2147483000");
+    EXPECT_EQ(store().get(key::kGiftTakenTime), kNow - kHour);
+    EXPECT_EQ(store().GetInt64ForKey("id_8"), 2147483000);
+    start();
+    EXPECT_EQ(globalData().m_giftCountDown, 3 * kHour);
+}
+
+TEST_F(GlobalState, ASaveCutBeforeItsCoinsWithoutAMirrorGivesANewPlayersCoins) {
+    store().set(key::kCoins, 4321);
+    UserFileData::purgeInstance();
+    std::filesystem::remove(m_folder / "preferences.txt");
+    ASSERT_TRUE(file::write(m_folder / "Game.dat", core::encipher("id_9#1710072000\r\nui_co")));
+    engine::Settings::shared().reload();
+    start();
+    EXPECT_EQ(store().get(key::kCoins), 100);
+
+    store().set(key::kCoins, 7);
+    start();
+    EXPECT_EQ(store().get(key::kCoins), 7) << "kept when the save holds them";
 }
 
 TEST_F(GlobalState, TheNextDayBringsTheRewardOnceAndOpensTheGates) {

@@ -222,6 +222,35 @@ TEST_F(Store, WithoutAMirrorTheRecordsBeforeTheCutAreKept) {
     EXPECT_THAT(m_services.events, ElementsAre("userfileerror:len32_pos31_keyui_le_val1"));
 }
 
+TEST_F(Store, ALineWithoutItsSplitCostsOnlyItselfAndIsWarnedAbout) {
+    saveSomeProgress();
+    const std::string text = "id_md_FLOW_0_0 1\r\nlock_20000#1\r\nui_coins#4321\r\nui_level#7\r\nzzzz#zzzz\r\n";
+    for (const bool mirrored : {true, false}) {
+        if (!mirrored) fs::remove(engine::Settings::shared().path());
+        write(savePath(), core::encipher(text));
+        const LogCapture log;
+        restart();
+        EXPECT_EQ(m_store->isRecovered(), mirrored);
+        EXPECT_EQ(m_store->GetBoolForKey("id_md_FLOW_0_0"), mirrored) << "the mirror has it";
+        EXPECT_TRUE(m_store->GetBoolForKey("lock_20000")) << mirrored;
+        EXPECT_EQ(m_store->get(key::kCoins), 4321);
+        EXPECT_TRUE(log.contains("Game.dat: 1 line has no \"#\" and is left out, first line 1")) << mirrored;
+    }
+}
+
+TEST_F(Store, AMirrorWithCarriageReturnsIsReadAsItIs) {
+    saveSomeProgress();
+    std::string mirror = *file::read(engine::Settings::shared().path());
+    for (std::size_t at = 0; (at = mirror.find('\n', at)) != std::string::npos; at += 2) mirror.insert(at, "\r");
+    write(engine::Settings::shared().path(), mirror);
+    fs::remove(savePath());
+    restart();
+    EXPECT_TRUE(m_store->isRecovered());
+    EXPECT_EQ(m_store->get(key::kCoins), 4321);
+    EXPECT_TRUE(m_store->GetBoolForKey("lock_20000"));
+    EXPECT_FALSE(m_log.contains("damaged"));
+}
+
 TEST_F(Store, AnUnreadableSaveIsSetAsideWholeAndRebuiltFromTheMirror) {
     saveSomeProgress();
     fs::remove(savePath());

@@ -105,12 +105,29 @@ TEST_F(Zip, WhatAnUnpackingCutShortLeftBesideItsFolderIsClearedByTheNext) {
 }
 
 TEST_F(Zip, RefusesAWholeArchiveWithANameThatLeavesItsFolder) {
-    for (const char* name : {"../evil", "a/../../evil", "/tmp/evil", "a\\..\\evil", "C:evil", "a//b", "./a"}) {
+    for (const char* name :
+         {"../evil", "a/../../evil", "/tmp/evil", "a\\..\\evil", "C:evil", "a/./../../evil", ".", "./"}) {
         writeZip(archive(), {{"fine.txt", "fine"}, {name, "evil"}});
         const Result<ZipReader> reader = ZipReader::open(archive());
         ASSERT_FALSE(reader) << name;
         EXPECT_THAT(reader.error(), HasSubstr("leaves its folder")) << name;
     }
+}
+
+TEST_F(Zip, TakesANameWithAnEmptyOrADotPartAsTheNameItMeans) {
+    writeZip(archive(), {{"a//b.txt", "1"}, {"c/./d.txt", "2"}, {"./e.txt", "3"}, {"f//", ""}});
+    const Result<ZipReader> reader = ZipReader::open(archive());
+    ASSERT_TRUE(reader) << reader.error();
+    EXPECT_EQ(*reader->read("c/d.txt"), "2");
+    ASSERT_TRUE(file::makeFolder(folder / "out"));
+    ASSERT_TRUE(reader->extractTo(folder / "out"));
+    EXPECT_EQ(contents(folder / "out/a/b.txt"), "1");
+    EXPECT_EQ(contents(folder / "out/c/d.txt"), "2");
+    EXPECT_EQ(contents(folder / "out/e.txt"), "3");
+    EXPECT_TRUE(std::filesystem::is_directory(folder / "out/f"));
+
+    writeZip(archive(), {{"a/b.txt", "1"}, {"a//b.txt", "2"}});
+    EXPECT_THAT(ZipReader::open(archive()).error(), HasSubstr("\"a/b.txt\" twice"));
 }
 
 TEST_F(Zip, RefusesTooManyEntriesTooManyBytesAndANameTwice) {

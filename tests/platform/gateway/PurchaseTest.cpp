@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <thread>
 #include <vector>
@@ -105,6 +106,32 @@ TEST_F(Purchase, AResultThatMeetsAQuitIsOnDiskAndIsCreditedOnce) {
     EXPECT_THAT(takePaid(), ElementsAre(PurchaseResult::Coins110));
     load(second);
     EXPECT_THAT(takePaid(), IsEmpty());
+}
+
+TEST_F(Purchase, EachReportedPurchaseIsCreditedOnceWhateverItsToken) {
+    // Reported at three starts, as a store does until the game consumes it; the last start reads the save again.
+    const std::vector<std::string> tokens = {"plain", "with,comma", ",", "a%2Cb", "100%", "a,b,c,d"};
+    for (int start = 0; start < 3; ++start) {
+        if (start == 2) load(home);
+        for (const std::string& token : tokens) report(Native::nativeUnconsumedPurchase, {goods::kCoins110, token});
+        host.tick();
+    }
+    EXPECT_EQ(takePaid(), std::vector(tokens.size(), PurchaseResult::Coins110));
+    EXPECT_EQ(store().GetIntForKey("id_7"), static_cast<int>(tokens.size()));
+}
+
+TEST_F(Purchase, APurchaseWithoutATokenIsRefusedAndStaysWithTheStore) {
+    const LogCapture log;
+    for (int start = 0; start < 2; ++start) {
+        report(Native::nativeUnconsumedPurchase, {goods::kCoins1300, std::string()});
+        host.tick();
+    }
+    EXPECT_THAT(takePaid(), IsEmpty());
+    EXPECT_EQ(store().GetIntForKey("id_7"), 0);
+    EXPECT_EQ(
+        std::ranges::count_if(
+            log.problems(), [](const std::string& line) { return line.find("without a token") != std::string::npos; }),
+        2);
 }
 
 TEST_F(Purchase, OwnedProductsComeBackWithoutCoinsWhenTheSaveIsGone) {

@@ -51,12 +51,21 @@ TEST(PromoPacks, BrokenTextsAreRefused) {
         {std::nullopt, R"({"data": [{"name": "a"}]})"},
         {std::nullopt, R"({"data": [{"name": "../a", "version": 1}]})"},
         {good, "not json"},
-        {"not json", good},
         {good, R"({"data": [{"name": "a", "version": 2}]})"},
         {good, R"({"data": [{"version": 2, "awaysShow": 0}]})"},
         {good, R"({"data": 5})"},
     };
     for (const auto& c : cases) EXPECT_FALSE(packsToFetch(c.kept, c.fresh)) << c.fresh;
+}
+
+TEST(PromoPacks, AKeptTextThatIsDamagedCountsAsNone) {
+    const std::string fresh = R"({"data": [{"name": "a", "version": 1, "awaysShow": 0},
+                                           {"name": "b", "version": 2, "awaysShow": 0}]})";
+    for (const std::string& kept : std::vector<std::string>{
+             "", "not json", R"({"nodata": 1})", R"({"data": []})", R"({"data": [{"version": 1}]})",
+             R"({"data": [{"name": "b"}]})", std::string(R"({"data": [)", 9)}) {
+        EXPECT_EQ(fetch(kept, fresh), (Packs{{"a", 1}, {"b", 2}})) << kept;
+    }
 }
 
 TEST(PromoPacks, TheAddressTurnsBlanksIntoUnderscores) {

@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "base/Log.h"
+#include "base/Printable.h"
 #include "base/Random.h"
 #include "core/progress/GameInfo.h"
 #include "core/store/UserFileData.h"
@@ -112,18 +113,6 @@ std::optional<double> numberIn(const std::string& word) {
     return value;
 }
 
-/// A word as a message may show it: a byte that is no printable ASCII becomes \xNN, so that a script of garbage cannot
-/// steer the terminal, and a long one is cut.
-std::string shown(std::string_view word) {
-    constexpr std::size_t kLongest = 64;
-    std::string text;
-    for (const char c : word.substr(0, kLongest)) {
-        const auto byte = static_cast<unsigned char>(c);
-        text += byte >= 0x20 && byte < 0x7f && c != '\\' ? std::string(1, c) : fmt::format("\\x{:02X}", byte);
-    }
-    return word.size() > kLongest ? text + "..." : text;
-}
-
 /// Why a word does not fit its kind, or nothing when it does. `name` is its name in the usage.
 std::optional<std::string> misfit(const std::string& word, char kind, std::string_view name) {
     if (kind == 'w') return std::nullopt;
@@ -132,14 +121,15 @@ std::optional<std::string> misfit(const std::string& word, char kind, std::strin
         const Size screen = engine::Stage::get().size();
         const float most = kind == 'x' ? screen.width : screen.height;
         if (value && *value >= 0 && *value <= most) return std::nullopt;
-        return fmt::format("{} must be a number from 0 to {:g}, the screen's size, not {}", name, most, shown(word));
+        return fmt::format("{} must be a number from 0 to {:g}, the screen's size, not {}", name, most,
+                           printable(word));
     }
     if (kind == 's') {
         if (value && *value >= 0 && *value < kLargestNumber) return std::nullopt;
-        return fmt::format("{} must be a number of at least 0, not {}", name, shown(word));
+        return fmt::format("{} must be a number of at least 0, not {}", name, printable(word));
     }
     if (value && *value >= 0 && *value <= kLargestWhole && std::floor(*value) == *value) return std::nullopt;
-    return fmt::format("{} must be a whole number from 0 to {:.0f}, not {}", name, kLargestWhole, shown(word));
+    return fmt::format("{} must be a whole number from 0 to {:.0f}, not {}", name, kLargestWhole, printable(word));
 }
 
 /// Whether the step takes this many words.
@@ -209,11 +199,11 @@ Result<std::string> runStep(Driver& driver, std::string_view line) {
             if (!call.output.empty()) return fail("{}", call.output);
             // A step that has logged why it failed has said it already.
             if (Log::errorCount() > errorsBefore) return fail("");
-            return fail("\"{}\" failed", shown(fmt::format("{}", fmt::join(words, " "))));
+            return fail("\"{}\" failed", printable(fmt::format("{}", fmt::join(words, " "))));
         }
         return call.output;
     }
-    if (usages.empty()) return fail("there is no step \"{}\"", shown(name));
+    if (usages.empty()) return fail("there is no step \"{}\"", printable(name));
     if (usages.size() == 1 || reasonFitsTheCount) return fail("{}; expected {}", *reason, fmt::join(usages, " or "));
     return fail("expected {}", fmt::join(usages, " or "));
 }

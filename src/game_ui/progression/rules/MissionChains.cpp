@@ -17,7 +17,7 @@ namespace {
 using State = TaskChainState::State;
 using Outcome = MissionWorld::Outcome;
 
-constexpr Key<int> kDailyResetTime{"id_91"};
+constexpr Key<std::int64_t> kDailyResetTime{"id_91"};
 constexpr Key<std::string> kDailyGame{"id_92"};
 
 constexpr int kFirstDailyMission = 1002;
@@ -257,7 +257,7 @@ void MissionChains::checkResetDailyChain(std::time_t now, Random& random) {
     if (newDay) reportUnclaimedDaily();
     m_store.transaction([&] {
         randGame(random);
-        m_store.set(kDailyResetTime, static_cast<int>(now));
+        m_store.set(kDailyResetTime, std::int64_t{now});
     });
 }
 

@@ -175,6 +175,14 @@ TEST_F(Missions, TheDailyGameChangesOncePerLocalDayInAnyTimeZone) {
     }
 }
 
+TEST_F(Missions, TheDailyMissionsKeepTheirDayAfter2038) {
+    constexpr std::time_t kJune2040 = 2222164800;  // noon in universal time
+    MissionChains chains = start(kJune2040);
+    chains.triggerTask(DailyGame);
+    EXPECT_EQ(progress(start(kJune2040 + kHour), DailyGame), 1);
+    EXPECT_EQ(progress(start(kJune2040 + kDay), DailyGame), 0);
+}
+
 TEST_F(Missions, ANewDayReportsWhatWasLeftOfTheLast) {
     MissionChains chains = start();
     trigger(chains, DailyGame, chains.first(DailyGame)->target);
