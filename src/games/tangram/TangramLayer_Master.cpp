@@ -107,6 +107,7 @@ Status TangramLayer_Master::load() {
 }
 
 void TangramLayer_Master::build() {
+    spreadStarts();
     raiseOverBanner();
     addBand();
     m_silhouette = addChild(engine::Canvas::create(), kSilhouette);
@@ -125,16 +126,29 @@ void TangramLayer_Master::build() {
 
 TangramLayer_Master::StartExtent TangramLayer_Master::startExtent() const {
     StartExtent extent;
+    // Each piece with the whole circle that it sweeps as it turns, which the band holds.
     for (int piece = 0; piece < m_puzzle->pieces(); ++piece) {
-        for (const Vec2& p : m_puzzle->outlineAt(piece, m_puzzle->level().shapes[piece].start)) {
-            extent.low = std::min(extent.low, p.y);
-            extent.high = std::max(extent.high, p.y);
-        }
+        const float centre = m_puzzle->level().shapes[piece].start.centre.y * kClassicScale;
+        extent.low = std::min(extent.low, centre - m_puzzle->reach(piece));
+        extent.high = std::max(extent.high, centre + m_puzzle->reach(piece));
     }
     for (const Target& target : m_puzzle->targets()) {
         for (const Vec2& p : target.outline) extent.silhouette = std::min(extent.silhouette, p.y);
     }
     return extent;
+}
+
+void TangramLayer_Master::spreadStarts() {
+    float bottom = 1e6f;
+    std::vector<float> reaches;
+    for (int piece = 0; piece < m_puzzle->pieces(); ++piece) {
+        for (const Vec2& p : m_puzzle->outlineAt(piece, m_puzzle->level().shapes[piece].start)) {
+            bottom = std::min(bottom, p.y);
+        }
+        reaches.push_back(m_puzzle->reach(piece));
+    }
+    m_puzzle->moveStarts(
+        layTurningTray(reaches, screenArea().x - m_base.x, screenArea().x + screenArea().width - m_base.x, bottom));
 }
 
 void TangramLayer_Master::raiseOverBanner() {

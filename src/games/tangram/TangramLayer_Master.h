@@ -82,6 +82,8 @@ private:
         float silhouette = 1e6f;
     };
     StartExtent startExtent() const;
+    /// Gives each loose piece room to turn in place, in rows that stand where the level's start layout began.
+    void spreadStarts();
     void raiseOverBanner();
     void addBand();
     void drawSilhouette();

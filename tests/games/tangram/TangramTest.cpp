@@ -351,6 +351,89 @@ TEST_F(Tangram, TurningAClassicPieceKeepsItInTheTrayAndOnTheScreen) {
     EXPECT_EQ(puzzle.pose(rightmost).turn, puzzle.level().shapes[rightmost].start.turn);
 }
 
+/// Turns every loose piece of each level through all its turns, one tap at a time, and finds the pieces whose drawn
+/// bounds meet another's or leave the window: the picture boards with the largest trays, then every classic level.
+std::vector<std::string> traysThatClash(Driver& game) {
+    std::vector<std::string> clashes;
+    const Size window = engine::Stage::get().size();
+    const auto clash = [&](const std::string& where, const std::vector<Rect>& boxes) {
+        for (std::size_t a = 0; a < boxes.size(); ++a) {
+            const Rect& box = boxes[a];
+            if (box.x < 0 || box.y < 0 || box.right() > window.width || box.top() > window.height) {
+                clashes.push_back(fmt::format("{} piece {} leaves the window", where, a));
+            }
+            for (std::size_t b = a + 1; b < boxes.size(); ++b) {
+                const Rect& other = boxes[b];
+                // Bounds that only touch along an edge keep apart.
+                const float across = std::min(box.right(), other.right()) - std::max(box.x, other.x);
+                const float up = std::min(box.top(), other.top()) - std::max(box.y, other.y);
+                if (across > 0.5f && up > 0.5f) clashes.push_back(fmt::format("{} pieces {} and {} meet", where, a, b));
+            }
+        }
+    };
+    // The largest picture, rectangle and figure trays, in one and two rows.
+    for (const LevelSpot spot : {LevelSpot{0, 4, 49}, LevelSpot{0, 6, 40}, LevelSpot{1, 4, 149}, LevelSpot{1, 3, 60},
+                                 LevelSpot{1, 0, 149}, LevelSpot{1, 6, 149}}) {
+        if (!game.level(kGame, spot.mode, spot.package, spot.index)) {
+            clashes.push_back(fmt::format("{}-{}-{} does not open", spot.mode, spot.package, spot.index));
+            continue;
+        }
+        std::vector<Rect> boxes;
+        for (const TrayBox& box : pictureOf(game).tray().places) {
+            const Vec2 low = pictureOf(game).toWorld({box.x, box.y});
+            const Vec2 high = pictureOf(game).toWorld({box.x + box.width, box.y + box.height});
+            boxes.push_back({low.x, low.y, high.x - low.x, high.y - low.y});
+        }
+        clash(fmt::format("{}-{}-{}", spot.mode, spot.package, spot.index), boxes);
+    }
+    const int tangram = game_ui::globalData().getGameIndexByName(std::string(kGame));
+    const int count = frame::LevelRef{tangram, kFigure.mode, kFigure.package, 0}.levelCount();
+    EXPECT_GT(count, 100);
+    for (int index = 1; index < count; ++index) {
+        if (!game.level(kGame, kFigure.mode, kFigure.package, index)) {
+            clashes.push_back(fmt::format("classic {} does not open", index));
+            continue;
+        }
+        TangramLayer_Master& screen = classicOf(game);
+        const Classic& puzzle = screen.puzzle();
+        for (int piece = 0; piece < puzzle.pieces(); ++piece) {
+            for (int turn = 1; turn <= kTurns; ++turn) {
+                const int before = puzzle.pose(piece).turn;
+                game.tap(screen.toWorld(screen.gripOf(piece)));
+                const std::string where = fmt::format("classic {} piece {} turn {}", index, piece, turn);
+                if (puzzle.pose(piece).turn != (before + 1) % kTurns) clashes.push_back(where + " is not turned");
+                std::vector<Rect> boxes;
+                for (int each = 0; each < puzzle.pieces(); ++each) {
+                    Vec2 low{1e6f, 1e6f};
+                    Vec2 high{-1e6f, -1e6f};
+                    for (const Vec2& corner : puzzle.outline(each)) {
+                        low = glm::min(low, screen.toWorld(screen.onScreen(corner)));
+                        high = glm::max(high, screen.toWorld(screen.onScreen(corner)));
+                    }
+                    boxes.push_back({low.x, low.y, high.x - low.x, high.y - low.y});
+                }
+                clash(where, boxes);
+            }
+        }
+    }
+    return clashes;
+}
+
+TEST_F(Tangram, TurnedPiecesInEveryTrayKeepApartAndInsideTheWindow) {
+    ASSERT_TRUE(game().home());
+    const std::vector<std::string> clashes = traysThatClash(game());
+    EXPECT_THAT(clashes, testing::IsEmpty()) << clashes.size() << " in all";
+}
+
+TEST_F(Tangram, TurnedPiecesInEveryTrayKeepApartAndInsideTheTallWindow) {
+    ASSERT_TRUE(file::write(folder / core::kSettingsFileName, "standin.notch = on\n"));
+    options.pixels = {1125, 2436};
+    ASSERT_TRUE(game().home());
+    ASSERT_EQ(game().mainLayer().size(), Size(1125, 2436));
+    const std::vector<std::string> clashes = traysThatClash(game());
+    EXPECT_THAT(clashes, testing::IsEmpty()) << clashes.size() << " in all";
+}
+
 TEST_F(Tangram, AHeldPieceGoesOverTheLessonsWords) {
     openLevel(game(), kGame, kFigureLesson);
     const Vec2 grip = world(classic().gripOf(0));

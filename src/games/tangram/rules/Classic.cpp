@@ -273,6 +273,24 @@ void Classic::raiseStarts(float by) {
     }
 }
 
+void Classic::moveStarts(const std::vector<Vec2>& centres) {
+    for (int piece = 0; piece < pieces() && piece < std::ssize(centres); ++piece) {
+        Pose& start = m_level.shapes[piece].start;
+        const bool atStart = m_poses[piece].centre == start.centre;
+        start.centre = centres[piece] / kClassicScale;
+        if (atStart) m_poses[piece].centre = start.centre;
+    }
+}
+
+float Classic::reach(int piece) const {
+    const Pose& pose = m_poses[piece];
+    float reach = 0;
+    for (const Vec2& corner : outlineAt(piece, pose)) {
+        reach = std::max(reach, glm::distance(corner, pose.centre * kClassicScale));
+    }
+    return reach;
+}
+
 Outline Classic::outlineAt(int piece, Pose pose) const {
     const Shape& shape = m_level.shapes[piece];
     return outlineOf(shape.kind, shape.size * kClassicScale, pose.turn, pose.centre * kClassicScale);

@@ -108,6 +108,12 @@ public:
     bool layHint(int piece);
     /// Moves the start layout up by that many design units, and with it every piece that still stands at its start.
     void raiseStarts(float by);
+    /// Puts the start of each piece at that centre (design units), and with it every piece that still stands at its
+    /// start; the turns stay.
+    void moveStarts(const std::vector<Vec2>& centres);
+    /// How far the piece reaches from its centre, whichever way it is turned: the radius of the circle that it sweeps
+    /// (design units).
+    float reach(int piece) const;
 
     /// The resume payload after the level id: x, y, turn and 1 if hinted, a piece.
     std::string position() const;

@@ -43,6 +43,35 @@ TrayLayout layTray(const std::vector<float>& widths, const std::vector<float>& h
     return tray;
 }
 
+std::vector<Vec2> layTurningTray(const std::vector<float>& reaches, float left, float right, float bottom) {
+    std::vector<int> order(reaches.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::stable_sort(order, [&](int a, int b) { return reaches[a] > reaches[b]; });
+    std::vector<Vec2> centres(reaches.size());
+    float rowBottom = bottom;
+    for (std::size_t first = 0; first < order.size();) {
+        // As many as fit across, with a gap before, between and after them; always at least one.
+        std::size_t end = first + 1;
+        float wide = 2 * reaches[order[first]];
+        while (end < order.size() &&
+               wide + 2 * reaches[order[end]] + kTurningTrayGap * static_cast<float>(end - first + 2) <= right - left) {
+            wide += 2 * reaches[order[end++]];
+        }
+        const float gap = (right - left - wide) / static_cast<float>(end - first + 1);
+        float x = left + gap;
+        float tallest = 0;
+        for (std::size_t k = first; k < end; ++k) {
+            const float reach = reaches[order[k]];
+            centres[order[k]] = {x + reach, rowBottom + reach};
+            x += 2 * reach + gap;
+            tallest = std::max(tallest, 2 * reach);
+        }
+        rowBottom += tallest + kTurningTrayGap;
+        first = end;
+    }
+    return centres;
+}
+
 std::optional<int> trayPlaceAt(const TrayLayout& tray, const std::vector<bool>& free, float x, float y) {
     for (int k = 0; k < std::ssize(tray.places); ++k) {
         if (free[k] && tray.places[k].contains(x, y)) return k;

@@ -3,6 +3,8 @@
 #include <optional>
 #include <vector>
 
+#include "base/Geometry.h"
+
 // The band below the picture where the loose pieces wait, shrunk. The screen and the level proofs lay it out with the
 // same function, so a proof that every piece shows apart holds for the screen too.
 
@@ -37,6 +39,15 @@ struct TrayLayout {
 /// Lays out the pieces of the given sizes (design units at scale 1, in tray order) on a screen of that width: one row
 /// up to five pieces, else two rows taking turns from the left, as large as the rows' width and height allow.
 TrayLayout layTray(const std::vector<float>& widths, const std::vector<float>& heights, float screenWidth);
+
+/// Between the squares of a tray whose pieces turn, and between its rows.
+inline constexpr float kTurningTrayGap = 12;
+
+/// Where the loose pieces of a board whose pieces turn in place stand: each piece's centre in the middle of a square
+/// as wide as the circle that it sweeps about that centre (`reaches` gives the circles' radii), so that no turn of any
+/// piece reaches another. The largest pieces come first; rows fill from `left` to `right`, spread evenly, the first
+/// row standing on `bottom` and the others above it.
+std::vector<Vec2> layTurningTray(const std::vector<float>& reaches, float left, float right, float bottom);
 
 /// The tray place that a touch there takes: the piece under the finger first, else the nearest padded box that holds
 /// the touch. `free` says which places still hold their piece.
