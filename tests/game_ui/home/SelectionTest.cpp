@@ -1,6 +1,7 @@
 #include "core/data/ConfigTables.h"
 #include "core/progress/GameInfo.h"
 #include "engine/animation/Skeleton.h"
+#include "engine/scene/Time.h"
 #include "frame/IGameBase.h"
 #include "frame/PuzzleTable.h"
 #include "game_ui/home/HomeTest.h"
@@ -18,6 +19,7 @@ using frame::LevelRef;
 using game_ui::locks;
 using testing::ElementsAre;
 
+constexpr int kBlocks = 1;
 constexpr int kPlumber = 7;
 
 /// Where each part of a skeleton stands and how it shows, at the frame that it was last posed at.
@@ -302,6 +304,51 @@ TEST_F(Selection, ImpatientTapsAndKeysOpenEachScreenOnce) {
     hammer("level0", 4);
     game().wait(3);
     EXPECT_THAT(game().layers(), ElementsAre(kHome, kList, kPlay));
+}
+
+TEST_F(Selection, ATapWhileTheHomeComesBackOpensTheTileDrawnUnderIt) {
+    // Two columns in a tall window: the right tile of a row slides through the place of the left one.
+    core::overrideSetting("remote.mainui", "1");
+    options.pixels = drive::kTallScreen;
+    boot(game());
+    pass(kConnect, kClassicMode, 0, 1);
+    pass(kBlocks, kClassicMode, 0, 1);
+    const engine::Node& grid = *game().find("SelectGame/scrollview");
+    std::vector<const engine::Node*> tiles;
+    for (int tile = 0; tile < global().gameCount(); ++tile) tiles.push_back(game().find(global().gameName(tile)));
+    const Rect left = tiles[kConnect]->worldBounds(), right = tiles[kBlocks]->worldBounds();
+    const std::vector<Vec2> points{left.center(),
+                                   right.center(),
+                                   {right.origin().x + 20, right.center().y},
+                                   {left.origin().x + left.size().width - 20, left.center().y}};
+    // The last tile drawn over the point, which is the one in front.
+    const auto drawnAt = [&](Vec2 point) -> std::string {
+        if (!grid.worldBounds().contains(point)) return "";
+        const auto front = std::ranges::find_if(tiles.rbegin(), tiles.rend(), [&](const engine::Node* tile) {
+            return tile->isShown() && tile->worldBounds().contains(point);
+        });
+        return front == tiles.rend() ? "" : std::string((*front)->name());
+    };
+
+    int opened = 0;
+    for (int tick = 0; tick < 60; ++tick) {
+        const Vec2 point = points[tick % points.size()];
+        ASSERT_TRUE(go("SelectGame/FLOW", kList));
+        game().back();
+        ASSERT_TRUE(game().waitUntil("the cards to go", [&] { return !game().isOpen(kList); }));
+        for (int wait = 0; wait < tick; ++wait) game().wait(engine::kTickSeconds);
+        const std::string drawn = drawnAt(point);
+        game().tap(point);
+        game().wait(2);
+        if (game().isOpen(kList)) {
+            ++opened;
+            EXPECT_EQ(global().gameName(global().m_curGame), drawn) << "tapped " << tick << " ticks into the way home";
+            ASSERT_TRUE(goBack(kHome));
+            game().wait(2);
+        }
+    }
+    // The sweep reaches past the entrance, where every tap opens a game.
+    EXPECT_GT(opened, 10);
 }
 
 TEST_F(Selection, TheHandPointsAtTheExtensionFromTheThirdVisitUntilItIsOpened) {
