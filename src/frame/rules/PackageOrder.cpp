@@ -15,4 +15,13 @@ std::optional<int> nextClassicPackage(int package, int packageCount) {
     return next != kOrderOfSeven.end() ? std::optional(*next) : std::nullopt;
 }
 
+std::vector<int> classicPackagesBefore(int package, int packageCount) {
+    std::vector<int> before;
+    for (std::optional<int> earlier = 0; earlier && *earlier != package;
+         earlier = nextClassicPackage(*earlier, packageCount)) {
+        before.push_back(*earlier);
+    }
+    return before;
+}
+
 }  // namespace frame

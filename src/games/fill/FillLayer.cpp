@@ -62,10 +62,9 @@ std::vector<int> levelsBefore(int level) {
     if (current.mode == kClassicMode) {
         const GameInfo* game = findGameInfo("FILL");
         const int packages = game ? game->classicPackages : 0;
-        for (std::optional<int> earlier = 0; earlier && *earlier != package;
-             earlier = frame::nextClassicPackage(*earlier, packages)) {
+        for (const int earlier : frame::classicPackagesBefore(package, packages)) {
             for (int index = 0; index < kLevelsPerClassicPackage; ++index) {
-                before.push_back(*earlier * kLevelsPerClassicPackage + index);
+                before.push_back(earlier * kLevelsPerClassicPackage + index);
             }
         }
     }

@@ -55,10 +55,9 @@ bool picturesMetBefore(int level) {
     if (current.mode == kClassicMode) {
         const GameInfo* game = findGameInfo("SHIKAKU");
         const int packages = game ? game->classicPackages : 0;
-        for (std::optional<int> earlier = 0; earlier && *earlier != current.package;
-             earlier = frame::nextClassicPackage(*earlier, packages)) {
+        for (const int earlier : frame::classicPackagesBefore(current.package, packages)) {
             for (int index = 0; index < kLevelsPerClassicPackage; ++index) {
-                before.push_back(*earlier * kLevelsPerClassicPackage + index);
+                before.push_back(earlier * kLevelsPerClassicPackage + index);
             }
         }
     }

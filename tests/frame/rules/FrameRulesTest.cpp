@@ -42,6 +42,12 @@ TEST(PackageOrder, SevenPackagesInterleaveAndFiveGoInOrder) {
     EXPECT_FALSE(nextClassicPackage(-1, 7));
 }
 
+TEST(PackageOrder, ThePackagesBeforeOneAreThoseItsPlayerHasMet) {
+    EXPECT_EQ(classicPackagesBefore(1, 7), (std::vector{0, 5}));
+    EXPECT_EQ(classicPackagesBefore(0, 7), std::vector<int>{});
+    EXPECT_EQ(classicPackagesBefore(3, 5), (std::vector{0, 1, 2}));
+}
+
 TEST(FollowUp, EachRuleGivesWayToTheOnesBeforeIt) {
     int loginQuestions = 0;
     bool loginDue = true;
