@@ -107,13 +107,17 @@ void UnblockLayer::release() {
     if (moved != 0) runtime().playEffectUnblockTaiqi();
     m_offset = 0;
     m_board->show(true);
-    // A block pushed where it cannot go leans that way and comes back; a lesson tells its own refusals.
-    const Vec2 pushed = m_fingerAt - m_touchStart;
-    const bool lessonTells = m_ifTutorial && m_tutorialStep <= 1;
-    if (moved == 0 && !lessonTells && glm::length(pushed) > cell / 2) refuseMove(m_board->item(*held), pushed);
     checkStep(*held);
     if (m_ifTutorial) checkTutorial(*held);
     this->moved();
+    // A block pushed where it cannot go is told; a lesson tells its own refusals.
+    const Vec2 pushed = m_fingerAt - m_touchStart;
+    const bool lessonTells = m_ifTutorial && m_tutorialStep <= 1;
+    if (moved != 0 || lessonTells || glm::length(pushed) <= cell / 2) return;
+    // One that went part of the way glides back by itself; one that could not move at all leans that way and back.
+    escape::UnblockItem& item = m_board->item(*held);
+    if (item.hasActions()) return refuseMove();
+    refuseMove(item, pushed);
 }
 
 // The key's way is clear: it slides out under the strip, and only then is the level solved.
