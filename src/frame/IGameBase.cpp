@@ -26,7 +26,6 @@ constexpr int kTutorialZ = 99;
 constexpr float kTutorialTextFadeSeconds = 0.25f;
 
 // A refused piece's way back: short enough not to hold up the next move, long enough to be seen.
-constexpr int kRefusalAction = 0x5e7;
 /// How far a piece that may not move leans towards where it was pushed, in design units, and for how long.
 constexpr float kRefusalLean = 18;
 constexpr float kRefusalLeanSeconds = 0.08f;

@@ -36,6 +36,8 @@ public:
     static constexpr int kHintRefused = -1;
     static constexpr int kNoHint = 0;
     static constexpr int kHintApplied = 1;
+    /// The tag of the action that shows a refused piece going back.
+    static constexpr int kRefusalAction = 0x5e7;
 
     using Callback = std::function<void()>;
     /// Whether a hint can be given now, and whether to tell the player why not.
