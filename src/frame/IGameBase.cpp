@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
+
+#include <glm/geometric.hpp>
 
 #include "core/sound/SoundManager.h"
 #include "core/state/Messages.h"
@@ -21,6 +24,17 @@ namespace {
 constexpr int kTutorialZ = 99;
 /// The lesson's words give way to the level-complete panel.
 constexpr float kTutorialTextFadeSeconds = 0.25f;
+
+// A refused piece's way back: short enough not to hold up the next move, long enough to be seen.
+/// How far a piece that may not move leans towards where it was pushed, in design units, and for how long.
+constexpr float kRefusalLean = 18;
+constexpr float kRefusalLeanSeconds = 0.08f;
+constexpr float kRefusalBackSeconds = 0.14f;
+/// A piece that may not turn rocks to these angles in degrees, each in so long, and comes to rest.
+constexpr float kRefusalRock[] = {-8, 6, -3};
+constexpr float kRefusalRockSeconds = 0.06f;
+/// A carried piece let go where it may not stay glides back to its place in so long.
+constexpr float kSendBackSeconds = 0.2f;
 
 frame::ResumeFile resumeFile() {
     return frame::ResumeFile(engine::files::writablePath());
@@ -161,8 +175,42 @@ void IGameBase::reportLessonStep(int step) const {
 
 void IGameBase::refuseLessonMove() {
     if (!m_ifTutorial || !m_pTutorialHand) return;
+    ++m_refusalsTold;
     core::play(Sfx::Refused);
     m_pTutorialHand->showAgain();
+}
+
+void IGameBase::refuseMove() {
+    if (m_ifTutorial && m_pTutorialHand) return refuseLessonMove();
+    ++m_refusalsTold;
+}
+
+void IGameBase::refuseMove(engine::Node& piece, Vec2 towards) {
+    refuseMove();
+    // A piece that is still going back from a refusal is not sent off again from where it is on the way.
+    if (piece.hasActions(kRefusalAction)) return;
+    namespace act = engine::act;
+    if (glm::length(towards) > 0) {
+        const Vec2 rest = piece.position();
+        const Vec2 lean = rest + glm::normalize(towards) * kRefusalLean;
+        piece.run(act::sequence({act::moveTo(kRefusalLeanSeconds, lean, engine::Ease::QuadOut),
+                                 act::moveTo(kRefusalBackSeconds, rest, engine::Ease::QuadIn)}),
+                  kRefusalAction);
+        return;
+    }
+    const float rest = piece.rotation();
+    std::vector<engine::Action> rocking;
+    for (const float degrees : kRefusalRock) rocking.push_back(act::rotateTo(kRefusalRockSeconds, rest + degrees));
+    rocking.push_back(act::rotateTo(kRefusalRockSeconds, rest));
+    piece.run(act::sequence(std::move(rocking)), kRefusalAction);
+}
+
+void IGameBase::sendBack(engine::Node& piece, Vec2 home, std::function<void()> arrived) {
+    refuseMove();
+    piece.stopActions(kRefusalAction);
+    engine::Action back = engine::act::moveTo(kSendBackSeconds, home, engine::Ease::QuadOut);
+    if (arrived) back = engine::act::sequence({std::move(back), engine::act::call(std::move(arrived))});
+    piece.run(std::move(back), kRefusalAction);
 }
 
 void IGameBase::writeResume(char separator, std::string_view payload) const {

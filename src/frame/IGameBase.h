@@ -36,6 +36,8 @@ public:
     static constexpr int kHintRefused = -1;
     static constexpr int kNoHint = 0;
     static constexpr int kHintApplied = 1;
+    /// The tag of the action that shows a refused piece going back.
+    static constexpr int kRefusalAction = 0x5e7;
 
     using Callback = std::function<void()>;
     /// Whether a hint can be given now, and whether to tell the player why not.
@@ -97,6 +99,8 @@ public:
     virtual std::optional<Vec2> whereIs(std::string_view /*thing*/) const { return std::nullopt; }
     /// How many marks of a kind show: "hint", "unfilled". 0 for a kind that the puzzle does not have.
     virtual int marksShown(std::string_view /*kind*/) const { return 0; }
+    /// How many moves that the board did not take were told through `refuseMove` or `refuseLessonMove`.
+    int refusalsTold() const { return m_refusalsTold; }
 
     // Wiring, before the puzzle enters the scene.
 
@@ -147,6 +151,15 @@ protected:
     void reportLessonStep(int step) const;
     /// The lesson did not take the player's move: a short sound, and the hand shows the step again at once.
     void refuseLessonMove();
+    /// The board did not take a move, in play or in a lesson, and the puzzle shows its piece going back itself (a
+    /// piece that glides back to its tray, a rope that swings back). In a lesson it is also told as `refuseLessonMove`.
+    void refuseMove();
+    /// The same for a piece that never left its place: it leans a little towards `towards`, a direction in its
+    /// parent's space, and comes back; without a direction it rocks where it stands.
+    void refuseMove(engine::Node& piece, Vec2 towards = {});
+    /// The same for a piece that the finger carried and let go: it glides from there back to `home`, in its parent's
+    /// space, rather than jumping, and `arrived` is called once it is there.
+    void sendBack(engine::Node& piece, Vec2 home, std::function<void()> arrived = {});
 
     /// The window in this node's own space: what a carried piece may not leave.
     Rect windowArea() const;
@@ -212,6 +225,7 @@ private:
 
     Callback m_successFunc;
     std::optional<int> m_finger;
+    int m_refusalsTold = 0;
     std::vector<FittedLine> m_fittedLines;
 };
 

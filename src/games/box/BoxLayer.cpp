@@ -1,6 +1,7 @@
 #include "games/box/BoxLayer.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <fmt/core.h>
 
@@ -242,6 +243,7 @@ bool BoxLayer::onTouchBegan(const engine::Touch& touch) {
     }
     m_touchedBox = m_puzzle->board().at(*cell);
     m_touchStart = touch.position;
+    m_leaned = false;
     return true;
 }
 
@@ -271,6 +273,13 @@ void BoxLayer::onTouchMoved(const engine::Touch& touch) {
         if (m_ifTutorial && m_puzzle->guided()) {
             m_touchedBox = -1;
             refuseLessonMove();
+        } else if (!std::exchange(m_leaned, true)) {
+            // Elsewhere the box leans the way that it may not go, once a touch, and the finger may still go on.
+            const Vec2 way = *direction == Direction::Right  ? Vec2{1, 0}
+                             : *direction == Direction::Left ? Vec2{-1, 0}
+                             : *direction == Direction::Up   ? Vec2{0, 1}
+                                                             : Vec2{0, -1};
+            if (BoxItem* item = m_boxes[m_touchedBox]) refuseMove(*item, way);
         }
         return;
     }

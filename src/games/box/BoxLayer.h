@@ -91,6 +91,8 @@ private:
     bool m_triedOther = false;
     /// The box that the finger came down on, by place in the list, and where.
     int m_touchedBox = -1;
+    /// Whether the touched box has leaned where it may not go in this touch.
+    bool m_leaned = false;
     Vec2 m_touchStart;
 
     engine::Canvas* m_lines = nullptr;

@@ -249,24 +249,27 @@ void FillLayer::show() {
     if (!m_viewBuilt) return;
     for (int cell = 0; cell < m_board->cellCount(); ++cell) paintCell(cell);
     drawStroke();
+    // A lean of the head towards a cell that it cannot reach ends where the head goes now.
+    m_headMarker->stopAllActions();
     m_headMarker->setPosition(centreOf(m_puzzle->head()));
 }
 
-void FillLayer::touchCell(int cell) {
+bool FillLayer::touchCell(int cell) {
     if (m_ifTutorial && m_path) {
         m_pTutorialHand->stop();
         if (!m_path->allows(m_puzzle->head(), cell)) {
             // The lesson keeps to its path; the stroke stops here and the lift is told of it.
             m_offPath = m_offPath || cell != m_puzzle->head();
-            return;
+            return false;
         }
     }
     const Step step = m_puzzle->touch(cell);
-    if (step == Step::Nothing) return;
+    if (step == Step::Nothing) return false;
     if (m_ifTutorial) ++m_tutorialStep;
     if (step == Step::Extended) runtime().playEffectFillLink();
     show();
     checkSuccess();
+    return true;
 }
 
 bool FillLayer::onTouchBegan(const engine::Touch& touch) {
@@ -274,7 +277,10 @@ bool FillLayer::onTouchBegan(const engine::Touch& touch) {
     const std::optional<int> cell = grid().cellAt(touch.position);
     if (!cell) return false;
     m_touching = true;
-    touchCell(*cell);
+    if (!touchCell(*cell) && !m_ifTutorial && *cell != m_puzzle->head()) {
+        // A cell that the stroke cannot reach from its head: the head leans towards it and comes back.
+        refuseMove(*m_headMarker, centreOf(*cell) - centreOf(m_puzzle->head()));
+    }
     return true;
 }
 

@@ -58,7 +58,8 @@ private:
     void showWood();
     void paintCell(int cell);
     void drawStroke();
-    void touchCell(int cell);
+    /// False when the stroke does not take the cell.
+    bool touchCell(int cell);
     /// The line above the board says what the cells that this level is the first of its table to hold do.
     void tellOfNewCells();
     /// The lesson's line: what the new cells do, or to follow the hand when there are none.

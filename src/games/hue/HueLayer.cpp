@@ -206,6 +206,8 @@ bool HueLayer::onTouchBegan(const engine::Touch& touch) {
     }
     m_held = tile;
     runtime().playEffectLoveClick();
+    // A tile still on its way back from a refused drop is taken where it is.
+    m_tiles[tile]->stopAllActions();
     m_tiles[tile]->setZOrder(kHeld);
     m_tiles[tile]->setScale(kHeldScale);
     return true;
@@ -221,26 +223,30 @@ void HueLayer::onTouchEnded(const engine::Touch& /*touch*/) {
     HueItem& dragged = *m_tiles[tile];
     dragged.setZOrder(kResting);
     dragged.setScale(1);
-    drop(tile, dragged.position());
-    dragged.setPosition(homeOf(m_puzzle->cellOf(tile)));
+    const std::optional<int> cell = cellAt(dragged.position());
+    const Vec2 home = homeOf(m_puzzle->cellOf(tile));
+    if (cell == m_puzzle->cellOf(tile) || drop(tile, cell)) {
+        dragged.setPosition(homeOf(m_puzzle->cellOf(tile)));
+    } else {
+        // A drop that swaps nothing is seen going back to where the tile rests.
+        sendBack(dragged, home);
+    }
     runtime().playEffectLoveDown();
 }
 
-void HueLayer::drop(int tile, Vec2 point) {
-    const std::optional<int> cell = cellAt(point);
-    if (!cell || *cell == m_puzzle->cellOf(tile)) return;
+bool HueLayer::drop(int tile, std::optional<int> cell) {
+    if (!cell) return false;
     const int other = m_puzzle->tileOn(*cell);
     if (m_board->fixed[other]) {
         runtime().playEffectLoveDisable();
         m_tiles[other]->runRotateAction();
-        return;
+        return false;
     }
     if (m_ifTutorial && !m_puzzle->lessonTakes(tile, other)) {
         addAnalyticsByTutorial("Move_Step_But_Error");
-        refuseLessonMove();
-        return;
+        return false;
     }
-    if (!m_puzzle->swap(tile, *cell)) return;
+    if (!m_puzzle->swap(tile, *cell)) return false;
 
     // The other tile comes in from one tile away on the side it comes from.
     HueItem& pushed = *m_tiles[other];
@@ -253,6 +259,7 @@ void HueLayer::drop(int tile, Vec2 point) {
     m_sliding = other;
     pushed.run(act::sequence({act::moveTo(kSlideSeconds, rest), act::call([this] { finishSlide(); })}));
     moved();
+    return true;
 }
 
 void HueLayer::finishSlide() {

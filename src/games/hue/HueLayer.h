@@ -54,7 +54,8 @@ private:
     void finishSlide();
     void wave(float scale);
     std::optional<int> cellAt(Vec2 point) const;
-    void drop(int tile, Vec2 point);
+    /// Swaps the tile with the one on `cell`. False when the drop swaps nothing; a fixed tile there shakes.
+    bool drop(int tile, std::optional<int> cell);
     void showStars();
 
     std::optional<hue::Level> m_board;

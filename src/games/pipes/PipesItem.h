@@ -17,6 +17,8 @@ public:
     /// Turns the short way to a rotation over `seconds`; a half turn goes clockwise.
     void turnTo(int rotation, float seconds);
     int rotation() const { return m_rotation & 3; }
+    /// The drawn pipe, which turns about the middle of the cell.
+    engine::Node& pipe() const { return *m_pipe; }
     /// Shows a colour id; all three primaries take turns.
     /// A pipe that carries all three primaries starts its cycle from `before`, the mix it showed as the third came.
     void showColour(int colour, int before = pipes::kNoColour);

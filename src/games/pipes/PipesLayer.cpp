@@ -175,6 +175,11 @@ std::optional<int> PipesLayer::cellAt(Vec2 point) const {
 
 bool PipesLayer::onTouchBegan(const engine::Touch& touch) {
     const std::optional<int> cell = cellAt(touch.position);
+    if (cell && m_puzzle->isCellLocked(*cell)) {
+        // A pipe that a hint laid stays as it is, and rocks to say so.
+        for (const int piece : m_board->piecesOf[*cell]) refuseMove(m_items[piece]->pipe());
+        return false;
+    }
     if (!cell || !m_puzzle->canTap(*cell)) return false;
     // A quick finger does not wait for the last turn to end.
     endMove();
@@ -339,9 +344,17 @@ std::vector<frame::ProbeStroke> PipesLayer::solvingStrokes() const {
 }
 
 std::optional<Vec2> PipesLayer::whereIs(std::string_view thing) const {
-    const auto cell = frame::probeIndex(thing, "cell");
-    if (!cell || m_items.empty() || *cell >= m_board->cellCount()) return std::nullopt;
-    return toWorld(centreOf(*cell));
+    if (m_items.empty()) return std::nullopt;
+    if (const auto cell = frame::probeIndex(thing, "cell"); cell && *cell < m_board->cellCount()) {
+        return toWorld(centreOf(*cell));
+    }
+    // The cells that hints have locked, in cell order.
+    if (auto locked = frame::probeIndex(thing, "locked")) {
+        for (int cell = 0; cell < m_board->cellCount(); ++cell) {
+            if (m_puzzle->isCellLocked(cell) && (*locked)-- == 0) return toWorld(centreOf(cell));
+        }
+    }
+    return std::nullopt;
 }
 
 int PipesLayer::marksShown(std::string_view kind) const {

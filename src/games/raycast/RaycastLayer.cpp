@@ -304,6 +304,7 @@ bool RaycastLayer::onTouchBegan(const engine::Touch& touch) {
     m_held = taken;
     const Vec2 corner = toBoard(m_board->corner(m_puzzle->cellOf(*taken)));
     m_carry.emplace(Rect{corner.x, corner.y, kCell, kCell}, Size(kCell, kCell), touch.position, windowArea());
+    m_dragImage->stopAllActions();
     m_blocks[*taken]->getCopyImg(*m_dragImage);
     m_dragImage->setPosition(m_carry->boxAt(touch.position).center());
     m_dragImage->setVisible(true);
@@ -325,7 +326,6 @@ void RaycastLayer::showPreview(std::optional<int> cell) {
 void RaycastLayer::onTouchEnded(const engine::Touch& touch) {
     if (!m_held) return;
     const int block = *std::exchange(m_held, std::nullopt);
-    m_dragImage->setVisible(false);
     if (m_carry) m_dragImage->setPosition(m_carry->boxAt(touch.position).center());
     const std::optional<int> cell = cellAt(m_dragImage->position());
     showPreview(std::nullopt);
@@ -333,11 +333,15 @@ void RaycastLayer::onTouchEnded(const engine::Touch& touch) {
     if (m_ifTutorial && (!cell || !m_puzzle->lessonTakes(block, *cell))) {
         // The block stays where it was.
         addAnalyticsByTutorial("Move_Step_But_Error");
-        refuseLessonMove();
-        return;
+        return sendBackCarried(block);
     }
-    if (!cell) return moved();
-    if (m_puzzle->drop(block, *cell)) {
+    const bool stays = cell == m_puzzle->cellOf(block);
+    if (!stays && (!cell || !m_puzzle->drop(block, *cell))) {
+        sendBackCarried(block);
+        return moved();
+    }
+    m_dragImage->setVisible(false);
+    if (!stays) {
         runtime().playEffectRaruzuEnd();
         if (m_ifTutorial) {
             ++m_tutorialStep;
@@ -347,12 +351,18 @@ void RaycastLayer::onTouchEnded(const engine::Touch& touch) {
     moved();
 }
 
+void RaycastLayer::sendBackCarried(int block) {
+    const Vec2 home = toBoard(m_board->corner(m_puzzle->cellOf(block))) + Vec2(kCell / 2);
+    sendBack(*m_dragImage, home, [image = m_dragImage] { image->setVisible(false); });
+}
+
 void RaycastLayer::onTouchCancelled(const engine::Touch& /*touch*/) {
     letGo();
 }
 
 void RaycastLayer::letGo() {
     m_held.reset();
+    m_dragImage->stopAllActions();
     m_dragImage->setVisible(false);
     showPreview(std::nullopt);
     markLessonCell(true);

@@ -74,6 +74,8 @@ private:
     void markLessonCell(bool shown);
     /// Takes the dragged block away from the finger; it has not moved.
     void letGo();
+    /// The block stays on its cell, and its picture that the finger carried glides back to it.
+    void sendBackCarried(int block);
     Vec2 toBoard(raycast::Point point) const { return m_origin + Vec2(point.x, point.y); }
 
     std::optional<raycast::Level> m_board;

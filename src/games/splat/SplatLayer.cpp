@@ -250,6 +250,8 @@ void SplatLayer::roll(Direction way) {
 void SplatLayer::animate(const Roll& rolled, int from) {
     m_lastWay = rolled.direction;
     if (rolled.path.empty()) {
+        // A wall in the way: the ball squashes against it where it stands.
+        if (!m_hinting) refuseMove();
         squash(rolled.direction);
         if (m_hinting) after(kHintPause, "hint", [this] { rollNextHint(); });
         return;

@@ -1,5 +1,6 @@
 #include "games/unroll/UnrollLayer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/data/LevelTables.h"
@@ -163,6 +164,7 @@ bool UnrollLayer::onTouchBegan(const engine::Touch& touch) {
     m_heldCell = cell;
     m_dragStart = touch.position;
     m_armed = true;
+    m_leaned = false;
     return true;
 }
 
@@ -184,7 +186,16 @@ std::optional<Move> UnrollLayer::dragged(Vec2 point) const {
 void UnrollLayer::onTouchMoved(const engine::Touch& touch) {
     if (!m_heldCell || !m_armed || m_sliding >= 0 || m_rolling) return;
     const std::optional<Move> move = dragged(touch.position);
-    if (!move) return;
+    if (!move) {
+        // A tile pushed half a cell where it cannot go leans that way and comes back, once a touch.
+        const Vec2 way = touch.position - m_dragStart;
+        const bool pushed = std::max(std::abs(way.x), std::abs(way.y)) > m_cellSize / 2;
+        if (pushed && !std::exchange(m_leaned, true)) {
+            const Vec2 along = std::abs(way.x) >= std::abs(way.y) ? Vec2{way.x, 0} : Vec2{0, way.y};
+            refuseMove(*m_items[m_puzzle->tileAt(*m_heldCell)], along);
+        }
+        return;
+    }
     runtime().playEffectUnrollMove();
     m_armed = false;
     if (m_ifTutorial && (m_tutorialStep >= std::ssize(kLessonMoves) || kLessonMoves[m_tutorialStep] != *move)) {

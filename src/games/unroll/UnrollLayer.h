@@ -76,6 +76,8 @@ private:
     Vec2 m_dragStart;
     /// One slide a touch: the finger must lift before the next.
     bool m_armed = true;
+    /// Whether the held tile has leaned where it cannot go in this touch.
+    bool m_leaned = false;
     /// The tile whose slide is being drawn, or -1.
     int m_sliding = -1;
     bool m_rolling = false;

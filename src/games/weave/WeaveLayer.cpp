@@ -271,7 +271,7 @@ void WeaveLayer::onTouchEnded(const engine::Touch& touch) {
         if (refusal == Refusal::OffStep && !m_puzzle->hinted()) addAnalyticsByTutorial("Try_To_Move_Other");
         swingBack(touch.position);
         // A lesson keeps the order of its pulls: it sounds the one out of turn and shows its own again.
-        if (refusal == Refusal::OffStep) refuseLessonMove();
+        refuseMove();
         // A wrong step of a lesson or a hint leaves the file alone; any other refusal writes it again.
         if (refusal != Refusal::OffStep) saveLastStr();
         return;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/sound/SoundFiles.h"
 #include "core/state/Messages.h"
 #include "core/state/UIGlobalData.h"
 #include "core/store/UserFileData.h"
@@ -111,6 +112,29 @@ TEST_F(BlockScreens, APieceDroppedByTouchTakesItsCellsScoresAndIsStored) {
     game().wait(0.5f);
     EXPECT_EQ(layer.item(0)->touchLayout().worldPosition(), home);
     EXPECT_EQ(filledCells(layer), 9);
+}
+
+TEST_F(BlockScreens, APieceLetGoOffTheBoardIsToldAndSeenGoingBack) {
+    const auto errors = [&] { return game().host().audio().timesPlayed(soundFile(Sfx::TenError)); };
+    for (const bool colours : {false, true}) {
+        SCOPED_TRACE(colours ? "the colour game" : "1010");
+        BlockGameLayer& layer =
+            colours ? static_cast<BlockGameLayer&>(open<Game1010ColorLayer>()) : open<Game1010Layer>();
+        engine::Node& piece = layer.item(0)->touchLayout();
+        const Vec2 home = piece.worldPosition();
+        const int before = errors();
+        bool moving = false;
+        const auto look = [&] { piece.forEachNode([&](engine::Node& node) { moving = moving || node.hasActions(); }); };
+        look();
+        ASSERT_FALSE(moving) << "the piece rests in the tray before the drag";
+        game().drag({home, home - Vec2(0, 100), home - Vec2(0, 200)});
+        look();
+        EXPECT_TRUE(moving) << "the piece glides back where it is seen";
+        EXPECT_EQ(errors(), before + 1);
+        game().wait(0.5f);
+        EXPECT_EQ(piece.worldPosition(), home);
+        EXPECT_EQ(filledCells(layer), 0);
+    }
 }
 
 TEST_F(BlockScreens, ABestCountsARunThatIsLeftOrReplayedBeforeItEnds) {

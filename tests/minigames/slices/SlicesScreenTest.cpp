@@ -1,8 +1,10 @@
+#include <map>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "core/sound/SoundFiles.h"
 #include "core/state/Messages.h"
 #include "core/state/UIGlobalData.h"
 #include "core/store/UserFileData.h"
@@ -114,6 +116,30 @@ TEST_F(SlicesScreen, WhileASliceFliesOrDoesNotFitATapChangesNothing) {
     EXPECT_EQ(layer.rules().target(3).filled, 0u);
     EXPECT_EQ(layer.rules().score(), 7);
     EXPECT_TRUE(hub().m_canClick);
+}
+
+TEST_F(SlicesScreen, ASliceThatDoesNotFitSpinsWithTheErrorSound) {
+    SlicesGameLayer& layer = open("111000,000000,000000,000000,000000,000000,2,0,1,0,5");
+    const auto errors = [&] { return game().host().audio().timesPlayed(soundFile(Sfx::SlicesError)); };
+    const int before = errors();
+    std::map<const engine::Node*, float> turned;
+    layer.forEachNode([&](engine::Node& node) { turned[&node] = node.rotation(); });
+    const auto turning = [&] {
+        bool any = false;
+        layer.forEachNode([&](engine::Node& node) { any = any || node.rotation() != turned[&node]; });
+        return any;
+    };
+    game().tap(layer.target(0).layout().worldPosition());
+    bool spun = false;
+    for (int tick = 0; tick < 4; ++tick) {
+        game().wait(0.025f);
+        spun = spun || turning();
+    }
+    game().wait(0.5f);
+    EXPECT_FALSE(turning()) << "the slice comes to rest as it was";
+    EXPECT_TRUE(spun) << "the slice is seen refused where it waits";
+    EXPECT_EQ(errors(), before + 1);
+    EXPECT_EQ(layer.rules().target(0).filled, 0b000111u);
 }
 
 TEST_F(SlicesScreen, AFullTargetBurstsWithItsNeighbours) {

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <glm/geometric.hpp>
+
 #include "core/data/LevelTables.h"
 #include "core/state/RuntimeParam.h"
 #include "core/text/Localization.h"
@@ -70,6 +72,7 @@ bool UnblockLayer::onTouchBegan(const engine::Touch& touch) {
     m_board->show(false);
     m_held = block;
     m_touchStart = touch.position;
+    m_fingerAt = touch.position;
     m_offset = 0;
     return true;
 }
@@ -79,6 +82,7 @@ void UnblockLayer::onTouchMoved(const engine::Touch& touch) {
     const int block = *m_held;
     const sliding::Block& rest = m_game->blocks()[block];
     const float cell = m_board->geometry().cell;
+    m_fingerAt = touch.position;
     const float along = rest.horizontal ? touch.position.x - m_touchStart.x : touch.position.y - m_touchStart.y;
     // The rules decide how far the block may go: never through another block, nor off the board.
     const sliding::FreeRun run = m_game->freeRun(block);
@@ -106,6 +110,14 @@ void UnblockLayer::release() {
     checkStep(*held);
     if (m_ifTutorial) checkTutorial(*held);
     this->moved();
+    // A block pushed where it cannot go is told; a lesson tells its own refusals.
+    const Vec2 pushed = m_fingerAt - m_touchStart;
+    const bool lessonTells = m_ifTutorial && m_tutorialStep <= 1;
+    if (moved != 0 || lessonTells || glm::length(pushed) <= cell / 2) return;
+    // One that went part of the way glides back by itself; one that could not move at all leans that way and back.
+    escape::UnblockItem& item = m_board->item(*held);
+    if (item.hasActions()) return refuseMove();
+    refuseMove(item, pushed);
 }
 
 // The key's way is clear: it slides out under the strip, and only then is the level solved.

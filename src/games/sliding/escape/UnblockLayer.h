@@ -65,6 +65,8 @@ private:
 
     std::optional<int> m_held;
     Vec2 m_touchStart;
+    /// Where the finger on the held block is now.
+    Vec2 m_fingerAt;
     float m_offset = 0;
     bool m_leaving = false;
 
