@@ -209,6 +209,7 @@ void RaycastLayer::show() {
     for (int block = 0; block < std::ssize(m_blocks); ++block) {
         const Vec2 corner = toBoard(m_board->corner(m_puzzle->cellOf(block)));
         RaycastItem& item = *m_blocks[block];
+        item.setMovable(m_puzzle->canLift(block));
         item.stopAllActions();
         if (item.position() != corner) item.run(act::moveTo(kSlideSeconds, corner, engine::Ease::CubicOut));
     }

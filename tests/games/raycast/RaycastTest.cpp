@@ -11,6 +11,7 @@
 #include "engine/scene/Input.h"
 #include "engine/scene/Notifications.h"
 #include "engine/scene/Stage.h"
+#include "frame/skin/SkinRows.h"
 #include "games/raycast/RaycastLayer.h"
 #include "support/LogCapture.h"
 #include "support/game/ChangedLevel.h"
@@ -107,6 +108,27 @@ TEST_F(Raycast, ANailedBlockRefusesADropAndASwapAndTheOthersTradePlaces) {
     drag(2, 1);
     EXPECT_THAT(puzzle().cells(), testing::ElementsAre(0, 8, 1)) << "the mirror goes to the black block's cell";
     ASSERT_TRUE(game().solve());
+}
+
+TEST_F(Raycast, ABlockThatMayBeTakenStandsTallerThanANailedOrAHintedOne) {
+    change(kNailed);
+    for (int theme = 0; theme < kThemeCount; ++theme) {
+        game().useTheme(theme);
+        openLevel(game(), kGame, kFirst);
+        EXPECT_FALSE(game().shows("block1/raise")) << "the nailed mirror lies flat, theme " << theme;
+        for (const char* block : {"block0/raise", "block2/raise"}) {
+            const engine::Node* side = game().find(block);
+            ASSERT_TRUE(side) << block << " theme " << theme;
+            // Its side shows under its foot, on the ground between the cells.
+            EXPECT_GE(colors::deltaE(side->color(), frame::skinColor("Lasers_gamebg")), 10)
+                << block << " theme " << theme;
+        }
+    }
+    ASSERT_TRUE(game().tap("hit/1"));
+    game().wait(0.5f);
+    ASSERT_FALSE(puzzle().canLift(0));
+    EXPECT_FALSE(game().shows("block0/raise")) << "a block that a hint has set lies flat";
+    EXPECT_TRUE(game().shows("block2/raise"));
 }
 
 TEST_F(Raycast, ACancelledDragMovesNothingAndLeavesNoHighlight) {
