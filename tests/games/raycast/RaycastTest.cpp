@@ -184,6 +184,34 @@ TEST_F(Raycast, TheLevelsThatBringInAKindTellOfIt) {
     EXPECT_EQ(screen().marksShown("note"), 0);
 }
 
+TEST_F(Raycast, ANoteUnderATallBoardLiesOnItsOwnCardBetweenTheBoardAndTheButtons) {
+    openLevel(game(), kGame, {0, 0, 24});
+    EXPECT_FALSE(game().shows("plate")) << "above a board the words need no card";
+    const auto expectClear = [&](Theme theme) {
+        const engine::Node* plate = game().find("plate");
+        ASSERT_TRUE(plate) << static_cast<int>(theme);
+        const Rect card = plate->worldBounds();
+        const auto* label = game().find<engine::Label>("raruzu_item_5");
+        const Rect words = label->worldTransform().apply(label->textBounds());
+        EXPECT_TRUE(card.x <= words.x && words.right() <= card.right() && card.y <= words.y &&
+                    words.top() <= card.top());
+        // The wood's frame reaches less far below the board than the ground does.
+        const Rect board = game().find(theme == Theme::Wood ? "puzzle/wood" : "puzzle/raycastBoard")->worldBounds();
+        EXPECT_LT(card.top(), board.y) << static_cast<int>(theme);
+        for (const char* button : {"home/1", "set/1", "replay/1", "video/1", "hit/1"}) {
+            EXPECT_GT(card.y, game().find(button)->worldBounds().top()) << button << " " << static_cast<int>(theme);
+        }
+    };
+    for (const auto& [opened, changed] : {std::pair{Theme::Christmas, Theme::Wood}, {Theme::Wood, Theme::Normal}}) {
+        game().useTheme(static_cast<int>(opened));
+        openLevel(game(), kGame, {1, 0, 0});
+        expectClear(opened);
+        game().useTheme(static_cast<int>(changed));
+        engine::notify(msg::kThemeChange);
+        expectClear(changed);
+    }
+}
+
 TEST_F(Raycast, AHintCostsOnceAndIsKeptOnReplayAndTheBlackBlockGetsOneToo) {
     change(kNailed);
     openLevel(game(), kGame, kFirst);
