@@ -1,6 +1,9 @@
+#include <vector>
+
 #include "core/data/ConfigRecords.h"
 #include "core/progress/LockIds.h"
 #include "frame/FrameTest.h"
+#include "game_ui/common/Popup.h"
 #include "support/standin/StandInDriver.h"
 
 namespace {
@@ -39,6 +42,27 @@ TEST_F(FollowUps, AGameThatThePlayerLevelOpensComesBeforeTheRatingAndItsButtonLe
     game().wait(2);
     EXPECT_FALSE(game().isOpen("RateStars") || game().isOpen("GameOverLayer"));
     EXPECT_EQ(asked, "UNROLL");
+}
+
+TEST_F(FollowUps, TheUnlockedGameOpensOverThePanelWithoutEverShowingItThrough) {
+    play(0, 0, 1);
+    core::store().set(key::kPlayerLevel, core::findLock("UNROLL", 0, 0)->needValue);
+    for (int i = tiny()->steps; i < TinyPuzzle::kSteps; ++i) step(game());
+
+    // Each tick of the opening: a board that is neither hidden nor whole lets the panel's words read through it.
+    std::vector<int> halfSeen;
+    bool seen = false;
+    ASSERT_TRUE(game().waitUntil("the unlocked game", [&] {
+        if (const engine::Node* board = game().find("UnlockGame/board")) {
+            seen = true;
+            const int alpha = board->displayedColor().a;
+            if (alpha > 0 && alpha < 255) halfSeen.push_back(alpha);
+        }
+        return game().isOpen("UnlockGame") && game().find<game_ui::Popup>("UnlockGame")->isOpen();
+    }));
+    EXPECT_TRUE(seen);
+    EXPECT_TRUE(game().isOpen("GameOverLayer"));
+    EXPECT_EQ(halfSeen, std::vector<int>{});
 }
 
 TEST_F(FollowUps, TheStarterPackBoughtFromThePanelPaysOnceAlsoWhenThePanelIsGone) {

@@ -74,8 +74,11 @@ bool News::init() {
         if (!isPlayable(entry.game)) {
             showComingSoon(get(name));
         } else if (isLocked(entry)) {
-            // Nothing is offered that cannot be played yet; the button says how it opens.
+            // Nothing is offered that cannot be played yet: the button, which leads to how it opens, shows the lock.
+            engine::Node& play = get(name).get("play");
             setTextKey(get(name).get("new/text_newgame"), "zy_locked");
+            play.get("Text_15").setVisible(false);
+            play.get("lock").setVisible(true);
         }
     }
     return true;

@@ -5,6 +5,7 @@
 #include "core/state/UIGlobalData.h"
 #include "core/store/Keys.h"
 #include "core/store/UserFileData.h"
+#include "core/util/Format.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/graphics/Label.h"
 #include "engine/layout/Layout.h"
@@ -81,8 +82,9 @@ void showBonus(engine::Node& row, const shop::ShopItem& item) {
     if (item.bonusPercent == 0) return;
     const bool removesAds = !core::store().get(key::kNoAds);
     row.get("noadsIcon").setVisible(removesAds);
+    // Each language places the number and its percent sign as it writes them, French with a no-break space.
     setFixedText(row.get("free"),
-                 fmt::format("{}% {}", item.bonusPercent, localized(removesAds ? "shop_zs" : "shop_zs_1")));
+                 core::fillMarkers(localized(removesAds ? "shop_zs" : "shop_zs_1"), {item.bonusPercent}));
 }
 
 }  // namespace game_ui

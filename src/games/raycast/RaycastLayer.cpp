@@ -35,8 +35,10 @@ constexpr float kRampScale = 1.5f;
 constexpr float kSparkScale = 0.375f;
 constexpr float kStarScale = 0.5f;
 constexpr float kWoodMargin = 100;
-/// Between a level's note and the board's ground.
-constexpr float kNoteGap = 16;
+/// Between a level's note, or the card it lies on, and the board's ground.
+constexpr float kNoteGap = 12;
+/// Around the words on the card that they lie on under a board.
+constexpr Vec2 kNotePadding{32, 6};
 
 /// A target lies on a cell's edge, where two blocks may meet over it, so it is drawn above the blocks.
 enum Depth { kGround = 0, kCells = 1, kRays = 3, kBlocks = 6, kTargets = 7, kDragged = 8, kStars = 10, kNote = 11 };
@@ -163,17 +165,26 @@ void RaycastLayer::buildNote() {
     game_ui::applyTexts(*m_note);
     // A board too tall to leave room for the words above it has them under it instead.
     // There, clear of the top bar's offers, they may take the width of the screen.
-    auto& words = m_note->get<engine::Label>(note->key);
+    m_noteWords = &m_note->get<engine::Label>(note->key);
     const float boardTop = m_origin.y + static_cast<float>(m_board->height() + Level::kMarginY);
-    if (words.transform().apply(words.textBounds()).y < boardTop + kNoteGap) {
+    if (m_noteWords->transform().apply(m_noteWords->textBounds()).y < boardTop + kNoteGap) {
         const float width = m_visibleSize.width - 8 * kNoteGap;
-        words.setMaxWidth(width);
-        words.setBox({width, words.box().height});
-        const Rect shown = words.transform().apply(words.textBounds());
-        const float margin = frame::isWoodTheme() ? kWoodMargin : static_cast<float>(Level::kMarginY);
-        const float boardBottom = m_origin.y - margin;
-        words.setPositionY(words.position().y - (shown.top() - (boardBottom - kNoteGap)));
+        m_noteWords->setMaxWidth(width);
+        m_noteWords->setBox({width, m_noteWords->box().height});
+        m_note->get("plate").setVisible(true);
+        placeNoteUnderBoard();
     }
+}
+
+void RaycastLayer::placeNoteUnderBoard() {
+    engine::Node& plate = m_note->get("plate");
+    const float margin = frame::isWoodTheme() ? kWoodMargin : static_cast<float>(Level::kMarginY);
+    const float plateTop = m_origin.y - margin - kNoteGap;
+    const Rect shown = m_noteWords->transform().apply(m_noteWords->textBounds());
+    m_noteWords->setPositionY(m_noteWords->position().y - (shown.top() - (plateTop - kNotePadding.y)));
+    const Rect under = m_noteWords->transform().apply(m_noteWords->textBounds());
+    plate.setSize({under.width + 2 * kNotePadding.x, under.height + 2 * kNotePadding.y});
+    plate.setPosition(under.center());
 }
 
 void RaycastLayer::showWood() {
@@ -202,6 +213,11 @@ void RaycastLayer::refreshSkin() {
     for (const auto& star : m_stars->children()) star->setColor(frame::skinColor(kLightRow));
     drawRays(m_puzzle->trace());
     showWood();
+    if (m_note) {
+        game_ui::applyTheme(*m_note);
+        // The wood's frame reaches less far below the board than the ground does.
+        if (m_note->get("plate").isVisible()) placeNoteUnderBoard();
+    }
 }
 
 void RaycastLayer::show() {
@@ -209,6 +225,7 @@ void RaycastLayer::show() {
     for (int block = 0; block < std::ssize(m_blocks); ++block) {
         const Vec2 corner = toBoard(m_board->corner(m_puzzle->cellOf(block)));
         RaycastItem& item = *m_blocks[block];
+        item.setMovable(m_puzzle->canLift(block));
         item.stopAllActions();
         if (item.position() != corner) item.run(act::moveTo(kSlideSeconds, corner, engine::Ease::CubicOut));
     }

@@ -65,6 +65,8 @@ protected:
 private:
     void buildBoard();
     void buildNote();
+    /// Lays the note and its card under the board's ground, or under the wood's frame.
+    void placeNoteUnderBoard();
     void showWood();
     void drawRays(const raycast::Trace& traced);
     void addHalo(const raycast::Halo& halo);
@@ -94,6 +96,7 @@ private:
     engine::Node* m_rays = nullptr;
     engine::Node* m_stars = nullptr;
     engine::Node* m_note = nullptr;
+    engine::Label* m_noteWords = nullptr;
     engine::Sprite* m_dragImage = nullptr;
     std::vector<RaycastBg*> m_cells;
     std::vector<RaycastItem*> m_blocks;

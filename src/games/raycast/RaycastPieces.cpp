@@ -1,5 +1,6 @@
 #include "games/raycast/RaycastPieces.h"
 
+#include "base/ColorDistance.h"
 #include "core/state/RuntimeParam.h"
 #include "frame/skin/SkinRows.h"
 
@@ -21,6 +22,15 @@ constexpr char kHighlightRow[] = "Lasers_bg_hint";
 constexpr char kTargetRow[] = "Lasers_circle";
 constexpr char kRingRow[] = "Lasers_Ring";
 constexpr char kEmblemRow[] = "Lasers_transfer";
+constexpr char kRaisePicture[] = "raycastRaise.png";
+/// How far the side of a block that may be taken shows under its foot, into the gap between the cells.
+constexpr float kRaiseDrop = 10;
+/// How much darker than the block its side is, at most and at least.
+constexpr float kRaiseShade = 0.38f;
+constexpr float kLeastRaiseShade = 0.1f;
+/// How far, by `colors::deltaE`, the side stands from the board's ground on which it shows.
+constexpr float kRaiseDistance = 12;
+constexpr char kGroundRow[] = "Lasers_gamebg";
 
 /// By kind, less one. A transfer block wears glass.
 constexpr const char* kBodyRows[] = {"Lasers_reflect", "Lasers_black", "Lasers_transparency", "Lasers_refraction",
@@ -73,8 +83,13 @@ RaycastItem::RaycastItem(Kind kind, bool fixed) : m_kind(kind), m_fixed(fixed) {
 
 bool RaycastItem::init() {
     setSize({kCell, kCell});
+    m_raise = addChild(engine::Sprite::create(kRaisePicture), -1);
+    m_raise->setName("raise");
+    m_raise->setPosition(kCell / 2, kCell / 2 - kRaiseDrop);
+    m_raise->setVisible(!m_fixed);
     m_body = addCentred(*this, bodyRow(m_kind), 0);
     if (m_kind == Kind::Transfer) m_emblem = addCentred(*this, kEmblemRow, 1);
+    paintRaise();
     if (!m_fixed) return true;
     const char* row = kNailRows[static_cast<int>(m_kind) - 1];
     for (const Vec2& spot : {Vec2(0.25f, 0.25f), Vec2(0.75f, 0.25f), Vec2(0.75f, 0.75f), Vec2(0.25f, 0.75f)}) {
@@ -83,6 +98,21 @@ bool RaycastItem::init() {
         m_nails.push_back(nail);
     }
     return true;
+}
+
+void RaycastItem::paintRaise() {
+    // In shade, unless so dark a side would sink into a dark ground: there a lighter one shows.
+    const Color body = frame::skinColor(bodyRow(m_kind));
+    const Color ground = frame::skinColor(kGroundRow);
+    float shade = kRaiseShade;
+    while (shade > kLeastRaiseShade && colors::deltaE(body.mixed(Color::black(), shade), ground) < kRaiseDistance) {
+        shade -= 0.02f;
+    }
+    m_raise->setColor(body.mixed(Color::black(), shade));
+}
+
+void RaycastItem::setMovable(bool movable) {
+    m_raise->setVisible(movable);
 }
 
 void RaycastItem::getCopyImg(engine::Sprite& image) const {
@@ -100,6 +130,7 @@ void RaycastItem::getCopyImg(engine::Sprite& image) const {
 
 void RaycastItem::refreshSkin() {
     frame::paintAs(*m_body, bodyRow(m_kind));
+    paintRaise();
     if (m_emblem) frame::paintAs(*m_emblem, kEmblemRow);
     for (engine::Sprite* nail : m_nails) frame::paintAs(*nail, kNailRows[static_cast<int>(m_kind) - 1]);
 }

@@ -28,22 +28,29 @@ private:
     engine::Sprite* m_marker = nullptr;
 };
 
-/// A block of one kind; a fixed one wears four nails.
+/// A block of one kind; a fixed one wears four nails, and one that the finger may take
+/// stands taller, its side showing under its foot.
 class RaycastItem : public engine::Node {
 public:
     RaycastItem(raycast::Kind kind, bool fixed);
     bool init();
 
     raycast::Kind kind() const { return m_kind; }
+    /// Shows a block that may be taken standing tall, or lays it flat once a hint has set it.
+    void setMovable(bool movable);
+    bool looksMovable() const { return m_raise->isVisible(); }
     /// Makes `image` look like this block, half seen, for dragging.
     void getCopyImg(engine::Sprite& image) const;
     void refreshSkin();
 
 private:
+    void paintRaise();
+
     raycast::Kind m_kind;
     bool m_fixed;
     engine::Sprite* m_body = nullptr;
     engine::Sprite* m_emblem = nullptr;
+    engine::Sprite* m_raise = nullptr;
     std::vector<engine::Sprite*> m_nails;
 };
 

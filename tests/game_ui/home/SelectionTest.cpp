@@ -370,18 +370,24 @@ TEST_F(Selection, ANewBoardOpensTheExtensionScrolledToItsEnd) {
     EXPECT_TRUE(go("model_2/model1", kList) && go("package5", kList) && game().shows("level0"));
 }
 
-TEST_F(Selection, TheNewsOffersALockedGameAndLeadsIntoAnOpenOne) {
+TEST_F(Selection, TheNewsShowsALockedGameAsLockedAndLeadsIntoAnOpenOne) {
     boot(game());
     for (const auto& [name, button] : {std::pair{"LOVE", "Panel_game2/play"}, {"SPLAT", "Panel_game3/play"}}) {
         lendPuzzlesTo(name);
         const int index = global().getGameIndexByName(name);
-        ASSERT_TRUE(go("news/1", "News") && go(button, "LockGame") && goBack(kHome));
+        const std::string play = std::string(button) + "/Text_15";
+        const std::string lock = std::string(button) + "/lock";
+        ASSERT_TRUE(go("news/1", "News"));
+        EXPECT_TRUE(game().shows(lock) && !game().shows(play));
+        ASSERT_TRUE(go(button, "LockGame") && goBack(kHome));
 
         locks().open(*locks().find(index, 0, 0));
         for (int package = 0; package < 3; ++package) {
             if (const auto* lock = locks().find(index, kExtensionMode, package)) locks().open(*lock);
         }
-        ASSERT_TRUE(go("news/1", "News") && go(button, kList));
+        ASSERT_TRUE(go("news/1", "News"));
+        EXPECT_TRUE(game().text(play) == "Play" && !game().shows(lock));
+        ASSERT_TRUE(go(button, kList));
         EXPECT_EQ(game().text("title/name"), game_ui::localized(global().gameTitle(index)));
         EXPECT_TRUE(game().shows("model_2") && goBack(kHome));
     }

@@ -7,6 +7,8 @@
 #include "core/config/Setting.h"
 #include "core/state/Messages.h"
 #include "core/state/RuntimeParam.h"
+#include "core/state/UIGlobalData.h"
+#include "core/text/Language.h"
 #include "engine/scene/Notifications.h"
 #include "engine/scene/Stage.h"
 #include "game_ui/progression/rules/Locks.h"
@@ -117,6 +119,26 @@ TEST_P(EitherShop, PaysPacksAndVideosThroughThePopupAndTheCountUp) {
     EXPECT_TRUE(game().waitFor(GetParam() ? "InGameLayer" : "StartLayer"));
     EXPECT_FALSE(globalData().m_ifShopOpen);
     EXPECT_EQ(game().text(GetParam() ? "InGameLayer/money/num" : "TopLayer/coin/money"), std::to_string(before + 3145));
+}
+
+TEST_F(Shop, ThePercentOfAPacksExtraIsWrittenAsEachLanguageWritesIt) {
+    const struct {
+        Language language;
+        bool noAds;
+        const char* words;
+    } cases[] = {
+        {Language::English, false, "30% extra + no ads"}, {Language::French, false, "30\u00a0% en plus + sans pub"},
+        {Language::German, true, "30\u00a0% mehr"},       {Language::SimplifiedChinese, false, "加赠30%＋去广告"},
+        {Language::Russian, true, "бонус 30%"},
+    };
+    game().home();
+    for (const auto& [language, noAds, words] : cases) {
+        globalData().setLanguage(static_cast<int>(language));
+        store().set(key::kNoAds, noAds);
+        openTab(game());
+        EXPECT_EQ(game().text(row(ItemKind::Coins3120) + "/free"), words);
+        game().home();
+    }
 }
 
 TEST_F(Shop, NoAdsTakesItsRowAndTheBannerAway) {

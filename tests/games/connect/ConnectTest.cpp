@@ -192,7 +192,8 @@ TEST_F(Connect, InEveryThemeACellOnAPathShowsItsTintOnTheCube) {
                 const auto* floor = game().find<engine::Sprite>(fmt::format("board/floor{}", answer[path][i]));
                 ASSERT_TRUE(floor);
                 const Color shown = empty.mixed(floor->color(), static_cast<float>(floor->opacity()) / 255);
-                EXPECT_GE(colors::deltaE(shown, empty), 5) << "theme " << theme << " path " << path;
+                // As far as the darkest path's cells stand on the light boards, where they read as filled.
+                EXPECT_GE(colors::deltaE(shown, empty), 10) << "theme " << theme << " path " << path;
             }
         }
     }

@@ -11,6 +11,7 @@
 #include "engine/scene/Input.h"
 #include "engine/scene/Notifications.h"
 #include "engine/scene/Stage.h"
+#include "frame/skin/SkinRows.h"
 #include "games/raycast/RaycastLayer.h"
 #include "support/LogCapture.h"
 #include "support/game/ChangedLevel.h"
@@ -109,6 +110,27 @@ TEST_F(Raycast, ANailedBlockRefusesADropAndASwapAndTheOthersTradePlaces) {
     ASSERT_TRUE(game().solve());
 }
 
+TEST_F(Raycast, ABlockThatMayBeTakenStandsTallerThanANailedOrAHintedOne) {
+    change(kNailed);
+    for (int theme = 0; theme < kThemeCount; ++theme) {
+        game().useTheme(theme);
+        openLevel(game(), kGame, kFirst);
+        EXPECT_FALSE(game().shows("block1/raise")) << "the nailed mirror lies flat, theme " << theme;
+        for (const char* block : {"block0/raise", "block2/raise"}) {
+            const engine::Node* side = game().find(block);
+            ASSERT_TRUE(side) << block << " theme " << theme;
+            // Its side shows under its foot, on the ground between the cells.
+            EXPECT_GE(colors::deltaE(side->color(), frame::skinColor("Lasers_gamebg")), 10)
+                << block << " theme " << theme;
+        }
+    }
+    ASSERT_TRUE(game().tap("hit/1"));
+    game().wait(0.5f);
+    ASSERT_FALSE(puzzle().canLift(0));
+    EXPECT_FALSE(game().shows("block0/raise")) << "a block that a hint has set lies flat";
+    EXPECT_TRUE(game().shows("block2/raise"));
+}
+
 TEST_F(Raycast, ACancelledDragMovesNothingAndLeavesNoHighlight) {
     change(kNailed);
     openLevel(game(), kGame, kFirst);
@@ -160,6 +182,34 @@ TEST_F(Raycast, TheLevelsThatBringInAKindTellOfIt) {
     EXPECT_FALSE(game().shows("raruzu_item_1"));
     openLevel(game(), kGame, {1, 0, 24});
     EXPECT_EQ(screen().marksShown("note"), 0);
+}
+
+TEST_F(Raycast, ANoteUnderATallBoardLiesOnItsOwnCardBetweenTheBoardAndTheButtons) {
+    openLevel(game(), kGame, {0, 0, 24});
+    EXPECT_FALSE(game().shows("plate")) << "above a board the words need no card";
+    const auto expectClear = [&](Theme theme) {
+        const engine::Node* plate = game().find("plate");
+        ASSERT_TRUE(plate) << static_cast<int>(theme);
+        const Rect card = plate->worldBounds();
+        const auto* label = game().find<engine::Label>("raruzu_item_5");
+        const Rect words = label->worldTransform().apply(label->textBounds());
+        EXPECT_TRUE(card.x <= words.x && words.right() <= card.right() && card.y <= words.y &&
+                    words.top() <= card.top());
+        // The wood's frame reaches less far below the board than the ground does.
+        const Rect board = game().find(theme == Theme::Wood ? "puzzle/wood" : "puzzle/raycastBoard")->worldBounds();
+        EXPECT_LT(card.top(), board.y) << static_cast<int>(theme);
+        for (const char* button : {"home/1", "set/1", "replay/1", "video/1", "hit/1"}) {
+            EXPECT_GT(card.y, game().find(button)->worldBounds().top()) << button << " " << static_cast<int>(theme);
+        }
+    };
+    for (const auto& [opened, changed] : {std::pair{Theme::Christmas, Theme::Wood}, {Theme::Wood, Theme::Normal}}) {
+        game().useTheme(static_cast<int>(opened));
+        openLevel(game(), kGame, {1, 0, 0});
+        expectClear(opened);
+        game().useTheme(static_cast<int>(changed));
+        engine::notify(msg::kThemeChange);
+        expectClear(changed);
+    }
 }
 
 TEST_F(Raycast, AHintCostsOnceAndIsKeptOnReplayAndTheBlackBlockGetsOneToo) {

@@ -164,12 +164,12 @@ void BoardView::addDiban() {
         const Color tint = rimOf(color, m_grounds).value_or(color);
         for (std::size_t i = 0; i < path.size(); ++i) {
             const float delay = kRippleSeconds * static_cast<float>(i) / static_cast<float>(path.size());
-            m_vecDiban[path[i]].show(tint, delay);
+            m_vecDiban[path[i]].show(tint, delay, m_grounds[1]);
             tinted[path[i]] = true;
         }
     }
     for (std::size_t node = 0; node < tinted.size(); ++node) {
-        if (!tinted[node]) m_vecDiban[node].show(std::nullopt, 0);
+        if (!tinted[node]) m_vecDiban[node].show(std::nullopt, 0, m_grounds[1]);
     }
 }
 

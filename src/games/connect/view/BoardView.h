@@ -80,6 +80,8 @@ protected:
     const Board& board() const { return m_puzzle.board(); }
     const Paths& paths() const { return m_puzzle.paths(); }
     Color colorAt(NodeId node) const;
+    /// An empty cell as it shows on the board.
+    Color emptyCell() const { return m_grounds[1]; }
 
     const Metrics m_metrics;
 

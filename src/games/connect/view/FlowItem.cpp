@@ -30,15 +30,17 @@ FloorTile::FloorTile(engine::Sprite& sprite) : m_sprite(&sprite), m_opacity(spri
     sprite.setOpacity(0);
 }
 
-void FloorTile::show(std::optional<Color> color, float delay) {
-    if (color == m_color) return;
+void FloorTile::show(std::optional<Color> color, float delay, Color cell) {
+    const int opacity = color ? filledOpacity(*color, cell, m_opacity) : 0;
+    if (color == m_color && opacity == m_shownOpacity) return;
     m_color = color;
+    m_shownOpacity = opacity;
     if (!color) {
         play(*m_sprite, act::fadeOut(kFadeSeconds));
         return;
     }
     m_sprite->setColor(*color);
-    play(*m_sprite, act::sequence({act::delay(delay), act::fadeTo(kFadeSeconds, m_opacity)}));
+    play(*m_sprite, act::sequence({act::delay(delay), act::fadeTo(kFadeSeconds, opacity)}));
 }
 
 FlowItem::FlowItem(Sprites sprites, Color color) : m_sprites(sprites), m_color(color) {

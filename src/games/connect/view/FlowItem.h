@@ -12,13 +12,14 @@ class FloorTile {
 public:
     explicit FloorTile(engine::Sprite& sprite);
 
-    /// Shows a colour after a delay, or none.
-    void show(std::optional<Color> color, float delay);
+    /// Shows a colour after a delay, or none. It lies on `cell`, from which it stands out in every theme.
+    void show(std::optional<Color> color, float delay, Color cell);
 
 private:
     engine::Sprite* m_sprite;
     int m_opacity;
     std::optional<Color> m_color;
+    int m_shownOpacity = 0;
 };
 
 /// One of a pair of dots. Its sprites lie in different layers of the board, which owns them.

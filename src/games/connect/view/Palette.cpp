@@ -8,6 +8,12 @@
 namespace flow {
 namespace {
 
+/// How far, by `colors::deltaE`, a cell under a path stands from an empty one: as far as the darkest path's cells
+/// stand on the light boards, where they read as filled.
+constexpr float kFilledDistance = 12;
+/// Beyond it a tinted cell would outshine the path that lies on it.
+constexpr int kMostFilledOpacity = 150;
+
 /// A skin row's colour at its opacity, laid over `ground`.
 Color laidOn(std::string_view row, Color ground) {
     const SkinParam skin = RuntimeParam::getSkinParamByName(row);
@@ -34,6 +40,16 @@ std::optional<Color> rimOf(Color color, std::span<const Color> grounds) {
     // Bright pieces carry on a light cell by their hue; only one that is lost on the board itself needs a rim.
     if (colors::contrast(color, grounds.front()) >= colors::kPieceContrast) return std::nullopt;
     return colors::rimFor(color, grounds);
+}
+
+int filledOpacity(Color tint, Color cell, int least) {
+    constexpr int kStep = 5;
+    int opacity = least;
+    while (opacity < kMostFilledOpacity &&
+           colors::deltaE(cell.mixed(tint, static_cast<float>(opacity) / 255), cell) < kFilledDistance) {
+        opacity += kStep;
+    }
+    return opacity;
 }
 
 }  // namespace flow

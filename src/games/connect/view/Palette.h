@@ -20,4 +20,8 @@ std::array<Color, 2> groundsOf(BoardKind kind);
 /// one of them, the cells as well as the board.
 std::optional<Color> rimOf(Color color, std::span<const Color> grounds);
 
+/// The opacity, from 0 to 255 and no less than `least`, at which a cell tinted with `tint` is told at a glance from an
+/// empty `cell`, in every theme.
+int filledOpacity(Color tint, Color cell, int least);
+
 }  // namespace flow

@@ -122,7 +122,7 @@ void WarpsView::showCrossings() {
         const WarpCell& warp = board().warpCells()[index];
         const bool lit = !paths().isEmpty(warp.near) && crosses(paths().of(paths().colourAt(warp.near)), warp);
         Crossing& crossing = m_crossings[index];
-        crossing.floor.show(lit ? std::optional(colorAt(warp.near)) : std::nullopt, 0);
+        crossing.floor.show(lit ? std::optional(colorAt(warp.near)) : std::nullopt, 0, emptyCell());
         crossing.bar->setVisible(lit);
         if (lit) crossing.bar->setColor(colorAt(warp.near));
     }
