@@ -65,8 +65,7 @@ void checkInfoboxUpdate(engine::Node& scene) {
     MySdkTool& sdk = sdkTool();
     const bool wanted = globalData().getCanUseCloud() && globalData().getAllPassLevel() > 0 && !sdk.getifDoOnceLoad();
     const core::CalendarDay today = core::CalendarDay::today();
-    const core::CalendarDay claimed = core::storedDate(key::kDailyRewardClaimed);
-    const bool clockSetBack = std::pair(today.year, today.dayOfYear) < std::pair(claimed.year, claimed.dayOfYear);
+    const bool clockSetBack = today < core::storedDate(key::kDailyRewardClaimed.last);
     if (!wanted || clockSetBack || !sdk.myIsNetworkConnected() || sdk.myIsChina()) return checkCloud(scene);
 
     CloudDataManager& host = newHost(scene);

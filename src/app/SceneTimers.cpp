@@ -11,7 +11,7 @@ namespace {
 
 using game_ui::globalData;
 
-constexpr key::Date kVideoDay{{"id_31"}, {"id_32"}};
+constexpr key::Daily kVideoDay{{{"id_31"}, {"id_32"}}, {{"video_back_year"}, {"video_back_day"}}};
 constexpr Key<int> kFirstOpenReportedDay{"id_126", -1};
 constexpr int kVideosPerDay = 10000;
 

@@ -24,10 +24,37 @@ namespace fs = std::filesystem;
 /// A pack on its way to its folder, deciphered. No game's name begins with ".", so none can meet it.
 constexpr const char* kDeciphered = ".deciphered.zip";
 
-std::string readIfThere(const std::string& path, std::size_t limit = 4096) {
-    if (!file::exists(path)) return {};
-    auto text = file::read(path, limit);
-    return text ? *text : std::string();
+/// The most that a rotation file holds: a number.
+constexpr std::size_t kMaxRotationBytes = 4096;
+
+/// A file of the module's folder, read whole: opened without following a link at its name, and without waiting on a
+/// pipe. None when it is not there.
+KeptConfig readOwnFile(const std::string& path, std::size_t maxBytes) {
+    const int opened = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (opened < 0 && errno == ENOENT) return {};
+    if (opened < 0 && errno == ELOOP) return {.problem = path + " is a link, which is not followed"};
+    if (opened < 0) return {.problem = fmt::format("cannot read {}: {}", path, std::strerror(errno))};
+    std::string text;
+    struct stat status {};
+    bool whole = fstat(opened, &status) == 0 && S_ISREG(status.st_mode) &&
+                 static_cast<std::uint64_t>(status.st_size) <= maxBytes;
+    char chunk[1 << 14];
+    while (whole) {
+        const ssize_t count = ::read(opened, chunk, sizeof chunk);
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0) {
+            whole = count == 0;
+            break;
+        }
+        text.append(chunk, static_cast<std::size_t>(count));
+        whole = text.size() <= maxBytes;
+    }
+    ::close(opened);
+    if (!whole) {
+        return {.problem =
+                    path + " is no plain file of at most " + std::to_string(maxBytes) + " bytes, or cannot be read"};
+    }
+    return {.text = std::move(text)};
 }
 
 void writeRotation(const std::string& path, const std::optional<int>& value) {
@@ -89,32 +116,7 @@ Status install(const Job& job, const std::string& name, const std::set<std::stri
 }  // namespace
 
 KeptConfig readKeptConfig(const std::string& folder) {
-    const std::string path = folder + kConfigFile;
-    // Opened without following a link, and without waiting on a pipe.
-    const int opened = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (opened < 0 && errno == ENOENT) return {};
-    if (opened < 0 && errno == ELOOP) return {.problem = path + " is a link, which is not followed"};
-    if (opened < 0) return {.problem = fmt::format("cannot read {}: {}", path, std::strerror(errno))};
-    std::string text;
-    struct stat status {};
-    bool whole = fstat(opened, &status) == 0 && S_ISREG(status.st_mode) &&
-                 static_cast<std::uint64_t>(status.st_size) <= Config::kMaxBytes;
-    char chunk[1 << 14];
-    while (whole) {
-        const ssize_t count = ::read(opened, chunk, sizeof chunk);
-        if (count < 0 && errno == EINTR) continue;
-        if (count <= 0) {
-            whole = count == 0;
-            break;
-        }
-        text.append(chunk, static_cast<std::size_t>(count));
-        whole = text.size() <= Config::kMaxBytes;
-    }
-    ::close(opened);
-    if (!whole)
-        return {.problem = path + " is no plain file of at most " + std::to_string(Config::kMaxBytes) +
-                           " bytes, or cannot be read"};
-    return {.text = std::move(text)};
+    return readOwnFile(folder + kConfigFile, Config::kMaxBytes);
 }
 
 Status makeFolders(const std::string& folder) {
@@ -195,8 +197,15 @@ Outcome runJob(const Job& job, std::stop_token stop) {
     Rotation files;
     const std::string alwaysPath = job.folder + kAlwaysShowFile;
     const std::string loopPath = job.folder + kLoopShowFile;
-    if (file::exists(alwaysPath)) files.always = readRotation(readIfThere(alwaysPath));
-    if (file::exists(loopPath)) files.loop = readRotation(readIfThere(loopPath));
+    // One that cannot be read, or a link at its name, counts as none, and the plan's own takes its place.
+    const auto keptRotation = [&](const std::string& path) -> std::optional<int> {
+        const KeptConfig kept = readOwnFile(path, kMaxRotationBytes);
+        if (!kept.problem.empty()) say("--unitypushad-- " + kept.problem, true);
+        if (!kept.text) return std::nullopt;
+        return readRotation(*kept.text);
+    };
+    files.always = keptRotation(alwaysPath);
+    files.loop = keptRotation(loopPath);
 
     // Every list has the places that the configuration gives. A list made shorter by installed games would
     // otherwise leave fewer places for the next, until one game is shown again and again.

@@ -157,6 +157,26 @@ TEST_F(PromotionTest, EverythingItWritesIsPrivateAndNothingIsWrittenThroughALink
     EXPECT_EQ(fs::status(path("")).permissions(), fs::perms(0700));
 }
 
+TEST_F(PromotionTest, ARotationFileThatIsALinkIsNeverReadThrough) {
+    // A rotation read from the file moves the next one written on by one, so "1" read through the link gives "2".
+    const std::string outside = folder / "outside.txt";
+    ASSERT_TRUE(file::makeFolder(path("")));
+    server.putPack("A", 1, pack("A"));
+    server.putPack("B", 1, pack("B"));
+    for (const auto& [name, showNumber] : {std::pair{"awaysshow.txt", 1}, {"loopshow.txt", 2}}) {
+        ASSERT_TRUE(file::write(outside, "1"));
+        fs::remove(path(name));
+        fs::create_symlink(outside, path(name));
+        server.putConfig(config({game("A", 1, 1), game("B", 1, 1)}, showNumber));
+        const LogCapture log;
+        ASSERT_TRUE(start().IsCanShow()) << name;
+        EXPECT_TRUE(log.contains(std::string(name) + " is a link")) << name;
+        EXPECT_EQ(*file::read(outside), "1") << name;
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(path(name)))) << name;
+        EXPECT_EQ(*file::read(path(name)), "1") << name << " was read through its link";
+    }
+}
+
 TEST_F(PromotionTest, AFailedUpdateRemovesWhatItBroughtAndTheOffPromotionLeavesNothing) {
     server.putConfig(config({game("A", 1)}));
     server.putPack("A", 1, pack("A"));

@@ -162,4 +162,38 @@ TEST_P(Continue, TheBoardComesBackAsItWasLeftByTheGridByHomeAndByAKill) {
 INSTANTIATE_TEST_SUITE_P(Family, Continue, testing::ValuesIn(kGames),
                          [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
+/// The games whose hints lock what they set, and mark it.
+using ContinueHinted = Continue;
+
+TEST_P(ContinueHinted, ABoughtHintComesBackLockedAndMarkedWithTheBoard) {
+    const std::string name = GetParam();
+    ASSERT_TRUE(game().home());
+    becomeReturningPlayer();
+    core::store().set(key::kLoginPromptAllowed, false);
+    const LevelSpot spot = openPlayableLevel(game(), name);
+    playAFewMoves(game(), true);
+
+    const int coins = game().coins();
+    ASSERT_TRUE(game().tap("hit/1"));
+    game().wait(kSettleSeconds);
+    ASSERT_LT(game().coins(), coins) << "the hint was bought";
+    const int marks = game().puzzle()->marksShown("hint");
+    ASSERT_GT(marks, 0);
+    const std::string left = game().puzzle()->positionText();
+
+    ASSERT_TRUE(game().tap("home/1") && game().home());
+    openLevel(game(), name, spot);
+    game().wait(kSettleSeconds);
+    EXPECT_EQ(game().puzzle()->positionText(), left);
+    EXPECT_EQ(game().puzzle()->marksShown("hint"), marks);
+    const int paid = game().coins();
+    ASSERT_TRUE(game().tap("hit/1"));
+    game().wait(kSettleSeconds);
+    EXPECT_GT(game().puzzle()->marksShown("hint"), marks) << "the next hint adds to the first";
+    EXPECT_LT(game().coins(), paid);
+}
+
+INSTANTIATE_TEST_SUITE_P(Family, ContinueHinted, testing::Values("PLUMBER", "LOVE"),
+                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
 }  // namespace

@@ -30,7 +30,9 @@ constexpr Origin kAttributionOrigin{{"id_94", kNoOrigin}, {"id_95"}};
 constexpr Key<std::int64_t> kFirstStartOfDay{"id_8"};
 constexpr Key<int> kStartsToday{"id_141"};
 constexpr Key<int> kStartsEver{"id_143"};
-constexpr key::Date kCloudRefreshed{{"id_45"}, {"id_46"}};
+constexpr key::Daily kCloudRefreshed{{{"id_45"}, {"id_46"}}, {{"cloud_back_year"}, {"cloud_back_day"}}};
+/// Beside the time of the first start of the day, which is kept in seconds.
+constexpr key::Date kFirstStartEarlierSeen{{"first_start_back_year"}, {"first_start_back_day"}};
 
 /// The day number, which grows within the hour after each midnight in universal time.
 std::optional<int> daysSince(const Origin& origin, std::int64_t networkTime) {
@@ -67,9 +69,14 @@ void DayCounters::CheckGameDay(std::int64_t now) {
     UserFileData& store = core::store();
     const std::int64_t age = now - store.get(key::kFirstStartTime);
     m_gameDay = core::clampToInt(age / kSecondsPerHour / kHoursPerDay);
-    if (core::CalendarDay::at(now).isNewDayAfter(core::CalendarDay::at(store.get(kFirstStartOfDay)))) {
-        store.set(kFirstStartOfDay, now);
-        store.set(kStartsToday, 0);
+    const std::int64_t firstStart = store.get(kFirstStartOfDay);
+    const CalendarDay last = firstStart == 0 ? CalendarDay{} : CalendarDay::at(firstStart);
+    if (isNewDay(CalendarDay::at(now), last, kFirstStartEarlierSeen)) {
+        store.transaction([&] {
+            store.set(kFirstStartOfDay, now);
+            store.set(kStartsToday, 0);
+            storeDate(kFirstStartEarlierSeen, {});
+        });
     }
     m_gameDayStarts = store.add(kStartsToday, 1);
     store.add(kStartsEver, 1);

@@ -34,7 +34,7 @@ constexpr int kLevelsBeforeLoginPrompt = 25;
 /// What `getReFreshGame` answers after a cloud restore.
 constexpr int kRestoredFromCloud = 2;
 constexpr Key<bool> kNotificationsInitialised{"id_4"};
-constexpr key::Date kLoginPromptShown{{"id_41"}, {"id_40"}};
+constexpr key::Daily kLoginPromptShown{{{"id_41"}, {"id_40"}}, {{"login_back_year"}, {"login_back_day"}}};
 
 std::unique_ptr<UIGlobalData> instance;
 

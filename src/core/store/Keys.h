@@ -14,6 +14,13 @@ struct Date {
     Key<int> dayOfYear;
 };
 
+/// The day of something done once a day, and the earliest day before it that the clock has stood at since, kept so
+/// that a clock put right after standing ahead holds it back for no longer than a day.
+struct Daily {
+    Date last;
+    Date earlierSeen;
+};
+
 // The player
 inline constexpr Key<int> kCoins{"ui_coins"};
 inline constexpr Key<int> kPlayerLevel{"ui_level"};
@@ -72,8 +79,8 @@ inline constexpr Key<int> kInGameBoxSteps{"id_77"};
 // Daily rewards
 /// The next day of the reward calendar, 0 to 6; more once the week is done.
 inline constexpr Key<int> kDailyRewardStep{"id22_"};
-inline constexpr Date kDailyRewardClaimed{{"id20_"}, {"id21_"}};
-inline constexpr Date kHubCoinsClosed{{"sub_14"}, {"sub_13"}};
+inline constexpr Daily kDailyRewardClaimed{{{"id20_"}, {"id21_"}}, {{"reward_back_year"}, {"reward_back_day"}}};
+inline constexpr Daily kHubCoinsClosed{{{"sub_14"}, {"sub_13"}}, {{"hub_coins_back_year"}, {"hub_coins_back_day"}}};
 
 // Seasonal events
 inline constexpr Key<int> kChristmasState{"id_72"};

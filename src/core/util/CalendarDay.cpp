@@ -13,4 +13,13 @@ CalendarDay CalendarDay::at(std::int64_t seconds) {
     return {date.tm_year, date.tm_yday};
 }
 
+bool isNewDay(CalendarDay today, CalendarDay last, CalendarDay& earlierSeen) {
+    if (last.empty() || today >= last) return today > last;
+    if (earlierSeen.empty() || today < earlierSeen) {
+        earlierSeen = today;
+        return false;
+    }
+    return today > earlierSeen;
+}
+
 }  // namespace core

@@ -311,6 +311,13 @@ void PipesLayer::nudge() {
     m_showBtnActionFunc();
 }
 
+Status PipesLayer::restore(std::string_view text) {
+    const Status restored = m_puzzle->restorePosition(text);
+    // A replay then lays the restored hints again in their own order.
+    if (restored) runtime().m_vecPipesHintOrder = m_puzzle->hints().order;
+    return restored;
+}
+
 void PipesLayer::layHint(int hint) {
     m_puzzle->layHint(hint);
 }

@@ -43,7 +43,7 @@ protected:
     std::vector<int> hints() const override;
     bool undo() override { return m_puzzle->runRollBack().has_value(); }
     std::string position() const override { return m_puzzle->savePosition(); }
-    Status restore(std::string_view text) override { return m_puzzle->restorePosition(text); }
+    Status restore(std::string_view text) override;
     void endMove() override;
     bool isMoving() const override { return m_turning; }
     void hinted() override { m_playerActed = true; }

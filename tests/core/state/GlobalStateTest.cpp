@@ -7,6 +7,7 @@
 #include "core/cipher/DataCipher.h"
 #include "core/data/ConfigTables.h"
 #include "core/progress/RewardDay.h"
+#include "core/progress/StartPopup.h"
 #include "core/state/Messages.h"
 #include "core/state/RuntimeParam.h"
 #include "core/state/UIGlobalData.h"
@@ -102,6 +103,37 @@ TEST_F(GlobalState, AClockPutRightAfterAClaimNeitherPaysTwiceNorHoldsTheRewardBa
         Clock::set(kNow + kDay);
         EXPECT_THAT(askForPopup(), ElementsAre(msg::kStartPop1)) << offset;
     }
+}
+
+TEST_F(GlobalState, EveryDailyCheckTakesTheCalendarAcrossTheYearsEndWithAClockSetBack) {
+    constexpr std::int64_t kNewYearsEve2026 = 1798718400;  // noon in universal time
+    m_services.hub = true;
+    const auto dueAfterTheReward = [] {
+        core::storeRewardClaimed();
+        return core::takeDuePopup();
+    };
+
+    // Everything daily done with the clock two days ahead.
+    Clock::set(kNewYearsEve2026 + 2 * kDay);
+    start();
+    EXPECT_EQ(globalData().m_gameDayStarts, 1);
+    EXPECT_TRUE(UIGlobalData::checkCloudDataUpDate());
+    EXPECT_EQ(dueAfterTheReward(), core::StartPopup::HubCoins);
+    core::storeToday(key::kHubCoinsClosed);
+
+    // Put right, to 31 December: the same day for all of them, still in the year before.
+    Clock::set(kNewYearsEve2026);
+    start();
+    EXPECT_EQ(globalData().m_gameDayStarts, 2);
+    EXPECT_FALSE(UIGlobalData::checkCloudDataUpDate());
+    EXPECT_NE(dueAfterTheReward(), core::StartPopup::HubCoins) << "the hub's coins paid twice";
+
+    // The real next day begins a day for each, the claim two days ahead notwithstanding.
+    Clock::set(kNewYearsEve2026 + kDay);
+    start();
+    EXPECT_EQ(globalData().m_gameDayStarts, 1);
+    EXPECT_TRUE(UIGlobalData::checkCloudDataUpDate());
+    EXPECT_EQ(dueAfterTheReward(), core::StartPopup::HubCoins);
 }
 
 TEST_F(GlobalState, AfterJanuary2038TimesKeepTheirDayAndTheCountDownsTheirLength) {

@@ -2,8 +2,10 @@
 #include <climits>
 #include <tuple>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "core/util/CalendarDay.h"
 #include "core/util/CommUtils.h"
 #include "core/util/CommonUtil.h"
 #include "core/util/Format.h"
@@ -93,6 +95,39 @@ TEST(Markers, WrongAndSurplusOnesStayPlainText) {
         {"%n %x %5d", "%n %x %5d"},       {"%d%% %%d 5%", "7% %d 5%"},
     };
     for (const auto& [text, filled] : cases) EXPECT_EQ(core::fillMarkers(text, {"a%d", 7}), filled);
+}
+
+TEST(Calendar, ADayIsNewOnlyWhenLaterByTheCalendarAcrossYearEndsAndClocksSetBack) {
+    using core::CalendarDay;
+    constexpr CalendarDay kNone{};
+    constexpr CalendarDay kNewYearsEve2026{126, 364};
+    constexpr CalendarDay kNewYearsDay2027{127, 0};
+    constexpr CalendarDay kJanuaryThird2027{127, 2};
+    struct Case {
+        CalendarDay today, last, seenBefore;
+        bool newDay;
+        CalendarDay seenAfter;
+    };
+    const Case cases[] = {
+        {kNewYearsEve2026, kNone, kNone, true, kNone},
+        {kNewYearsEve2026, kNewYearsEve2026, kNone, false, kNone},
+        {kNewYearsDay2027, kNewYearsEve2026, kNone, true, kNone},
+        {{127, 10}, {126, 200}, kNone, true, kNone},
+        // The clock set back across the year's end, or by a year to a later day of that year: no day begins.
+        {kNewYearsEve2026, kNewYearsDay2027, kNone, false, kNewYearsEve2026},
+        {{126, 300}, {127, 5}, kNone, false, {126, 300}},
+        // Put right after standing ahead: the day after the earliest day seen begins one.
+        {kNewYearsEve2026, kJanuaryThird2027, kNewYearsEve2026, false, kNewYearsEve2026},
+        {kNewYearsDay2027, kJanuaryThird2027, kNewYearsEve2026, true, kNewYearsEve2026},
+        {{126, 100}, kJanuaryThird2027, kNewYearsEve2026, false, {126, 100}},
+    };
+    for (const Case& c : cases) {
+        CalendarDay seen = c.seenBefore;
+        const std::string name =
+            fmt::format("{}/{} after {}/{}", c.today.year, c.today.dayOfYear, c.last.year, c.last.dayOfYear);
+        EXPECT_EQ(core::isNewDay(c.today, c.last, seen), c.newDay) << name;
+        EXPECT_EQ(seen, c.seenAfter) << name;
+    }
 }
 
 }  // namespace

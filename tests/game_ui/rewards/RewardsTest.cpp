@@ -142,7 +142,7 @@ TEST_F(Rewards, TheFreeGiftReturnsAfterFourHours) {
         game.home();
         game.tap(kGift);
         EXPECT_THAT(claim(game), AllOf(Ge(10), Le(30)));
-        EXPECT_EQ(store().get(key::kDailyRewardClaimed.year), 0);
+        EXPECT_EQ(store().get(key::kDailyRewardClaimed.last.year), 0);
     });
     options.date += core::CountDowns::kGiftGateSeconds - 60;
     ASSERT_TRUE(game().home());

@@ -141,7 +141,7 @@ TEST_F(Pipes, EachWarningOpensOnceAPlayAndTwiceARun) {
     EXPECT_EQ(RuntimeParam::getInstance()->getPipesWeimanCount(), 2);
 }
 
-TEST_F(Pipes, AHintCostsOnceLocksItsPiecesAndIsKeptOnReplayAndItsTurnsWhenOpenedAgain) {
+TEST_F(Pipes, AHintCostsOnceLocksItsPiecesAndIsKeptOnReplayAndWhenOpenedAgain) {
     openLevel(game(), kGame, {0, 5, 10});
     const int coins = game().coins();
     ASSERT_TRUE(game().tap("hit/1"));
@@ -167,11 +167,13 @@ TEST_F(Pipes, AHintCostsOnceLocksItsPiecesAndIsKeptOnReplayAndItsTurnsWhenOpened
     EXPECT_EQ(game().coins(), coins - price);
     EXPECT_EQ(puzzle().hints().count, 1);
 
-    // The resume line keeps the turns alone, so the pieces stand as the hint turned them, no longer locked.
+    // The resume line keeps the hints with the turns, so the pieces come back locked and nothing is paid again.
     const std::vector<int> left = rotations();
     openLevel(game(), kGame, {0, 5, 10});
     EXPECT_EQ(rotations(), left);
-    EXPECT_TRUE(locked().empty());
+    EXPECT_EQ(locked(), hinted);
+    EXPECT_EQ(puzzle().hints().count, 1);
+    EXPECT_EQ(game().coins(), coins - price);
 }
 
 TEST_F(Pipes, ContinuingBringsTheBoardBackAndADamagedLineStartsFresh) {

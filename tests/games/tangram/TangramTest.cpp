@@ -747,6 +747,44 @@ TEST_F(Tangram, ContinuingBringsBackEveryPieceAndTheHintedOnesFixedAndStarred) {
     EXPECT_EQ(picture().marksShown("tray"), picture().puzzle().level().movable());
 }
 
+TEST_F(Tangram, AClassicGameSavedUnderTheLevelsOwnTrayComesBackWithItsLoosePiecesInTheTrayAsItIsNow) {
+    for (const int index : {1, 46, 115}) {
+        const LevelSpot spot{kFigure.mode, kFigure.package, index};
+        openLevel(game(), kGame, spot);
+        const int level = classic().level();
+        const auto record = findLevel(g_mapTangramData_Master, level);
+        ASSERT_TRUE(record);
+        const auto old = ClassicLevel::parse(record->name, record->solvedX, record->solvedY, record->shapes,
+                                             record->widths, record->heights, record->solvedRotations, record->startX,
+                                             record->startY, record->startRotations);
+        ASSERT_TRUE(old);
+        // A line of a game saved while the tray was the level's own start places: the first piece on its place in
+        // the figure, and every other one in the tray, turned once there.
+        const auto turnedOnce = [&](int piece) { return (old->shapes[piece].start.turn + 1) % kTurns; };
+        const Pose placed = old->shapes[0].solution;
+        std::string line = fmt::format("{}^{}^{}^{}^0", level, placed.centre.x, placed.centre.y, placed.turn);
+        for (int piece = 1; piece < std::ssize(old->shapes); ++piece) {
+            const Vec2 at = old->shapes[piece].start.centre;
+            line += fmt::format("^{}^{}^{}^0", at.x, at.y, turnedOnce(piece));
+        }
+        ASSERT_TRUE(game().home() && file::write(folder / "lastpath.txt", line));
+        continueLevel(game(), kGame, spot);
+        game().wait(0.5f);
+
+        const Classic& back = classic().puzzle();
+        EXPECT_EQ(back.pose(0), placed) << index;
+        for (int piece = 1; piece < back.pieces(); ++piece) {
+            EXPECT_EQ(back.pose(piece), (Pose{back.level().shapes[piece].start.centre, turnedOnce(piece)}))
+                << index << " piece " << piece;
+            for (int other = 0; other < piece; ++other) {
+                EXPECT_FALSE(overlap(back.outline(piece), back.outline(other)))
+                    << index << " pieces " << other << " and " << piece;
+            }
+        }
+        EXPECT_TRUE(showsPosition(classic())) << index;
+    }
+}
+
 TEST_F(Tangram, AChangeOfThemeMovesNothingAndTheWoodThemeShowsTheWoodBackdrop) {
     openLevel(game(), kGame, kSquare);
     const Level& level = picture().puzzle().level();

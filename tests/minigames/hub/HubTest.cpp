@@ -440,7 +440,7 @@ TEST_F(Hub, ThePauseFlipsSoundAndMusicEachAndTheBackKeyClosesItOnceSettled) {
 TEST_F(Hub, TheDailyCoinsAreStoredWithTheDayBeforeTheyFly) {
     boot();
     store().set(key::kCoins, 100);
-    core::store().set(key::kHubCoinsClosed.year, 0);
+    core::store().set(key::kHubCoinsClosed.last.year, 0);
     engine::notify(msg::kStartPop8);
     ASSERT_TRUE(game().waitFor("SubDaily"));
     ASSERT_TRUE(game().tap("SubDaily/ok"));

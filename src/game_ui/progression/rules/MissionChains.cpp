@@ -4,11 +4,12 @@
 #include <cstdint>
 #include <limits>
 
-#include "base/Clock.h"
 #include "base/Log.h"
 #include "base/Random.h"
 #include "core/progress/GameInfo.h"
+#include "core/store/Keys.h"
 #include "core/store/UserFileData.h"
+#include "core/util/CalendarDay.h"
 #include "core/util/CommUtils.h"
 
 namespace game_ui {
@@ -18,6 +19,7 @@ using State = TaskChainState::State;
 using Outcome = MissionWorld::Outcome;
 
 constexpr Key<std::int64_t> kDailyResetTime{"id_91"};
+constexpr key::Date kDailyResetEarlierSeen{{"daily_back_year"}, {"daily_back_day"}};
 constexpr Key<std::string> kDailyGame{"id_92"};
 
 constexpr int kFirstDailyMission = 1002;
@@ -249,7 +251,18 @@ int MissionChains::claimAll() {
 }
 
 void MissionChains::checkResetDailyChain(std::time_t now, Random& random) {
-    const bool newDay = Clock::localDay(now) > Clock::localDay(m_store.get(kDailyResetTime));
+    const core::CalendarDay seen{m_store.get(kDailyResetEarlierSeen.year),
+                                 m_store.get(kDailyResetEarlierSeen.dayOfYear)};
+    core::CalendarDay earlierSeen = seen;
+    const core::CalendarDay last = core::CalendarDay::at(m_store.get(kDailyResetTime));
+    const bool newDay = core::isNewDay(core::CalendarDay::at(now), last, earlierSeen);
+    if (newDay) earlierSeen = {};
+    if (earlierSeen != seen) {
+        m_store.transaction([&] {
+            m_store.set(kDailyResetEarlierSeen.year, earlierSeen.year);
+            m_store.set(kDailyResetEarlierSeen.dayOfYear, earlierSeen.dayOfYear);
+        });
+    }
     // A gift day needs no game, and another draw would pay its gift twice.
     const bool giftDay = getCurTaskChainInfo(ChainType::DailyGift).progress == 1;
     if (!newDay && (giftDay || m_world.hasGame(m_store.get(kDailyGame)))) return;

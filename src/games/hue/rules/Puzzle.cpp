@@ -9,6 +9,8 @@ namespace hue {
 namespace {
 
 constexpr int kLongestSide = 16;
+/// Stands in a saved position for the home of a tile that a hint has brought there and locked.
+constexpr int kLockedAtHome = -1;
 
 /// Single precision and one fused step, as the colours have always been worked out.
 int blendOf(int start, int end, int steps, int step) {
@@ -183,17 +185,32 @@ bool Puzzle::lessonTakes(int tile, int other) const {
 }
 
 std::string Puzzle::savePosition() const {
-    return joinNumbers(m_cells);
+    std::vector<int> numbers = m_cells;
+    for (const int tile : m_level->movable) {
+        if (m_locked[tile]) numbers[tile] = kLockedAtHome;
+    }
+    numbers.insert(numbers.end(), m_hints.begin(), m_hints.end());
+    return joinNumbers(numbers);
 }
 
 Status Puzzle::restorePosition(std::string_view text) {
-    const auto cells = parseNumbers(text);
-    if (!cells) return cells.failure();
+    const auto numbers = parseNumbers(text);
+    if (!numbers) return numbers.failure();
     const Level& level = *m_level;
-    if (std::ssize(*cells) != level.tileCount()) return fail("{} homes for {} tiles", cells->size(), level.tileCount());
+    if (std::ssize(*numbers) < level.tileCount()) {
+        return fail("{} homes for {} tiles", numbers->size(), level.tileCount());
+    }
+    std::vector<int> cells(numbers->begin(), numbers->begin() + level.tileCount());
+    const std::vector<int> hints(numbers->begin() + level.tileCount(), numbers->end());
+    std::vector<bool> locked(level.tileCount(), false);
+    for (int tile = 0; tile < level.tileCount(); ++tile) {
+        if (cells[tile] != kLockedAtHome || level.fixed[tile]) continue;
+        cells[tile] = tile;
+        locked[tile] = true;
+    }
     std::vector<bool> taken(level.tileCount(), false);
     for (int tile = 0; tile < level.tileCount(); ++tile) {
-        const int cell = (*cells)[tile];
+        const int cell = cells[tile];
         if (cell < 0 || cell >= level.tileCount() || level.fixed[cell] != level.fixed[tile]) {
             return fail("tile {} is on no home of a tile that moves", tile);
         }
@@ -201,12 +218,19 @@ Status Puzzle::restorePosition(std::string_view text) {
         if (taken[cell]) return fail("two tiles on home {}", cell);
         taken[cell] = true;
     }
+    for (const int row : hints) {
+        if (row < 0 || row >= level.rows) return fail("the hint of row {} is off the board", row);
+        for (const int tile : level.movable) {
+            if (level.row(tile) == row && !locked[tile]) return fail("tile {} of a hinted row is free", tile);
+        }
+    }
+    if (hints.empty() && std::ranges::count(locked, true) > 0) return fail("tiles locked without a hint");
     Puzzle restored(level);
-    for (int tile = 0; tile < level.tileCount(); ++tile) restored.place(tile, (*cells)[tile]);
+    for (int tile = 0; tile < level.tileCount(); ++tile) restored.place(tile, cells[tile]);
     if (restored.solved()) return fail("the board is already solved");
-    for (int tile = 0; tile < level.tileCount(); ++tile) place(tile, (*cells)[tile]);
-    std::fill(m_locked.begin(), m_locked.end(), false);
-    m_hints.clear();
+    for (int tile = 0; tile < level.tileCount(); ++tile) place(tile, cells[tile]);
+    m_locked = locked;
+    m_hints = hints;
     m_swaps.clear();
     return {};
 }

@@ -88,10 +88,11 @@ public:
     /// answer, in whatever order the player takes the steps.
     bool lessonTakes(int tile, int other) const;
 
-    /// The home on which each tile rests, "^" between them.
+    /// The home on which each tile rests, "^" between them, and -1 for a tile that a hint has set; then the rows
+    /// given as hints, so that they come back locked and starred.
     std::string savePosition() const;
-    /// Reads a saved position all or nothing: each movable tile on a different movable home, fixed ones at home, and
-    /// not already solved.
+    /// Reads a saved position all or nothing: each movable tile on a different movable home, fixed ones at home,
+    /// every movable tile of a hinted row set, and not already solved.
     Status restorePosition(std::string_view text);
 
 private:

@@ -213,37 +213,57 @@ void Puzzle::showAnswer() {
 }
 
 std::string Puzzle::savePosition() const {
-    return joinNumbers(m_rotations);
+    std::string text = joinNumbers(m_rotations);
+    if (m_hints.count == 0) return text;
+    std::vector<int> hints{m_hints.count};
+    hints.insert(hints.end(), m_hints.order.begin(), m_hints.order.end());
+    return text + '^' + joinNumbers(hints);
 }
 
 Status Puzzle::restorePosition(std::string_view text) {
-    const auto rotations = parseNumbers(text);
-    if (!rotations) return rotations.failure();
-    if (rotations->size() != m_rotations.size()) {
-        return fail("{} rotations for {} pieces", rotations->size(), m_rotations.size());
-    }
+    const auto numbers = parseNumbers(text);
+    if (!numbers) return numbers.failure();
+    const std::size_t pieces = m_rotations.size();
+    const bool hinted = numbers->size() == pieces + 1 + m_level->turnable.size();
+    if (numbers->size() != pieces && !hinted) return fail("{} rotations for {} pieces", numbers->size(), pieces);
+    const std::vector<int> rotations(numbers->begin(), numbers->begin() + static_cast<std::ptrdiff_t>(pieces));
     const Level& level = *m_level;
-    for (std::size_t piece = 0; piece < rotations->size(); ++piece) {
-        const int rotation = (*rotations)[piece];
+    for (std::size_t piece = 0; piece < pieces; ++piece) {
+        const int rotation = rotations[piece];
         if (rotation < 0 || rotation > 3) return fail("the rotation {} is out of range", rotation);
         if (!level.pieces[piece].turns() && rotation != level.pieces[piece].start) {
             return fail("the fixed piece {} has turned", piece);
         }
     }
-    for (const auto& pieces : level.piecesOf) {
-        if (pieces.size() != 2) continue;
-        const int apart = ((*rotations)[pieces[0]] - (*rotations)[pieces[1]]) & 3;
-        const int wanted = (level.pieces[pieces[0]].start - level.pieces[pieces[1]].start) & 3;
-        if (apart != wanted) return fail("the halves of cell {} turned apart", level.pieces[pieces[0]].cell);
+    for (const auto& cellPieces : level.piecesOf) {
+        if (cellPieces.size() != 2) continue;
+        const int apart = (rotations[cellPieces[0]] - rotations[cellPieces[1]]) & 3;
+        const int wanted = (level.pieces[cellPieces[0]].start - level.pieces[cellPieces[1]].start) & 3;
+        if (apart != wanted) return fail("the halves of cell {} turned apart", level.pieces[cellPieces[0]].cell);
     }
 
     Puzzle restored(level);
-    restored.m_rotations = *rotations;
+    restored.m_hints.order = m_hints.order;
+    if (hinted) {
+        const int count = (*numbers)[pieces];
+        std::vector<int> order(numbers->begin() + static_cast<std::ptrdiff_t>(pieces) + 1, numbers->end());
+        restored.drawHintOrder(order);
+        if (restored.m_hints.order != order) return fail("the hint order is no order of the turning pieces");
+        // The hints are laid again in their order, and every piece that they set must stand as they set it.
+        for (int hint = 0; hint < count; ++hint) restored.layHint(hint);
+        if (count < 1 || restored.m_hints.count != count) return fail("{} hints where the board takes them", count);
+        for (std::size_t piece = 0; piece < pieces; ++piece) {
+            if (restored.m_locked[piece] && restored.m_rotations[piece] != rotations[piece]) {
+                return fail("the piece {} that a hint set has turned", piece);
+            }
+        }
+    }
+    restored.m_rotations = rotations;
     if (restored.flood().solved()) return fail("the board is already solved");
-    m_rotations = *rotations;
+    m_rotations = restored.m_rotations;
+    m_locked = restored.m_locked;
+    m_hints = restored.m_hints;
     m_taps.clear();
-    m_hints.count = 0;
-    std::fill(m_locked.begin(), m_locked.end(), false);
     return {};
 }
 

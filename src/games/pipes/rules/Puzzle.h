@@ -91,10 +91,12 @@ public:
     /// Turns one piece at once, for searching a level's answers.
     void setRotation(int piece, int rotation) { m_rotations[piece] = rotation & 3; }
 
-    /// The rotation of each piece, "^" between them.
+    /// The rotation of each piece, "^" between them; once a hint has been given, then the count of hints and the hint
+    /// order, so that the pieces that they set come back set and locked, and the next hint is the one that was next.
     std::string savePosition() const;
     /// Reads a saved position all or nothing: a rotation 0 to 3 for each piece, fixed pieces unturned, the pieces of
-    /// a cell turned together, and not already solved. It comes back without hints.
+    /// a cell turned together, the pieces of its hints as they set them, and not already solved. A position without
+    /// hints keeps the hint order drawn.
     Status restorePosition(std::string_view text);
 
 private:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <fmt/format.h>
 
@@ -15,6 +16,8 @@ constexpr float kFlat = 10;   // differences and turn values up to this count as
 constexpr float kOnLine = 2;  // a point this near a segment lies on it
 constexpr float kProbe = 5;   // edge probes stand this far in from the corners
 constexpr float kSamePoint = 0.5f;
+/// A saved centre this near a start place, in level units, was left there: saved numbers read back as written.
+constexpr float kSamePlace = 1e-3f;
 
 float flattened(float value) {
     return std::abs(value) <= kFlat ? 0.f : value;
@@ -230,6 +233,7 @@ Result<ClassicLevel> ClassicLevel::parse(std::string_view name, std::string_view
              {(*ws)[i], (*hs)[i]},
              {{(*sx)[i], (*sy)[i]}, solutionTurn},
              {Vec2{(*bx)[i], (*by)[i]} + (kStartOrigin - kSilhouetteOrigin) / kClassicScale, startTurn}});
+        level.shapes.back().levelStart = level.shapes.back().start.centre;
     }
     // A square answers only to its turn modulo 2, a parallelogram to its turn modulo 4.
     for (std::size_t i = 0; i < n; ++i) {
@@ -441,6 +445,25 @@ Status Classic::restore(std::string_view payload) {
             restored.m_hinted[piece] = true;
         }
         restored.m_poses[piece] = pose;
+    }
+    // A line saved while the tray was the level's own left its loose pieces at the level's start places, raised
+    // alike when a banner raised the tray; such a piece takes its place in the tray as it is now laid out. The pieces
+    // on the figure, and those anywhere else, stay where they were left.
+    float figureBottom = std::numeric_limits<float>::max();
+    for (int piece = 0; piece < pieces(); ++piece) {
+        for (const Vec2& p : m_targets[piece].outline) figureBottom = std::min(figureBottom, p.y);
+    }
+    for (int piece = 0; piece < pieces(); ++piece) {
+        const Shape& shape = m_level.shapes[piece];
+        const Vec2 saved = restored.m_poses[piece].centre;
+        const bool laidOutAnew = shape.start.centre != shape.levelStart;
+        const bool atLevelStart =
+            std::abs(saved.x - shape.levelStart.x) < kSamePlace && saved.y > shape.levelStart.y - kSamePlace;
+        const Outline own = restored.outline(piece);
+        const bool inTray = std::ranges::all_of(own, [&](Vec2 p) { return p.y < figureBottom; });
+        if (laidOutAnew && atLevelStart && inTray && !restored.m_hinted[piece]) {
+            restored.m_poses[piece].centre = shape.start.centre;
+        }
     }
     // The silhouette learns the places of the pieces that lie well in it, as it did when they were put there.
     for (int piece = 0; piece < pieces(); ++piece) restored.settle(piece);

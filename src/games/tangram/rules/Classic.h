@@ -49,6 +49,8 @@ struct Shape {
     Size size;  ///< Level units, as given: parallelograms are half as wide again on the board.
     Pose solution;
     Pose start;
+    /// The start place that the level gives, before the tray is laid out (level units).
+    Vec2 levelStart{0, 0};
 };
 
 struct ClassicLevel {

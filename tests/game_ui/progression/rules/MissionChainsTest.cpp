@@ -12,6 +12,7 @@ namespace {
 
 using core::store;
 using testing::ElementsAre;
+using testing::IsEmpty;
 using State = TaskChainState::State;
 using enum ChainType;
 
@@ -187,6 +188,18 @@ TEST_F(Missions, ANewDayReportsWhatWasLeftOfTheLast) {
     MissionChains chains = start();
     trigger(chains, DailyGame, chains.first(DailyGame)->target);
     m_world.reports.clear();
+    start(kNow + kDay);
+    EXPECT_THAT(m_world.reports, ElementsAre(std::pair{1002, MissionWorld::Outcome::Missed},
+                                             std::pair{1003, MissionWorld::Outcome::Failed}));
+}
+
+TEST_F(Missions, AClockPutRightAfterStandingAheadHoldsTheDailyMissionsBackForADayAtMost) {
+    start(kNow + 5 * kDay);
+    MissionChains chains = start(kNow);
+    trigger(chains, DailyGame, chains.first(DailyGame)->target);
+    m_world.reports.clear();
+    start(kNow + kHour);
+    EXPECT_THAT(m_world.reports, IsEmpty()) << "the same day";
     start(kNow + kDay);
     EXPECT_THAT(m_world.reports, ElementsAre(std::pair{1002, MissionWorld::Outcome::Missed},
                                              std::pair{1003, MissionWorld::Outcome::Failed}));

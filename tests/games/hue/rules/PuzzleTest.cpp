@@ -161,5 +161,35 @@ TEST(HuePuzzle, APositionComesBackWholeOrNotAtAll) {
     EXPECT_EQ(fresh.cellOf(1), 7);
 }
 
+TEST(HuePuzzle, AResumedPositionKeepsItsHintedRowsLocked) {
+    const Level level = levelOf(kThree);
+    Puzzle puzzle(level);
+    ASSERT_TRUE(puzzle.swap(1, 5) && puzzle.swap(3, 7));
+    ASSERT_EQ(puzzle.nextHint(), 0);
+    puzzle.layHint(0);
+    const std::string saved = puzzle.savePosition();
+    EXPECT_EQ(saved, "0^-1^2^7^4^5^6^3^8^0");
+
+    Puzzle resumed(level);
+    ASSERT_TRUE(resumed.restorePosition(saved));
+    EXPECT_EQ(resumed.savePosition(), saved);
+    EXPECT_TRUE(resumed.isLocked(1));
+    EXPECT_FALSE(resumed.canLift(1));
+    EXPECT_TRUE(resumed.canLift(5)) << "a tile of another row that is home stays free";
+    EXPECT_THAT(resumed.hints(), ElementsAre(0));
+    EXPECT_EQ(resumed.nextHint(), 1);
+
+    const std::pair<const char*, const char*> damaged[] = {
+        {"0^-1^2^7^4^5^6^3^8", "locked without a hint"},
+        {"0^5^2^7^4^1^6^3^8^0", "tile 1 of a hinted row is free"},
+        {"0^-1^2^7^4^5^6^3^8^3", "row 3 is off the board"},
+        {"-1^-1^2^7^4^5^6^3^8^0", "tile 0 is on no home"},
+    };
+    for (const auto& [text, reason] : damaged) {
+        EXPECT_THAT(resumed.restorePosition(text).error(), HasSubstr(reason)) << text;
+        EXPECT_EQ(resumed.savePosition(), saved) << "nothing half applied";
+    }
+}
+
 }  // namespace
 }  // namespace hue

@@ -209,6 +209,43 @@ TEST(PipesPuzzle, APositionComesBackWholeOrNotAtAll) {
     EXPECT_EQ(puzzle.rotation(3), 3);
 }
 
+TEST(PipesPuzzle, AResumedPositionKeepsItsHintsLockedAndTheirOrder) {
+    const Level level = levelOf(kLine);
+    Puzzle puzzle(level);
+    puzzle.drawHintOrder({2, 0, 1});
+    EXPECT_THAT(puzzle.layHint(0), ElementsAre(3));
+    const std::string saved = puzzle.savePosition();
+    EXPECT_EQ(saved, "3^0^0^0^0^1^2^0^1");
+
+    Puzzle resumed(level);
+    ASSERT_TRUE(resumed.restorePosition(saved));
+    EXPECT_EQ(resumed.savePosition(), saved);
+    EXPECT_TRUE(resumed.isCellLocked(5));
+    EXPECT_FALSE(resumed.tap(5));
+    EXPECT_EQ(resumed.nextHint(), 1);
+    EXPECT_THAT(resumed.layHint(1), ElementsAre(1)) << "the next hint follows the order of the first";
+
+    // A position written before its hints were kept, or without hints, locks nothing and keeps the order drawn.
+    ASSERT_TRUE(resumed.restorePosition("3^1^0^1^0"));
+    EXPECT_FALSE(resumed.isCellLocked(5));
+    EXPECT_EQ(resumed.nextHint(), 0);
+    EXPECT_THAT(resumed.hints().order, ElementsAre(2, 0, 1));
+
+    const std::pair<const char*, const char*> damaged[] = {
+        {"3^0^0^0^0^1^2^0", "8 rotations for 5 pieces"},
+        {"3^0^0^0^0^1^2^2^1", "hint order"},
+        {"3^0^0^1^0^1^2^0^1", "piece 3 that a hint set has turned"},
+        {"3^0^0^0^0^0^2^0^1", "0 hints"},
+        {"3^0^0^0^0^4^2^0^1", "4 hints"},
+        {"3^1^2^0^0^3^2^0^1", "already solved"},
+    };
+    Puzzle untouched(level);
+    for (const auto& [text, reason] : damaged) {
+        EXPECT_THAT(untouched.restorePosition(text).error(), HasSubstr(reason)) << text;
+        EXPECT_EQ(untouched.savePosition(), "3^0^0^1^0") << "nothing half applied";
+    }
+}
+
 TEST(PipesPuzzle, TheTutorialAsksForEachTurningPieceInOrder) {
     const Level level = levelOf(kLine);
     const Puzzle puzzle(level);

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "games/tangram/rules/Classic.h"
@@ -180,6 +181,28 @@ TEST(ClassicResume, KeepsPosesAndHintsAndRefusesABadLineWhole) {
         const std::string before = other.position();
         EXPECT_FALSE(other.restore(line)) << line;
         EXPECT_EQ(other.position(), before);
+    }
+}
+
+TEST(ClassicResume, APieceLeftInTheLevelsOwnTrayTakesItsPlaceAsTheTrayIsNowLaidOut) {
+    Classic board(twoTriangles());
+    board.moveStarts({{-300, -200}, {250, 250}});
+    // Lines saved when the tray was the level's own, piece 1 on the figure and piece 0 in the tray, turned: at its
+    // start, at its start raised by a banner, and dropped elsewhere.
+    const Vec2 old = board.level().shapes[0].levelStart;
+    const Vec2 now{-120, -80};
+    const std::pair<Vec2, Vec2> cases[] = {
+        {old, now}, {old + Vec2(0, 7.5f), now}, {old - Vec2(10, 0), old - Vec2(10, 0)}};
+    for (const auto& [saved, back] : cases) {
+        const std::string line = fmt::format("{}^{}^3^0^6.6667^6.6667^6^0", saved.x, saved.y);
+        const Pose pose{back, 3};
+        ASSERT_TRUE(board.restore(line)) << line;
+        EXPECT_EQ(board.pose(0), pose) << line;
+        EXPECT_EQ(board.pose(1), (Pose{{6.6667f, 6.6667f}, 6})) << line;
+        // What the board saves now, under its own tray, comes back as it is.
+        Classic again(board);
+        ASSERT_TRUE(again.restore(board.position())) << line;
+        EXPECT_EQ(again.position(), board.position()) << line;
     }
 }
 
