@@ -185,9 +185,14 @@ void FillLayer::buildCells() {
     }
 }
 
-void FillLayer::showWood() {
+Rect FillLayer::pictureArea() const {
+    if (!m_board) return PuzzleCore::pictureArea();
     const float side = (kCell + kGap + 10) * static_cast<float>(std::max(m_board->columns, m_board->rows));
-    m_wood.show(*this, kWoodGround, Rect::around(m_visibleSize.center(), {side, side}), kWoodPicture);
+    return Rect::around(m_visibleSize.center(), {side, side});
+}
+
+void FillLayer::showWood() {
+    m_wood.show(*this, kWoodGround, pictureArea(), kWoodPicture);
 }
 
 void FillLayer::refreshSkin() {

@@ -28,6 +28,9 @@ public:
 
     const fill::Puzzle& puzzle() const { return *m_puzzle; }
     Vec2 centreOf(int cell) const;
+    /// The board's own square, on which the wood theme lays its ground: a small board fills the level-complete
+    /// card's picture rather than standing small in the free square.
+    Rect pictureArea() const override;
 
 protected:
     Status load() override;

@@ -33,6 +33,9 @@ constexpr float kFadeSeconds = 0.25f;
 constexpr char kPictureKey[] = "shi_tip_shape";
 constexpr float kPictureTipSize = 38;
 constexpr float kPictureTipMargin = 60;
+constexpr float kPictureTipGap = 30;
+constexpr int kPictureTipLines = 2;
+constexpr float kLineSpacing = 1.3f;
 
 /// Whether a clue asks for a shape in the turn that its picture shows, perhaps with a small square on it: more than
 /// a number or a rectangle, which the how-to-play tells of.
@@ -127,10 +130,14 @@ void ShikakuLayer::tellOfPictures() {
     addLessonHand();
     if (m_pTutorialHand) m_pTutorialHand->stop();
     if (!m_pTutorialText) return;
-    // Two lines at most, between the level's name and the board.
+    // Two lines at most, under the board: the line under the level's name has the presents and their time beside
+    // it, which would leave the note a narrow column over the name and the board's top row.
+    const Size box{m_visibleSize.width - 2 * kPictureTipMargin, kPictureTipLines * kPictureTipSize * kLineSpacing};
     m_pTutorialText->setFontSize(kPictureTipSize);
     m_pTutorialText->setWrapping(true);
-    m_pTutorialText->setBox({m_visibleSize.width - 2 * kPictureTipMargin, 0});
+    m_pTutorialText->setBox(box);
+    m_pTutorialText->setAlignment(engine::Align::Center, engine::VerticalAlign::Top);
+    m_pTutorialText->setPosition(m_visibleSize.width / 2, m_geometry->shownArea().y - kPictureTipGap - box.height / 2);
     game_ui::setTextKey(*m_pTutorialText, kPictureKey);
     m_pTutorialText->setVisible(true);
 }

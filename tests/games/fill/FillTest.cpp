@@ -98,6 +98,16 @@ TEST_F(Fills, EachLessonTakesOnlyItsPathAndEndsOnTheResult) {
     }
 }
 
+TEST_F(Fills, ASmallBoardFillsItsPictureOnTheLevelCompleteCard) {
+    openLevel(game(), kGame, {0, 0, 0});
+    const Rect area = screen().pictureArea();
+    const Level& level = puzzle().level();
+    const Vec2 first = screen().centreOf(0), last = screen().centreOf(level.cellCount() - 1);
+    EXPECT_TRUE(area.contains(first) && area.contains(last));
+    // The board, not the free square around it, sets the scale of the picture.
+    EXPECT_GT((last.x - first.x) / std::max(area.width, area.height), 0.6f) << level.columns;
+}
+
 TEST_F(Fills, TheFirstLevelOfATableWithABridgeOrAJumpSaysWhatItDoesClearOfTheBoard) {
     struct Table {
         int mode;

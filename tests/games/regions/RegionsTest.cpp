@@ -8,6 +8,7 @@
 #include "core/state/UIGlobalData.h"
 #include "core/text/Localization.h"
 #include "core/theme/Theme.h"
+#include "drive/driver/screens/Screens.h"
 #include "engine/graphics/Label.h"
 #include "engine/scene/Notifications.h"
 #include "frame/skin/SkinRows.h"
@@ -256,6 +257,24 @@ TEST_F(Regions, TheFirstLevelMetWithAShapesPictureSaysWhatItAsks) {
         EXPECT_EQ(line && line->isShown() && line->text() == game_ui::localized("shi_tip_shape"), tells)
             << spot.mode << " " << spot.package << " " << spot.index;
         EXPECT_FALSE(game().shows("TutorialHand") && game().find("TutorialHand")->isShown()) << "no hand for it";
+    }
+}
+
+TEST_F(Regions, TheShapeNoteBesideThePresentsKeepsClearOfTheLevelsNameAndTheBoard) {
+    ASSERT_TRUE(game().home());
+    drive::offerPacks();
+    for (const LevelSpot spot : {LevelSpot{1, 1, 0}, LevelSpot{0, 1, 0}}) {
+        openLevel(game(), kGame, spot);
+        game().wait(1);
+        const auto* note = game().find<engine::Label>("title");
+        const auto* name = game().find<engine::Label>("level");
+        ASSERT_TRUE(note && name && game().shows("InGameLayer/timePlate"));
+        ASSERT_EQ(note->text(), game_ui::localized("shi_tip_shape"));
+        const Rect words = note->worldTransform().apply(note->textBounds());
+        const std::string where = fmt::format("{} {}", spot.package, spot.index);
+        EXPECT_FALSE(words.intersects(name->worldTransform().apply(name->textBounds()))) << where;
+        EXPECT_FALSE(words.intersects(painting().worldTransform().apply(painting().pictureArea()))) << where;
+        EXPECT_GE(note->shownFontSize(), 30) << where;
     }
 }
 
