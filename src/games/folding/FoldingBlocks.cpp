@@ -469,15 +469,18 @@ int FoldingBlocks::marksShown(std::string_view kind) const {
 Rect FoldingBlocks::pictureArea() const {
     if (!m_puzzle) return PuzzleCore::pictureArea();
     const Level& level = m_puzzle->level();
-    // The board as seen: its far corners at the plate, its near ones at the tops of the blocks.
+    // The board as seen: each corner at the foot of the plate and at the tops of the blocks, since a block in the
+    // far row shows its top above the plate's far edge, and one in the near row its side below the near edge.
     const Vec2 size = Vec2(level.columns, level.rows) * kCell;
-    const Vec2 farLeft = shownAt(m_origin + Vec2(0, size.y), 0);
-    const Vec2 farRight = shownAt(m_origin + size, 0);
-    const Vec2 nearLeft = shownAt(m_origin, kBlockHeight);
-    const Vec2 nearRight = shownAt(m_origin + Vec2(size.x, 0), kBlockHeight);
-    const float left = std::min(farLeft.x, nearLeft.x) - 30;
-    const float right = std::max(farRight.x, nearRight.x) + 30;
-    const float bottom = std::min(nearLeft.y, shownAt(m_origin, 0).y) - 30;
-    const float top = std::max(farLeft.y, farRight.y) + 30;
-    return Rect::around(Vec2(left + right, bottom + top) / 2.f, {right - left, top - bottom});
+    Vec2 low = shownAt(m_origin, 0);
+    Vec2 high = low;
+    for (const Vec2& corner : {Vec2(0, 0), Vec2(size.x, 0), Vec2(0, size.y), size}) {
+        for (const float height : {-kPlateHeight, kBlockHeight}) {
+            const Vec2 seen = shownAt(m_origin + corner, height);
+            low = glm::min(low, seen);
+            high = glm::max(high, seen);
+        }
+    }
+    const Vec2 extent = high - low + Vec2(60, 60);
+    return Rect::around((low + high) / 2.f, {extent.x, extent.y});
 }

@@ -113,6 +113,21 @@ TEST_F(Folding, TheHintBuildsTheLevelAfreshAndPaintsTheRegionsInTheirPiecesColou
     EXPECT_TRUE(game().waitFor("GameOverLayer"));
 }
 
+TEST_F(Folding, TheResultPictureHoldsTheWholeTopsOfTheFarBlocks) {
+    // The lesson's block stands in the far row, whose tops show above the far edge of the plate.
+    openLevel(game(), kGame, {0, 0, 0});
+    const Rect area = screen().pictureArea();
+    const int columns = puzzle().level().columns;
+    const int farCell = puzzle().level().cells() - columns;
+    ASSERT_GE(puzzle().ownerOf(farCell), 0);
+    const Vec2 centre = screen().centreOf(farCell);
+    for (const float side : {-50.f, 50.f}) {
+        const Vec2 corner = screen().shownAt(centre + Vec2(side, 50), 60);
+        EXPECT_TRUE(area.contains(corner))
+            << "the far corner " << corner.x << ", " << corner.y << " is cut, the area's top at " << area.top();
+    }
+}
+
 TEST_F(Folding, ATouchPicksTheBlockSeenUnderItOnTheTiltedBoard) {
     openLevel(game(), kGame, {0, 4, 40});
     const Level& level = puzzle().level();

@@ -7,6 +7,7 @@
 #include "core/state/RuntimeParam.h"
 #include "core/state/UIGlobalData.h"
 #include "engine/animation/Skeleton.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/scene/Notifications.h"
 #include "engine/scene/Stage.h"
 #include "frame/hud/UndoTab.h"
@@ -16,6 +17,7 @@
 #include "support/LogCapture.h"
 #include "support/game/ChangedLevel.h"
 #include "support/game/GameTest.h"
+#include "support/game/PictureColour.h"
 #include "support/game/PlayerSteps.h"
 
 namespace {
@@ -135,6 +137,31 @@ TEST_F(Sliding, AGoalUnderTheHeroShowsAroundItAndTheWallHasNoStrayCorners) {
     swipe(Direction::Up);
     EXPECT_EQ(sokoban().game().hero(), 22);
     EXPECT_EQ(sokoban().marksShown("goalUnderHero"), 0) << "the goal it left is back to its own size";
+}
+
+TEST_F(Sliding, EachWallCornerMeetsItsBarsWholeAndIsRoundedOnlyOutside) {
+    openRoom();
+    const Vec2 middle = *sokoban().whereIs("cell/17");
+    std::vector<engine::Sprite*> corners;
+    game().puzzle()->forEachNode([&](engine::Node& node) {
+        auto* sprite = dynamic_cast<engine::Sprite*>(&node);
+        if (sprite && sprite->picture() == "sokobanCorner.png") corners.push_back(sprite);
+    });
+    ASSERT_EQ(corners.size(), 4U) << "one at each corner of the room";
+    const auto distance = [&](Vec2 point) { return glm::distance(point, middle); };
+    for (const engine::Sprite* corner : corners) {
+        // The point of the piece nearest the floor is where both bars end; the farthest is the room's very corner.
+        const std::vector<Vec2> square = inkOf(*corner, 8, 0);
+        const std::vector<Vec2> ink = inkOf(*corner, 8, 128);
+        const auto byDistance = [&](Vec2 a, Vec2 b) { return distance(a) < distance(b); };
+        const Vec2 inner = *std::ranges::min_element(square, byDistance);
+        const Vec2 outer = *std::ranges::max_element(square, byDistance);
+        const auto inked = [&](Vec2 point) {
+            return std::ranges::any_of(ink, [&](Vec2 each) { return glm::distance(each, point) < 0.01f; });
+        };
+        EXPECT_TRUE(inked(inner)) << "a notch where the corner meets its bars, at " << inner.x << ", " << inner.y;
+        EXPECT_FALSE(inked(outer)) << "a square corner outside, at " << outer.x << ", " << outer.y;
+    }
 }
 
 TEST_F(Sliding, SwipesStepAndPushAndAnUndoStaysUndoneAfterContinuing) {

@@ -87,8 +87,8 @@ SokobanBoard::SokobanBoard(const sliding::Sokoban& game, BoardGeometry geometry)
     show(false);
 }
 
-// The wall runs along every side of the floor that has no floor beyond it, just outside the cell, and a rounded
-// piece closes each outer corner.
+// The wall runs along every side of the floor that has no floor beyond it, just outside the cell, and a piece
+// closes each outer corner, turned so that its rounded side faces away from the floor.
 void SokobanBoard::addWall() {
     const sliding::SokobanLevel& level = m_game.level();
     const float cell = m_geometry.cell;
@@ -121,7 +121,12 @@ void SokobanBoard::addWall() {
                 if (!open(index, vertical) || !open(index, horizontal) || level.isFloor(diagonal)) continue;
                 const Vec2 offset{(horizontal == Direction::Left ? -1 : 1) * (cell + wall) / 2,
                                   (vertical == Direction::Down ? -1 : 1) * (cell + wall) / 2};
-                m_corners.push_back(addChild(frame::skinSprite(kCornerRow, c + offset, {wall, wall}), kWallZ));
+                auto corner = frame::skinSprite(kCornerRow, c + offset, {wall, wall});
+                // The picture is rounded at its top left; each quarter turn clockwise moves that a corner on.
+                const bool up = vertical == Direction::Up;
+                const bool left = horizontal == Direction::Left;
+                corner->setRotation(up ? (left ? 0 : 90) : (left ? 270 : 180));
+                m_corners.push_back(addChild(corner, kWallZ));
             }
         }
     }
