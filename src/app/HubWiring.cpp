@@ -1,6 +1,8 @@
 #include "app/HubWiring.h"
 
 #include "core/state/Messages.h"
+#include "core/store/Keys.h"
+#include "core/store/UserFileData.h"
 #include "engine/scene/Notifications.h"
 #include "game_ui/common/WhileAlive.h"
 #include "game_ui/home/HomeBar.h"
@@ -8,6 +10,7 @@
 #include "game_ui/home/StartPopups.h"
 #include "game_ui/home/TabPages.h"
 #include "game_ui/home/TopLayer.h"
+#include "minigames/base/MiniGames.h"
 #include "minigames/hub/SubDaily.h"
 #include "minigames/hub/SubGameContinue.h"
 #include "minigames/hub/SubMainLayer.h"
@@ -26,6 +29,9 @@ engine::Ref<engine::Node> makeHub(HomeBar& tabBar) {
 }
 
 engine::Ref<engine::Node> continuePrompt(StartLayer& screen, TopLayer& /*top*/) {
+    // A run that has ended, or was never begun, leaves nothing to go on with: offering it would open a new one.
+    const minigames::MiniGame* last = minigames::miniGameNamed(core::store().get(key::kLastMiniGame));
+    if (last && core::store().get(last->run).empty()) return nullptr;
     const engine::Ref<SubGameContinue> prompt = SubGameContinue::create();
     if (!prompt) return nullptr;
     prompt->setGotoSubGame(whileAlive(&screen, [&screen] {

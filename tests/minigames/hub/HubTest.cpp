@@ -466,9 +466,13 @@ TEST_F(Hub, ClosingTheDailyCoinsPaysAsClaimingDoesAndAsksForTheNextPopup) {
     EXPECT_EQ(game().text("TopLayer/money"), "60");
 }
 
+/// A Pie Slices run one slice into its first board.
+constexpr char kSlicesRunUnderWay[] = "111000,000000,000000,000000,000000,000000,2,0,1,0,5";
+
 TEST_F(Hub, TheContinuePromptOpensTheLastMiniGame) {
     boot();
     store().set(key::kLastMiniGame, minigames::kSlices);
+    store().set(key::kSlicesRun, kSlicesRunUnderWay);
     engine::notify(msg::kStartPop7);
     ASSERT_TRUE(game().waitFor("SubGameContinue"));
     ASSERT_TRUE(game().tap("SubGameContinue/videoBtn"));
@@ -482,12 +486,24 @@ TEST_F(Hub, TheContinuePromptOpensTheLastMiniGame) {
 TEST_F(Hub, TheContinuePromptWaitsForTheQuitQuestionSoThatTheGameCannotOpenUnderIt) {
     boot();
     store().set(key::kLastMiniGame, minigames::kSlices);
+    store().set(key::kSlicesRun, kSlicesRunUnderWay);
     game().back();
     ASSERT_TRUE(game().waitFor("ExitLayer"));
     engine::notify(msg::kStartPop7);
     game().wait(2);
     EXPECT_THAT(global().m_openLayers, ElementsAre("StartLayer", "ExitLayer"));
     ASSERT_TRUE(game().tap("ExitLayer/closeBtn") && game().waitFor("SubGameContinue"));
+}
+
+TEST_F(Hub, AMiniGameWhoseRunHasEndedIsNotOfferedToContinue) {
+    boot();
+    for (const minigames::MiniGame& last : minigames::miniGames()) {
+        store().set(key::kLastMiniGame, std::string(last.name));
+        store().set(last.run, "");
+        engine::notify(msg::kStartPop7);
+        game().wait(2);
+        EXPECT_THAT(global().m_openLayers, ElementsAre("StartLayer")) << last.name;
+    }
 }
 
 class ContinueWithoutAMiniGame : public Hub, public testing::WithParamInterface<const char*> {};
