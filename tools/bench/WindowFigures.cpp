@@ -8,6 +8,7 @@
 #include <string>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include <malloc.h>
 #include <sys/resource.h>
@@ -205,17 +206,25 @@ public:
             (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "bench_floor").string();
         // The bare window paints with as many of the rasteriser's threads as the game does, so that the two are
         // weighed alike: its waking fifteen threads for a cleared frame cost more than a drag's drawing on two. The
-        // child takes the setting with the environment; the game's own window chooses for itself.
-        const std::optional<int> threads = floorThreads();
-        if (threads) setenv(kRasteriserThreads, std::to_string(*threads).c_str(), 1);
+        // child alone takes the setting, with its environment; the game's own window chooses for itself.
+        // Made before the fork, as the child of a process with threads may not allocate.
+        std::vector<std::string> environment;
+        for (char** variable = environ; *variable; ++variable) environment.emplace_back(*variable);
+        if (const std::optional<int> threads = floorThreads()) {
+            environment.push_back(fmt::format("{}={}", kRasteriserThreads, *threads));
+        }
+        std::vector<char*> variables;
+        for (std::string& variable : environment) variables.push_back(variable.data());
+        variables.push_back(nullptr);
+        char name[] = "bench_floor", mode[] = "rounds";
+        char* const arguments[] = {name, mode, nullptr};
         const pid_t child = fork();
-        if (threads) unsetenv(kRasteriserThreads);
         if (child < 0) return fail("the bare window did not start");
         if (child == 0) {
             dup2(toIt[0], STDIN_FILENO);
             dup2(fromIt[1], STDOUT_FILENO);
             for (const int end : {toIt[0], toIt[1], fromIt[0], fromIt[1]}) close(end);
-            execl(floor.c_str(), "bench_floor", "rounds", nullptr);
+            execve(floor.c_str(), arguments, variables.data());
             _exit(127);
         }
         close(toIt[0]);
