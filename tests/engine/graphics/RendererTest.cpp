@@ -835,5 +835,61 @@ TEST_F(RendererTest, CanvasTrianglesShowTheirTexture) {
     EXPECT_EQ(pixel(150, 150), kBlack);
 }
 
+/// A textured picture under an opaque one that hides its middle, painted with the part under the cover left out or
+/// whole, as the cover and its holder stand in each case.
+TEST_F(RendererTest, WhatAnOpaqueCoverHidesIsLeftOutAndThePictureStaysTheSame) {
+    const auto texture = Texture::fromImage(quarters(40));
+    const struct {
+        const char* cover;
+        std::function<void(Node& holder, Node& cover)> make;
+        bool leftOut;
+    } cases[] = {
+        {"opaque", [](Node&, Node&) {}, true},
+        {"faded", [](Node&, Node& cover) { cover.setOpacity(128); }, false},
+        {"in a faded holder", [](Node& holder, Node&) { holder.setOpacity(200); }, false},
+        {"hidden", [](Node&, Node& cover) { cover.setVisible(false); }, false},
+        {"turned", [](Node&, Node& cover) { cover.setRotation(20); }, false},
+        {"grown", [](Node&, Node& cover) { cover.setScale(2.5f); }, true},
+    };
+    for (const auto& [name, make, leftOut] : cases) {
+        SCOPED_TRACE(name);
+        const auto scene = [&](bool covered) {
+            m_scene->removeAllChildren();
+            Node* holder = add(Node::create());
+            const Ref<Sprite> cover = Sprite::create(SpriteFrame::whole(Texture::fromImage(Image(40, 40, kGreen))));
+            cover->setPosition(100, 90);
+            cover->setScale(2);
+            Node* under =
+                holder->addChild(covered ? Ref<Node>(CoveredBy::create(*cover, {2, 2, 36, 36})) : Node::create());
+            Sprite* picture = under->addChild(Sprite::create(SpriteFrame::whole(texture)));
+            picture->setPosition(100, 100);
+            picture->setScale(4.5f);
+            picture->setOpacity(220);
+            holder->addChild(cover);
+            make(*holder, *cover);
+            return picture;
+        };
+        scene(false);
+        shoot();
+        const Image whole = m_shot;
+        Sprite* picture = scene(true);
+        const DrawList& list = Renderer().record(Stage::get(), kSide, kSide);
+        EXPECT_EQ(std::ranges::any_of(list.batches, [](const Batch& batch) { return !batch.clip.covered.empty(); }),
+                  leftOut);
+        shoot();
+        EXPECT_TRUE(m_shot.pixels() == whole.pixels());
+
+        // Moved by less than a pixel under the cover, and painted again only where it changed.
+        ASSERT_TRUE(m_host.drawFrame());
+        picture->setPosition(100.4f, 99.7f);
+        ASSERT_TRUE(m_host.drawFrame());
+        const Image redrawn = (*device())->readOffscreen();
+        (*device())->releaseOffscreen();
+        scene(false)->setPosition(100.4f, 99.7f);
+        shoot();
+        EXPECT_TRUE(redrawn.pixels() == m_shot.pixels());
+    }
+}
+
 }  // namespace
 }  // namespace engine
