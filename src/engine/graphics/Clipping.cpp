@@ -1,7 +1,5 @@
 #include "engine/graphics/Clipping.h"
 
-#include <utility>
-
 #include "engine/graphics/Renderer.h"
 
 namespace engine {
@@ -28,30 +26,6 @@ void ClipRect::beginDraw(Renderer& renderer, const Affine& world) {
 
 void ClipRect::endDraw(Renderer& renderer) {
     if (m_clipping) renderer.popClip();
-}
-
-Ref<CoveredBy> CoveredBy::create(const Node& cover, Rect opaque) {
-    Ref<CoveredBy> covered = make<CoveredBy>();
-    covered->m_cover = &cover;
-    covered->m_opaque = opaque;
-    return covered;
-}
-
-void CoveredBy::beginDraw(Renderer& renderer, const Affine& world) {
-    m_pushed = false;
-    const Node* cover = m_cover;
-    if (!cover || cover->globalZ() != 0 || globalZ() != 0 || cover->color().a != 255) return;
-    // The cover must show whole: every node that holds it visible, and none fading it.
-    for (const Node* node = cover; node; node = node->parent()) {
-        if (!node->isVisible() || (node != cover && node->cascadesOpacity() && node->opacity() != 255)) return;
-        if (node == cover && node->opacity() != 255) return;
-    }
-    const Affine coverWorld = world * (worldTransform().inverted() * cover->worldTransform());
-    m_pushed = renderer.pushCovered(coverWorld, m_opaque);
-}
-
-void CoveredBy::endDraw(Renderer& renderer) {
-    if (std::exchange(m_pushed, false)) renderer.popClip();
 }
 
 Ref<ClipStencil> ClipStencil::create(const Ref<Node>& stencil, bool inverted) {

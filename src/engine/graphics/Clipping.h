@@ -18,22 +18,6 @@ private:
     bool m_clipping = true;
 };
 
-/// Paints its children, which lie under `cover`, only where `cover` does not hide them: within `opaque`, a rectangle
-/// of the cover's own space in which its picture is opaque, they are left out. What shows is the same, at less cost. It
-/// holds only while the cover is painted after them, upright and at full opacity; otherwise they are painted whole.
-class CoveredBy : public Node {
-public:
-    static Ref<CoveredBy> create(const Node& cover, Rect opaque);
-
-    void beginDraw(Renderer& renderer, const Affine& world) override;
-    void endDraw(Renderer& renderer) override;
-
-private:
-    const Node* m_cover = nullptr;
-    Rect m_opaque;
-    bool m_pushed = false;
-};
-
 /// Shows its children only where a stencil is drawn or, inverted, only where it is not. The stencil is any node. It is
 /// a child that is not seen, so it can be moved and animated.
 class ClipStencil : public Node {

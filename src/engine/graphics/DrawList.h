@@ -51,8 +51,6 @@ struct ClipArea {
     PixelBox box;
     /// Index into `DrawList::masks`.
     int mask = kNoMask;
-    /// Pixels that a picture painted later covers opaquely, so that what is drawn here need not be painted there.
-    PixelBox covered;
 
     bool operator==(const ClipArea&) const = default;
 };

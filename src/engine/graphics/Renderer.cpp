@@ -332,21 +332,6 @@ void Renderer::pushMask(const Affine& world, Node& shape, bool inverted, float a
     m_clips.push_back({{box, mask}, &shape});
 }
 
-bool Renderer::pushCovered(const Affine& world, const Rect& rect) {
-    const Affine toPixels = m_view * world;
-    if (toPixels.b != 0 || toPixels.c != 0) return false;
-    const Rect box = toPixels.apply(rect);
-    // The pixels whose centres the rectangle holds.
-    const auto first = [](float edge) { return static_cast<int>(std::ceil(edge - 0.5f)); };
-    const auto end = [](float edge) { return static_cast<int>(std::floor(edge - 0.5f)) + 1; };
-    ClipLevel level = m_clips.back();
-    level.clip.covered =
-        PixelBox{first(box.x), first(box.y), end(box.right()), end(box.top())}.intersection(level.clip.box);
-    if (level.clip.covered.empty()) level.clip.covered = {};
-    m_clips.push_back(level);
-    return true;
-}
-
 void Renderer::popClip() {
     if (m_clips.size() > 1) m_clips.pop_back();
 }

@@ -57,9 +57,6 @@ public:
     /// Lets through only where `shape`, placed in `world`, has an alpha above the threshold, or only where it has not.
     /// The shape itself is not shown, even if it is a child of the node being drawn.
     void pushMask(const Affine& world, Node& shape, bool inverted, float alphaThreshold);
-    /// Leaves out the pixels whose centres lie within `rect`, placed in `world`, which a picture painted later covers
-    /// opaquely. Pushes nothing, and answers false, when `world` is turned.
-    bool pushCovered(const Affine& world, const Rect& rect);
     void popClip();
 
 private:

@@ -52,13 +52,11 @@ SliceTargetItem::SliceTargetItem(int index, Vec2 pos, engine::Node& parent, std:
     m_layout->setAnchor({0.5f, 0.5f});
     m_layout->setPosition(pos);
     const Vec2 middle{kSliceSide / 2, kSliceSide / 2};
-    m_bgSprite = m_layout->addChild(engine::Sprite::create("subRes/Slices/slice_target_bg_def.png"), 0);
-    m_bgSprite->setPosition(middle);
-    // The rim and the tap's flash lie under the ground, which hides all but their outer edge.
-    m_underGround = m_layout->addChild(engine::CoveredBy::create(*m_bgSprite, kGroundOpaque), -1);
-    m_circleSprite = m_underGround->addChild(engine::Sprite::create("subRes/Slices/slice_circle.png"), 0);
+    m_circleSprite = m_layout->addChild(engine::Sprite::create("subRes/Slices/slice_circle.png"), -2);
     m_circleSprite->setPosition(middle);
     m_circleSprite->setScale(1.08f);
+    m_bgSprite = m_layout->addChild(engine::Sprite::create("subRes/Slices/slice_target_bg_def.png"), 0);
+    m_bgSprite->setPosition(middle);
     const engine::Ref<engine::Node> masks = engine::Node::create();
     m_masks = masks.get();
     engine::ClipStencil* fill = m_layout->addChild(engine::ClipStencil::create(masks), 10);
@@ -172,7 +170,7 @@ void SliceTargetItem::LoadSlice(unsigned sectors) {
 
 void SliceTargetItem::ClickAction() {
     if (!m_clickSprite) {
-        m_clickSprite = m_underGround->addChild(engine::Sprite::create("subRes/Slices/slice_click.png"), 1);
+        m_clickSprite = m_layout->addChild(engine::Sprite::create("subRes/Slices/slice_click.png"), -1);
         m_clickSprite->setPosition(kSliceSide / 2, kSliceSide / 2);
     }
     m_clickSprite->stopAllActions();

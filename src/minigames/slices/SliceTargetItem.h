@@ -12,10 +12,6 @@
 
 namespace minigames::slices {
 
-/// A square of a target's ground, in its own space, that every theme's ground fills opaquely, a few units inside its
-/// round edge and the blur of its filtering.
-inline constexpr Rect kGroundOpaque{52, 52, 176, 176};
-
 /// One target of the ring as it shows: its background, the slices laid in it, its counts and its burst. The game
 /// decides what a tap does; the target only reports it.
 class SliceTargetItem {
@@ -57,8 +53,6 @@ private:
     std::function<void(int)> m_tapped;
     engine::Node* m_layout = nullptr;
     engine::Sprite* m_bgSprite = nullptr;
-    /// Holds what the ground covers: the rim and the flash.
-    engine::Node* m_underGround = nullptr;
     engine::Sprite* m_circleSprite = nullptr;
     engine::Sprite* m_clickSprite = nullptr;
     engine::Skeleton* m_boomAnim = nullptr;

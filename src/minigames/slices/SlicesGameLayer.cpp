@@ -7,7 +7,6 @@
 #include "core/state/Messages.h"
 #include "core/state/UIGlobalData.h"
 #include "core/store/UserFileData.h"
-#include "engine/graphics/Clipping.h"
 #include "engine/scene/Action.h"
 #include "engine/scene/Notifications.h"
 #include "engine/scene/Stage.h"
@@ -61,13 +60,11 @@ bool SlicesGameLayer::init() {
     const float w = m_visibleSize.width, h = m_visibleSize.height;
     m_center = {w / 2, h / 2 + 100};
 
-    m_innerCircle = addChild(engine::Sprite::create("subRes/Slices/slice_circle.png"), 1);
-    m_innerCircle->setPosition(m_center);
-    // The inner disc hides all but the outer one's edge.
-    engine::Node* underInner = addChild(engine::CoveredBy::create(*m_innerCircle, kDiscOpaque), 0);
-    m_outerCircle = underInner->addChild(engine::Sprite::create("subRes/Slices/slice_circle.png"));
+    m_outerCircle = addChild(engine::Sprite::create("subRes/Slices/slice_circle.png"), 0);
     m_outerCircle->setPosition(m_center);
     m_outerCircle->setScale(1.13f);
+    m_innerCircle = addChild(engine::Sprite::create("subRes/Slices/slice_circle.png"), 1);
+    m_innerCircle->setPosition(m_center);
 
     m_scoreText = addChild(engine::Label::create("0", 75, "uiRes/micross.ttf"), 10);
     m_scoreText->setName("score");

@@ -13,10 +13,6 @@
 
 namespace minigames::slices {
 
-/// A square of the middle's disc, in its own space, that its picture fills opaquely, a few units inside its round edge
-/// and the blur of its filtering.
-inline constexpr Rect kDiscOpaque{52, 52, 176, 176};
-
 /// Slices: the current slice waits in the middle of a ring of six targets and the next one below it. A tap on a
 /// target drops the current slice there if its sectors are free; a full target bursts with its two neighbours. The
 /// run is stored after every move and after a revive.

@@ -86,20 +86,6 @@ std::optional<int> soleTexture(unsigned reads) {
     return slot;
 }
 
-/// The parts of `box` outside `covered`: `box` itself, or up to four bands around the covered part.
-std::vector<PixelBox> uncovered(const PixelBox& box, const PixelBox& covered) {
-    const PixelBox hidden = covered.intersection(box);
-    if (hidden.empty()) return {box};
-    std::vector<PixelBox> parts;
-    for (const PixelBox& part :
-         {PixelBox{box.left, box.bottom, box.right, hidden.bottom}, PixelBox{box.left, hidden.top, box.right, box.top},
-          PixelBox{box.left, hidden.bottom, hidden.left, hidden.top},
-          PixelBox{hidden.right, hidden.bottom, box.right, hidden.top}}) {
-        if (!part.empty()) parts.push_back(part);
-    }
-    return parts;
-}
-
 void clearTo(Premultiplied color) {
     glClearColor(color[0] / 255.f, color[1] / 255.f, color[2] / 255.f, color[3] / 255.f);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -461,26 +447,23 @@ private:
             // The stencil is written only where a batch that it clips has triangles, and only within its box.
             ClipArea stencilled;
             for (const Batch& batch : batches) {
-                const PixelBox within = batch.clip.box.intersection(area);
-                if (within.empty()) continue;
-                // What a picture painted later covers opaquely is left out: it would be painted over.
-                for (const PixelBox& box : uncovered(within, batch.clip.covered)) {
-                    // The rasteriser would shade every corner of the batch and set up every triangle only for the
-                    // scissor to throw away those outside it, which in a small area of a full screen are nearly all.
-                    std::optional<PartWithin> part;
-                    if (!wholeArea || !(box == within)) {
-                        part = partWithin(list, batch, box);
-                        if (part->runs.empty()) continue;
-                    }
-                    const int mask = batch.clip.mask;
-                    (mask == kNoMask ? glDisable : glEnable)(GL_STENCIL_TEST);
-                    scissor(box);
-                    if (mask != kNoMask && (mask != stencilled.mask || !(box == stencilled.box))) {
-                        prepareStencil(list, mask);
-                        stencilled = {box, mask};
-                    }
-                    drawBatch(list, batch, std::nullopt, part ? &*part : nullptr);
+                const PixelBox box = batch.clip.box.intersection(area);
+                if (box.empty()) continue;
+                // The rasteriser would shade every corner of the batch and set up every triangle only for the
+                // scissor to throw away those outside it, which in a small area of a full screen are nearly all.
+                std::optional<PartWithin> part;
+                if (!wholeArea) {
+                    part = partWithin(list, batch, box);
+                    if (part->runs.empty()) continue;
                 }
+                const int mask = batch.clip.mask;
+                (mask == kNoMask ? glDisable : glEnable)(GL_STENCIL_TEST);
+                scissor(box);
+                if (mask != kNoMask && (mask != stencilled.mask || !(box == stencilled.box))) {
+                    prepareStencil(list, mask);
+                    stencilled = {box, mask};
+                }
+                drawBatch(list, batch, std::nullopt, part ? &*part : nullptr);
             }
         }
         glDisable(GL_STENCIL_TEST);
