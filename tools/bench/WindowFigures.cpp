@@ -8,6 +8,7 @@
 #include <string>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include <malloc.h>
 #include <sys/resource.h>
@@ -35,6 +36,7 @@
 #include "engine/window/Window.h"
 #include "frame/IGameBase.h"
 #include "game_ui/home/StartLayer.h"
+#include "minigames/base/HubState.h"
 #include "minigames/base/MiniGames.h"
 #include "minigames/base/catalogue/Catalogue.h"
 #include "minigames/blocks/BlockGameLayer.h"
@@ -62,6 +64,10 @@ constexpr double kRestSeconds = 2;
 /// A drag is measured in rounds with the bare window's between them.
 constexpr int kDragRounds = 3;
 constexpr double kRoundSeconds = 2;
+/// A whole run of Pie Slices is played in rounds of this, the game's clock standing still between them, until it ends;
+/// a player who never loses stops after the most.
+constexpr double kPlayRoundSeconds = 5;
+constexpr int kMostPlayRounds = 60;
 constexpr double kRoundSettleSeconds = 0.5;
 constexpr double kFloorSettleSeconds = 1.5;
 constexpr double kFloorSeconds = 5;
@@ -114,10 +120,13 @@ struct Share {
     /// What the window drew meanwhile: frames, and the pixels that they showed, a second.
     double framesPerSecond = 0;
     double pixelsPerSecond = 0;
+    /// How long it was measured.
+    double seconds = 0;
 };
 
+/// Measures `seconds` of the window after `settle`, with `input` once a tick; a round that `ended` stops at once.
 Share runAndMeasure(engine::StageWindow& window, double settle, double seconds,
-                    const std::function<void(int tick)>& input = {}) {
+                    const std::function<void(int tick)>& input = {}, const std::function<bool()>& ended = {}) {
     // One pass of the loop for both, since a loop that starts draws a frame.
     const Clock::time_point start = Clock::now();
     Clock::time_point lastFrame = start;
@@ -135,7 +144,7 @@ Share runAndMeasure(engine::StageWindow& window, double settle, double seconds,
                 inputAt = engine::Stage::get().time();
                 input(tick++);
             }
-            return secondsSince(*measured) >= seconds;
+            return secondsSince(*measured) >= seconds || (ended && ended());
         }
         if (std::exchange(frames, window.framesDrawn()) != frames) lastFrame = Clock::now();
         if (secondsSince(start) < settle && (input || secondsSince(lastFrame) < kStillSeconds)) return false;
@@ -159,7 +168,7 @@ Share runAndMeasure(engine::StageWindow& window, double settle, double seconds,
     const Usage after = Usage::now();
     const double took = secondsSince(*measured);
     return {100 * (after.processorSeconds - before.processorSeconds) / took, (after.switches - before.switches) / took,
-            (window.framesDrawn() - frames) / took, double(window.pixelsShown() - pixelsBefore) / took};
+            (window.framesDrawn() - frames) / took, double(window.pixelsShown() - pixelsBefore) / took, took};
 }
 
 /// The bare window's size, as the game's window.
@@ -205,17 +214,25 @@ public:
             (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "bench_floor").string();
         // The bare window paints with as many of the rasteriser's threads as the game does, so that the two are
         // weighed alike: its waking fifteen threads for a cleared frame cost more than a drag's drawing on two. The
-        // child takes the setting with the environment; the game's own window chooses for itself.
-        const std::optional<int> threads = floorThreads();
-        if (threads) setenv(kRasteriserThreads, std::to_string(*threads).c_str(), 1);
+        // child alone takes the setting, with its environment; the game's own window chooses for itself.
+        // Made before the fork, as the child of a process with threads may not allocate.
+        std::vector<std::string> environment;
+        for (char** variable = environ; *variable; ++variable) environment.emplace_back(*variable);
+        if (const std::optional<int> threads = floorThreads()) {
+            environment.push_back(fmt::format("{}={}", kRasteriserThreads, *threads));
+        }
+        std::vector<char*> variables;
+        for (std::string& variable : environment) variables.push_back(variable.data());
+        variables.push_back(nullptr);
+        char name[] = "bench_floor", mode[] = "rounds";
+        char* const arguments[] = {name, mode, nullptr};
         const pid_t child = fork();
-        if (threads) unsetenv(kRasteriserThreads);
         if (child < 0) return fail("the bare window did not start");
         if (child == 0) {
             dup2(toIt[0], STDIN_FILENO);
             dup2(fromIt[1], STDOUT_FILENO);
             for (const int end : {toIt[0], toIt[1], fromIt[0], fromIt[1]}) close(end);
-            execl(floor.c_str(), "bench_floor", "rounds", nullptr);
+            execve(floor.c_str(), arguments, variables.data());
             _exit(127);
         }
         close(toIt[0]);
@@ -286,10 +303,12 @@ T* showMiniGame(drive::Driver& driver, std::string_view name) {
     return dynamic_cast<T*>(ground->addChild(minigames::createSubGame(name), game.hostZ));
 }
 
-/// Three taps a second, each on the fullest plate that takes the slice shown.
-std::function<void(int)> tapSlices(engine::StageWindow& window, const minigames::slices::SlicesGameLayer& layer) {
-    constexpr int kTicksATap = 13;
-    return [&window, &layer, pressed = std::optional<Vec2>()](int tick) mutable {
+/// A player's pace through a run: a tap each `kTicksATap` ticks, on the fullest plate that takes the slice shown.
+/// `taps` counts them.
+std::function<void(int)> tapSlices(engine::StageWindow& window, const minigames::slices::SlicesGameLayer& layer,
+                                   int& taps) {
+    constexpr int kTicksATap = 36;
+    return [&window, &layer, &taps, pressed = std::optional<Vec2>()](int tick) mutable {
         if (tick % kTicksATap == 1 && pressed)
             window.pushMouse(*std::exchange(pressed, std::nullopt), engine::MouseStep::Up);
         if (tick % kTicksATap != 0) return;
@@ -304,7 +323,13 @@ std::function<void(int)> tapSlices(engine::StageWindow& window, const minigames:
         if (best < 0) return;
         pressed = layer.target(best).layout().worldPosition();
         window.pushMouse(*pressed, engine::MouseStep::Down);
+        ++taps;
     };
+}
+
+/// A run of Pie Slices has ended once its last slice has landed and the end has been told.
+std::function<bool()> slicesEnded(const minigames::slices::SlicesGameLayer& layer) {
+    return [&layer] { return !layer.rules().canGoOn() && !layer.isMoving() && !minigames::hub().m_canClick; };
 }
 
 /// A piece carried from its slot to the first place that takes it, from the top left, over some 0.3 s, and the next
@@ -419,11 +444,16 @@ Status measureWindow() {
         if (games && std::string_view(games).find(game) == std::string_view::npos) continue;
         driver.startAfresh({.dataDir = folder / fmt::format("drag-{}", game)});
         std::function<void(int)> finger;
+        // Where a whole run is played, the rounds go on until it has ended.
+        std::function<bool()> ended;
+        const minigames::slices::SlicesGameLayer* slices = nullptr;
+        int taps = 0;
         if (game == minigames::kSlices) {
             driver.home();
-            const auto* layer = showMiniGame<minigames::slices::SlicesGameLayer>(driver, game);
-            if (!layer) return fail("the mini game {} did not open", game);
-            finger = tapSlices(window, *layer);
+            slices = showMiniGame<minigames::slices::SlicesGameLayer>(driver, game);
+            if (!slices) return fail("the mini game {} did not open", game);
+            finger = tapSlices(window, *slices, taps);
+            ended = slicesEnded(*slices);
         } else if (minigames::miniGameNamed(game)) {
             driver.home();
             const auto* layer = showMiniGame<minigames::blocks::BlockGameLayer>(driver, game);
@@ -437,18 +467,27 @@ Status measureWindow() {
             finger = dragThrough(window, driver.fastDragPath());
         }
         int ticks = 0;
-        double dragged = 0, beside = 0;
+        double processor = 0, measured = 0, beside = 0;
+        int rounds = 0;
         Share share;
         std::string floors;
-        for (int round = 0; round < kDragRounds; ++round) {
+        for (; ended ? !ended() && rounds < kMostPlayRounds : rounds < kDragRounds; ++rounds) {
             const Result<double> floorCpu = bare->round(kRoundSettleSeconds, kRoundSeconds);
             if (!floorCpu) return floorCpu.failure();
             beside += *floorCpu;
             floors += fmt::format(" {:.1f}", *floorCpu);
-            // The finger stays down between rounds, and each round goes on with the stroke where the last left it.
-            share = runAndMeasure(window, round == 0 ? kBoardSettleSeconds : kRoundSettleSeconds, kRoundSeconds,
-                                  [&](int) { finger(ticks++); });
-            dragged += share.percent;
+            // The finger stays down between rounds, and each round goes on with the stroke where the last left it. A
+            // whole run is measured whole: after its first round, its rounds take up where the last stopped.
+            double settle = ended ? 0 : kRoundSettleSeconds;
+            if (rounds == 0) settle = kBoardSettleSeconds;
+            share = runAndMeasure(
+                window, settle, ended ? kPlayRoundSeconds : kRoundSeconds, [&](int) { finger(ticks++); }, ended);
+            processor += share.percent * share.seconds;
+            measured += share.seconds;
+        }
+        if (slices) {
+            Log::info("{}: a run of {:.1f} s in {} rounds, {} taps, {} points{}", game, measured, rounds, taps,
+                      slices->rules().score(), ended() ? "" : ", stopped before its end");
         }
         const Result<double> floorCpu = bare->round(kRoundSettleSeconds, kRoundSeconds);
         if (!floorCpu) return floorCpu.failure();
@@ -457,8 +496,8 @@ Status measureWindow() {
         floors += fmt::format(" {:.1f}", *floorCpu);
         window.pushMouse(engine::Stage::get().size().center(), engine::MouseStep::Up);
         window.run([] { return true; });
-        const double dragCpu = dragged / kDragRounds;
-        const double floorMean = beside / (kDragRounds + 1);
+        const double dragCpu = processor / std::max(measured, 1e-3);
+        const double floorMean = beside / (rounds + 1);
         floorSum += floorMean;
         ++floorRuns;
         drag.add(dragCpu, game);

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,10 +10,17 @@
 #include "base/Log.h"
 #include "base/TempFolder.h"
 #include "core/progress/GameInfo.h"
+#include "core/store/UserFileData.h"
+#include "core/theme/Themes.h"
 #include "drive/driver/Driver.h"
+#include "engine/graphics/ColorRect.h"
+#include "engine/graphics/DrawList.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Stage.h"
 #include "frame/IGameBase.h"
+#include "minigames/base/MiniGames.h"
+#include "minigames/base/catalogue/Catalogue.h"
+#include "minigames/slices/SlicesGameLayer.h"
 
 namespace {
 
@@ -35,9 +44,100 @@ struct Drag {
     }
 };
 
+/// A run of Pie Slices as `bench` plays it: a tap every 0.9 s on the fullest plate that takes the slice.
+struct SlicesRun {
+    static constexpr int kTicksATap = 36;
+
+    drive::Driver& driver;
+    const minigames::slices::SlicesGameLayer& layer;
+    int tick = 0;
+    int drawn = 0;
+    int drawCalls = 0;
+    double recordMs = 0;
+    double rasterMs = 0;
+    /// The pixels of the boxes that changed, over the frames drawn.
+    std::int64_t pixels = 0;
+    engine::DrawList shown;
+    std::optional<Vec2> finger;
+
+    void frame() {
+        engine::Input& input = engine::Stage::get().input();
+        const int phase = tick++ % kTicksATap;
+        if (phase == 1 && finger) input.touchEnded(0, *finger);
+        if (phase == 0 && (finger = fullestPlate())) input.touchBegan(0, *finger);
+        driver.host().tick();
+        if (const auto painted = driver.host().drawFrame(); painted && painted->drawn) {
+            ++drawn;
+            drawCalls += painted->drawCalls;
+            recordMs += painted->recordMs;
+            rasterMs += painted->rasterMs;
+        }
+    }
+
+    /// What changed since the frame before, recorded again apart from the measured frames.
+    void countPixels() {
+        const engine::DrawList& list = driver.host().recordFrame();
+        for (const engine::PixelBox& box : engine::changedAreas(shown, list))
+            pixels += std::int64_t{box.width()} * box.height();
+        shown = list;
+    }
+
+    bool ended() const { return !layer.rules().canGoOn() && !layer.isMoving(); }
+
+    std::optional<Vec2> fullestPlate() const {
+        const minigames::slices::Game& rules = layer.rules();
+        int best = -1;
+        for (int target = 0; target < minigames::slices::kTargets; ++target) {
+            if (rules.target(target).fits(rules.current()) &&
+                (best < 0 || rules.target(target).count() > rules.target(best).count())) {
+                best = target;
+            }
+        }
+        if (best < 0) return std::nullopt;
+        return layer.target(best).layout().worldPosition();
+    }
+};
+
 /// Apart, so that a profiler can count what the measured frames take, and only those.
 [[gnu::noinline]] void measuredFrame(Drag& drag) {
     drag.frame();
+}
+
+[[gnu::noinline]] void measuredFrame(SlicesRun& run) {
+    run.frame();
+}
+
+/// Plays a whole run of Pie Slices, or `frames` ticks of it, and says what its frames painted.
+int playSlices(int frames) {
+    const TempFolder folder;
+    drive::Driver driver({.dataDir = folder / "data"});
+    driver.home();
+    const minigames::MiniGame& game = *minigames::miniGameNamed(minigames::kSlices);
+    core::store().set(game.tutorialDone, true);
+    engine::Node* ground = driver.mainLayer().addChild(
+        engine::ColorRect::create(game_ui::Themes::getThemeColor(15), engine::Stage::get().size()), 30);
+    const auto* layer = dynamic_cast<minigames::slices::SlicesGameLayer*>(
+        ground->addChild(minigames::createSubGame(minigames::kSlices), game.hostZ));
+    if (!layer) return 1;
+    SlicesRun run{driver, *layer};
+    for (int i = 0; i < 60; ++i) {
+        driver.host().tick();
+        (void)driver.host().drawFrame();
+    }
+    run.shown = driver.host().recordFrame();
+    int ticks = 0;
+    for (; ticks < frames && !run.ended(); ++ticks) {
+        measuredFrame(run);
+        run.countPixels();
+    }
+    const double drawn = std::max(run.drawn, 1);
+    fmt::print(
+        "sub_slices: {} ticks ({:.1f} s), {} frames drawn, {} points; a frame: {:.1f} draw calls, {:.0f} pixels "
+        "changed, "
+        "{:.2f} ms recording, {:.2f} ms drawing\n",
+        ticks, ticks * 0.025, run.drawn, layer->rules().score(), run.drawCalls / drawn, run.pixels / drawn,
+        run.recordMs / drawn, run.rasterMs / drawn);
+    return 0;
 }
 
 }  // namespace
@@ -49,10 +149,13 @@ int main(int argc, char** argv) {
         "Drags a finger fast over the last level of a family's last classic package and draws each frame off screen, "
         "for counting what a frame of a drag costs under a profiler: only measuredFrame's calls are the measured "
         "frames.");
-    cli.add_option("GAME", game, "The family's game, as BLOCKS, FLOW, TANGRAM or UNICURSAL");
+    cli.add_option("GAME", game,
+                   "The family's game, as BLOCKS, FLOW, TANGRAM or UNICURSAL; or sub_slices, a run of Pie Slices as "
+                   "bench plays it, to its end or for as many ticks as --frames");
     cli.add_option("--frames", frames, "How many frames are measured, after 20 that are not")
         ->check(CLI::PositiveNumber);
     CLI11_PARSE(cli, argc, argv);
+    if (game == minigames::kSlices) return playSlices(frames);
 
     const GameInfo* info = findGameInfo(game);
     if (!info) {
