@@ -145,15 +145,19 @@ void IGameBase::fitLine(engine::Label& line, const std::function<float(Rect band
     if (fitted->text != line.text() || fitted->where != where || fitted->given == fitted->full) {
         // The band that the words take at the line's full width: what lies beside the line but above or below its
         // words does not narrow it, and narrowed, the words keep to it rather than grow over what is around.
+        line.setMaxLines(0);
         line.setBox(fitted->full);
+        fitted->lines = line.lineCount();
         fitted->band = line.worldTransform().apply(line.textBounds());
         fitted->wordsHeight = line.textBounds().height;
         fitted->text = line.text();
         fitted->where = where;
     }
     const float width = std::min(clearWidth(fitted->band), fitted->full.width);
-    fitted->given =
-        width < fitted->full.width ? Size{width, std::min(fitted->full.height, fitted->wordsHeight)} : fitted->full;
+    const bool narrowed = width < fitted->full.width;
+    fitted->given = narrowed ? Size{width, std::min(fitted->full.height, fitted->wordsHeight)} : fitted->full;
+    // More lines would stand taller than the band, over what is above or below it: the words shrink instead.
+    line.setMaxLines(narrowed ? fitted->lines : 0);
     line.setBox(fitted->given);
 }
 

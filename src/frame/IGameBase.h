@@ -78,8 +78,8 @@ public:
     virtual void clearBeyondLine() {}
     /// Keeps every line of words that stands in the middle of the screen, such as the lesson's line (which a hint may
     /// bring back), a notice or a tip, within the width in the middle that `clearWidth` leaves at the line's height,
-    /// given the band of the screen that the line would take at its full width; a line shrinks to fit. Once the level
-    /// is solved, these lines fade away before the level-complete panel.
+    /// given the band of the screen that the line would take at its full width; a line shrinks to fit in as many lines
+    /// as it takes at its full width. Once the level is solved, these lines fade away before the level-complete panel.
     void fitLinesBeside(const std::function<float(Rect band)>& clearWidth);
     /// Where the board lies in this node's own space, for its picture: by default the square that the HUD leaves
     /// free in the middle.
@@ -205,7 +205,7 @@ protected:
 
 private:
     /// A line that `fitLinesBeside` narrows: the box that the puzzle gave it and the one given to it since, and what
-    /// its words were and where they stood at the full width.
+    /// its words were, where they stood and how many lines they took at the full width.
     struct FittedLine {
         engine::Weak<engine::Label> line;
         Size full;
@@ -214,6 +214,7 @@ private:
         Vec2 where{};
         Rect band;
         float wordsHeight = 0;
+        int lines = 0;
     };
 
     void fitLine(engine::Label& line, const std::function<float(Rect band)>& clearWidth);

@@ -37,6 +37,13 @@ std::vector<Lesson> lessonsOf(std::string_view game) {
 const std::set<std::string, std::less<>> kOrderBound = {"SOKOBAN", "UNBLOCK", "UNROLL",  "SPLAT", "UNICURSAL",
                                                         "FILL",    "FOLDING", "VEDIRIZ", "ROPE"};
 
+/// Whether the lesson refuses a part out of turn: in a game whose answer is a sequence, and in the classic tangram's
+/// lesson, which lets only its step's piece be touched.
+bool isOrderBound(const Lesson& lesson) {
+    return kOrderBound.contains(lesson.game) ||
+           (lesson.game == "TANGRAM" && lesson.spot.mode == kExtensionMode && lesson.spot.package == 5);
+}
+
 /// A tap, or a finger that goes somewhere: not one that is held still while the board moves.
 bool moves(const ProbeStroke& stroke) {
     return stroke.points.size() == 1 ||
@@ -74,7 +81,11 @@ protected:
             if (part.empty()) break;
             const int refused = timesRefused(game());
             const std::string before = puzzle->positionText();
-            for (const ProbeStroke& stroke : part) game().play(stroke);
+            // The strokes after one that is refused are not made: a lesson may refuse each of them too.
+            for (const ProbeStroke& stroke : part) {
+                if (timesRefused(game()) > refused) break;
+                game().play(stroke);
+            }
             game().wait(0.6f);
             if (timesRefused(game()) > refused) {
                 refusedPosition = before;
@@ -121,14 +132,13 @@ TEST_P(Lessons, TakeTheAnswerInTheHandsOrder) {
 }
 
 TEST_P(Lessons, TakeTheAnswerInAnotherOrderOrShowWhyNot) {
-    const bool orderBound = kOrderBound.contains(GetParam());
     ASSERT_TRUE(game().home());
     for (const Lesson& lesson : lessonsOf(GetParam())) {
         SCOPED_TRACE(
             fmt::format("lesson {} {} {} {}", lesson.game, lesson.spot.mode, lesson.spot.package, lesson.spot.index));
         open(lesson);
         const int refused = playLastPartsFirst();
-        if (!orderBound) {
+        if (!isOrderBound(lesson)) {
             EXPECT_EQ(refused, 0) << "a right move out of the hand's order was refused";
             EXPECT_TRUE(lessonOver()) << "a right move out of the hand's order was not taken";
             continue;

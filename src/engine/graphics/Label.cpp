@@ -82,6 +82,10 @@ void Label::setMaxWidth(float width) {
     if (std::exchange(m_maxWidth, width) != width) layOut();
 }
 
+void Label::setMaxLines(int lines) {
+    if (std::exchange(m_maxLines, lines) != lines) layOut();
+}
+
 void Label::setMinFontSize(float size) {
     if (std::exchange(m_minFontSize, size) != size) layOut();
 }
@@ -135,7 +139,8 @@ void Label::layOut() {
 bool Label::tryFontSize(float fontSize) {
     m_shownSize = fontSize;
     m_lines = m_paragraph.breakLines(m_wraps ? limitOf(m_box.width) / fontSize : kUnlimited);
-    return !m_lines.cutsWord && m_lines.width * fontSize <= limitOf(m_box.width > 0 ? m_box.width : m_maxWidth) &&
+    return !m_lines.cutsWord && (m_maxLines == 0 || lineCount() <= m_maxLines) &&
+           m_lines.width * fontSize <= limitOf(m_box.width > 0 ? m_box.width : m_maxWidth) &&
            (lineCount() * kLineHeight - kLeading) * fontSize <= limitOf(m_box.height);
 }
 

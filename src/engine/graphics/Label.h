@@ -34,6 +34,8 @@ public:
     void setWrapping(bool wraps);
     /// For a label without a box: it shrinks rather than grow wider than this. 0 is no limit.
     void setMaxWidth(float width);
+    /// A text that would take more lines than this shrinks instead. 0 is no limit.
+    void setMaxLines(int lines);
     /// The least font size to shrink to. At 0, as at first, it is half the font size.
     void setMinFontSize(float size);
     /// Centred both ways at first.
@@ -79,6 +81,7 @@ private:
     float m_minFontSize = 0;
     Size m_box;
     float m_maxWidth = 0;
+    int m_maxLines = 0;
     bool m_wraps = true;
     Align m_align = Align::Center;
     VerticalAlign m_verticalAlign = VerticalAlign::Center;

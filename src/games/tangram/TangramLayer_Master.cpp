@@ -287,8 +287,8 @@ bool TangramLayer_Master::atSolution(int piece) const {
 bool TangramLayer_Master::onTouchBegan(const engine::Touch& touch) {
     const std::optional<int> piece = pieceAt(touch.position);
     if (!piece || !m_puzzle->canPick(*piece)) return false;
-    // A lesson takes its pieces in any order; one already in its place stays.
-    if (m_ifTutorial && atSolution(*piece)) {
+    // A lesson takes its pieces one at a time: only the step's piece can be touched.
+    if (m_ifTutorial && *piece != m_tutorialStep) {
         if (!std::exchange(m_triedOther, true)) addAnalyticsByTutorial("Try_To_Move_Other");
         refuseLessonMove();
         return false;

@@ -149,6 +149,21 @@ TEST_F(LabelTest, ShrinksToFitBeforeCuttingAWordAndReportsWhenItCannot) {
     EXPECT_EQ(label->shownFontSize(), 40);
 }
 
+TEST_F(LabelTest, ALimitOfLinesShrinksTheTextRatherThanBreakItOnceMore) {
+    const float half = Label::create("one one one", 40)->size().width;
+    const Ref<Label> label = Label::create("one one one one one one", 40);
+    label->setBox({half * 0.8f, 400});
+    ASSERT_GT(label->lineCount(), 2);
+    label->setMaxLines(2);
+    EXPECT_EQ(label->lineCount(), 2);
+    EXPECT_LT(label->shownFontSize(), 40 * 0.8f + 0.5f);
+    EXPECT_FALSE(label->overflows());
+
+    label->setMaxLines(0);
+    EXPECT_GT(label->lineCount(), 2);
+    EXPECT_EQ(label->shownFontSize(), 40);
+}
+
 TEST_F(LabelTest, AlignsInItsBoxAndDrawsOutlineAndShadowBehind) {
     Label* label = add(Label::create("H", 60), {100, 100});
     label->setBox({kSide, kSide});

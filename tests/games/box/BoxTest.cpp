@@ -8,7 +8,10 @@
 #include "core/data/LevelTables.h"
 #include "core/state/Messages.h"
 #include "core/state/UIGlobalData.h"
+#include "core/text/Localization.h"
 #include "core/theme/Theme.h"
+#include "drive/driver/NodeSearch.h"
+#include "drive/driver/screens/Screens.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/graphics/Label.h"
 #include "engine/graphics/Sprite.h"
@@ -98,6 +101,32 @@ TEST_F(Boxes, SpentMovesWarnHopTheReplayAndRefuseTouches) {
     swipe(any.from, any.to);
     game().wait(kCascade);
     EXPECT_EQ(puzzle().board().picture(), before);
+}
+
+TEST_F(Boxes, TheNoMovesNoticeBesideThePresentsKeepsItsLinesClearOfTheLevelsNameAndTheBoard) {
+    ASSERT_TRUE(game().home());
+    drive::offerPacks();
+    openLevel(game(), kGame, {0, 0, 3});
+    ASSERT_TRUE(game().shows("InGameLayer/timePlate"));
+    while (!puzzle().lost()) {
+        const auto idle = idleMove();
+        ASSERT_TRUE(idle);
+        swipe(idle->from, idle->to);
+        game().wait(kCascade);
+    }
+    game().wait(1);
+    const engine::Label* notice = nullptr;
+    for (engine::Node* node : drive::shownNodes(screen())) {
+        const auto* label = dynamic_cast<const engine::Label*>(node);
+        if (label && label->text() == game_ui::localized("vedirizNoMove")) notice = label;
+    }
+    const auto* name = game().find<engine::Label>("level");
+    ASSERT_TRUE(notice && name);
+    // Two lines at its full width, as without the presents.
+    EXPECT_EQ(notice->lineCount(), 2);
+    const Rect words = notice->worldTransform().apply(notice->textBounds());
+    EXPECT_FALSE(words.intersects(name->worldTransform().apply(name->textBounds())));
+    EXPECT_FALSE(words.intersects(screen().worldTransform().apply(screen().pictureArea())));
 }
 
 TEST_F(Boxes, AHintWaitsForTheCascadeThenReplaysTheAnswerAcrossAContinue) {

@@ -151,6 +151,12 @@ TEST_F(Tangram, TheRectangleAndFigureLessonsLeadToTheResultAndTheMosaicsAndShard
     const Pose start = figures->puzzle().pose(first);
     ASSERT_FALSE(showsTurn(figures->puzzle().level().shapes[first].kind, start.turn,
                            figures->puzzle().level().shapes[first].solution.turn));
+    // Only the step's piece can be touched: a tap on another neither turns nor moves it, and is refused.
+    const Pose other = figures->puzzle().pose(first + 1);
+    const int refusals = figures->refusalsTold();
+    game().tap(world(figures->onScreen(other.centre * kClassicScale)));
+    EXPECT_EQ(figures->puzzle().pose(first + 1), other);
+    EXPECT_EQ(figures->refusalsTold(), refusals + 1);
     const Vec2 grip = world(figures->onScreen(start.centre * kClassicScale));
     game().drag({grip, grip + Vec2(0, 200)});
     EXPECT_EQ(figures->puzzle().pose(first).centre, start.centre);
