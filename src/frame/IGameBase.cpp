@@ -75,6 +75,7 @@ void IGameBase::closeTutorial() {
     m_ifTutorial = false;
     if (m_pTutorialHand) m_pTutorialHand->stop();
     if (m_pTutorialText) m_pTutorialText->setVisible(false);
+    if (engine::Node* card = tutorialCard()) card->setVisible(false);
     for (const auto& node : std::exchange(m_tutorialSprites, {})) node->removeFromParent();
 }
 
@@ -95,6 +96,7 @@ void IGameBase::setIfHowToPlay(bool wanted) {
 void IGameBase::successEvent() {
     m_ifSuccess = true;
     if (m_pTutorialText) m_pTutorialText->run(engine::act::fadeOut(kTutorialTextFadeSeconds));
+    if (engine::Node* card = tutorialCard()) card->run(engine::act::fadeOut(kTutorialTextFadeSeconds));
     // So do the notices over the board.
     for (const FittedLine& fitted : m_fittedLines) {
         engine::Label* line = fitted.line.get();
@@ -102,6 +104,11 @@ void IGameBase::successEvent() {
     }
     RuntimeParam::getInstance()->clearArray();
     if (const Callback success = std::exchange(m_successFunc, {})) success();
+}
+
+engine::Node* IGameBase::tutorialCard() const {
+    engine::Node* layer = m_pTutorialText ? m_pTutorialText->parent() : nullptr;
+    return layer ? layer->find(frame::kTutorialCard) : nullptr;
 }
 
 void IGameBase::initTutorial() {

@@ -23,6 +23,10 @@ struct ProbeStroke {
     /// The piece of the answer that it lays, such as the index of a path.
     int part = 0;
 };
+
+/// The name of a card that a puzzle may lay behind its tutorial line, beside it in its layer; it fades and hides with
+/// the line.
+inline constexpr char kTutorialCard[] = "card";
 }  // namespace frame
 
 /// The base of every puzzle screen, and all that the in-game screen knows of one.
@@ -204,6 +208,7 @@ protected:
     std::vector<engine::Ref<engine::Node>> m_tutorialSprites;
 
 private:
+    engine::Node* tutorialCard() const;
     /// A line that `fitLinesBeside` narrows: the box that the puzzle gave it and the one given to it since, and what
     /// its words were, where they stood and how many lines they took at the full width.
     struct FittedLine {

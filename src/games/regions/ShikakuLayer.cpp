@@ -8,6 +8,7 @@
 #include "core/state/RuntimeParam.h"
 #include "core/text/Localization.h"
 #include "engine/graphics/Label.h"
+#include "engine/layout/Layout.h"
 #include "engine/scene/Action.h"
 #include "frame/LevelRef.h"
 #include "frame/TutorialHand.h"
@@ -36,6 +37,8 @@ constexpr float kPictureTipMargin = 60;
 constexpr float kPictureTipGap = 30;
 constexpr int kPictureTipLines = 2;
 constexpr float kLineSpacing = 1.3f;
+/// Around the note's words on the card that they lie on.
+constexpr Vec2 kPictureTipPadding{32, 6};
 
 /// Whether a clue asks for a shape in the turn that its picture shows, perhaps with a small square on it: more than
 /// a number or a rectangle, which the how-to-play tells of.
@@ -140,6 +143,16 @@ void ShikakuLayer::tellOfPictures() {
     m_pTutorialText->setPosition(m_visibleSize.width / 2, m_geometry->shownArea().y - kPictureTipGap - box.height / 2);
     game_ui::setTextKey(*m_pTutorialText, kPictureKey);
     m_pTutorialText->setVisible(true);
+    // The card lies behind the words, beside them in their layer, which fades it with them.
+    engine::Node* layer = m_pTutorialText->parent();
+    const engine::Ref<engine::Node> note = engine::loadLayout("InGame/RegionsNote.csb", m_visibleSize);
+    if (!layer || !note) return;
+    layer->removeChild(frame::kTutorialCard);
+    engine::Node* card = layer->addChild(note->get(frame::kTutorialCard).detach(), -1);
+    const Rect words = m_pTutorialText->transform().apply(m_pTutorialText->textBounds());
+    card->setSize({words.width + 2 * kPictureTipPadding.x, words.height + 2 * kPictureTipPadding.y});
+    card->setPosition(words.center());
+    game_ui::applyTheme(*card);
 }
 
 void ShikakuLayer::show() {
