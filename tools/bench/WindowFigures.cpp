@@ -312,16 +312,9 @@ std::function<void(int)> tapSlices(engine::StageWindow& window, const minigames:
         if (tick % kTicksATap == 1 && pressed)
             window.pushMouse(*std::exchange(pressed, std::nullopt), engine::MouseStep::Up);
         if (tick % kTicksATap != 0) return;
-        const minigames::slices::Game& rules = layer.rules();
-        int best = -1;
-        for (int target = 0; target < minigames::slices::kTargets; ++target) {
-            if (rules.target(target).fits(rules.current()) &&
-                (best < 0 || rules.target(target).count() > rules.target(best).count())) {
-                best = target;
-            }
-        }
-        if (best < 0) return;
-        pressed = layer.target(best).layout().worldPosition();
+        const std::optional<int> best = layer.rules().fullestTakingTarget();
+        if (!best) return;
+        pressed = layer.target(*best).layout().worldPosition();
         window.pushMouse(*pressed, engine::MouseStep::Down);
         ++taps;
     };

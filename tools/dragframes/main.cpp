@@ -85,16 +85,9 @@ struct SlicesRun {
     bool ended() const { return !layer.rules().canGoOn() && !layer.isMoving(); }
 
     std::optional<Vec2> fullestPlate() const {
-        const minigames::slices::Game& rules = layer.rules();
-        int best = -1;
-        for (int target = 0; target < minigames::slices::kTargets; ++target) {
-            if (rules.target(target).fits(rules.current()) &&
-                (best < 0 || rules.target(target).count() > rules.target(best).count())) {
-                best = target;
-            }
-        }
-        if (best < 0) return std::nullopt;
-        return layer.target(best).layout().worldPosition();
+        const std::optional<int> best = layer.rules().fullestTakingTarget();
+        if (!best) return std::nullopt;
+        return layer.target(*best).layout().worldPosition();
     }
 };
 

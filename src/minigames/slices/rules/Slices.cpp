@@ -55,6 +55,16 @@ bool Game::canGoOn() const {
     return false;
 }
 
+std::optional<int> Game::fullestTakingTarget() const {
+    std::optional<int> best;
+    for (int index = 0; index < kTargets; ++index) {
+        if (m_targets[index].fits(m_current) && (!best || m_targets[index].count() > m_targets[*best].count())) {
+            best = index;
+        }
+    }
+    return best;
+}
+
 Move Game::tap(int index) {
     Move move;
     if (index < 0 || index >= kTargets || !m_targets[index].fits(m_current)) return move;

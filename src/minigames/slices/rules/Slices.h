@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -67,6 +68,9 @@ public:
     Move tap(int target);
     /// Whether the current slice fits into some target.
     bool canGoOn() const;
+    /// Of the targets that take the current slice, the one that holds the most, the first of equals; none when the
+    /// run cannot go on. What a player who fills plates to clear them taps.
+    std::optional<int> fullestTakingTarget() const;
 
     /// A new run with a full rescue chance.
     void replay();

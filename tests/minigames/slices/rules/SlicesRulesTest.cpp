@@ -110,15 +110,14 @@ TEST(Slices, AGreedyPlayerPlaysRunsToTheirEndAndEverySaveComesBack) {
         Game game{Random(static_cast<std::uint32_t>(run))};
         int moves = 0;
         while (game.canGoOn() && moves < 100'000) {
-            // The target with most filled sectors that takes the slice.
-            int best = -1;
+            const std::optional<int> best = game.fullestTakingTarget();
+            ASSERT_TRUE(best);
             for (int i = 0; i < kTargets; ++i) {
-                if (game.target(i).fits(game.current()) &&
-                    (best < 0 || game.target(i).count() > game.target(best).count())) {
-                    best = i;
+                if (game.target(i).fits(game.current())) {
+                    EXPECT_LE(game.target(i).count(), game.target(*best).count());
                 }
             }
-            const Move move = game.tap(best);
+            const Move move = game.tap(*best);
             ASSERT_TRUE(move.placed);
             ++moves;
             if (move.over) break;
@@ -129,6 +128,7 @@ TEST(Slices, AGreedyPlayerPlaysRunsToTheirEndAndEverySaveComesBack) {
         }
         EXPECT_GT(moves, 3);
         EXPECT_FALSE(game.canGoOn());
+        EXPECT_FALSE(game.fullestTakingTarget());
     }
 }
 
