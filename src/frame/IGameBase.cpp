@@ -185,10 +185,13 @@ void IGameBase::reportLessonStep(int step) const {
 }
 
 void IGameBase::refuseLessonMove() {
-    if (!m_ifTutorial || !m_pTutorialHand) return;
+    if (m_ifTutorial && m_pTutorialHand) refuseMoveAloud();
+}
+
+void IGameBase::refuseMoveAloud() {
     ++m_refusalsTold;
     core::play(Sfx::Refused);
-    m_pTutorialHand->showAgain();
+    if (m_ifTutorial && m_pTutorialHand) m_pTutorialHand->showAgain();
 }
 
 void IGameBase::refuseMove() {

@@ -158,6 +158,9 @@ protected:
     /// The board did not take a move, in play or in a lesson, and the puzzle shows its piece going back itself (a
     /// piece that glides back to its tray, a rope that swings back). In a lesson it is also told as `refuseLessonMove`.
     void refuseMove();
+    /// The same for a move that no piece of the board shows, such as a line that a point does not take or a stroke
+    /// that can go no further: the refusal sound, and in a lesson the hand shows its step again at once.
+    void refuseMoveAloud();
     /// The same for a piece that never left its place: it leans a little towards `towards`, a direction in its
     /// parent's space, and comes back; without a direction it rocks where it stands.
     void refuseMove(engine::Node& piece, Vec2 towards = {});

@@ -1,10 +1,12 @@
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <thread>
 
 #include <fcntl.h>
@@ -53,10 +55,18 @@ public:
             return false;
         });
         close(ends[1]);
-        char number[16] = {};
-        const ssize_t got = read(ends[0], number, sizeof number - 1);
+        // The server writes its number and then a line's end, and stops if no one is left to read the second: the
+        // pipe stays open until the whole line is in, or the server has closed it.
+        std::string number;
+        char chunk[16];
+        while (!number.ends_with('\n')) {
+            const ssize_t got = read(ends[0], chunk, sizeof chunk);
+            if (got < 0 && errno == EINTR) continue;
+            if (got <= 0) break;
+            number.append(chunk, static_cast<std::size_t>(got));
+        }
         close(ends[0]);
-        if (got > 0) m_name = ":" + std::to_string(std::atoi(number));
+        if (number.ends_with('\n')) m_name = ":" + std::to_string(std::atoi(number.c_str()));
     }
     ~Display() {
         if (m_server) m_server->stop();

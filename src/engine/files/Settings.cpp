@@ -57,13 +57,14 @@ bool parse(std::string_view text, std::map<std::string, std::string, std::less<>
 }  // namespace
 
 Settings& Settings::shared() {
-    // Never destroyed: the last save may flush while statics are.
+    // Never destroyed: the last save may flush while statics are. One made for a folder opened before stays too, as
+    // whoever took it then, such as the store, may still hold it.
     static auto& mutex = *new std::mutex;
-    static auto& instance = *new std::unique_ptr<Settings>;
+    static auto& made = *new std::vector<std::unique_ptr<Settings>>;
     const std::lock_guard lock(mutex);
     const std::string path = files::writablePath("preferences.txt");
-    if (!instance || instance->path() != path) instance = std::make_unique<Settings>(path);
-    return *instance;
+    if (made.empty() || made.back()->path() != path) made.push_back(std::make_unique<Settings>(path));
+    return *made.back();
 }
 
 Settings::Settings(std::string path) : m_path(std::move(path)) {

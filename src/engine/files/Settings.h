@@ -14,7 +14,8 @@ namespace engine {
 /// Texts by key, kept in one file. Safe on any thread. Changes stay in memory until `flush`.
 class Settings {
 public:
-    /// The application's, in the writable folder. It is read on first use, and again after that folder has changed.
+    /// The application's, in the writable folder. It is read on first use, and again after that folder has changed;
+    /// the one of the folder before lives on, unchanged, for whoever holds it.
     static Settings& shared();
 
     /// A damaged file is logged and kept as `path` + ".bad"; its whole lines are still read.

@@ -51,6 +51,12 @@ constexpr char kLineRow[] = "VediRiz_bgcolor";
 constexpr char kTextRow[] = "VediRiz_text";
 /// The word before the counter keeps this far from the screen's left edge.
 constexpr float kTurnMargin = 40;
+/// The notice that the moves have run out: as wide as the free square and two lines of its size high.
+constexpr Size kNoMovesBox{1000, 125};
+/// How far above the middle of the screen the presents that the top bar may show beside the level's name reach
+/// down, their count-down's plate the lowest. The notice stands midway between them and the board's frame, so that it
+/// keeps its full size under them over the tallest board too.
+constexpr float kPresentsAboveMiddle = 605;
 
 bool lessonLevel() {
     return teaches(runtime().getBoxLevel(), runtime().getIfEnterExpandModel());
@@ -139,8 +145,10 @@ void BoxLayer::buildLabels() {
     // A long word, such as the Spanish one, shrinks rather than run off the left edge.
     m_turn->setMaxWidth(m_visibleSize.width / 2 - 25 - kTurnMargin);
     m_noMoves = addChild(engine::Label::create(localized("vedirizNoMove"), 50), kLabels);
-    m_noMoves->setBox({m_visibleSize.width - 200, 300});
-    m_noMoves->setPosition(m_visibleSize.width / 2, m_visibleSize.height / 2 + 610);
+    m_noMoves->setBox(kNoMovesBox);
+    const float presents = m_visibleSize.height / 2 + kPresentsAboveMiddle;
+    m_noMoves->setPosition(m_visibleSize.width / 2,
+                           std::min((pictureArea().top() + presents) / 2, presents - kNoMovesBox.height / 2));
     m_noMoves->setVisible(false);
     refreshSkin();
 }

@@ -1,6 +1,9 @@
 #include "games/hue/HueLayer.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <vector>
 
 #include "base/Random.h"
 #include "core/data/LevelTables.h"
@@ -130,15 +133,19 @@ void HueLayer::finishOpening() {
 }
 
 void HueLayer::wave(float scale) {
+    // A tile that a hint laid, before a replay or on a continued level, stays as a fixed one does.
+    std::vector<int> loose;
+    std::ranges::copy_if(m_board->movable, std::back_inserter(loose),
+                         [this](int tile) { return !m_puzzle->isLocked(tile); });
     std::optional<int> origin;
-    for (const int tile : m_board->movable) {
+    for (const int tile : loose) {
         const int cell = m_puzzle->cellOf(tile);
         if (!origin ||
             (m_board->row(cell) >= m_board->row(*origin) && m_board->column(cell) <= m_board->column(*origin))) {
             origin = cell;
         }
     }
-    for (const int tile : m_board->movable) {
+    for (const int tile : loose) {
         const int cell = m_puzzle->cellOf(tile);
         const int steps = std::abs(m_board->row(*origin) - m_board->row(cell)) +
                           std::abs(m_board->column(*origin) - m_board->column(cell));

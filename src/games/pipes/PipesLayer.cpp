@@ -194,7 +194,9 @@ bool PipesLayer::onTouchBegan(const engine::Touch& touch) {
     runtime().playEffectPipesMove();
     m_playerActed = true;
     if (m_ifTutorial) m_pTutorialHand->stop();
-    moved();
+    // A source or a sink takes the tap but does not turn: the board is as it was, and there is nothing to save.
+    const auto& pieces = m_board->piecesOf[*cell];
+    if (std::ranges::any_of(pieces, [this](int piece) { return m_board->pieces[piece].turns(); })) moved();
     return true;
 }
 
@@ -209,7 +211,7 @@ void PipesLayer::show() {
         turning = true;
     }
     if (!turning) {
-        // A tap on a source or a sink turns nothing, and the water stays as it is; the lesson waits on.
+        // Taking back the tap on a source or a sink turns nothing, and the water stays as it is; the lesson waits on.
         if (m_ifTutorial) tutorial();
         return;
     }

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "core/data/LevelTables.h"
-#include "core/sound/SoundManager.h"
 #include "core/state/RuntimeParam.h"
 #include "core/text/Localization.h"
 #include "engine/graphics/Canvas.h"
@@ -251,7 +250,7 @@ bool UnicursalLayer::startAt(int cell) {
         return false;
     }
     if (!m_puzzle->start(cell)) {
-        if (m_puzzle->guide() != Guide::None) refuseLed();
+        if (m_puzzle->guide() != Guide::None) refuseMoveAloud();
         return false;
     }
     runtime().playEffectUnicursalConnect(m_connections++);
@@ -273,17 +272,11 @@ void UnicursalLayer::connectNear(Vec2 at) {
     if (!cell) return;
     if (!m_puzzle->connect(*cell)) {
         // The answer leads the lesson and the hint: a line it does not take now is told once for each point.
-        if (m_puzzle->ledElsewhere(*cell) && std::exchange(m_refusedAt, *cell) != *cell) refuseLed();
+        if (m_puzzle->ledElsewhere(*cell) && std::exchange(m_refusedAt, *cell) != *cell) refuseMoveAloud();
         return;
     }
     m_refusedAt = -1;
     connected(*cell);
-}
-
-void UnicursalLayer::refuseLed() {
-    if (m_ifTutorial) return refuseLessonMove();
-    core::play(Sfx::Refused);
-    if (m_pTutorialHand) m_pTutorialHand->showAgain();
 }
 
 void UnicursalLayer::connected(int /*cell*/) {
@@ -296,7 +289,7 @@ void UnicursalLayer::connected(int /*cell*/) {
 void UnicursalLayer::tellDeadEnd() {
     // A stroke that can go no further before the board is done is told, and the undo button shows the way back.
     if (!m_puzzle->stuck()) return;
-    core::play(Sfx::Refused);
+    refuseMoveAloud();
     m_undoButton->nod();
 }
 

@@ -73,8 +73,6 @@ private:
     std::optional<int> pointNear(Vec2 at) const;
     bool startAt(int cell);
     void connectNear(Vec2 at);
-    /// A connection that the leading answer does not take: the refusal sound, and the hand shows its step again.
-    void refuseLed();
     /// After a start or a connection that leaves the stroke nowhere to go.
     void tellDeadEnd();
     void connected(int cell);

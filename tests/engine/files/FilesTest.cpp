@@ -52,6 +52,24 @@ TEST(Settings, AFailedFlushKeepsTheOldFileAndIsTriedAgain) {
     EXPECT_EQ(Settings(folder / "settings").get("coins"), "2");
 }
 
+TEST(Settings, TheSharedOneHeldWhenTheFolderChangesKeepsToItsOwnFile) {
+    const TempFolder folder;
+    ASSERT_TRUE(files::openWritableFolder(folder / "first"));
+    Settings& first = Settings::shared();
+    first.set("coins", "1");
+
+    ASSERT_TRUE(files::openWritableFolder(folder / "second"));
+    const Settings& second = Settings::shared();
+    EXPECT_EQ(second.path(), folder / "second/preferences.txt");
+    EXPECT_FALSE(second.get("coins"));
+
+    // Whoever took the first before the change, such as a store made early, still holds a living one.
+    first.set("coins", "2");
+    ASSERT_TRUE(first.flush());
+    EXPECT_EQ(Settings(folder / "first/preferences.txt").get("coins"), "2");
+    EXPECT_FALSE(second.get("coins"));
+}
+
 TEST(WritableFolder, IsLockedAgainstOtherProcesses) {
     const TempFolder folder;
     const std::string tryLock = "flock --nonblock " + folder / "game" + " true";

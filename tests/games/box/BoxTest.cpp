@@ -8,6 +8,9 @@
 #include "core/data/LevelTables.h"
 #include "core/state/Messages.h"
 #include "core/state/UIGlobalData.h"
+#include "core/store/Keys.h"
+#include "core/store/UserFileData.h"
+#include "core/text/Language.h"
 #include "core/text/Localization.h"
 #include "core/theme/Theme.h"
 #include "drive/driver/NodeSearch.h"
@@ -103,30 +106,43 @@ TEST_F(Boxes, SpentMovesWarnHopTheReplayAndRefuseTouches) {
     EXPECT_EQ(puzzle().board().picture(), before);
 }
 
-TEST_F(Boxes, TheNoMovesNoticeBesideThePresentsKeepsItsLinesClearOfTheLevelsNameAndTheBoard) {
-    ASSERT_TRUE(game().home());
-    drive::offerPacks();
-    openLevel(game(), kGame, {0, 0, 3});
-    ASSERT_TRUE(game().shows("InGameLayer/timePlate"));
-    while (!puzzle().lost()) {
-        const auto idle = idleMove();
-        ASSERT_TRUE(idle);
-        swipe(idle->from, idle->to);
-        game().wait(kCascade);
+TEST_F(Boxes, TheNoMovesNoticeBesideThePresentsKeepsItsSizeClearOfTheLevelsNameAndTheBoardInEveryLanguage) {
+    // A small board, and one of the tallest, whose frame reaches highest.
+    constexpr LevelSpot kBoards[] = {{0, 0, 3}, {0, 3, 7}};
+    for (int language = 1; language <= kLanguageCount; ++language) {
+        for (const LevelSpot board : kBoards) {
+            const std::string where = fmt::format("language {}, package {}", language, board.package);
+            game().startAfresh({.dataDir = folder / fmt::format("{}-{}", language, board.package), .prepare = [=] {
+                                    core::store().set(key::kLanguage, language);
+                                    core::store().set(key::kLanguageChosen, true);
+                                }});
+            drive::offerPacks();
+            ASSERT_TRUE(game().level(kGame, board.mode, board.package, board.index)) << where;
+            while (!puzzle().lost()) {
+                const auto idle = idleMove();
+                ASSERT_TRUE(idle) << where;
+                swipe(idle->from, idle->to);
+                game().wait(kCascade);
+            }
+            game().wait(1);
+            const engine::Label* notice = nullptr;
+            for (engine::Node* node : drive::shownNodes(screen())) {
+                const auto* label = dynamic_cast<const engine::Label*>(node);
+                if (label && label->text() == game_ui::localized("vedirizNoMove")) notice = label;
+            }
+            const auto* name = game().find<engine::Label>("level");
+            ASSERT_TRUE(notice && name) << where;
+            EXPECT_GE(notice->shownFontSize(), 36) << where;
+            const Rect words = notice->worldTransform().apply(notice->textBounds());
+            EXPECT_FALSE(words.intersects(name->worldTransform().apply(name->textBounds()))) << where;
+            EXPECT_FALSE(words.intersects(screen().worldTransform().apply(screen().pictureArea()))) << where;
+            for (const char* offer : {"newbox", "timePlate", "otherbox"}) {
+                const engine::Node* shown = game().find(fmt::format("InGameLayer/{}", offer));
+                ASSERT_TRUE(shown) << where << ": no " << offer;
+                EXPECT_FALSE(words.intersects(shown->worldBounds())) << where << " over " << offer;
+            }
+        }
     }
-    game().wait(1);
-    const engine::Label* notice = nullptr;
-    for (engine::Node* node : drive::shownNodes(screen())) {
-        const auto* label = dynamic_cast<const engine::Label*>(node);
-        if (label && label->text() == game_ui::localized("vedirizNoMove")) notice = label;
-    }
-    const auto* name = game().find<engine::Label>("level");
-    ASSERT_TRUE(notice && name);
-    // Two lines at its full width, as without the presents.
-    EXPECT_EQ(notice->lineCount(), 2);
-    const Rect words = notice->worldTransform().apply(notice->textBounds());
-    EXPECT_FALSE(words.intersects(name->worldTransform().apply(name->textBounds())));
-    EXPECT_FALSE(words.intersects(screen().worldTransform().apply(screen().pictureArea())));
 }
 
 TEST_F(Boxes, AHintWaitsForTheCascadeThenReplaysTheAnswerAcrossAContinue) {

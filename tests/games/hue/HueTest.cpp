@@ -1,3 +1,5 @@
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "base/ColorDistance.h"
@@ -6,6 +8,7 @@
 #include "core/state/UIGlobalData.h"
 #include "core/text/Localization.h"
 #include "engine/graphics/Label.h"
+#include "games/hue/HueItem.h"
 #include "games/hue/HueLayer.h"
 #include "support/LogCapture.h"
 #include "support/game/ChangedLevel.h"
@@ -179,6 +182,39 @@ TEST_F(Hue, AHintBringsTheLowestRowHomeWithStarsCostsOnceAndSurvivesReplay) {
     waitForTheDeal();
     EXPECT_TRUE(rowHome(row));
     EXPECT_EQ(game().coins(), coins - price);
+}
+
+TEST_F(Hue, TheDealOfAContinuedOrReplayedLevelLeavesItsHintedTilesAsTheyAre) {
+    openLevel(game(), kGame, {0, 1, 10});
+    waitForTheDeal();
+    ASSERT_TRUE(game().tap("hit/1"));
+    game().wait(4);
+    ASSERT_FALSE(puzzle().solved());
+    const auto dealSeen = [&] {
+        std::set<int> shrunk;
+        for (int tick = 0; tick < 120; ++tick) {
+            screen().forEachNode([&](engine::Node& node) {
+                if (const auto* item = dynamic_cast<HueItem*>(&node); item && item->scale().x < 1) {
+                    shrunk.insert(item->tile());
+                }
+            });
+            game().wait(0.025f);
+        }
+        return shrunk;
+    };
+    const auto lockedAmong = [&](const std::set<int>& tiles) {
+        return std::ranges::count_if(tiles, [&](int tile) { return puzzle().isLocked(tile); });
+    };
+    continueLevel(game(), kGame, {0, 1, 10});
+    std::set<int> shrunk = dealSeen();
+    EXPECT_FALSE(shrunk.empty()) << "the loose tiles are dealt";
+    EXPECT_EQ(lockedAmong(shrunk), 0) << "a hinted tile stays as a fixed one does";
+    EXPECT_GT(screen().marksShown("hint"), 0);
+
+    ASSERT_TRUE(game().ready() && game().tap("replay/1"));
+    shrunk = dealSeen();
+    EXPECT_FALSE(shrunk.empty());
+    EXPECT_EQ(lockedAmong(shrunk), 0);
 }
 
 TEST_F(Hue, ContinuingBringsTheBoardBackAndADamagedLineStartsFresh) {

@@ -201,6 +201,18 @@ TEST_F(Pipes, ContinuingBringsTheBoardBackAndADamagedLineStartsFresh) {
     }
 }
 
+TEST_F(Pipes, ATapOnASourceOrASinkTurnsNothingAndLeavesNothingToContinue) {
+    openLevel(game(), kGame, kFirst);
+    const std::string opened = resumeLine();
+    const std::vector<int> fresh = rotations();
+    for (const Piece& piece : puzzle().level().pieces) {
+        if (piece.turns()) continue;
+        tapCell(game(), piece.cell);
+        EXPECT_EQ(rotations(), fresh) << "cell " << piece.cell;
+        EXPECT_EQ(resumeLine(), opened) << "cell " << piece.cell << " is not a move to continue";
+    }
+}
+
 TEST_F(Pipes, TheMixingPackagesShowTheLegendAndAMixFillsItsSink) {
     openLevel(game(), kGame, {0, 2, 0});
     EXPECT_FALSE(game().shows("legend"));

@@ -167,8 +167,10 @@ TEST_F(Unicursal, EveryKindWorksAndUndoTakesBackAJumpAndASwitch) {
 TEST_F(Unicursal, AStrokeAtADeadEndIsToldAndTheUndoTabNods) {
     openWith(kEveryKind);
     const int refused = timesRefused(game());
+    const int told = screen().refusalsTold();
     draw({0, 1, 2, 5});
     EXPECT_EQ(timesRefused(game()), refused) << "a stroke that can go on";
+    EXPECT_EQ(screen().refusalsTold(), told);
     tapUndo();
     tapUndo();
     tapUndo();
@@ -185,6 +187,7 @@ TEST_F(Unicursal, AStrokeAtADeadEndIsToldAndTheUndoTabNods) {
     game().tap(at(1));
     ASSERT_TRUE(puzzle().started());
     EXPECT_GT(timesRefused(game()), refused);
+    EXPECT_GT(screen().refusalsTold(), told) << "told as every refusal is";
     EXPECT_TRUE(icon->isPlaying()) << "the undo tab nods at once";
 }
 
@@ -199,9 +202,11 @@ TEST_F(Unicursal, TheHintEndsTheStrokeRestartsAndLeadsAndIsOneALevel) {
     EXPECT_EQ(screen().showHint(), IGameBase::kHintRefused);
     const int wrong = *std::ranges::find_if(puzzle().level().points, [&](int cell) { return cell != answer[0]; });
     const int refused = timesRefused(game());
+    const int told = screen().refusalsTold();
     game().tap(at(wrong));
     EXPECT_FALSE(puzzle().started()) << "only the answer leads";
     EXPECT_GT(timesRefused(game()), refused) << "and a start elsewhere is told";
+    EXPECT_GT(screen().refusalsTold(), told);
     tapUndo();
     ASSERT_TRUE(game().solve());
     EXPECT_TRUE(screen().isSolved());

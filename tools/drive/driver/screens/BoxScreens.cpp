@@ -57,6 +57,14 @@ const ScreenList kScreens{
      },
      2},
     {"box-no-moves", outOfMoves, 1.5f},
+    // The notice beside the presents, once the warning over it is closed.
+    {"box-no-moves-offers",
+     [](Driver& driver) {
+         offerPacks();
+         outOfMoves(driver);
+         if (driver.waitFor("ErrorLayer")) driver.back();
+     },
+     1.5f},
     {"box-help", helpPageOf(kGame, kClassicMode, 1)},
     {"box-complete",
      [](Driver& driver) {
