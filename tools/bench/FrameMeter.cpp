@@ -9,6 +9,8 @@
 
 namespace bench {
 
+using Time = std::chrono::steady_clock;
+
 Status FrameMeter::run(int frames, const std::function<void(int)>& input) {
     return watch([&] {
         for (int number = 0; number < frames; ++number) {
@@ -19,26 +21,36 @@ Status FrameMeter::run(int frames, const std::function<void(int)>& input) {
 }
 
 Status FrameMeter::watch(const std::function<void()>& play) {
-    using Time = std::chrono::steady_clock;
     Status status;
-    Time::time_point start = Time::now();
-    double startCpu = Clock::threadMilliseconds();
+    startFrame();
     m_host.afterEachTick([&] {
-        const double tickCpu = Clock::threadMilliseconds() - startCpu;
+        const double tickCpu = Clock::threadMilliseconds() - m_startCpu;
         if (const Result<engine::HeadlessHost::Frame> frame = draw()) {
             m_framesDrawn += frame->drawn;
             m_mostDrawCalls = std::max(m_mostDrawCalls, frame->drawCalls);
             m_cpuMs.push_back(tickCpu + frame->recordMs);
-            m_wholeMs.push_back(std::chrono::duration<double, std::milli>(Time::now() - start).count());
+            m_wholeMs.push_back(std::chrono::duration<double, std::milli>(Time::now() - m_start).count());
         } else {
             status = frame.failure();
         }
-        start = Time::now();
-        startCpu = Clock::threadMilliseconds();
+        startFrame();
     });
     play();
     m_host.afterEachTick({});
     return status;
+}
+
+void FrameMeter::aside(const std::function<void()>& work) {
+    const Time::time_point start = Time::now();
+    const double startCpu = Clock::threadMilliseconds();
+    work();
+    m_start += Time::now() - start;
+    m_startCpu += Clock::threadMilliseconds() - startCpu;
+}
+
+void FrameMeter::startFrame() {
+    m_start = Time::now();
+    m_startCpu = Clock::threadMilliseconds();
 }
 
 Result<engine::HeadlessHost::Frame> FrameMeter::draw() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <functional>
 #include <vector>
 
 #include "engine/window/HeadlessHost.h"
@@ -25,6 +27,9 @@ public:
 
     /// Measures the frames of whatever `play` does with the host.
     Status watch(const std::function<void()>& play);
+    /// Runs `work` between two ticks of `watch` without counting it in the next frame: for what the driver does in
+    /// place of a player, such as planning the strokes that win a level.
+    void aside(const std::function<void()>& work);
 
     int framesDrawn() const { return m_framesDrawn; }
     int mostDrawCalls() const { return m_mostDrawCalls; }
@@ -34,6 +39,7 @@ public:
 
 private:
     Result<engine::HeadlessHost::Frame> draw();
+    void startFrame();
 
     engine::HeadlessHost& m_host;
     Drawing m_drawing;
@@ -41,6 +47,9 @@ private:
     int m_mostDrawCalls = 0;
     std::vector<double> m_cpuMs;
     std::vector<double> m_wholeMs;
+    /// Where the frame being measured began: on the clock, and in processor time of this thread.
+    std::chrono::steady_clock::time_point m_start;
+    double m_startCpu = 0;
 };
 
 }  // namespace bench

@@ -179,11 +179,14 @@ Status playFast(FrameMeter::Drawing drawing, const std::vector<double>& (FrameMe
     }
     for (const auto& [key, row] : frame::puzzleTable().rows()) {
         FrameMeter meter(host, drawing);
+        // The probe's plan is the driver's work in place of a player's thinking, not the game's.
+        game.driver.planThrough([&](const std::function<void()>& plan) { meter.aside(plan); });
         for (int index = levelsIn(row) - kLevelsEach; index < levelsIn(row); ++index) {
             game.driver.level(row.game, row.mode, row.package, index);
             if (Status ran = FrameMeter(host, drawing).run(kWarmUpFrames); !ran) return ran;
             if (Status ran = meter.watch([&] { game.driver.solve(); }); !ran) return ran;
         }
+        game.driver.planThrough({});
         note(meter, fmt::format("{} {} {}", row.game, row.mode, row.package));
     }
     return {};

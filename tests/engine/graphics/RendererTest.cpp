@@ -691,6 +691,8 @@ TEST_F(RendererTest, AKeptBackdropPaintsAsAWholeRepaintAndFollowsWhatChangesInIt
         [&] { above->setPosition(60, 60); },
         [&] { glass->setVisible(false); },
         [&] { piece->setRotation(20); },
+        // Far from where the frames before needed the backdrop, after it changed there.
+        [&] { piece->setPosition(170, 170); },
     };
     const auto reset = [&] {
         piece->setPosition(40, 40);
@@ -717,13 +719,27 @@ TEST_F(RendererTest, AKeptBackdropPaintsAsAWholeRepaintAndFollowsWhatChangesInIt
     const Batch& lastKept = kept.batches[kept.backdropBatches - 1];
     EXPECT_TRUE(std::none_of(kept.vertices.begin(), kept.vertices.begin() + lastKept.firstVertex + lastKept.vertexCount,
                              [](const Vertex& v) { return v.x == 20 && v.y == 20; }));
-    (*device())->releaseOffscreen();
-    for (size_t index = 0; index < std::size(steps); ++index) {
-        SCOPED_TRACE(index);
-        steps[index]();
-        Stage::get().requestRedraw();
+    // From an empty target, and as a finger comes down on a board already shown, where the backdrop's picture is
+    // painted only where the frames change.
+    for (const bool shownBefore : {false, true}) {
+        SCOPED_TRACE(shownBefore ? "shown before" : "from nothing");
+        reset();
+        (*device())->releaseOffscreen();
+        piece->setKeepsBackdrop(!shownBefore);
+        if (shownBefore) {
+            Stage::get().requestRedraw();
+            ASSERT_TRUE(m_host.drawFrame());
+            piece->setKeepsBackdrop(true);
+        }
+        for (size_t index = 0; index < std::size(steps); ++index) {
+            SCOPED_TRACE(index);
+            steps[index]();
+            Stage::get().requestRedraw();
+            ASSERT_TRUE(m_host.drawFrame());
+            EXPECT_TRUE((*device())->readOffscreen().pixels() == whole[index].pixels());
+        }
+        piece->setKeepsBackdrop(false);
         ASSERT_TRUE(m_host.drawFrame());
-        EXPECT_TRUE((*device())->readOffscreen().pixels() == whole[index].pixels());
     }
 }
 

@@ -220,7 +220,9 @@ bool Driver::solve() {
     for (int round = 0; round < kRounds && !board->isSolved(); ++round) {
         // A lesson may end on the page of how to play, which the player closes before going on.
         if (round > 0 && isOpen("HelpLayer") && !(tap("HelpLayer/ok") && waitFor("InGameLayer"))) return false;
-        const std::vector<frame::ProbeStroke> strokes = board->solvingStrokes();
+        std::vector<frame::ProbeStroke> strokes;
+        const auto plan = [&] { strokes = board->solvingStrokes(); };
+        m_planThrough ? m_planThrough(plan) : plan();
         if (strokes.empty()) {
             if (round == 0) return failed("{} tells no way to solve it", globalData().gameName(globalData().m_curGame));
             break;

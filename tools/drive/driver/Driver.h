@@ -82,6 +82,11 @@ public:
     void useTheme(int theme);
     /// Wins the open level by touches, as its probe plans them.
     bool solve();
+    /// Has the probe's planning, which may search for a way to win and is no work of the game's, run through
+    /// `around`, so that a meter of the game's frames can leave it out.
+    void planThrough(std::function<void(const std::function<void()>& plan)> around) {
+        m_planThrough = std::move(around);
+    }
     /// Opens a screen of the gallery's list from the home screen.
     bool open(std::string_view screen);
 
@@ -123,6 +128,7 @@ private:
     std::unique_ptr<engine::Application> m_application;
     engine::HeadlessHost m_host;
     bool m_started = false;
+    std::function<void(const std::function<void()>&)> m_planThrough;
 };
 
 }  // namespace drive

@@ -91,6 +91,66 @@ void clearTo(Premultiplied color) {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
+/// Which squares of a kept picture show its list. The picture is painted a square at a time as frames need it, so
+/// no frame paints all of it, and where the list changes only the squares already painted are painted again.
+class PaintedSquares {
+public:
+    static constexpr int kSide = 32;
+
+    /// A picture of that size with nothing painted.
+    void reset(int width, int height) {
+        m_width = width;
+        m_height = height;
+        m_columns = (width + kSide - 1) / kSide;
+        m_painted.assign(static_cast<size_t>(m_columns * ((height + kSide - 1) / kSide)), false);
+    }
+
+    /// The box of whole squares, within the picture, around those that `box` meets and that are not painted; empty
+    /// when it meets none.
+    PixelBox unpaintedAround(const PixelBox& box) const { return around(box, false); }
+    /// The part of `box` in the box of the painted squares that it meets.
+    PixelBox paintedWithin(const PixelBox& box) const { return around(box, true).intersection(box); }
+    /// Counts as painted every square inside `box`, which `unpaintedAround` gave.
+    void paint(const PixelBox& box) {
+        const Span span = squaresOf(box);
+        for (int row = span.bottom; row < span.top; ++row) {
+            for (int column = span.left; column < span.right; ++column) m_painted[index(column, row)] = true;
+        }
+    }
+
+private:
+    struct Span {
+        int left = 0, bottom = 0, right = 0, top = 0;
+    };
+
+    Span squaresOf(const PixelBox& box) const {
+        const PixelBox inside = box.intersection({0, 0, m_width, m_height});
+        if (inside.empty()) return {};
+        return {inside.left / kSide, inside.bottom / kSide, (inside.right + kSide - 1) / kSide,
+                (inside.top + kSide - 1) / kSide};
+    }
+
+    size_t index(int column, int row) const { return static_cast<size_t>(row * m_columns + column); }
+
+    PixelBox around(const PixelBox& box, bool painted) const {
+        const Span span = squaresOf(box);
+        Span found{span.right, span.top, span.left, span.bottom};
+        for (int row = span.bottom; row < span.top; ++row) {
+            for (int column = span.left; column < span.right; ++column) {
+                if (m_painted[index(column, row)] != painted) continue;
+                found = {std::min(found.left, column), std::min(found.bottom, row), std::max(found.right, column + 1),
+                         std::max(found.top, row + 1)};
+            }
+        }
+        if (found.right <= found.left) return {};
+        return PixelBox{found.left * kSide, found.bottom * kSide, found.right * kSide, found.top * kSide}.intersection(
+            {0, 0, m_width, m_height});
+    }
+
+    int m_width = 0, m_height = 0, m_columns = 0;
+    std::vector<bool> m_painted;
+};
+
 class GlDevice final : public Device {
 public:
     explicit GlDevice(std::string keptPrograms) : m_keptPrograms(std::move(keptPrograms)) {}
@@ -370,22 +430,27 @@ private:
                a.firstVertex == b.firstVertex && a.vertexCount == b.vertexCount;
     }
 
-    /// Brings the kept picture of the backdrop of `list` up to date, and leaves `framebuffer` bound. False when the
-    /// driver cannot keep it.
-    bool updateBackdrop(const DrawList& list, GLuint framebuffer) {
+    /// Brings the kept picture of the backdrop of `list` up to date within `areas`, and leaves `framebuffer` bound.
+    /// False when the driver cannot keep it. The picture is painted only where frames have needed it, so the frame
+    /// in which a finger comes down paints the backdrop where that frame changes, not over the whole window.
+    bool updateBackdrop(const DrawList& list, const std::vector<PixelBox>& areas, GLuint framebuffer) {
         if (list.width != m_backdrop.width || list.height != m_backdrop.height) {
             create(m_backdrop, list.width, list.height);
+            m_backdropPainted.reset(list.width, list.height);
             // It is painted pixel for pixel, so the nearest texel is the exact one, and the cheapest to read.
             glBindTexture(GL_TEXTURE_2D, m_backdrop.color);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
             glBindTexture(GL_TEXTURE_2D, 0);
         }
-        // Most frames of a drag leave the backdrop as it was.
-        if (showsBackdropOf(m_backdrop.shown, list)) return true;
         glBindFramebuffer(GL_FRAMEBUFFER, m_backdrop.framebuffer);
-        const bool kept = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-        if (kept) {
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+            release(m_backdrop);
+            glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+            return false;
+        }
+        // Most frames of a drag leave the backdrop as it was; where it changed, only what was painted is painted again.
+        if (!showsBackdropOf(m_backdrop.shown, list)) {
             m_backdropList.width = list.width;
             m_backdropList.height = list.height;
             m_backdropList.pixelsPerUnit = list.pixelsPerUnit;
@@ -393,12 +458,25 @@ private:
             m_backdropList.vertices = list.vertices;
             m_backdropList.batches.assign(list.batches.begin(), list.batches.begin() + list.backdropBatches);
             m_backdropList.masks = list.masks;
-            drawChanges(m_backdrop, m_backdropList);
-        } else {
-            release(m_backdrop);
+            std::vector<PixelBox> stale;
+            for (const PixelBox& change : changedAreas(m_backdrop.shown, m_backdropList)) {
+                if (const PixelBox painted = m_backdropPainted.paintedWithin(change); !painted.empty()) {
+                    stale.push_back(painted);
+                }
+            }
+            draw(m_backdropList, stale);
+            m_backdrop.shown = m_backdropList;
         }
+        std::vector<PixelBox> unpainted;
+        for (const PixelBox& area : areas) {
+            const PixelBox around = m_backdropPainted.unpaintedAround(area);
+            if (around.empty()) continue;
+            m_backdropPainted.paint(around);
+            unpainted.push_back(around);
+        }
+        draw(m_backdropList, unpainted);
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-        return kept;
+        return true;
     }
 
     /// Draws the parts `areas` of `list` into the bound target, with the list's bottom left corner at (x, y). Each
@@ -412,7 +490,7 @@ private:
         if (areas.front() == PixelBox{0, 0, list.width, list.height}) prepareCopy(static_cast<GLuint>(bound), x, y);
         // The backdrop is painted from its own picture, which is updated first where it changed.
         const bool backdrop =
-            keptBackdrop && list.backdropBatches > 0 && updateBackdrop(list, static_cast<GLuint>(bound));
+            keptBackdrop && list.backdropBatches > 0 && updateBackdrop(list, areas, static_cast<GLuint>(bound));
         m_textures.beginFrame(list);
         glViewport(x, y, list.width, list.height);
         glEnable(GL_SCISSOR_TEST);
@@ -541,6 +619,8 @@ private:
     /// The picture of the backdrop of the lists drawn, while they have one, and its list.
     Target m_backdrop;
     DrawList m_backdropList;
+    /// Where the backdrop's picture shows its list, as painted for the frames that needed it; the rest is unknown.
+    PaintedSquares m_backdropPainted;
     bool m_copyPreparedForWindow = false;
     bool m_copyPreparedForPictures = false;
     /// For a window whose buffer is kept: what it shows, where, and what changed in its last frames.
