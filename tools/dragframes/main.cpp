@@ -14,7 +14,9 @@
 #include "core/theme/Themes.h"
 #include "drive/driver/Driver.h"
 #include "engine/graphics/ColorRect.h"
+#include "engine/graphics/Device.h"
 #include "engine/graphics/DrawList.h"
+#include "engine/graphics/Image.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Stage.h"
 #include "frame/IGameBase.h"
@@ -27,22 +29,51 @@ namespace {
 struct Drag {
     drive::Driver& driver;
     std::vector<Vec2> path;
+    /// Where the finger is.
+    Vec2 at{};
     int tick = 0;
     int drawn = 0;
     int drawCalls = 0;
+    /// The pixels of the boxes that changed, over the frames drawn.
+    std::int64_t pixels = 0;
+    engine::DrawList shown;
 
     /// The finger's next point, a tick and the frame drawn off screen, forth and back along the path.
     void frame() {
         const int period = 2 * static_cast<int>(path.size()) - 2;
         const int phase = tick++ % period;
-        engine::Stage::get().input().touchMoved(0, path[phase < std::ssize(path) ? phase : period - phase]);
+        at = path[static_cast<size_t>(phase < std::ssize(path) ? phase : period - phase)];
+        engine::Stage::get().input().touchMoved(0, at);
         driver.host().tick();
         if (const auto painted = driver.host().drawFrame(); painted && painted->drawn) {
             ++drawn;
             drawCalls += painted->drawCalls;
         }
     }
+
+    /// What changed since the frame before, recorded again apart from the measured frames; each box printed when
+    /// `print`.
+    void countPixels(bool print) {
+        const engine::DrawList& list = driver.host().recordFrame();
+        std::string boxes;
+        for (const engine::PixelBox& box : engine::changedAreas(shown, list)) {
+            pixels += std::int64_t{box.width()} * box.height();
+            boxes += fmt::format(" {}x{} at {},{}", box.width(), box.height(), box.left, box.bottom);
+        }
+        if (print) fmt::print("frame {}:{}\n", tick, boxes);
+        shown = list;
+    }
 };
+
+/// Whether the picture that the frames painted, box by box, is the one that a whole repaint gives; false on any
+/// pixel that differs or a picture that cannot be taken.
+bool paintedAsWhole(drive::Driver& driver) {
+    const Result<engine::Device*> device = engine::device();
+    const Result<engine::Image> whole = driver.host().screenshot();
+    if (!device || !whole) return false;
+    const engine::Image painted = (*device)->readOffscreen();
+    return painted.width() == whole->width() && painted.pixels() == whole->pixels();
+}
 
 /// A run of Pie Slices as `bench` plays it: a tap every 0.9 s on the fullest plate that takes the slice.
 struct SlicesRun {
@@ -138,6 +169,9 @@ int playSlices(int frames) {
 int main(int argc, char** argv) {
     std::string game = "BLOCKS";
     int frames = 200;
+    bool boxes = false;
+    bool check = false;
+    std::string shots;
     CLI::App cli(
         "Drags a finger fast over the last level of a family's last classic package and draws each frame off screen, "
         "for counting what a frame of a drag costs under a profiler: only measuredFrame's calls are the measured "
@@ -147,6 +181,10 @@ int main(int argc, char** argv) {
                    "bench plays it, to its end or for as many ticks as --frames");
     cli.add_option("--frames", frames, "How many frames are measured, after 20 that are not")
         ->check(CLI::PositiveNumber);
+    cli.add_flag("--boxes", boxes, "Prints the boxes that each measured frame of a drag changed");
+    cli.add_flag("--check", check,
+                 "Compares each measured frame of a drag, and the frames after the finger lifts, with a whole repaint");
+    cli.add_option("--shots", shots, "Writes a picture of each measured frame of a drag into this folder");
     CLI11_PARSE(cli, argc, argv);
     if (game == minigames::kSlices) return playSlices(frames);
 
@@ -167,9 +205,24 @@ int main(int argc, char** argv) {
     engine::Stage::get().input().touchBegan(0, drag.path.front());
     for (int i = 0; i < 20; ++i) drag.frame();
     drag.drawn = drag.drawCalls = 0;
-    for (int i = 0; i < frames; ++i) measuredFrame(drag);
-    engine::Stage::get().input().touchCancelled(0);
-    fmt::print("{}: {} frames measured, {} drawn, {:.1f} draw calls a frame\n", game, frames, drag.drawn,
-               drag.drawn ? static_cast<double>(drag.drawCalls) / drag.drawn : 0.0);
+    drag.shown = driver.host().recordFrame();
+    int unlike = 0;
+    for (int i = 0; i < frames; ++i) {
+        measuredFrame(drag);
+        drag.countPixels(boxes);
+        if (!shots.empty() && !driver.shot(fmt::format("{}/{}-{:03}.png", shots, game, i))) return 1;
+        if (check && !paintedAsWhole(driver)) ++unlike;
+    }
+    engine::Stage::get().input().touchEnded(0, drag.at);
+    // The piece lands or goes back, and whatever it uncovered is painted again.
+    for (int i = 0; check && i < 40; ++i) {
+        driver.host().tick();
+        if (const auto painted = driver.host().drawFrame(); !painted) return 1;
+        if (!paintedAsWhole(driver)) ++unlike;
+    }
+    if (check) fmt::print("{}: {} frames unlike a whole repaint\n", game, unlike);
+    const double drawn = std::max(drag.drawn, 1);
+    fmt::print("{}: {} frames measured, {} drawn; a frame: {:.1f} draw calls, {:.0f} pixels changed\n", game, frames,
+               drag.drawn, drag.drawCalls / drawn, drag.pixels / drawn);
     return 0;
 }

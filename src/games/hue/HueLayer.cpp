@@ -217,6 +217,8 @@ bool HueLayer::onTouchBegan(const engine::Touch& touch) {
     m_tiles[tile]->stopAllActions();
     m_tiles[tile]->setZOrder(kHeld);
     m_tiles[tile]->setScale(kHeldScale);
+    // While it is carried, the board beneath holds still and is painted from one kept picture.
+    m_tiles[tile]->setKeepsBackdrop(true);
     return true;
 }
 
@@ -228,6 +230,7 @@ void HueLayer::onTouchEnded(const engine::Touch& /*touch*/) {
     if (!m_held) return;
     const int tile = *std::exchange(m_held, std::nullopt);
     HueItem& dragged = *m_tiles[tile];
+    dragged.setKeepsBackdrop(false);
     dragged.setZOrder(kResting);
     dragged.setScale(1);
     const std::optional<int> cell = cellAt(dragged.position());

@@ -325,6 +325,8 @@ bool RaycastLayer::onTouchBegan(const engine::Touch& touch) {
     m_blocks[*taken]->getCopyImg(*m_dragImage);
     m_dragImage->setPosition(m_carry->boxAt(touch.position).center());
     m_dragImage->setVisible(true);
+    // While it is carried, the board beneath holds still and is painted from one kept picture.
+    m_dragImage->setKeepsBackdrop(true);
     markLessonCell(false);
     runtime().playEffectRaruzuMove();
     return true;
@@ -343,6 +345,7 @@ void RaycastLayer::showPreview(std::optional<int> cell) {
 void RaycastLayer::onTouchEnded(const engine::Touch& touch) {
     if (!m_held) return;
     const int block = *std::exchange(m_held, std::nullopt);
+    m_dragImage->setKeepsBackdrop(false);
     if (m_carry) m_dragImage->setPosition(m_carry->boxAt(touch.position).center());
     const std::optional<int> cell = cellAt(m_dragImage->position());
     showPreview(std::nullopt);
@@ -379,6 +382,7 @@ void RaycastLayer::onTouchCancelled(const engine::Touch& /*touch*/) {
 
 void RaycastLayer::letGo() {
     m_held.reset();
+    m_dragImage->setKeepsBackdrop(false);
     m_dragImage->stopAllActions();
     m_dragImage->setVisible(false);
     showPreview(std::nullopt);

@@ -30,6 +30,8 @@ constexpr float kPointShare = 0.42f;
 constexpr float kReach = 0.42f;
 constexpr float kLineWidth = 0.075f;
 constexpr float kUsedLineWidth = 0.05f;
+/// Of a point's size, how far from its middle its disc surely hides what lies beneath: the disc is opaque to 0.48.
+constexpr float kHiddenShare = 0.35f;
 constexpr float kUndoHeight = 340;
 constexpr frame::UndoTab::Look kUndoLook{.tabRow = "unicursal_undo",
                                          .textRow = "unicursal_undo_text",
@@ -194,10 +196,24 @@ void UnicursalLayer::drawFinger(Vec2 at) {
     m_finger->setKeepsBackdrop(true);
     m_finger->clear();
     if (!m_puzzle->started()) return;
-    m_finger->drawSegment(centreOf(m_puzzle->stroke().current), at, m_spacing * kUsedLineWidth,
-                          frame::skinColor("moveline_current"));
     m_fingerMark->setPosition(at);
     m_fingerMark->setVisible(true);
+    // The line leaves the current point, and ends on a point that the finger has reached, under the point's disc,
+    // short of its middle. Starting in the middle, its triangles would be those of the line that the stroke draws
+    // next, and the frames' comparison, finding them again further on, would paint the whole board anew.
+    const float radius = m_spacing * kUsedLineWidth;
+    const float hidden = std::max(m_pointSize * kHiddenShare - radius, 0.f);
+    const Vec2 from = centreOf(m_puzzle->stroke().current);
+    const float length = glm::distance(from, at);
+    if (length <= hidden) return;
+    const Vec2 along = (at - from) / length;
+    Vec2 to = at;
+    if (const std::optional<int> reached = pointNear(at)) {
+        const float off = glm::distance(centreOf(*reached), at);
+        if (off < hidden / 2) to -= along * (hidden - off);
+    }
+    if (glm::dot(to - from, along) <= hidden) return;
+    m_finger->drawSegment(from + along * hidden, to, radius, frame::skinColor("moveline_current"));
 }
 
 void UnicursalLayer::clearBeyondLine() {

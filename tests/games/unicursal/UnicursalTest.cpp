@@ -6,6 +6,7 @@
 #include "core/state/RuntimeParam.h"
 #include "core/state/UIGlobalData.h"
 #include "engine/animation/Skeleton.h"
+#include "engine/graphics/DrawList.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Notifications.h"
 #include "engine/scene/Stage.h"
@@ -105,6 +106,46 @@ TEST_F(Unicursal, ASolvedBoardStopsPulsingUnderTheResult) {
     ASSERT_TRUE(game().solve());
     ASSERT_TRUE(resultOpens(game()));
     EXPECT_EQ(pulsing(), 0) << "the board under the result rests";
+}
+
+TEST_F(Unicursal, ReachingAPointRepaintsOnlyAroundTheStepThatReachedIt) {
+    // The finger's line ends where the next line begins, alike in colour and width: a frame that compared them
+    // wrongly painted every line of the board anew.
+    open(game(), 49);
+    const Level& level = puzzle().level();
+    Vec2 low = at(level.points.front()), high = low;
+    for (const int cell : level.points) {
+        low = glm::min(low, at(cell));
+        high = glm::max(high, at(cell));
+    }
+    const std::vector<int>& answer = level.answer;
+    // The first line drawn also changes the buttons around the board, which then rest.
+    game().drag({at(answer[0]), at(answer[1])});
+    game().wait(2);
+    input().touchBegan(0, at(answer[1]));
+    // Drawn, so that the texts' pages are with the driver and count as changed no more.
+    const auto frame = [this]() -> const engine::DrawList& {
+        game().host().tick();
+        EXPECT_TRUE(game().host().drawFrame());
+        return game().host().recordFrame();
+    };
+    engine::DrawList shown = frame();
+    const Vec2 board = (high - low) * shown.pixelsPerUnit;
+    // Short of the last point, whose line solves the level.
+    for (std::size_t i = 2; i + 1 < answer.size(); ++i) {
+        if (level.kindAt(answer[i - 1]) == PointKind::Portal) break;
+        const Vec2 from = at(answer[i - 1]), to = at(answer[i]);
+        for (const Vec2& finger : {(from + to) / 2.0f, to}) {
+            input().touchMoved(0, finger);
+            const engine::DrawList& now = frame();
+            long changed = 0;
+            for (const engine::PixelBox& box : engine::changedAreas(shown, now))
+                changed += long{box.width()} * box.height();
+            EXPECT_LT(static_cast<float>(changed), board.x * board.y / 2) << "step " << i;
+            shown = now;
+        }
+    }
+    input().touchEnded(0, at(answer[answer.size() - 2]));
 }
 
 TEST_F(Unicursal, TheUndoTabLeavesTheScreenWhollyOnceTheLevelIsWon) {

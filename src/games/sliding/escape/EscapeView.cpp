@@ -152,6 +152,7 @@ void EscapeBoard::show(bool animated) {
     for (std::size_t index = 0; index < m_items.size(); ++index) {
         const sliding::Block& block = m_game.blocks()[index];
         UnblockItem& item = *m_items[index];
+        item.setKeepsBackdrop(false);
         item.setZOrder(m_game.drawOrder(static_cast<int>(index)));
         if (m_game.solved() && block.key) continue;
         const Vec2 target = m_geometry.cornerOf(block);
@@ -167,6 +168,8 @@ void EscapeBoard::show(bool animated) {
 void EscapeBoard::drag(int block, float offset) {
     const sliding::Block& rest = m_game.blocks()[block];
     UnblockItem& item = *m_items[block];
+    // While it is dragged, what lies beneath holds still and is painted from one kept picture.
+    item.setKeepsBackdrop(true);
     item.stopAllActions();
     item.setPosition(m_geometry.cornerOf(rest) + (rest.horizontal ? Vec2{offset, 0} : Vec2{0, offset}));
 }
