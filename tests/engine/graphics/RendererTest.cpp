@@ -667,6 +667,46 @@ TEST_F(RendererTest, ABoxWhereABatchOfTwoTexturesReadsOnlyOneIsPaintedAsAWholeRe
     }
 }
 
+TEST_F(RendererTest, ASeeThroughPictureMovedInABoxPaintsAsAWholeRepaintWhateverItsTint) {
+    // Every alpha and colour along a row, over a ground of two pictures, with the piece kept over a backdrop or not.
+    Image glassy(48, 48);
+    for (int y = 0; y < glassy.height(); ++y) {
+        for (int x = 0; x < glassy.width(); ++x) {
+            glassy.pixels()[static_cast<size_t>(y * glassy.width() + x)] = {
+                static_cast<std::uint8_t>(x * 5), static_cast<std::uint8_t>(255 - y * 5), 90,
+                static_cast<std::uint8_t>((x * 11 + y * 3) % 256)};
+        }
+    }
+    const SpriteFrame glass = SpriteFrame::whole(Texture::fromImage(glassy));
+    struct Case {
+        Color tint;
+        std::uint8_t opacity;
+        bool keptBackdrop;
+    };
+    for (const Case& each : {Case{kWhite, 255, false}, Case{kWhite, 255, true}, Case{Color::hex(0xc08040), 255, true},
+                             Case{kWhite, 140, true}, Case{kWhite, 140, false}}) {
+        SCOPED_TRACE(fmt::format("tint {:02x}{:02x}{:02x} opacity {} kept {}", each.tint.r, each.tint.g, each.tint.b,
+                                 each.opacity, each.keptBackdrop));
+        m_scene->removeAllChildren();
+        add(cover(kGreen));
+        add(Sprite::create(SpriteFrame::whole(Texture::fromImage(quarters(60)))), {70, 80})->setScale(2);
+        Sprite* piece = add(Sprite::create(glass), {60, 60});
+        piece->setColor(each.tint);
+        piece->setOpacity(each.opacity);
+        piece->setKeepsBackdrop(each.keptBackdrop);
+        Stage::get().requestRedraw();
+        ASSERT_TRUE(m_host.drawFrame());
+        for (const Vec2& to : {Vec2(75, 68), Vec2(90.5f, 71.25f), Vec2(140, 150)}) {
+            piece->setPosition(to);
+            ASSERT_TRUE(m_host.drawFrame());
+            const Image painted = (*device())->readOffscreen();
+            shoot();
+            EXPECT_TRUE(painted.pixels() == m_shot.pixels()) << "at " << to.x << ", " << to.y;
+        }
+        (*device())->releaseOffscreen();
+    }
+}
+
 TEST_F(RendererTest, AKeptBackdropPaintsAsAWholeRepaintAndFollowsWhatChangesInIt) {
     add(cover(kGreen));
     const SpriteFrame red = plain(kRed), blue = plain(kBlue);

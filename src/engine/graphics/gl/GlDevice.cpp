@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -39,6 +40,8 @@ struct PartWithin {
     /// What the triangles that touch the area read: bit `slot` for a texture of the batch, and the bit after the
     /// last slot for plain fills.
     unsigned reads = 0;
+    /// Whether a corner of those triangles has a tint other than opaque white, which leaves a texel as it is.
+    bool tinted = false;
 };
 
 constexpr unsigned kReadsFills = 1u << kTexturesPerBatch;
@@ -58,6 +61,7 @@ PartWithin partWithin(const DrawList& list, const Batch& batch, const PixelBox& 
         const auto slot = std::ranges::find(corner.source, 255);
         return slot == corner.source.end() ? kReadsFills : 1u << (slot - corner.source.begin());
     };
+    const auto untinted = [](const Vertex& corner) { return std::bit_cast<std::uint32_t>(corner.color) == ~0u; };
     PartWithin part;
     std::vector<VertexRun>& runs = part.runs;
     const int end = batch.firstVertex + batch.vertexCount;
@@ -65,6 +69,7 @@ PartWithin partWithin(const DrawList& list, const Batch& batch, const PixelBox& 
         const Vertex* corner = &list.vertices[static_cast<size_t>(first)];
         if (!touches(corner)) continue;
         part.reads |= reads(*corner);
+        part.tinted = part.tinted || !(untinted(corner[0]) && untinted(corner[1]) && untinted(corner[2]));
         if (!runs.empty() && first - (runs.back().first + runs.back().count) <= kJoinedGap) {
             runs.back().count = first + 3 - runs.back().first;
         } else {
@@ -574,10 +579,14 @@ private:
         // A software rasteriser shades a pixel of a batch of two textures at more cost than one of one, read or not,
         // so an area in which the batch reads one of them, as a small box of a drag often is, is drawn as a batch of
         // that one: the same reads, and the same pixels.
-        const std::optional<int> sole = part && batch.textureCount > 1 ? soleTexture(part->reads) : std::nullopt;
+        const std::optional<int> sole =
+            part && (batch.textureCount > 1 || batch.fills) ? soleTexture(part->reads) : std::nullopt;
         const int textures = sole ? 1 : batch.textureCount;
         const bool fills = sole ? (part->reads & kReadsFills) != 0 : batch.fills;
-        const GlProgram& shader = program(textures, alphaThreshold.has_value(), fills);
+        // Where every triangle reads one texture under a white tint, the program that copies a picture gives the same
+        // colours, and spares the rasteriser the tint's interpolation and product at every pixel.
+        const bool copies = part && !alphaThreshold && !part->tinted && textures == 1 && !fills;
+        const GlProgram& shader = copies ? m_copy : program(textures, alphaThreshold.has_value(), fills);
         if (shader.name == 0) return;
         glUseProgram(shader.name);
         glUniform2f(shader.pixelSize, 2.f / list.width, 2.f / list.height);
