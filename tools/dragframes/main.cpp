@@ -37,6 +37,8 @@ struct Drag {
     /// The pixels of the boxes that changed, over the frames drawn.
     std::int64_t pixels = 0;
     engine::DrawList shown;
+    /// Whether each frame's time is printed.
+    bool times = false;
 
     /// The finger's next point, a tick and the frame drawn off screen, forth and back along the path.
     void frame() {
@@ -48,6 +50,9 @@ struct Drag {
         if (const auto painted = driver.host().drawFrame(); painted && painted->drawn) {
             ++drawn;
             drawCalls += painted->drawCalls;
+            if (times)
+                fmt::print("tick {}: {:.2f} ms recording, {:.2f} ms drawing\n", tick, painted->recordMs,
+                           painted->rasterMs);
         }
     }
 
@@ -170,6 +175,7 @@ int main(int argc, char** argv) {
     std::string game = "BLOCKS";
     int frames = 200;
     bool boxes = false;
+    bool times = false;
     bool check = false;
     std::string shots;
     CLI::App cli(
@@ -182,6 +188,8 @@ int main(int argc, char** argv) {
     cli.add_option("--frames", frames, "How many frames are measured, after 20 that are not")
         ->check(CLI::PositiveNumber);
     cli.add_flag("--boxes", boxes, "Prints the boxes that each measured frame of a drag changed");
+    cli.add_flag("--times", times,
+                 "Prints what each frame of a drag took, from the one in which the finger comes down");
     cli.add_flag("--check", check,
                  "Compares each measured frame of a drag, and the frames after the finger lifts, with a whole repaint");
     cli.add_option("--shots", shots, "Writes a picture of each measured frame of a drag into this folder");
@@ -197,6 +205,7 @@ int main(int argc, char** argv) {
     drive::Driver driver({.dataDir = folder / "data"});
     if (!driver.level(game, kClassicMode, info->classicPackages - 1, kLevelsPerClassicPackage - 1)) return 1;
     Drag drag{driver, driver.fastDragPath()};
+    drag.times = times;
     // The board's pictures come in, and its entrance plays.
     for (int i = 0; i < 60; ++i) {
         driver.host().tick();

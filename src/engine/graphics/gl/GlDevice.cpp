@@ -5,12 +5,14 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <utility>
 
 #include "base/Log.h"
+#include "engine/graphics/Image.h"
 #include "engine/graphics/Texture.h"
 #include "engine/graphics/gl/GlProgram.h"
 #include "engine/graphics/gl/GlTextures.h"
@@ -377,12 +379,13 @@ private:
         glEnable(GL_BLEND);
     }
 
-    /// The rasteriser compiles a program for each kind of target the first time it draws into one with it, which
-    /// takes some milliseconds. The copy of a kept backdrop is first wanted when a finger comes down on a board,
-    /// where a late frame would show; so before the first whole picture into the window, or into a picture of its
-    /// own, the copy paints one pixel of it, which the picture then paints over.
+    /// The rasteriser compiles a program for each kind of target, and of texture read, the first time it draws with
+    /// it, which takes some milliseconds. The copy of a kept backdrop is first wanted when a finger comes down on a
+    /// board, and the copy of a picture under a white tint as a piece is carried, where a late frame would show; so
+    /// before the first whole frame into the window, or into a target of the device's frames, each paints one pixel
+    /// of it, which the frame then paints over.
     void prepareCopy(GLuint framebuffer, int x, int y) {
-        bool& prepared = framebuffer == 0 ? m_copyPreparedForWindow : m_copyPreparedForPictures;
+        bool& prepared = framebuffer == 0 ? m_copyPreparedForWindow : m_copyPreparedForTargets;
         if (prepared) return;
         prepared = true;
         // Of a size that is no power of two, as a backdrop's is, and sampled as one is.
@@ -396,7 +399,15 @@ private:
         glScissor(x, y, 1, 1);
         copyToWindow(sample, x, y);
         release(sample);
+        // Blended, from the kinds of texture that carried pieces and the words on them are: a picture of a size
+        // that is no power of two, and a glyph page. Their copies go with them at the frame's start.
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glUseProgram(m_copy.name);
+        glActiveTexture(GL_TEXTURE0);
+        for (const std::shared_ptr<Texture>& texture : {Texture::fromImage(Image(3, 3)), Texture::coverage(4, 4)}) {
+            m_textures.bind(texture);
+            glDrawArrays(GL_TRIANGLES, 0, 6);
+        }
     }
 
     /// Copies the picture of `target` to the bound framebuffer with its bottom left corner at (x, y).
@@ -492,7 +503,9 @@ private:
         if (areas.empty()) return;
         GLint bound = 0;
         glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
-        if (areas.front() == PixelBox{0, 0, list.width, list.height}) prepareCopy(static_cast<GLuint>(bound), x, y);
+        // A picture of its own is painted whole and once, without the copies, and into a target of another kind.
+        if (keptBackdrop && areas.front() == PixelBox{0, 0, list.width, list.height})
+            prepareCopy(static_cast<GLuint>(bound), x, y);
         // The backdrop is painted from its own picture, which is updated first where it changed.
         const bool backdrop =
             keptBackdrop && list.backdropBatches > 0 && updateBackdrop(list, areas, static_cast<GLuint>(bound));
@@ -631,7 +644,7 @@ private:
     /// Where the backdrop's picture shows its list, as painted for the frames that needed it; the rest is unknown.
     PaintedSquares m_backdropPainted;
     bool m_copyPreparedForWindow = false;
-    bool m_copyPreparedForPictures = false;
+    bool m_copyPreparedForTargets = false;
     /// For a window whose buffer is kept: what it shows, where, and what changed in its last frames.
     DrawList m_windowShown;
     int m_windowLeft = 0;
