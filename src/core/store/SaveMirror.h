@@ -1,6 +1,8 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
+#include <utility>
 
 #include "core/store/SaveRecords.h"
 
@@ -17,7 +19,7 @@ namespace core {
 /// from running at once; the marks and `flush` are safe on any thread.
 class SaveMirror {
 public:
-    explicit SaveMirror(engine::Settings& settings) : m_settings(settings) {}
+    explicit SaveMirror(std::shared_ptr<engine::Settings> settings) : m_settings(std::move(settings)) {}
 
     /// Mirrors one entry, in memory.
     void set(std::string_view key, std::string_view value);
@@ -39,7 +41,7 @@ public:
     void flush();
 
 private:
-    engine::Settings& m_settings;
+    std::shared_ptr<engine::Settings> m_settings;
 };
 
 }  // namespace core

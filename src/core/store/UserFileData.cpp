@@ -84,7 +84,7 @@ struct UserFileData::State {
     std::atomic<std::uint64_t> savedVersion = 0;
     std::atomic<bool> failing = false;
 
-    core::SaveMirror mirror{engine::Settings::shared()};
+    core::SaveMirror mirror{engine::Settings::held()};
     LoadTrouble trouble;
     /// Set by a failed load and by a deletion: neither the file nor the mirror may change for the rest of the run.
     std::atomic<bool> frozen = false;

@@ -56,15 +56,19 @@ bool parse(std::string_view text, std::map<std::string, std::string, std::less<>
 
 }  // namespace
 
-Settings& Settings::shared() {
-    // Never destroyed: the last save may flush while statics are. One made for a folder opened before stays too, as
-    // whoever took it then, such as the store, may still hold it.
+std::shared_ptr<Settings> Settings::held() {
+    // Never destroyed: the last save may flush while statics are. One made for a folder opened before lives on while
+    // whoever took it then, such as the store, still holds it.
     static auto& mutex = *new std::mutex;
-    static auto& made = *new std::vector<std::unique_ptr<Settings>>;
+    static auto& current = *new std::shared_ptr<Settings>;
     const std::lock_guard lock(mutex);
     const std::string path = files::writablePath("preferences.txt");
-    if (made.empty() || made.back()->path() != path) made.push_back(std::make_unique<Settings>(path));
-    return *made.back();
+    if (!current || current->path() != path) current = std::make_shared<Settings>(path);
+    return current;
+}
+
+Settings& Settings::shared() {
+    return *held();
 }
 
 Settings::Settings(std::string path) : m_path(std::move(path)) {

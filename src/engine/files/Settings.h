@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -14,9 +15,11 @@ namespace engine {
 /// Texts by key, kept in one file. Safe on any thread. Changes stay in memory until `flush`.
 class Settings {
 public:
-    /// The application's, in the writable folder. It is read on first use, and again after that folder has changed;
-    /// the one of the folder before lives on, unchanged, for whoever holds it.
+    /// The application's, in the writable folder. It is read on first use, and again after that folder has changed.
+    /// A reference is for the moment: once the folder changes, it names the folder before only while someone `held` it.
     static Settings& shared();
+    /// The same, kept alive for as long as it is held, even after the writable folder has changed.
+    static std::shared_ptr<Settings> held();
 
     /// A damaged file is logged and kept as `path` + ".bad"; its whole lines are still read.
     explicit Settings(std::string path);

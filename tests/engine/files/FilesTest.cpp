@@ -55,8 +55,8 @@ TEST(Settings, AFailedFlushKeepsTheOldFileAndIsTriedAgain) {
 TEST(Settings, TheSharedOneHeldWhenTheFolderChangesKeepsToItsOwnFile) {
     const TempFolder folder;
     ASSERT_TRUE(files::openWritableFolder(folder / "first"));
-    Settings& first = Settings::shared();
-    first.set("coins", "1");
+    const std::shared_ptr<Settings> first = Settings::held();
+    first->set("coins", "1");
 
     ASSERT_TRUE(files::openWritableFolder(folder / "second"));
     const Settings& second = Settings::shared();
@@ -64,8 +64,8 @@ TEST(Settings, TheSharedOneHeldWhenTheFolderChangesKeepsToItsOwnFile) {
     EXPECT_FALSE(second.get("coins"));
 
     // Whoever took the first before the change, such as a store made early, still holds a living one.
-    first.set("coins", "2");
-    ASSERT_TRUE(first.flush());
+    first->set("coins", "2");
+    ASSERT_TRUE(first->flush());
     EXPECT_EQ(Settings(folder / "first/preferences.txt").get("coins"), "2");
     EXPECT_FALSE(second.get("coins"));
 }
