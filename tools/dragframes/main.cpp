@@ -187,7 +187,9 @@ int main(int argc, char** argv) {
                    "bench plays it, to its end or for as many ticks as --frames");
     cli.add_option("--frames", frames, "How many frames are measured, after 20 that are not")
         ->check(CLI::PositiveNumber);
-    cli.add_flag("--boxes", boxes, "Prints the boxes that each measured frame of a drag changed");
+    cli.add_flag("--boxes", boxes,
+                 "Prints the boxes that each frame of a drag changed, from the one in which the finger comes down to "
+                 "those after it lifts");
     cli.add_flag("--times", times,
                  "Prints what each frame of a drag took, from the one in which the finger comes down");
     cli.add_flag("--check", check,
@@ -211,10 +213,15 @@ int main(int argc, char** argv) {
         driver.host().tick();
         (void)driver.host().drawFrame();
     }
-    engine::Stage::get().input().touchBegan(0, drag.path.front());
-    for (int i = 0; i < 20; ++i) drag.frame();
-    drag.drawn = drag.drawCalls = 0;
     drag.shown = driver.host().recordFrame();
+    engine::Stage::get().input().touchBegan(0, drag.path.front());
+    for (int i = 0; i < 20; ++i) {
+        drag.frame();
+        // From the frame in which the finger comes down, which is not measured.
+        drag.countPixels(boxes);
+    }
+    drag.drawn = drag.drawCalls = 0;
+    drag.pixels = 0;
     int unlike = 0;
     for (int i = 0; i < frames; ++i) {
         measuredFrame(drag);
@@ -224,11 +231,15 @@ int main(int argc, char** argv) {
     }
     engine::Stage::get().input().touchEnded(0, drag.at);
     // The piece lands or goes back, and whatever it uncovered is painted again.
-    for (int i = 0; check && i < 40; ++i) {
+    const std::int64_t measured = drag.pixels;
+    for (int i = 0; (check || boxes) && i < 40; ++i) {
+        ++drag.tick;
         driver.host().tick();
         if (const auto painted = driver.host().drawFrame(); !painted) return 1;
-        if (!paintedAsWhole(driver)) ++unlike;
+        if (boxes) drag.countPixels(true);
+        if (check && !paintedAsWhole(driver)) ++unlike;
     }
+    drag.pixels = measured;
     if (check) fmt::print("{}: {} frames unlike a whole repaint\n", game, unlike);
     const double drawn = std::max(drag.drawn, 1);
     fmt::print("{}: {} frames measured, {} drawn; a frame: {:.1f} draw calls, {:.0f} pixels changed\n", game, frames,
