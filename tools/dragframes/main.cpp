@@ -169,6 +169,38 @@ int playSlices(int frames) {
     return 0;
 }
 
+/// Solves a level by the probe's strokes, as the frame group plays it, and prints what each frame changed and took.
+int playSolve(const std::string& game, const std::vector<int>& place, const std::string& shots, bool check) {
+    const TempFolder folder;
+    drive::Driver driver({.dataDir = folder / "data"});
+    if (!driver.level(game, place[0], place[1], place[2])) return 1;
+    for (int i = 0; i < 60; ++i) {
+        driver.host().tick();
+        (void)driver.host().drawFrame();
+    }
+    Drag drag{driver, {}};
+    drag.shown = driver.host().recordFrame();
+    std::int64_t frames = 0;
+    int unlike = 0;
+    driver.host().afterEachTick([&] {
+        const auto painted = driver.host().drawFrame();
+        if (!painted || !painted->drawn) return;
+        ++frames;
+        ++drag.tick;
+        fmt::print("tick {}: {:.2f} ms recording, {:.2f} ms drawing\n", drag.tick, painted->recordMs,
+                   painted->rasterMs);
+        drag.countPixels(true);
+        if (!shots.empty()) (void)driver.shot(fmt::format("{}/{}-{:03}.png", shots, game, drag.tick));
+        if (check && !paintedAsWhole(driver)) ++unlike;
+    });
+    const bool solved = driver.solve();
+    driver.host().afterEachTick({});
+    if (check) fmt::print("{}: {} frames unlike a whole repaint\n", game, unlike);
+    fmt::print("{} {} {} {}: {} frames, {:.0f} pixels changed a frame\n", game, place[0], place[1], place[2], frames,
+               static_cast<double>(drag.pixels) / static_cast<double>(std::max<std::int64_t>(frames, 1)));
+    return solved ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -195,7 +227,13 @@ int main(int argc, char** argv) {
     cli.add_flag("--check", check,
                  "Compares each measured frame of a drag, and the frames after the finger lifts, with a whole repaint");
     cli.add_option("--shots", shots, "Writes a picture of each measured frame of a drag into this folder");
+    std::vector<int> solve;
+    cli.add_option("--solve", solve,
+                   "Solves this level (mode, package, index) by the probe's strokes, as the frame group plays it, and "
+                   "prints the boxes and time of each frame")
+        ->expected(3);
     CLI11_PARSE(cli, argc, argv);
+    if (!solve.empty()) return playSolve(game, solve, shots, check);
     if (game == minigames::kSlices) return playSlices(frames);
 
     const GameInfo* info = findGameInfo(game);
