@@ -169,6 +169,38 @@ int playSlices(int frames) {
     return 0;
 }
 
+/// Solves a level by the probe's strokes, as the frame group plays it, and prints what each frame changed and took.
+int playSolve(const std::string& game, const std::vector<int>& place, const std::string& shots, bool check) {
+    const TempFolder folder;
+    drive::Driver driver({.dataDir = folder / "data"});
+    if (!driver.level(game, place[0], place[1], place[2])) return 1;
+    for (int i = 0; i < 60; ++i) {
+        driver.host().tick();
+        (void)driver.host().drawFrame();
+    }
+    Drag drag{driver, {}};
+    drag.shown = driver.host().recordFrame();
+    std::int64_t frames = 0;
+    int unlike = 0;
+    driver.host().afterEachTick([&] {
+        const auto painted = driver.host().drawFrame();
+        if (!painted || !painted->drawn) return;
+        ++frames;
+        ++drag.tick;
+        fmt::print("tick {}: {:.2f} ms recording, {:.2f} ms drawing\n", drag.tick, painted->recordMs,
+                   painted->rasterMs);
+        drag.countPixels(true);
+        if (!shots.empty()) (void)driver.shot(fmt::format("{}/{}-{:03}.png", shots, game, drag.tick));
+        if (check && !paintedAsWhole(driver)) ++unlike;
+    });
+    const bool solved = driver.solve();
+    driver.host().afterEachTick({});
+    if (check) fmt::print("{}: {} frames unlike a whole repaint\n", game, unlike);
+    fmt::print("{} {} {} {}: {} frames, {:.0f} pixels changed a frame\n", game, place[0], place[1], place[2], frames,
+               static_cast<double>(drag.pixels) / static_cast<double>(std::max<std::int64_t>(frames, 1)));
+    return solved ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -187,13 +219,21 @@ int main(int argc, char** argv) {
                    "bench plays it, to its end or for as many ticks as --frames");
     cli.add_option("--frames", frames, "How many frames are measured, after 20 that are not")
         ->check(CLI::PositiveNumber);
-    cli.add_flag("--boxes", boxes, "Prints the boxes that each measured frame of a drag changed");
+    cli.add_flag("--boxes", boxes,
+                 "Prints the boxes that each frame of a drag changed, from the one in which the finger comes down to "
+                 "those after it lifts");
     cli.add_flag("--times", times,
                  "Prints what each frame of a drag took, from the one in which the finger comes down");
     cli.add_flag("--check", check,
                  "Compares each measured frame of a drag, and the frames after the finger lifts, with a whole repaint");
     cli.add_option("--shots", shots, "Writes a picture of each measured frame of a drag into this folder");
+    std::vector<int> solve;
+    cli.add_option("--solve", solve,
+                   "Solves this level (mode, package, index) by the probe's strokes, as the frame group plays it, and "
+                   "prints the boxes and time of each frame")
+        ->expected(3);
     CLI11_PARSE(cli, argc, argv);
+    if (!solve.empty()) return playSolve(game, solve, shots, check);
     if (game == minigames::kSlices) return playSlices(frames);
 
     const GameInfo* info = findGameInfo(game);
@@ -211,10 +251,15 @@ int main(int argc, char** argv) {
         driver.host().tick();
         (void)driver.host().drawFrame();
     }
-    engine::Stage::get().input().touchBegan(0, drag.path.front());
-    for (int i = 0; i < 20; ++i) drag.frame();
-    drag.drawn = drag.drawCalls = 0;
     drag.shown = driver.host().recordFrame();
+    engine::Stage::get().input().touchBegan(0, drag.path.front());
+    for (int i = 0; i < 20; ++i) {
+        drag.frame();
+        // From the frame in which the finger comes down, which is not measured.
+        drag.countPixels(boxes);
+    }
+    drag.drawn = drag.drawCalls = 0;
+    drag.pixels = 0;
     int unlike = 0;
     for (int i = 0; i < frames; ++i) {
         measuredFrame(drag);
@@ -224,11 +269,15 @@ int main(int argc, char** argv) {
     }
     engine::Stage::get().input().touchEnded(0, drag.at);
     // The piece lands or goes back, and whatever it uncovered is painted again.
-    for (int i = 0; check && i < 40; ++i) {
+    const std::int64_t measured = drag.pixels;
+    for (int i = 0; (check || boxes) && i < 40; ++i) {
+        ++drag.tick;
         driver.host().tick();
         if (const auto painted = driver.host().drawFrame(); !painted) return 1;
-        if (!paintedAsWhole(driver)) ++unlike;
+        if (boxes) drag.countPixels(true);
+        if (check && !paintedAsWhole(driver)) ++unlike;
     }
+    drag.pixels = measured;
     if (check) fmt::print("{}: {} frames unlike a whole repaint\n", game, unlike);
     const double drawn = std::max(drag.drawn, 1);
     fmt::print("{}: {} frames measured, {} drawn; a frame: {:.1f} draw calls, {:.0f} pixels changed\n", game, frames,

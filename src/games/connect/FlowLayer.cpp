@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/sound/SoundManager.h"
 #include "core/state/RuntimeParam.h"
 #include "engine/graphics/Label.h"
 #include "frame/TutorialHand.h"
@@ -154,7 +153,7 @@ std::string_view FlowLayer::lessonLine(const Lesson& lesson) const {
 }
 
 void FlowLayer::refuseStroke() {
-    core::play(Sfx::Refused);
+    refuseMoveAloud();
     tutorial();
 }
 

@@ -111,21 +111,28 @@ TEST_F(Connect, TheFirstLevelTakesItsPathsInAnyOrderAndRefusesAnother) {
 
     EXPECT_EQ(lessonLine(), game_ui::localized("help_connect_1"));
 
-    // A stroke that draws no path of the answer springs back with the refusal sound, and the hand starts the lesson
-    // again; a path of the answer is taken in any order, and the hand stays on the first not drawn.
+    // A stroke that draws no path of the answer springs back with the refusal sound, as does a touch where no path
+    // begins, and the hand starts the lesson again; a path of the answer is taken in any order, and the hand stays on
+    // the first not drawn.
     const int refusedBefore = timesRefused();
+    const int toldBefore = screen().refusalsTold();
     swipe({first[0], first[1]});
     EXPECT_EQ(drawn(), "");
     EXPECT_EQ(timesRefused() - refusedBefore, 1);
+    EXPECT_EQ(screen().refusalsTold() - toldBefore, 1) << "told as every refusal is";
+    game().tap(at(first[1]));
+    EXPECT_EQ(drawn(), "");
+    EXPECT_EQ(timesRefused() - refusedBefore, 2);
+    EXPECT_EQ(screen().refusalsTold() - toldBefore, 2) << "a touch where no path begins";
     swipe(answer()[1]);
     EXPECT_NE(drawn(), "") << "the second path before the first";
-    EXPECT_EQ(timesRefused() - refusedBefore, 1);
+    EXPECT_EQ(timesRefused() - refusedBefore, 2);
     game().wait(0.3f);
     EXPECT_LT(glm::distance(game().find<frame::TutorialHand>("TutorialHand")->fingertip(), at(first.front())), 1);
 
     swipe(Path(first.rbegin(), first.rend()));
     EXPECT_TRUE(puzzle().paths().isLocked(first.front())) << "the first path, drawn from its other end";
-    EXPECT_EQ(timesRefused() - refusedBefore, 1);
+    EXPECT_EQ(timesRefused() - refusedBefore, 2);
     for (std::size_t i = 2; i + 1 < answer().size(); ++i) swipe(answer()[i]);
     EXPECT_EQ(lessonLine(), game_ui::localized("help_connect_2")) << "filling every cell is taught in the last lesson";
     ASSERT_TRUE(game().solve());
