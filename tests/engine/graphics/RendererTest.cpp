@@ -575,6 +575,18 @@ TEST_F(RendererTest, APieceThatComesOrGoesRepaintsItsOwnBoxNotThoseDrawnAfterIt)
              row[0]->setPositionY(50);
          },
          {1, 2, 4}},
+        // Its new triangles are those of the last, found again further on in the frame before: the ones between
+        // them still stand.
+        {"the second moves onto the last one's place as one more comes: the third keeps its pixels",
+         [&] {
+             row[1]->setPosition(row[4]->position());
+             add(Sprite::create(red), {170, 150})->setName("other");
+         },
+         [&] {
+             row[1]->setPosition(100, 50);
+             m_scene->removeChild("other");
+         },
+         {0, 2}},
     };
     for (const auto& [change, make, undo, kept] : cases) {
         SCOPED_TRACE(change);
