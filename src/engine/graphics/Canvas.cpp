@@ -168,10 +168,14 @@ void Canvas::drawShape(Renderer& renderer, const Affine& world, float pixelsPerU
 }
 
 void Canvas::drawShape(Renderer& renderer, const Affine& world, float pixelsPerUnit, const Mesh& mesh) {
-    if (mesh.fringe.empty()) return renderer.drawTriangles(world, mesh.corners, mesh.texture.get());
+    // The fringe moves with the pixels per unit, which the place on the target sets: a mesh kept for the place is
+    // laid as it was.
+    Texture* texture = mesh.fringe.empty() ? mesh.texture.get() : nullptr;
+    if (renderer.drawKept(world, texture, mesh.kept)) return;
+    if (mesh.fringe.empty()) return renderer.drawTriangles(world, mesh.corners, texture, mesh.kept);
     m_fringed.assign(mesh.corners.begin(), mesh.corners.end());
     for (size_t i = 0; i < m_fringed.size(); ++i) m_fringed[i].position += mesh.fringe[i] / pixelsPerUnit;
-    renderer.drawTriangles(world, m_fringed);
+    renderer.drawTriangles(world, m_fringed, nullptr, mesh.kept);
 }
 
 }  // namespace engine

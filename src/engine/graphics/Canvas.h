@@ -51,6 +51,8 @@ private:
         std::shared_ptr<Texture> texture;
         /// For a mesh with smooth edges: which way each corner moves, per pixel, to form the edge's fade.
         std::vector<Vec2> fringe;
+        /// Its triangles as last drawn, for a canvas that holds still.
+        mutable KeptTriangles kept;
     };
 
     void addPolygon(std::span<const Vec2> outline, Color color, bool withBody);

@@ -229,16 +229,21 @@ void pairTriangles(std::span<const Painted> old, std::span<const Painted> now, c
             ++i, ++j;
             continue;
         }
-        // Where the two pick up again nearest: past the triangles that came, or past those that went.
         const std::optional<size_t> cameUntil = inNew.next(old[i], oldHash, j);
         const std::optional<size_t> wentUntil = inOld.next(now[j], newHash, i);
-        const size_t came = cameUntil ? *cameUntil - j : 0, went = wentUntil ? *wentUntil - i : 0;
-        if (came && (!went || came <= went)) {
+        // A triangle found on one side only has no partner: it alone is passed over. Skipping to where the other
+        // is found again, maybe far on as a copy of it, would count every triangle between for changed.
+        if (!cameUntil || !wentUntil) {
+            if (!cameUntil) unpaired(&old[i++], nullptr);
+            if (!wentUntil) unpaired(nullptr, &now[j++]);
+            continue;
+        }
+        // Both are found again: the two pick up where they do so nearest, past the triangles that came, or past
+        // those that went.
+        if (*cameUntil - j <= *wentUntil - i) {
             for (; j < *cameUntil; ++j) unpaired(nullptr, &now[j]);
-        } else if (went) {
-            for (; i < *wentUntil; ++i) unpaired(&old[i], nullptr);
         } else {
-            unpaired(&old[i++], &now[j++]);
+            for (; i < *wentUntil; ++i) unpaired(&old[i], nullptr);
         }
     }
     for (; i < oldEnd; ++i) unpaired(&old[i], nullptr);

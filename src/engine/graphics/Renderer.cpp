@@ -276,16 +276,57 @@ void Renderer::drawTriangles(const Affine& world, std::span<const Corner> corner
     const size_t first = m_vertices.size();
     Vec2 low(std::numeric_limits<float>::max());
     Vec2 high = -low;
-    // A white tint leaves each colour as it is.
+    // A white tint leaves each colour as it is. Neighbouring corners mostly share one colour, made once.
     const bool tinted = m_current.tint != Color::white();
+    Color last = corners.empty() ? Color{} : corners[0].color;
+    Premultiplied made = premultiplied(tinted ? last * m_current.tint : last);
     for (const Corner& corner : corners.first(corners.size() / 3 * 3)) {
         const Vec2 point = toPixels.apply(corner.position);
         low = glm::min(low, point);
         high = glm::max(high, point);
-        m_vertices.push_back({point.x, point.y, corner.uv.x, corner.uv.y,
-                              premultiplied(tinted ? corner.color * m_current.tint : corner.color)});
+        if (corner.color != last) {
+            last = corner.color;
+            made = premultiplied(tinted ? last * m_current.tint : last);
+        }
+        m_vertices.push_back({point.x, point.y, corner.uv.x, corner.uv.y, made});
     }
+    m_lastLow = low;
+    m_lastHigh = high;
     if (const PixelBox bounds = visiblePart(low, high); !bounds.empty()) commit(texture, first, bounds);
+}
+
+namespace {
+
+bool samePlace(const Affine& x, const Affine& y) {
+    return x.a == y.a && x.b == y.b && x.c == y.c && x.d == y.d && x.tx == y.tx && x.ty == y.ty;
+}
+
+}  // namespace
+
+void Renderer::drawTriangles(const Affine& world, std::span<const Corner> corners, Texture* texture,
+                             KeptTriangles& kept) {
+    const size_t first = m_vertices.size();
+    drawTriangles(world, corners, texture);
+    const Affine toPixels = m_view * world;
+    // What is drawn once in a place is not kept: most of it changes before the next frame.
+    if (kept.placed && samePlace(kept.toPixels, toPixels) && kept.tint == m_current.tint) {
+        kept.vertices.assign(m_vertices.begin() + static_cast<std::ptrdiff_t>(first), m_vertices.end());
+        kept.low = m_lastLow;
+        kept.high = m_lastHigh;
+    } else {
+        kept.vertices.clear();
+    }
+    kept.toPixels = toPixels;
+    kept.tint = m_current.tint;
+    kept.placed = true;
+}
+
+bool Renderer::drawKept(const Affine& world, Texture* texture, const KeptTriangles& kept) {
+    if (kept.vertices.empty() || kept.tint != m_current.tint || !samePlace(kept.toPixels, m_view * world)) return false;
+    const size_t first = m_vertices.size();
+    m_vertices.insert(m_vertices.end(), kept.vertices.begin(), kept.vertices.end());
+    if (const PixelBox bounds = visiblePart(kept.low, kept.high); !bounds.empty()) commit(texture, first, bounds);
+    return true;
 }
 
 PixelBox Renderer::visiblePart(Vec2 low, Vec2 high) const {

@@ -23,6 +23,18 @@ struct Corner {
     Vec2 uv{};
 };
 
+/// What `Renderer::drawTriangles` made of a node's corners, in pixels, kept by the node with the corners: while the
+/// node lies on the same pixels under the same tint, they are laid again as they were and not made anew. A node that
+/// changes the corners lets go of it.
+struct KeptTriangles {
+    Affine toPixels;
+    Color tint;
+    /// Whether the corners were drawn so before; they are kept the second time, for a node that holds still.
+    bool placed = false;
+    Vec2 low{}, high{};
+    std::vector<Vertex> vertices;
+};
+
 /// Walks a tree of nodes and collects what they draw into a DrawList. It touches no graphics context.
 class Renderer {
 public:
@@ -49,6 +61,11 @@ public:
                   Color color = {}, Blend blend = Blend::Normal);
     /// Three corners for each triangle; a null texture fills them.
     void drawTriangles(const Affine& world, std::span<const Corner> corners, Texture* texture = nullptr);
+    /// The same, keeping what they make in `kept` for the next frame.
+    void drawTriangles(const Affine& world, std::span<const Corner> corners, Texture* texture, KeptTriangles& kept);
+    /// Draws the triangles kept, as `drawTriangles` made them; false, drawing nothing, when they are not kept for
+    /// this place and tint.
+    bool drawKept(const Affine& world, Texture* texture, const KeptTriangles& kept);
 
     // For `Node::beginDraw` and `Node::endDraw`. Each push needs its pop.
 
@@ -96,6 +113,8 @@ private:
     int m_shapeOf = kNoMask;
     std::vector<ClipLevel> m_clips;
     std::vector<Vertex> m_vertices;
+    /// The corners around the triangles drawn last.
+    Vec2 m_lastLow{}, m_lastHigh{};
     std::vector<Primitive> m_primitives;
     /// Where the primitives of the first node that keeps a backdrop begin.
     std::optional<size_t> m_backdropEnd;

@@ -575,6 +575,18 @@ TEST_F(RendererTest, APieceThatComesOrGoesRepaintsItsOwnBoxNotThoseDrawnAfterIt)
              row[0]->setPositionY(50);
          },
          {1, 2, 4}},
+        // Its new triangles are those of the last, found again further on in the frame before: the ones between
+        // them still stand.
+        {"the second moves onto the last one's place as one more comes: the third keeps its pixels",
+         [&] {
+             row[1]->setPosition(row[4]->position());
+             add(Sprite::create(red), {170, 150})->setName("other");
+         },
+         [&] {
+             row[1]->setPosition(100, 50);
+             m_scene->removeChild("other");
+         },
+         {0, 2}},
     };
     for (const auto& [change, make, undo, kept] : cases) {
         SCOPED_TRACE(change);
@@ -843,6 +855,53 @@ TEST_F(RendererTest, CanvasShapesCoverTheirTrueAreaWithSmoothEdgesAtAnyScale) {
             const int edgePixels = kSide * kSide - countOf(kBlack) - countOf(kWhite);
             EXPECT_GT(edgePixels, 60 * scale) << area;
             EXPECT_LT(edgePixels, 500 * scale) << area;
+        }
+    }
+}
+
+TEST_F(RendererTest, ACanvasHeldStillIsLaidAsItWasAndOneMovedOrTintedIsMadeAnew) {
+    const auto paint = [](Canvas& canvas) {
+        canvas.fillPolygon(std::vector<Vec2>{{-30, -20}, {35, -25}, {20, 30}, {-25, 15}}, Color::rgb(30, 160, 90, 200));
+        canvas.drawTriangles({{{0, 0}, kWhite, {0, 0}}, {{20, 0}, kRed, {1, 0}}, {{0, 20}, kBlue, {0, 1}}},
+                             Texture::fromImage(Image(4, 4, kWhite)));
+    };
+    const Ref<Node> holder = Node::create();
+    Canvas* held = holder->addChild(Canvas::create());
+    paint(*held);
+    held->setPosition(100, 100);
+    const Rect area{0, 0, kSide, kSide};
+    // What a canvas drawn for the first time, with the same shapes and in the same place, makes.
+    const auto anew = [&] {
+        const Ref<Node> other = Node::create();
+        Canvas* twin = other->addChild(Canvas::create());
+        paint(*twin);
+        twin->setPosition(held->position());
+        twin->setScale(held->scale());
+        twin->setColor(held->color());
+        twin->setOpacity(held->opacity());
+        other->setScale(holder->scale());
+        return Renderer().record(*other, area, kSide, kSide, kBlack).vertices;
+    };
+    Renderer renderer;
+    const struct {
+        const char* change;
+        std::function<void()> make;
+    } changes[] = {
+        {"none", [] {}},
+        {"a move by less than a pixel", [&] { held->setPosition(100.25f, 99.5f); }},
+        {"back where it was", [&] { held->setPosition(100, 100); }},
+        {"a fade", [&] { held->setOpacity(128); }},
+        {"a tint", [&] { held->setColor(kRed); }},
+        {"a scale", [&] { held->setScale(1.5f); }},
+        {"a scale of what holds it", [&] { holder->setScale(0.5f); }},
+    };
+    for (const auto& [change, make] : changes) {
+        SCOPED_TRACE(change);
+        make();
+        // Drawn thrice in the same place, it is kept the second time and laid as kept the third.
+        for (int frame = 0; frame < 3; ++frame) {
+            const std::vector<Vertex> made = renderer.record(*holder, area, kSide, kSide, kBlack).vertices;
+            EXPECT_TRUE(std::ranges::equal(made, anew())) << "frame " << frame;
         }
     }
 }
