@@ -883,6 +883,35 @@ TEST_F(RendererTest, APolygonsEdgeOverItsHardBodyLooksAsTheWholeSmoothPolygonDoe
     EXPECT_GT(kSide * kSide - countOf(kBlack), 200);
 }
 
+TEST_F(RendererTest, ABoxOverRunsOfTwoTexturesPaintsAsAWholeRepaint) {
+    // Overlapping pictures of two textures in turn, some of them see-through and tinted, share one batch; a piece
+    // moving over them changes a box in which each run of one texture is drawn on its own, in the batch's order.
+    const SpriteFrame first = SpriteFrame::whole(Texture::fromImage(quarters(40)));
+    const SpriteFrame second = plain(kBlue);
+    for (int i = 0; i < 8; ++i) {
+        Sprite* sprite = add(Sprite::create(i % 2 ? second : first), {50 + 12.f * i, 100 + 3.f * i});
+        sprite->setScale(i % 2 ? 2 : 0.6f);
+        if (i % 4 == 1) sprite->setOpacity(140);
+        if (i % 4 == 3) sprite->setColor(kGreen);
+    }
+    Sprite* piece = add(Sprite::create(first), {30, 60});
+    piece->setScale(0.5f);
+    bool twoTextures = false;
+    for (const Batch& batch : Renderer().record(Stage::get(), kSide, kSide).batches)
+        twoTextures = twoTextures || batch.textureCount == 2;
+    ASSERT_TRUE(twoTextures);
+    Stage::get().requestRedraw();
+    ASSERT_TRUE(m_host.drawFrame());
+    for (const Vec2& to : {Vec2(80, 100), Vec2(110, 118), Vec2(150, 125)}) {
+        piece->setPosition(to);
+        ASSERT_TRUE(m_host.drawFrame());
+        const Image painted = (*device())->readOffscreen();
+        (*device())->releaseOffscreen();
+        shoot();
+        EXPECT_TRUE(painted.pixels() == m_shot.pixels()) << to.x;
+    }
+}
+
 TEST_F(RendererTest, ASegmentInPiecesLooksWholeAndChangesOnlyAtTheEndThatMoves) {
     // A translucent line, as a finger draws it, growing a few pixels at its far end in each frame.
     const Color colour = Color::rgb(60, 140, 230).withAlpha(180);
