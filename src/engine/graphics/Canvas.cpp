@@ -13,6 +13,11 @@ namespace {
 constexpr float kQuarterTurn = std::numbers::pi_v<float> / 2;
 /// Keeps the fringe of a sharp corner from growing into a spike.
 constexpr float kLeastMiterDivisor = 0.25f;
+/// The most pieces that the middle of a segment is drawn in; the last takes what is left.
+constexpr int kMostPieces = 256;
+/// A segment drawn in pieces turns in steps of this share of a turn, so that its pieces stay put, to the last bit,
+/// while its end moves along it: its far end moves by less than a ten-thousandth of its length.
+constexpr float kPieceTurnSteps = 65536;
 
 /// Enough straight pieces for a quarter circle to look round.
 int piecesPerQuarter(float radius) {
@@ -46,9 +51,9 @@ void Canvas::drawDot(Vec2 center, float radius, Color color) {
     drawSegment(center, center, radius, color);
 }
 
-void Canvas::drawSegment(Vec2 from, Vec2 to, float radius, Color color) {
+void Canvas::drawSegment(Vec2 from, Vec2 to, float radius, Color color, float piece) {
     if (radius <= 0) return;
-    m_shapes.emplace_back(Segment{from, to, radius, color});
+    m_shapes.emplace_back(Segment{from, to, radius, color, std::max(piece, 0.f)});
     markChanged();
 }
 
@@ -152,7 +157,12 @@ void Canvas::drawShape(Renderer& renderer, const Affine& world, float pixelsPerU
     const Color color = segment.color.withAlpha(static_cast<int>(segment.color.a * (segment.radius / radius)));
     const ShapeAtlas::Shape& disc = shapeAtlas().disc(radius * pixelsPerUnit);
     const float length = glm::distance(segment.from, segment.to);
-    const Vec2 along = radius * (length > 0 ? (segment.to - segment.from) / length : Vec2(1, 0));
+    Vec2 way = length > 0 ? (segment.to - segment.from) / length : Vec2(1, 0);
+    if (segment.piece > 0 && length > 0) {
+        constexpr float kStep = 2 * std::numbers::pi_v<float> / kPieceTurnSteps;
+        way = direction(std::round(std::atan2(way.y, way.x) / kStep) * kStep);
+    }
+    const Vec2 along = radius * way;
     const Affine placed = world * Affine{along.x, along.y, -along.y, along.x, segment.from.x, segment.from.y};
 
     const auto strip = [&](float left, float right, float uLeft, float uRight) {
@@ -163,7 +173,14 @@ void Canvas::drawShape(Renderer& renderer, const Affine& world, float pixelsPerU
     const float end = length / radius;
     const float uMiddle = (disc.uvBottomLeft.x + disc.uvTopRight.x) / 2;
     strip(disc.rect.x, 0, disc.uvBottomLeft.x, uMiddle);
-    strip(0, end, uMiddle, uMiddle);
+    // The middle is one column of the disc, so its pieces paint what one strip would.
+    const float piece = segment.piece / radius;
+    const int pieces =
+        piece > 0 ? static_cast<int>(std::clamp(std::ceil(end / piece), 1.f, static_cast<float>(kMostPieces))) : 1;
+    for (int each = 0; each + 1 < pieces; ++each) {
+        strip(static_cast<float>(each) * piece, static_cast<float>(each + 1) * piece, uMiddle, uMiddle);
+    }
+    strip(static_cast<float>(pieces - 1) * piece, end, uMiddle, uMiddle);
     strip(end, end + disc.rect.right(), uMiddle, disc.uvTopRight.x);
 }
 

@@ -20,8 +20,10 @@ public:
     bool empty() const { return m_shapes.empty(); }
 
     void drawDot(Vec2 center, float radius, Color color);
-    /// A line with round ends, `2 * radius` wide.
-    void drawSegment(Vec2 from, Vec2 to, float radius, Color color);
+    /// A line with round ends, `2 * radius` wide. With a `piece` length, its middle is drawn in pieces of that length
+    /// from `from`, so that where only its far end moves, as a line that the finger draws, a frame's comparison finds
+    /// the pieces short of the end unchanged and paints only around the end.
+    void drawSegment(Vec2 from, Vec2 to, float radius, Color color, float piece = 0);
     /// Segments from point to point, and back to the first when `closed`.
     void drawPolyline(std::span<const Vec2> points, float radius, Color color, bool closed = false);
     /// The outline of a circle, `2 * lineRadius` wide.
@@ -44,6 +46,7 @@ private:
         Vec2 to;
         float radius;
         Color color;
+        float piece;
     };
 
     struct Mesh {

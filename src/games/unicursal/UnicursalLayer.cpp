@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <utility>
 
 #include "core/data/LevelTables.h"
@@ -39,10 +40,20 @@ constexpr frame::UndoTab::Look kUndoLook{.tabRow = "unicursal_undo",
                                          .wordX = 230,
                                          .wordWidth = 230,
                                          .wordSize = 40};
+/// The finger's line is drawn in pieces this long, and turns in steps of this share of a turn.
+constexpr float kFingerPiece = 160;
+constexpr float kFingerTurnSteps = 65536;
 /// The undo tab's arrow nods this often.
 constexpr float kAttentionSeconds = 17;
 
 enum Depth { kBehind = -1, kLines = 1, kArrows = 2, kFinger = 2, kPoints = 3, kFingerMark = 9, kTexts = 99 };
+
+/// The unit vector nearest `way` among those that turn by whole steps.
+Vec2 steadyWay(Vec2 way) {
+    constexpr float kStep = 2 * std::numbers::pi_v<float> / kFingerTurnSteps;
+    const float turn = std::round(std::atan2(way.y, way.x) / kStep) * kStep;
+    return {std::cos(turn), std::sin(turn)};
+}
 
 const char* lineRow(const Line& line, int passes) {
     if (passes == 0) return "moveline_right";
@@ -206,14 +217,17 @@ void UnicursalLayer::drawFinger(Vec2 at) {
     const Vec2 from = centreOf(m_puzzle->stroke().current);
     const float length = glm::distance(from, at);
     if (length <= hidden) return;
-    const Vec2 along = (at - from) / length;
-    Vec2 to = at;
+    // Its way turns in fine steps and it is drawn in pieces from its start, so that while the finger goes straight
+    // on, only the piece at its end changes and the frame paints around the finger, not along the whole line.
+    const Vec2 along = steadyWay(at - from);
+    float reach = glm::dot(at - from, along);
     if (const std::optional<int> reached = pointNear(at)) {
         const float off = glm::distance(centreOf(*reached), at);
-        if (off < hidden / 2) to -= along * (hidden - off);
+        if (off < hidden / 2) reach -= hidden - off;
     }
-    if (glm::dot(to - from, along) <= hidden) return;
-    m_finger->drawSegment(from + along * hidden, to, radius, frame::skinColor("moveline_current"));
+    if (reach <= hidden) return;
+    m_finger->drawSegment(from + along * hidden, from + along * reach, radius, frame::skinColor("moveline_current"),
+                          kFingerPiece);
 }
 
 void UnicursalLayer::clearBeyondLine() {

@@ -1,3 +1,5 @@
+#include <numbers>
+
 #include "base/Random.h"
 #include "engine/graphics/Canvas.h"
 #include "engine/graphics/Capture.h"
@@ -938,6 +940,72 @@ TEST_F(RendererTest, APolygonsEdgeOverItsHardBodyLooksAsTheWholeSmoothPolygonDoe
     shoot();
     EXPECT_LT(kSide * kSide - countOf(kBlack), 600);
     EXPECT_GT(kSide * kSide - countOf(kBlack), 200);
+}
+
+TEST_F(RendererTest, ABoxOverRunsOfTwoTexturesPaintsAsAWholeRepaint) {
+    // Overlapping pictures of two textures in turn, some of them see-through and tinted, share one batch; a piece
+    // moving over them changes a box in which each run of one texture is drawn on its own, in the batch's order.
+    const SpriteFrame first = SpriteFrame::whole(Texture::fromImage(quarters(40)));
+    const SpriteFrame second = plain(kBlue);
+    for (int i = 0; i < 8; ++i) {
+        Sprite* sprite = add(Sprite::create(i % 2 ? second : first), {50 + 12.f * i, 100 + 3.f * i});
+        sprite->setScale(i % 2 ? 2 : 0.6f);
+        if (i % 4 == 1) sprite->setOpacity(140);
+        if (i % 4 == 3) sprite->setColor(kGreen);
+    }
+    Sprite* piece = add(Sprite::create(first), {30, 60});
+    piece->setScale(0.5f);
+    bool twoTextures = false;
+    for (const Batch& batch : Renderer().record(Stage::get(), kSide, kSide).batches)
+        twoTextures = twoTextures || batch.textureCount == 2;
+    ASSERT_TRUE(twoTextures);
+    Stage::get().requestRedraw();
+    ASSERT_TRUE(m_host.drawFrame());
+    for (const Vec2& to : {Vec2(80, 100), Vec2(110, 118), Vec2(150, 125)}) {
+        piece->setPosition(to);
+        ASSERT_TRUE(m_host.drawFrame());
+        const Image painted = (*device())->readOffscreen();
+        (*device())->releaseOffscreen();
+        shoot();
+        EXPECT_TRUE(painted.pixels() == m_shot.pixels()) << to.x;
+    }
+}
+
+TEST_F(RendererTest, ASegmentInPiecesLooksWholeAndChangesOnlyAtTheEndThatMoves) {
+    // A translucent line, as a finger draws it, growing a few pixels at its far end in each frame.
+    const Color colour = Color::rgb(60, 140, 230).withAlpha(180);
+    for (const float degrees : {0.f, 30.f, 45.f, 100.f, 215.f}) {
+        SCOPED_TRACE(degrees);
+        const float turn = degrees * std::numbers::pi_v<float> / 180;
+        const Vec2 from(100 - 80 * std::cos(turn), 100 - 80 * std::sin(turn)), way(std::cos(turn), std::sin(turn));
+        Canvas* canvas = add(Canvas::create());
+        const auto draw = [&](float length, float piece) {
+            canvas->clear();
+            canvas->drawSegment(from, from + way * length, 5, colour, piece);
+        };
+        draw(150, 0);
+        shoot();
+        const Image whole = m_shot;
+        draw(150, 20);
+        shoot();
+        // Its way turns in fine steps, which may move an edge's shade by a level or two.
+        int unlike = 0;
+        for (size_t i = 0; i < whole.pixels().size(); ++i) {
+            const Color was = whole.pixels()[i], is = m_shot.pixels()[i];
+            unlike += std::max({std::abs(was.r - is.r), std::abs(was.g - is.g), std::abs(was.b - is.b)}) > 2;
+        }
+        EXPECT_EQ(unlike, 0) << "the pieces paint what the whole line paints";
+
+        const auto changed = [&](float piece) {
+            draw(140, piece);
+            const DrawList before = Renderer().record(Stage::get(), kSide, kSide);
+            draw(147, piece);
+            return areaOf(changedAreas(before, Renderer().record(Stage::get(), kSide, kSide)));
+        };
+        // Drawn whole, the line's middle changes from one end to the other; in pieces, only its last piece and end.
+        EXPECT_LT(changed(20) * 3, changed(0));
+        canvas->removeFromParent();
+    }
 }
 
 TEST_F(RendererTest, CanvasTrianglesShowTheirTexture) {

@@ -148,6 +148,37 @@ TEST_F(Unicursal, ReachingAPointRepaintsOnlyAroundTheStepThatReachedIt) {
     input().touchEnded(0, at(answer[answer.size() - 2]));
 }
 
+TEST_F(Unicursal, TheFingersLineGrowingStraightOnRepaintsAroundTheFingerOnly) {
+    // From the point furthest down and left, the finger goes on down and left, away from every other point, and the
+    // line from the point to the finger grows at its far end only.
+    open(game(), 49);
+    const Level& level = puzzle().level();
+    const int corner = *std::ranges::min_element(level.points, {}, [&](int cell) { return at(cell).x + at(cell).y; });
+    game().tap(at(corner));
+    game().wait(2);
+    ASSERT_TRUE(puzzle().started());
+    const Vec2 away = Vec2(-1, -1) / std::sqrt(2.f);
+    input().touchBegan(0, at(corner) + away * 360.f);
+    const auto frame = [this]() -> const engine::DrawList& {
+        game().host().tick();
+        EXPECT_TRUE(game().host().drawFrame());
+        return game().host().recordFrame();
+    };
+    engine::DrawList shown = frame();
+    for (const float reach : {380.f, 400.f, 420.f}) {
+        input().touchMoved(0, at(corner) + away * reach);
+        const engine::DrawList& now = frame();
+        long changed = 0;
+        for (const engine::PixelBox& box : engine::changedAreas(shown, now))
+            changed += long{box.width()} * box.height();
+        // The box around the whole line, from the point to the finger.
+        const float side = reach / std::sqrt(2.f) * shown.pixelsPerUnit;
+        EXPECT_LT(static_cast<float>(changed), side * side / 2) << reach;
+        shown = now;
+    }
+    input().touchEnded(0, at(corner) + away * 420.f);
+}
+
 TEST_F(Unicursal, TheUndoTabLeavesTheScreenWhollyOnceTheLevelIsWon) {
     open(game(), kFirst + 1);
     const auto undoBounds = [&] {

@@ -32,12 +32,16 @@ void describe(GlProgram::Attribute attribute, int components, GLenum type, size_
 struct VertexRun {
     int first = 0;
     int count = 0;
+    /// What its triangles read, as `PartWithin::reads`, and whether they are tinted.
+    unsigned reads = 0;
+    bool tinted = false;
 };
 
 /// What of a batch may touch pixels of an area.
 struct PartWithin {
     /// The runs of its triangles, in their order; a few triangles outside the area are kept between two runs rather
-    /// than starting another draw call for them.
+    /// than starting another draw call for them. Where a batch reads two textures, a run reads one of them where it
+    /// can: triangles that read the other start a run of their own.
     std::vector<VertexRun> runs;
     /// What the triangles that touch the area read: bit `slot` for a texture of the batch, and the bit after the
     /// last slot for plain fills.
@@ -70,16 +74,22 @@ PartWithin partWithin(const DrawList& list, const Batch& batch, const PixelBox& 
     for (int first = batch.firstVertex; first + 3 <= end; first += 3) {
         const Vertex* corner = &list.vertices[static_cast<size_t>(first)];
         if (!touches(corner)) continue;
-        part.reads |= reads(*corner);
-        part.tinted = part.tinted || !(untinted(corner[0]) && untinted(corner[1]) && untinted(corner[2]));
-        if (!runs.empty() && first - (runs.back().first + runs.back().count) <= kJoinedGap) {
+        const unsigned read = reads(*corner);
+        const bool tinted = !(untinted(corner[0]) && untinted(corner[1]) && untinted(corner[2]));
+        part.reads |= read;
+        part.tinted = part.tinted || tinted;
+        if (!runs.empty() && first - (runs.back().first + runs.back().count) <= kJoinedGap &&
+            (batch.textureCount < 2 || runs.back().reads == read)) {
             runs.back().count = first + 3 - runs.back().first;
+            runs.back().tinted = runs.back().tinted || tinted;
         } else {
-            runs.push_back({first, 3});
+            runs.push_back({first, 3, read, tinted});
         }
     }
-    if (runs.size() > kMostRuns)
-        runs = {{runs.front().first, runs.back().first + runs.back().count - runs.front().first}};
+    if (runs.size() > kMostRuns) {
+        runs = {
+            {runs.front().first, runs.back().first + runs.back().count - runs.front().first, part.reads, part.tinted}};
+    }
     return part;
 }
 
@@ -589,6 +599,15 @@ private:
     /// Draws the triangles of `batch`, or only its `part` within the scissor's box when that is given.
     void drawBatch(const DrawList& list, const Batch& batch, std::optional<float> alphaThreshold,
                    const PartWithin* part = nullptr) {
+        // Where the area holds triangles of both textures in runs apart, as a line drawn under a board's pictures,
+        // each run is drawn as a batch of the one it reads.
+        if (part && part->runs.size() > 1 && batch.textureCount > 1 && !soleTexture(part->reads)) {
+            for (const VertexRun& run : part->runs) {
+                const PartWithin one{{run}, run.reads, run.tinted};
+                drawBatch(list, batch, alphaThreshold, &one);
+            }
+            return;
+        }
         // A software rasteriser shades a pixel of a batch of two textures at more cost than one of one, read or not,
         // so an area in which the batch reads one of them, as a small box of a drag often is, is drawn as a batch of
         // that one: the same reads, and the same pixels.
