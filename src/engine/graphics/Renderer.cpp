@@ -1,10 +1,8 @@
 #include "engine/graphics/Renderer.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <limits>
-#include <tuple>
 #include <utility>
 
 #include <glm/common.hpp>
@@ -17,10 +15,6 @@
 
 namespace engine {
 namespace {
-
-/// A picture drawn over fewer pixels is drawn whole, clear corners and all: they would cost less than the triangles
-/// that leave them out.
-constexpr float kLeastPixelsWithoutCorners = 128 * 128;
 
 Premultiplied premultiplied(Color color, Blend blend = Blend::Normal) {
     // Most colours are opaque, which they stay.
@@ -250,42 +244,8 @@ void Renderer::drawFrame(const Affine& world, const SpriteFrame& frame, const Re
     if (!frame) return;
     const Vec2 stretch = rect.size().corner() / frame.size.corner();
     const Vec2 origin = rect.origin() + frame.trimmed.origin() * stretch;
-    const Rect drawn{origin.x, origin.y, frame.trimmed.width * stretch.x, frame.trimmed.height * stretch.y};
-    if (frame.outlineCorners < 3) {
-        drawQuad(world, drawn, frame.texture.get(), frame.uvBottomLeft, frame.uvTopRight, color, blend);
-        return;
-    }
-    // The clear corners are left out where they hold enough pixels to pay for the triangles that this adds: they would
-    // blend nothing over what lies beneath, at the cost of every pixel.
-    const Affine toPixels = m_view * world;
-    const float pixels = std::abs((toPixels.a * toPixels.d - toPixels.b * toPixels.c) * drawn.width * drawn.height);
-    if (pixels < kLeastPixelsWithoutCorners) {
-        drawQuad(world, drawn, frame.texture.get(), frame.uvBottomLeft, frame.uvTopRight, color, blend);
-        return;
-    }
-    color = color * m_current.tint;
-    if (color.a == 0) return;
-    const Premultiplied tint = premultiplied(color, blend);
-    std::array<Vertex, std::tuple_size_v<decltype(frame.outline)>> corners{};
-    Vec2 low(std::numeric_limits<float>::max());
-    Vec2 high = -low;
-    for (int index = 0; index < frame.outlineCorners; ++index) {
-        const Vec2 share = frame.outline[index];
-        const Vec2 point = toPixels.apply(drawn.origin() + share * drawn.size().corner());
-        const Vec2 uv = frame.uvBottomLeft + share * (frame.uvTopRight - frame.uvBottomLeft);
-        low = glm::min(low, point);
-        high = glm::max(high, point);
-        corners[index] = {point.x, point.y, uv.x, uv.y, tint};
-    }
-    const PixelBox bounds = visiblePart(low, high);
-    if (bounds.empty()) return;
-    const size_t first = m_vertices.size();
-    for (int index = 2; index < frame.outlineCorners; ++index) {
-        m_vertices.push_back(corners[0]);
-        m_vertices.push_back(corners[index - 1]);
-        m_vertices.push_back(corners[index]);
-    }
-    commit(frame.texture.get(), first, bounds);
+    drawQuad(world, {origin.x, origin.y, frame.trimmed.width * stretch.x, frame.trimmed.height * stretch.y},
+             frame.texture.get(), frame.uvBottomLeft, frame.uvTopRight, color, blend);
 }
 
 void Renderer::drawQuad(const Affine& world, const Rect& rect, Texture* texture, Vec2 uvBottomLeft, Vec2 uvTopRight,

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <memory>
 
 #include "base/Geometry.h"
@@ -32,11 +31,6 @@ struct SpriteFrame {
     Rect trimmed;
     /// What a NineSlice uses unless it is told otherwise.
     Insets insets;
-    /// Where the corners of `trimmed` are clear, the corners of the part of it that is drawn, as shares of `trimmed`
-    /// from its bottom left, in order around it; beyond them every pixel that filtering reads is clear. With fewer
-    /// than three, all of `trimmed` is drawn.
-    std::array<Vec2, 8> outline{};
-    int outlineCorners = 0;
 
     /// All of a texture.
     static SpriteFrame whole(std::shared_ptr<Texture> texture);
@@ -45,9 +39,6 @@ struct SpriteFrame {
     bool operator==(const SpriteFrame&) const = default;
     /// The texture coordinates of a point of the picture, given from its bottom left.
     Vec2 uvAt(Vec2 point) const;
-    /// Leaves out the clear corners of `trimmed`: each reaches as far as given along its diagonal, in pixels of the
-    /// texture measured across and down together, from the top left clockwise.
-    void cutCorners(const std::array<float, 4>& reach);
 };
 
 }  // namespace engine

@@ -1,6 +1,5 @@
 #include "engine/graphics/SpriteFrameCache.h"
 
-#include <algorithm>
 #include <functional>
 
 #include "base/FileIO.h"
@@ -15,8 +14,6 @@ namespace {
 constexpr std::string_view kIndexAsset = "sheets.index";
 constexpr size_t kFrameNumbers = 8;
 constexpr size_t kInsetNumbers = 4;
-/// The reach of each clear corner of a frame, in a record of its own after the frame's.
-constexpr size_t kCutNumbers = 4;
 /// A sheet is a short list of frames; one from outside that is larger is no sheet.
 constexpr std::size_t kLargestOutsideSheet = 1 << 20;
 
@@ -72,9 +69,7 @@ size_t frameNumbersOf(const Record& record) {
 }
 
 Status addRecord(const Record& record, Page& page, Sheet& sheet, const TextureFinder& findTexture) {
-    const size_t count = record.keyword == "texture" ? 1
-                         : record.keyword == "cut"   ? kCutNumbers
-                                                     : frameNumbersOf(record);
+    const size_t count = record.keyword == "texture" ? 1 : frameNumbersOf(record);
     if (record.words.size() <= count) return fail("a record needs its name and {} numbers", count);
     const Result<std::vector<float>> numbers = record.numbers(record.words.size() - count);
     if (!numbers) return numbers.failure();
@@ -85,13 +80,7 @@ Status addRecord(const Record& record, Page& page, Sheet& sheet, const TextureFi
         page = {*texture, numbers->front()};
         return page.texture ? Status() : fail("its texture cannot be read");
     }
-    if (record.keyword == "cut") {
-        const auto frame = std::ranges::find(sheet, name, &Sheet::value_type::first);
-        if (frame == sheet.end()) return fail("the corners of {}, which is no frame before them", name);
-        frame->second.cutCorners({(*numbers)[0], (*numbers)[1], (*numbers)[2], (*numbers)[3]});
-        return {};
-    }
-    if (record.keyword != "frame") return fail("neither a texture with its scale, a frame nor a frame's corners");
+    if (record.keyword != "frame") return fail("neither a texture with its scale nor a frame");
     const Result<SpriteFrame> frame = frameOf(page, *numbers);
     if (!frame) return frame.failure();
     sheet.emplace_back(name, *frame);

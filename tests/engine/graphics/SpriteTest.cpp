@@ -1,6 +1,5 @@
 #include <zlib.h>
 
-#include "engine/graphics/ColorRect.h"
 #include "engine/graphics/NineSlice.h"
 #include "engine/graphics/PixelTest.h"
 #include "engine/graphics/RadialProgress.h"
@@ -122,62 +121,6 @@ TEST_F(SpriteTest, OnePixelTilesNeitherBleedNorLeaveSeams) {
     }
 }
 
-TEST_F(SpriteTest, APictureDrawnWithoutItsClearCornersShowsWhatTheWholeOneShows) {
-    // Painted in its top left part only, in colours that change from pixel to pixel, so that filtering matters.
-    constexpr int kPage = 400;
-    Image page(kPage, kPage);
-    for (int row = 0; row < kPage; ++row) {
-        for (int column = 0; column + row <= 340; ++column)
-            page.at(column, row) =
-                Color::rgb(column * 255 / kPage, row * 255 / kPage, (column / 3 + row / 3) % 2 * 200);
-    }
-    writeAsset("page.png", page);
-    // The bottom right corner is clear for 450 pixels across and down, the others for none.
-    writeAsset("s.plist",
-               "texture page.png 1\nframe whole 0 0 400 400 0 0 400 400\nframe cut 0 0 400 400 0 0 400 400\n"
-               "cut cut 0 0 440 0\nframe deep 0 0 400 400 0 0 400 400\ncut deep 0 0 560 0\n");
-    spriteFrames().addSheet("s.plist");
-    add(ColorRect::create(Color::rgb(90, 90, 90), {kSide, kSide}), {kSide / 2, kSide / 2});
-    std::vector<Sprite*> sprites;
-    // Some large enough to be drawn without the corners, one at less than half its size, read from a halved copy.
-    const struct {
-        Vec2 at;
-        float scale;
-        float rotation;
-        bool flipped;
-    } placed[] = {{{60, 60}, 0.45f, 0, false},
-                  {{140, 60}, 0.8f, 30, false},
-                  {{60, 140}, 0.6f, -70, true},
-                  {{140, 140}, 0.1f, 200, false}};
-    for (const auto& [at, scale, rotation, flipped] : placed) {
-        Sprite* sprite = add(Sprite::create("whole"), at);
-        sprite->setScale(scale);
-        sprite->setRotation(rotation);
-        sprite->setFlipped(flipped);
-        sprite->setOpacity(200);
-        sprites.push_back(sprite);
-    }
-    shoot();
-    const Image whole = m_shot;
-    for (Sprite* sprite : sprites) sprite->setPicture("cut");
-    // The triangles that leave the corners out interpolate the texture's coordinates from other corners, which may
-    // round a filtered pixel the other way, by a level.
-    const auto largestDifference = [&] {
-        int largest = 0;
-        for (size_t index = 0; index < whole.pixels().size(); ++index) {
-            const Color a = m_shot.pixels()[index], b = whole.pixels()[index];
-            largest = std::max({largest, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
-        }
-        return largest;
-    };
-    shoot();
-    EXPECT_LE(largestDifference(), 1);
-    // A cut that reaches into the painted part shows.
-    for (Sprite* sprite : sprites) sprite->setPicture("deep");
-    shoot();
-    EXPECT_GT(largestDifference(), 50);
-}
-
 TEST_F(SpriteTest, SixteenBitTexturesKeepTheirChannelsInCoarserSteps) {
     writeAsset("odd.png", Image(33, 33, Color::rgb(250, 110, 8)));
     textures().setFormat(Texture::Format::Rgba4444);
@@ -219,8 +162,7 @@ TEST_F(SpriteTest, MissingAndDamagedPicturesAreLoggedByNameAndShowNothing) {
 TEST_F(SpriteTest, ADamagedSheetAddsNothingAndNamesItsLine) {
     writeAsset("page.png", quarters(8));
     for (const char* line : {"frame bad 0 0 9 4 0 0 9 4", "frame bad 0 0 4", "frame bad 0 0 4 4 0 0 4 x", "frame",
-                             "frame bad 0 0 4 4 0 0 0 4", "texture page.png 0", "texture", "picture 1",
-                             "cut elsewhere 1 1 1 1", "cut good 1 1 1"}) {
+                             "frame bad 0 0 4 4 0 0 0 4", "texture page.png 0", "texture", "picture 1"}) {
         writeAsset("s.plist", std::string("texture page.png 1\nframe good 0 0 4 4 0 0 4 4\n") + line);
         const LogCapture log;
         EXPECT_FALSE(spriteFrames().addSheet("s.plist")) << line;

@@ -82,30 +82,6 @@ Bitmap::Box Bitmap::paintedBox() const {
     return {left, top, right - left + 1, bottom - top + 1};
 }
 
-std::array<int, 4> Bitmap::clearCorners() const {
-    // A painted pixel is kept with this many pixels around it: filtering reads a pixel's neighbours, and a picture
-    // drawn at less than half its size is read from a copy of half the size, whose pixels each hold two of these and
-    // read their own neighbours in turn.
-    constexpr int kKept = 4;
-    std::array<int, 4> reach{m_width + m_height, m_width + m_height, m_width + m_height, m_width + m_height};
-    bool painted = false;
-    for (int row = 0; row < m_height; ++row) {
-        for (int column = 0; column < m_width; ++column) {
-            if (m_pixels[std::size_t(row) * m_width + column] == 0) continue;
-            painted = true;
-            const int fromLeft = column - kKept, fromRight = m_width - column - 1 - kKept;
-            const int fromTop = row - kKept, fromBottom = m_height - row - 1 - kKept;
-            reach[0] = std::min(reach[0], fromLeft + fromTop);
-            reach[1] = std::min(reach[1], fromRight + fromTop);
-            reach[2] = std::min(reach[2], fromRight + fromBottom);
-            reach[3] = std::min(reach[3], fromLeft + fromBottom);
-        }
-    }
-    if (!painted) return {};
-    for (int& each : reach) each = std::max(each, 0);
-    return reach;
-}
-
 Bitmap Bitmap::cropped(const Box& box) const {
     Bitmap part(box.width, box.height);
     for (int row = 0; row < box.height; ++row) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -26,10 +25,6 @@ public:
     /// filtering at its edges reads what it would read in the whole bitmap. All of it when nothing is painted.
     Box paintedBox() const;
     Bitmap cropped(const Box& box) const;
-    /// How far the clear part of each corner reaches along its diagonal, in pixels from the corner measured across and
-    /// down together: top left, top right, bottom right, bottom left. A few pixels are kept around what is painted, so
-    /// that nothing cut off is ever read by filtering. None when nothing is painted.
-    std::array<int, 4> clearCorners() const;
 
     /// Copies `picture` to (x, y) and repeats its edge for `border` pixels around it, so that filtering finds nothing
     /// else there.

@@ -1,7 +1,6 @@
 #include "assetc/art/Sheet.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <map>
 
@@ -17,9 +16,6 @@ namespace {
 
 constexpr int kPageSide = 2048;
 constexpr int kBorder = 2;
-/// A picture's clear corners are cut off if they hold at least this many pixels, and this part of its box.
-constexpr int kLeastSparedPixels = 1024;
-constexpr int kLeastSparedShare = 8;
 
 /// A frame's room on a page; `id` is its index among the sheet's frames.
 using Cell = stbrp_rect;
@@ -57,24 +53,14 @@ Bitmap drawPage(const std::vector<Cell>& cells, const std::vector<Bitmap>& bitma
     return page;
 }
 
-/// `kept` is the part of the frame's bitmap that the page holds, `held` its pixels there.
-std::string frameLines(const Drawing& frame, const Cell& cell, const Bitmap::Box& kept, const Bitmap& held) {
+/// `kept` is the part of the frame's bitmap that the page holds.
+std::string frameLines(const Drawing& frame, const Cell& cell, const Bitmap::Box& kept) {
     std::string place = fmt::format("{} {} {} {} {} {} {} {}", cell.x + kBorder, cell.y + kBorder, cell.w - 2 * kBorder,
                                     cell.h - 2 * kBorder, static_cast<float>(kept.x) / frame.density,
                                     static_cast<float>(kept.y) / frame.density, frame.size.width, frame.size.height);
     if (frame.slice) place += fmt::format(" {}", fmt::join(*frame.slice, " "));
     std::string lines;
-    // Where the corners are clear, the picture is drawn without them, if that spares enough pixels for the triangles
-    // that it adds, each of which costs some set-up wherever it is drawn.
-    const std::array<int, 4> clear = held.clearCorners();
-    const int side = std::min(held.width(), held.height());
-    int spared = 0;
-    for (const int reach : clear) spared += std::min(reach, side) * std::min(reach, side) / 2;
-    const bool cut = spared >= kLeastSparedPixels && spared * kLeastSparedShare >= held.width() * held.height();
-    for (const std::string& name : frame.names) {
-        lines += fmt::format("frame {} {}\n", name, place);
-        if (cut) lines += fmt::format("cut {} {}\n", name, fmt::join(clear, " "));
-    }
+    for (const std::string& name : frame.names) lines += fmt::format("frame {} {}\n", name, place);
     return lines;
 }
 
@@ -104,8 +90,7 @@ std::vector<Output> packSheet(const std::string& name, const std::vector<Drawing
                 outputs.empty() ? stem + ".png" : fmt::format("{}-{}.png", stem, outputs.size() + 1);
             outputs.push_back({page, drawPage(cells, bitmaps).png(density)});
             listing += fmt::format("texture {} {}\n", page, density);
-            for (const Cell& cell : cells)
-                listing += frameLines(frames[cell.id], cell, kept[cell.id], bitmaps[cell.id]);
+            for (const Cell& cell : cells) listing += frameLines(frames[cell.id], cell, kept[cell.id]);
         }
     }
     outputs.push_back({name, listing});
