@@ -110,11 +110,16 @@ struct SlicesRun {
         }
     }
 
-    /// What changed since the frame before, recorded again apart from the measured frames.
-    void countPixels() {
+    /// What changed since the frame before, recorded again apart from the measured frames; each box printed when
+    /// `print`.
+    void countPixels(bool print) {
         const engine::DrawList& list = driver.host().recordFrame();
-        for (const engine::PixelBox& box : engine::changedAreas(shown, list))
+        std::string boxes;
+        for (const engine::PixelBox& box : engine::changedAreas(shown, list)) {
             pixels += std::int64_t{box.width()} * box.height();
+            boxes += fmt::format(" {}x{} at {},{}", box.width(), box.height(), box.left, box.bottom);
+        }
+        if (print) fmt::print("frame {}:{}\n", tick, boxes);
         shown = list;
     }
 
@@ -136,8 +141,9 @@ struct SlicesRun {
     run.frame();
 }
 
-/// Plays a whole run of Pie Slices, or `frames` ticks of it, and says what its frames painted.
-int playSlices(int frames) {
+/// Plays a whole run of Pie Slices, or `frames` ticks of it, and says what its frames painted; each frame's boxes too
+/// when `boxes`.
+int playSlices(int frames, bool boxes) {
     const TempFolder folder;
     drive::Driver driver({.dataDir = folder / "data"});
     driver.home();
@@ -157,7 +163,7 @@ int playSlices(int frames) {
     int ticks = 0;
     for (; ticks < frames && !run.ended(); ++ticks) {
         measuredFrame(run);
-        run.countPixels();
+        run.countPixels(boxes);
     }
     const double drawn = std::max(run.drawn, 1);
     fmt::print(
@@ -194,7 +200,7 @@ int main(int argc, char** argv) {
                  "Compares each measured frame of a drag, and the frames after the finger lifts, with a whole repaint");
     cli.add_option("--shots", shots, "Writes a picture of each measured frame of a drag into this folder");
     CLI11_PARSE(cli, argc, argv);
-    if (game == minigames::kSlices) return playSlices(frames);
+    if (game == minigames::kSlices) return playSlices(frames, boxes);
 
     const GameInfo* info = findGameInfo(game);
     if (!info) {
