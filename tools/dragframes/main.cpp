@@ -95,6 +95,8 @@ struct SlicesRun {
     std::int64_t pixels = 0;
     engine::DrawList shown;
     std::optional<Vec2> finger;
+    /// Whether each frame's time is printed.
+    bool times = false;
 
     void frame() {
         engine::Input& input = engine::Stage::get().input();
@@ -107,6 +109,9 @@ struct SlicesRun {
             drawCalls += painted->drawCalls;
             recordMs += painted->recordMs;
             rasterMs += painted->rasterMs;
+            if (times)
+                fmt::print("tick {}: {:.2f} ms recording, {:.2f} ms drawing\n", tick, painted->recordMs,
+                           painted->rasterMs);
         }
     }
 
@@ -142,8 +147,8 @@ struct SlicesRun {
 }
 
 /// Plays a whole run of Pie Slices, or `frames` ticks of it, and says what its frames painted; each frame's boxes too
-/// when `boxes`.
-int playSlices(int frames, bool boxes) {
+/// when `boxes`, and its time when `times`.
+int playSlices(int frames, bool boxes, bool times) {
     const TempFolder folder;
     drive::Driver driver({.dataDir = folder / "data"});
     driver.home();
@@ -155,6 +160,7 @@ int playSlices(int frames, bool boxes) {
         ground->addChild(minigames::createSubGame(minigames::kSlices), game.hostZ));
     if (!layer) return 1;
     SlicesRun run{driver, *layer};
+    run.times = times;
     for (int i = 0; i < 60; ++i) {
         driver.host().tick();
         (void)driver.host().drawFrame();
@@ -200,7 +206,7 @@ int main(int argc, char** argv) {
                  "Compares each measured frame of a drag, and the frames after the finger lifts, with a whole repaint");
     cli.add_option("--shots", shots, "Writes a picture of each measured frame of a drag into this folder");
     CLI11_PARSE(cli, argc, argv);
-    if (game == minigames::kSlices) return playSlices(frames, boxes);
+    if (game == minigames::kSlices) return playSlices(frames, boxes, times);
 
     const GameInfo* info = findGameInfo(game);
     if (!info) {
