@@ -95,6 +95,8 @@ struct SlicesRun {
     std::int64_t pixels = 0;
     engine::DrawList shown;
     std::optional<Vec2> finger;
+    /// Whether each frame's time is printed.
+    bool times = false;
 
     void frame() {
         engine::Input& input = engine::Stage::get().input();
@@ -107,14 +109,22 @@ struct SlicesRun {
             drawCalls += painted->drawCalls;
             recordMs += painted->recordMs;
             rasterMs += painted->rasterMs;
+            if (times)
+                fmt::print("tick {}: {:.2f} ms recording, {:.2f} ms drawing\n", tick, painted->recordMs,
+                           painted->rasterMs);
         }
     }
 
-    /// What changed since the frame before, recorded again apart from the measured frames.
-    void countPixels() {
+    /// What changed since the frame before, recorded again apart from the measured frames; each box printed when
+    /// `print`.
+    void countPixels(bool print) {
         const engine::DrawList& list = driver.host().recordFrame();
-        for (const engine::PixelBox& box : engine::changedAreas(shown, list))
+        std::string boxes;
+        for (const engine::PixelBox& box : engine::changedAreas(shown, list)) {
             pixels += std::int64_t{box.width()} * box.height();
+            boxes += fmt::format(" {}x{} at {},{}", box.width(), box.height(), box.left, box.bottom);
+        }
+        if (print) fmt::print("frame {}:{}\n", tick, boxes);
         shown = list;
     }
 
@@ -136,8 +146,9 @@ struct SlicesRun {
     run.frame();
 }
 
-/// Plays a whole run of Pie Slices, or `frames` ticks of it, and says what its frames painted.
-int playSlices(int frames) {
+/// Plays a whole run of Pie Slices, or `frames` ticks of it, and says what its frames painted; each frame's boxes too
+/// when `boxes`, and its time when `times`.
+int playSlices(int frames, bool boxes, bool times) {
     const TempFolder folder;
     drive::Driver driver({.dataDir = folder / "data"});
     driver.home();
@@ -149,6 +160,7 @@ int playSlices(int frames) {
         ground->addChild(minigames::createSubGame(minigames::kSlices), game.hostZ));
     if (!layer) return 1;
     SlicesRun run{driver, *layer};
+    run.times = times;
     for (int i = 0; i < 60; ++i) {
         driver.host().tick();
         (void)driver.host().drawFrame();
@@ -157,7 +169,7 @@ int playSlices(int frames) {
     int ticks = 0;
     for (; ticks < frames && !run.ended(); ++ticks) {
         measuredFrame(run);
-        run.countPixels();
+        run.countPixels(boxes);
     }
     const double drawn = std::max(run.drawn, 1);
     fmt::print(
@@ -234,7 +246,7 @@ int main(int argc, char** argv) {
         ->expected(3);
     CLI11_PARSE(cli, argc, argv);
     if (!solve.empty()) return playSolve(game, solve, shots, check);
-    if (game == minigames::kSlices) return playSlices(frames);
+    if (game == minigames::kSlices) return playSlices(frames, boxes, times);
 
     const GameInfo* info = findGameInfo(game);
     if (!info) {
