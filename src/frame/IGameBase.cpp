@@ -15,6 +15,7 @@
 #include "engine/layout/Layout.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Stage.h"
+#include "engine/scene/TreeChanges.h"
 #include "frame/TutorialHand.h"
 #include "game_ui/common/Dressing.h"
 #include "platform/MySdkTool.h"
@@ -128,10 +129,19 @@ void IGameBase::initTutorial() {
 
 void IGameBase::fitLinesBeside(const std::function<float(Rect band)>& clearWidth) {
     std::erase_if(m_fittedLines, [](const FittedLine& fitted) { return !fitted.line; });
-    forEachNode([&](engine::Node& node) {
-        auto* line = dynamic_cast<engine::Label*>(&node);
+    // This runs in every tick, at rest too, and a board holds thousands of nodes but a few lines: they are looked
+    // for again only when a node has come or gone.
+    if (const std::uint64_t changes = engine::treeChanges(); changes != m_linesFoundAt) {
+        m_lines.clear();
+        forEachNode([&](engine::Node& node) {
+            if (auto* line = dynamic_cast<engine::Label*>(&node)) m_lines.emplace_back(line);
+        });
+        m_linesFoundAt = changes;
+    }
+    for (const engine::Weak<engine::Label>& each : m_lines) {
+        engine::Label* line = each.get();
         if (line && line->isShown() && line->box().width > 0) fitLine(*line, clearWidth);
-    });
+    }
 }
 
 void IGameBase::fitLine(engine::Label& line, const std::function<float(Rect band)>& clearWidth) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -236,6 +237,9 @@ private:
     std::optional<int> m_finger;
     int m_refusalsTold = 0;
     std::vector<FittedLine> m_fittedLines;
+    /// Every line of words below this node, as the walk found them while the tree had changed this often.
+    std::vector<engine::Weak<engine::Label>> m_lines;
+    std::optional<std::uint64_t> m_linesFoundAt;
 };
 
 /// The `create` of a puzzle row.

@@ -157,4 +157,22 @@ TEST_F(OfferBoxes, ALessonLineBesideThePresentsKeepsItsFullSize) {
     EXPECT_EQ(line->shownFontSize(), 60);
 }
 
+TEST_F(OfferBoxes, ALineThatComesLaterOverTheBoardGivesWayToThePresents) {
+    ASSERT_TRUE(game().home());
+    drive::offerPacks();
+    ASSERT_TRUE(game().open("weave-hint-offers"));
+    engine::Node* puzzle = game().find("puzzle");
+    const engine::Node* box = game().find("InGameLayer/newbox");
+    ASSERT_TRUE(puzzle && box && box->isShown());
+    // Ticks first, so that the lines already there have been found.
+    game().wait(0.5f);
+    const float width = engine::Stage::get().size().width;
+    engine::Label* line = puzzle->addChild(engine::Label::create("A notice that is much too long to pass", 60));
+    line->setBox({width, 80});
+    line->setPosition(puzzle->toLocal({width / 2, box->worldBounds().center().y}));
+    game().wait(0.1f);
+    EXPECT_LT(line->box().width, width);
+    EXPECT_FALSE(meetOnScreen(line->worldTransform().apply(line->textBounds()), box->worldBounds()));
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/scene/Node.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <map>
 
@@ -11,6 +12,7 @@
 #include "engine/scene/Notifications.h"
 #include "engine/scene/Schedule.h"
 #include "engine/scene/Stage.h"
+#include "engine/scene/TreeChanges.h"
 
 namespace engine {
 
@@ -21,6 +23,8 @@ struct Node::Extras {
 };
 
 namespace {
+
+std::atomic<std::uint64_t> g_treeChanges{0};
 
 /// Breadth first, so that a screen's own child wins over a namesake deep inside another.
 template <class Matches>
@@ -36,6 +40,10 @@ Node* findNearest(const Node& root, Matches matches) {
 }
 
 }  // namespace
+
+std::uint64_t treeChanges() {
+    return g_treeChanges.load(std::memory_order_relaxed);
+}
 
 Node::Node() = default;
 
@@ -55,6 +63,7 @@ void Node::adopt(Ref<Node> child, int z) {
         above->m_globalZBelow += child->m_globalZBelow;
     m_orderStale = m_orderStale || (!m_children.empty() && m_children.back()->m_z > z);
     m_children.push_back(child);
+    g_treeChanges.fetch_add(1, std::memory_order_relaxed);
     if (m_inScene) child->enter();
     markChanged();
 }
@@ -73,6 +82,7 @@ Ref<Node> Node::detach() {
     for (Node* above = m_parent; above && m_globalZBelow; above = above->m_parent)
         above->m_globalZBelow -= m_globalZBelow;
     std::erase(std::exchange(m_parent, nullptr)->m_children, this);
+    g_treeChanges.fetch_add(1, std::memory_order_relaxed);
     CallScope::releaseLater(self);
     exit();
     return self;
