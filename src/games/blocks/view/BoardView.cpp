@@ -191,7 +191,7 @@ void BoardView::settle(PieceId id) {
     moved.setRaised(false);
     moved.setZOrder(kMoving);
     moved.glideTo(pose, seconds, Ease::CubicOut);
-    moved.after(seconds, "landing", [this, &moved] { moved.setZOrder(kResting); });
+    moved.after(seconds, "landing", [&moved] { moved.setZOrder(kResting); });
     if (!place) return;
     for (BlocksItem* item : moved.items()) item->flash(seconds);
 }
