@@ -78,13 +78,7 @@ void BoardView::build() {
         m_previewDots.push_back(addChild(frame::skinSprite(kPreviewDot, m_layout.preview(id), {dot, dot}), kHoleZ));
     }
     m_preview = addChild(engine::Canvas::create(), kHoleZ);
-    // The first rope drawn is the first thing that moves: all beneath it changes only as the board does, so it is kept
-    // as one picture for the whole level. Kept only while a rope was held, the frames of a lift and of a letting go
-    // packed everything above it anew, and painted the bars' buttons again though nothing there had changed.
-    for (auto*& canvas : m_ropes) {
-        canvas = addChild(engine::Canvas::create(), kWaitingRopeZ);
-        canvas->setKeepsBackdrop(true);
-    }
+    for (auto*& canvas : m_ropes) canvas = addChild(engine::Canvas::create(), kWaitingRopeZ);
     m_swing = addChild(engine::Canvas::create(), kSwingZ);
     m_circles = addChild(engine::Node::create(), kCircleZ);
     m_flashes = addChild(engine::Node::create(), kCircleZ);
@@ -248,7 +242,15 @@ void BoardView::beckon(int line) {
     for (const int end : {rope.a, rope.b}) flash(m_layout.board(end), rope.rope, 1);
 }
 
+void BoardView::keepGroundStill(bool still) {
+    // The first rope drawn is the first thing that moves: all beneath it is painted from one kept picture.
+    for (engine::Canvas* rope : m_ropes) {
+        if (rope) rope->setKeepsBackdrop(still);
+    }
+}
+
 void BoardView::lift(const std::vector<int>& lines) {
+    keepGroundStill(true);
     m_circles->removeAllChildren();
     for (const int line : lines) addCircles(line);
 }
@@ -271,6 +273,7 @@ void BoardView::bend(const std::vector<Bend>& bends, const std::vector<Vec2>& ma
 }
 
 void BoardView::letGo() {
+    keepGroundStill(false);
     for (auto* marker : m_markers) marker->setVisible(false);
     m_highlight->setVisible(false);
     m_marks->removeAllChildren();

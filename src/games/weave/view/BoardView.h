@@ -51,6 +51,8 @@ public:
 
 private:
     void build();
+    /// Whether all beneath the ropes is kept as one picture, as it is while a rope is held.
+    void keepGroundStill(bool still);
     void drawRopes();
     void placePegs();
     void drawPreview();
