@@ -147,10 +147,6 @@ void RaycastLayer::buildBoard() {
     m_rays->setName("rays");
     m_stars = addChild(engine::Node::create(), kStars);
     m_stars->setName("stars");
-    // Beneath the carried block, the board changes only as a block is taken up or laid, so it is kept as one picture
-    // for the whole level. Kept only while a block was carried, the frames of a pick-up and of a drop packed
-    // everything above it anew, and painted the bars' buttons again though nothing there had changed.
-    addChild(engine::Node::create(), kDragged)->setKeepsBackdrop(true);
     m_dragImage = addChild(engine::Sprite::create(), kDragged);
     m_dragImage->setName("carried");
     m_dragImage->setVisible(false);
@@ -329,6 +325,8 @@ bool RaycastLayer::onTouchBegan(const engine::Touch& touch) {
     m_blocks[*taken]->getCopyImg(*m_dragImage);
     m_dragImage->setPosition(m_carry->boxAt(touch.position).center());
     m_dragImage->setVisible(true);
+    // While it is carried, the board beneath holds still and is painted from one kept picture.
+    m_dragImage->setKeepsBackdrop(true);
     markLessonCell(false);
     runtime().playEffectRaruzuMove();
     return true;
@@ -347,6 +345,7 @@ void RaycastLayer::showPreview(std::optional<int> cell) {
 void RaycastLayer::onTouchEnded(const engine::Touch& touch) {
     if (!m_held) return;
     const int block = *std::exchange(m_held, std::nullopt);
+    m_dragImage->setKeepsBackdrop(false);
     if (m_carry) m_dragImage->setPosition(m_carry->boxAt(touch.position).center());
     const std::optional<int> cell = cellAt(m_dragImage->position());
     showPreview(std::nullopt);
@@ -383,6 +382,7 @@ void RaycastLayer::onTouchCancelled(const engine::Touch& /*touch*/) {
 
 void RaycastLayer::letGo() {
     m_held.reset();
+    m_dragImage->setKeepsBackdrop(false);
     m_dragImage->stopAllActions();
     m_dragImage->setVisible(false);
     showPreview(std::nullopt);

@@ -143,10 +143,6 @@ void TangramLayer::build() {
     m_lines = addChild(engine::Canvas::create(), kLines);
     m_preview = addChild(engine::Canvas::create(), kPreview);
     m_preview->setName("preview");
-    // All beneath the preview changes only where a piece leaves or lands, so it is kept as one picture for the whole
-    // level. Kept only while a piece was held, the frames of a pick-up and of a drop packed everything above it anew,
-    // and painted the bars' buttons again though nothing there had changed.
-    m_preview->setKeepsBackdrop(true);
 
     for (int piece = 0; piece < std::ssize(m_board->pieces); ++piece) {
         engine::Ref<PieceView> view = engine::make<PieceView>();
@@ -321,6 +317,7 @@ bool TangramLayer::onTouchBegan(const engine::Touch& touch) {
     view.setScale(1);
     view.setPosition(m_held->corner);
     view.takePicture();
+    keepBoardStill(true);
     runtime().playEffectBlocksChoose();
     showPreview();
     return true;
@@ -365,10 +362,16 @@ void TangramLayer::showPreview() {
     }
 }
 
+void TangramLayer::keepBoardStill(bool still) {
+    // While a piece is held, all beneath the preview holds still and is painted from one kept picture.
+    if (m_preview) m_preview->setKeepsBackdrop(still);
+}
+
 void TangramLayer::onTouchEnded(const engine::Touch& /*touch*/) {
     stopCarrying();
     const std::optional<Held> held = std::exchange(m_held, std::nullopt);
     if (!held) return;
+    keepBoardStill(false);
     const Vec2 cells = (held->corner - m_origin) / m_cell;
     const Drop drop = m_puzzle->drop(held->piece, cells.x, cells.y, kDropMargin / m_cell);
     if (m_ifTutorial) {
@@ -399,6 +402,7 @@ void TangramLayer::onTouchCancelled(const engine::Touch& /*touch*/) {
 void TangramLayer::endMove() {
     stopCarrying();
     if (!std::exchange(m_held, std::nullopt)) return;
+    keepBoardStill(false);
     show();
     if (m_ifTutorial) tutorial();
 }

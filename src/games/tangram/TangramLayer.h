@@ -92,6 +92,8 @@ private:
     /// Takes the picture of the next piece that a finger may lift and has none, one a frame, so that a lift does not
     /// wait for its picture.
     void takeNextPicture();
+    /// Whether the board beneath the preview is kept as one picture, as it is while a piece is held.
+    void keepBoardStill(bool still);
     void showWood();
     void paintPiece(int piece);
     std::vector<std::vector<Vec2>> polygonsOf(int piece) const;

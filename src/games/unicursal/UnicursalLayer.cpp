@@ -117,10 +117,6 @@ void UnicursalLayer::build() {
         m_points.push_back(item);
     }
     m_finger = addChild(engine::Canvas::create(), kFinger);
-    // The lines and the ground beneath the finger's line change only as a line is drawn or undone, so they are kept
-    // as one picture for the whole level. Kept only while the finger drew, the frames in which it came down and lifted
-    // packed everything above anew, and painted the bars' buttons again though nothing there had changed.
-    m_finger->setKeepsBackdrop(true);
     m_fingerMark = addChild(frame::skinSprite("moveline_star", {0, 0}, {m_pointSize, m_pointSize}), kFingerMark);
     m_fingerMark->setVisible(false);
     buildUndoButton();
@@ -207,6 +203,8 @@ void UnicursalLayer::show() {
 }
 
 void UnicursalLayer::drawFinger(Vec2 at) {
+    // While the finger draws, the lines and the ground beneath it hold still and are painted from one picture.
+    m_finger->setKeepsBackdrop(true);
     m_finger->clear();
     if (!m_puzzle->started()) return;
     m_fingerMark->setPosition(at);
@@ -234,6 +232,7 @@ void UnicursalLayer::drawFinger(Vec2 at) {
 
 void UnicursalLayer::clearBeyondLine() {
     if (!m_finger) return;
+    m_finger->setKeepsBackdrop(false);
     m_finger->clear();
     m_fingerMark->setVisible(false);
 }
