@@ -414,6 +414,55 @@ TEST_F(Blocks, EachFrameOfADragPaintsWhatAWholeRepaintPaints) {
     input().touchEnded(0, finger);
 }
 
+TEST_F(Blocks, APickUpAndADropRepaintNothingBeyondTheBoardAndTheTray) {
+    // The bars around the board do not change as a piece is taken up and let go, so no frame paints them again.
+    ASSERT_TRUE(game().home());
+    openLevel(game(), kGame, kGiant);
+    game().wait(1);
+    engine::HeadlessHost& host = game().host();
+    const auto frame = [&host]() -> const engine::DrawList& {
+        host.tick();
+        EXPECT_TRUE(host.drawFrame());
+        return host.recordFrame();
+    };
+    engine::DrawList shown = frame();
+    const Rect board = screen().layout().boardBox(), tray = screen().layout().trayBar();
+    const Vec2 low = screen().toWorld(glm::min(board.origin(), tray.origin())) * shown.pixelsPerUnit;
+    const Vec2 high =
+        screen().toWorld(glm::max(board.origin() + board.size().corner(), tray.origin() + tray.size().corner())) *
+        shown.pixelsPerUnit;
+    // The pixels changed outside the board and the tray. The bars' buttons alone are some 35,000 of them; a mark that
+    // the bar shows of the move may change.
+    const auto paintedBeyond = [&](const engine::DrawList& now) {
+        long outside = 0;
+        for (const engine::PixelBox& box : engine::changedAreas(shown, now)) {
+            const long inX =
+                std::max(0L, std::min<long>(box.right, lround(high.x)) - std::max<long>(box.left, lround(low.x)));
+            const long inY =
+                std::max(0L, std::min<long>(box.top, lround(high.y)) - std::max<long>(box.bottom, lround(low.y)));
+            outside += long{box.width()} * box.height() - inX * inY;
+        }
+        return outside;
+    };
+    constexpr long kBarMark = 2000;
+    const PieceId id = puzzle().level().tray.front();
+    const Drag drag = dragFor(puzzle(), screen().layout(), id, Cell{0, 0});
+    const Vec2 from = screen().toWorld(drag.from);
+    input().touchBegan(0, from);
+    const engine::DrawList& pickUp = frame();
+    EXPECT_LT(paintedBeyond(pickUp), kBarMark) << "as the finger comes down";
+    shown = pickUp;
+    input().touchMoved(0, from + Vec2(12, 30));
+    shown = frame();
+    input().touchEnded(0, from + Vec2(12, 30));
+    // Back to the tray, and at rest.
+    for (int i = 0; i < 30; ++i) {
+        const engine::DrawList& now = frame();
+        EXPECT_LT(paintedBeyond(now), kBarMark) << "frame " << i << " after the finger lifts";
+        shown = now;
+    }
+}
+
 TEST_F(Blocks, ACarriedPieceShowsACellAsOnePictureThatLooksAsItsLayersDo) {
     ASSERT_TRUE(game().home());
     openLevel(game(), kGame, kGiant);

@@ -59,6 +59,7 @@ bool BoardView::init() {
     refreshSkin();
     showTranslucency();
     showStars(0);
+    keepBoardStill();
     return true;
 }
 
@@ -130,7 +131,6 @@ void BoardView::lift(PieceId id, const Pose& carried, bool translucent) {
     PieceView& raised = piece(id);
     raised.cancel("landing");
     raised.setZOrder(kMoving);
-    keepBoardStill(true);
     raised.setRaised(true);
     raised.glideTo(carried, kLiftSeconds, Ease::CubicOut);
     for (BlocksItem* item : raised.items()) item->setIfTouming(translucent);
@@ -160,13 +160,15 @@ void BoardView::showLanding(PieceId id) {
     showPreview(place ? m_puzzle.preview(id, *place) : Cells{}, colorOf(m_puzzle.level(), id), piece(id).previewFace());
 }
 
-void BoardView::keepBoardStill(bool still) {
+void BoardView::keepBoardStill() {
     if (!m_previews) return;
-    // The board beneath the previews holds still while a piece moves over it. Where no preview can lie under a piece
-    // or a mark, the resting pieces are kept with it.
-    const bool overPieces = still && m_puzzle.level().rules().layers == 1 && !child("marks");
+    // The board beneath the previews changes only where a piece lands or leaves, so it is kept as one picture for the
+    // whole level. Kept only while a piece was carried, the frames of a pick-up and of a landing packed everything
+    // above it anew, and painted the bars' buttons again though nothing there had changed. Where no preview can lie
+    // under a piece or a mark, the resting pieces are kept with it.
+    const bool overPieces = m_puzzle.level().rules().layers == 1 && !child("marks");
     m_previews->setZOrder(overPieces ? kPreviewsOverPieces : kPreviews);
-    m_previews->setKeepsBackdrop(still);
+    m_previews->setKeepsBackdrop(true);
 }
 
 void BoardView::showPuzzle() {
@@ -189,10 +191,7 @@ void BoardView::settle(PieceId id) {
     moved.setRaised(false);
     moved.setZOrder(kMoving);
     moved.glideTo(pose, seconds, Ease::CubicOut);
-    moved.after(seconds, "landing", [this, &moved] {
-        moved.setZOrder(kResting);
-        if (!m_raised) keepBoardStill(false);
-    });
+    moved.after(seconds, "landing", [&moved] { moved.setZOrder(kResting); });
     if (!place) return;
     for (BlocksItem* item : moved.items()) item->flash(seconds);
 }
@@ -254,6 +253,7 @@ engine::Ref<engine::Node> BoardView::addTargetMarks(PieceId id) {
     }
     marks->run(act::blink(1));
     addChild(marks, layered ? kStars : kMarks);
+    keepBoardStill();
     return marks;
 }
 

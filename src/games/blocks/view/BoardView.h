@@ -35,8 +35,8 @@ private:
     void addGround(const std::string& picture, Vec2 position, Vec2 anchor, bool flipped, bool withLip);
     void addPieces();
 
-    /// Whether the board beneath the previews is kept as one picture, as it is while a piece is carried.
-    void keepBoardStill(bool still);
+    /// Keeps the board beneath the previews as one picture, with the resting pieces where the marks allow.
+    void keepBoardStill();
     /// The carried piece has not moved for a moment.
     void holdStill();
     /// Previews the cells where the piece would land.
