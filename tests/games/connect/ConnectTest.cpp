@@ -227,6 +227,22 @@ struct Package {
     int largestSize;
 };
 
+/// How many nodes of the running scene ask for a kept picture beneath them.
+int nodesKeepingBackdrop(const engine::Node& node) {
+    int keeping = node.keepsBackdrop() ? 1 : 0;
+    for (const engine::Ref<engine::Node>& child : node.children()) keeping += nodesKeepingBackdrop(*child);
+    return keeping;
+}
+
+TEST_F(Connect, TheBoardKeepsItsPictureBeneathThePathsWhilePlayedAndLetsItGoOnceSolved) {
+    ASSERT_TRUE(game().level("FLOW", 1, 8, 149));
+    EXPECT_EQ(nodesKeepingBackdrop(*engine::Stage::get().scene()), 1) << "kept from the start, for every stroke";
+    swipe(answer().front());
+    EXPECT_EQ(nodesKeepingBackdrop(*engine::Stage::get().scene()), 1) << "kept between strokes";
+    ASSERT_TRUE(game().solve());
+    EXPECT_EQ(nodesKeepingBackdrop(*engine::Stage::get().scene()), 0) << "held under the panel that follows";
+}
+
 class ConnectPackage : public Connect, public testing::WithParamInterface<Package> {};
 
 TEST_P(ConnectPackage, OpensItsBoardAndEveryLevelIsWonByTouches) {

@@ -59,11 +59,6 @@ bool BoardView::init() {
     m_marks->setName("marks");
     m_questions = addChild(Node::create(), kFinger);
     m_shadows = addChild(engine::Canvas::create(), kShadows);
-    // The ground, the floor and the marks beneath the paths are painted from one kept picture. They change only as a
-    // path is joined or the empty cells are marked, so the picture is kept for the whole level: kept only while a
-    // path was drawn, the frames in which a finger came down and lifted packed everything above it anew, and painted
-    // the paths, the dots and the buttons again though none of them had changed.
-    m_shadows->setKeepsBackdrop(true);
     m_lines = addChild(engine::Canvas::create(), kPaths);
     for (const Pair& pair : m_puzzle.level().pairs) {
         for (const NodeId node : {pair.first, pair.second}) m_vecItems.push_back(addDot(node));
@@ -113,6 +108,12 @@ void BoardView::showPuzzle() {
     }
     addDiban();
     showCrossings();
+    // The ground, the floor and the marks beneath the paths are painted from one kept picture. They change only as a
+    // path is joined or the empty cells are marked, so the picture is kept while the level is played: kept only while
+    // a path was drawn, the frames in which a finger came down and lifted packed everything above it anew, and
+    // painted the paths, the dots and the buttons again though none of them had changed. Once the level is solved
+    // no finger draws on it, and the picture is let go rather than held under the panel that follows.
+    m_shadows->setKeepsBackdrop(!paths().solved());
 
     if (m_fingerShown == m_puzzle.isDrawing()) return;
     m_fingerShown = m_puzzle.isDrawing();
